@@ -1,0 +1,165 @@
+// Parallel row-task runner and the slicing conventions of kernel passes.
+#include "MP_Runner.h"
+
+#include "MP_Progress.h"
+#include "MP_State.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Futures of the slices of the current pass; capacity is kept between passes.
+std::vector<QFuture<void>>& futureList()
+{
+    static std::vector<QFuture<void>> list = [] {
+        std::vector<QFuture<void>> v;
+        v.reserve(256);
+        return v;
+    }();
+    return list;
+}
+
+int32_t threadCount() { return std::max(1, MP_GetThreadCount()); }
+
+}  // namespace
+
+void MP_StartTask(MP_TaskFunc worker, TaskFuncParams params)
+{
+    futureList().push_back(
+        QtConcurrent::run(QThreadPool::globalInstance(), [worker, params] { worker(params); }));
+}
+
+void MP_RunTask(MP_TaskFunc worker, TaskFuncParams params) { MP_StartTask(worker, params); }
+
+void MP_WaitForTasks()
+{
+    auto& list = futureList();
+    for (auto& f : list)
+        f.waitForFinished();
+    list.clear();
+}
+
+int MP_PendingTaskCount() { return int(futureList().size()); }
+
+int32_t MP_SliceEnd(int32_t i, int32_t n, int32_t total)
+{
+    const int32_t end = int32_t(double(i) * double(total) / double(n));
+    return std::min(end, total);
+}
+
+void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries)
+{
+    const int32_t n = threadCount();
+    int32_t begin = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t end = std::min(int32_t(double(i) * double(entries) / double(n)), entries);
+        if (begin < end) {
+            tfp.begin = begin;
+            tfp.end = end;
+            tfp.index = i - 1;
+            MP_RunTask(worker, tfp);
+        }
+        begin = std::max(begin, end);
+    }
+    MP_WaitForTasks();
+}
+
+void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height)
+{
+    const int32_t n = threadCount();
+    tfp.x0 = 0;
+    tfp.x1 = width;
+    int32_t begin = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t end = MP_SliceEnd(i, n, height);
+        if (begin < end) {
+            tfp.begin = begin;
+            tfp.end = end;
+            tfp.index = i - 1;
+            MP_RunTask(worker, tfp);
+        }
+        begin = std::max(begin, end);
+    }
+    MP_WaitForTasks();
+}
+
+void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first)
+{
+    const int32_t n = threadCount();
+    int32_t begin = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t end = MP_SliceEnd(i, n, total);
+        if (begin < end) {
+            tfp.begin = first + begin;
+            tfp.end = first + end;
+            tfp.index = i - 1;
+            MP_RunTask(worker, tfp);
+        }
+        begin = std::max(begin, end);
+    }
+    MP_WaitForTasks();
+}
+
+void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                    int32_t progressEvery)
+{
+    const int32_t n = threadCount();
+    const int32_t bands = std::max(1, int32_t(double(height) / (64.0 * n)));
+    tfp.x0 = 0;
+    tfp.x1 = width;
+    int32_t begin = 0;
+    for (int32_t b = 0; b < bands; ++b) {
+        for (int32_t i = 1; i <= n; ++i) {
+            const double e = double(i) * double(height) / (double(n) * bands) +
+                             double(b) / double(bands) * double(height);
+            const int32_t end = std::min(int32_t(e), height);
+            if (begin < end) {
+                tfp.begin = begin;
+                tfp.end = end;
+                tfp.index = i - 1;
+                MP_RunTask(worker, tfp);
+            }
+            begin = std::max(begin, end);
+        }
+        MP_WaitForTasks();
+        if (progressEvery <= 1 || (b + 1) % progressEvery == 0 || b + 1 == bands)
+            MP_ReportKernelProgress(begin, height);
+    }
+}
+
+void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                       int32_t progressEvery)
+{
+    const int32_t n = threadCount();
+    const int32_t bands = std::max(1, int32_t(double(width) / (64.0 * n)));
+    tfp.begin = 0;
+    tfp.end = height;
+    tfp.spare0 = n;
+    for (int32_t k = 0; k < bands; ++k) {
+        const int32_t first = std::clamp(int32_t(int64_t(width) * k / bands), 0, width);
+        const int32_t last = std::clamp(int32_t(int64_t(width) * (k + 1) / bands), 0, width);
+        for (int32_t i = 0; i < n; ++i) {
+            if (first + i >= last)
+                break;
+            tfp.x0 = first + i;
+            tfp.x1 = last;
+            tfp.index = i;
+            MP_RunTask(worker, tfp);
+        }
+        MP_WaitForTasks();
+        if (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands)
+            MP_ReportKernelProgress(int32_t(double(k + 1) / bands * width), width);
+    }
+}
+
+void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp)
+{
+    tfp.index = 0;
+    MP_RunTask(worker, tfp);
+    MP_WaitForTasks();
+}

@@ -1,0 +1,45 @@
+// Parallel row-task runner: fork slices of a pass onto Qt's global thread
+// pool and join them in order. The pass helpers implement the engine's
+// slicing conventions once; kernel entries call them instead of slicing
+// rows themselves.
+#pragma once
+
+#include "MP_Core.h"
+
+// Queue one slice (a copy of the ten values is taken at once).
+void MP_RunTask(MP_TaskFunc worker, TaskFuncParams params);
+void MP_StartTask(MP_TaskFunc worker, TaskFuncParams params);
+// Wait for every queued slice, in queue order, then empty the list.
+void MP_WaitForTasks();
+// Slices queued and not yet joined (for tests and diagnostics).
+int MP_PendingTaskCount();
+
+// The slice of a range of `total` items for slice i (1..n) of n:
+// end = int(i * total / n) in floating point, clamped to total.
+int32_t MP_SliceEnd(int32_t i, int32_t n, int32_t total);
+
+// Lookup-table pass: entries 0..entries-1 in N slices (end = int(i*entries/N)),
+// one join, no progress. The template's params and context are kept.
+void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries = 65536);
+
+// Row pass: rows 0..height-1 in N slices, columns x0 = 0, x1 = width; one join.
+void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height);
+
+// Column or table-row pass: items first..first+total-1 in N slices (begin and
+// end carry absolute values); one join. Rows x0/x1 are left as in the template.
+void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first = 0);
+
+// Row bands: n = max(1, int(H / (64 N))) bands of N slices; after each band's
+// join, progress offset + done/H * span through the dispatcher's triple when
+// the band index + 1 is a multiple of progressEvery (or it is the last band).
+void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                    int32_t progressEvery = 1);
+
+// Interleaved column bands: nb = max(1, int(W / (64 N))) bands; slice i of a
+// band starts at the band's first column + i and takes every N-th column
+// (stride in spare0) up to the band's end (x1); rows 0..H (begin/end).
+void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                       int32_t progressEvery = 1);
+
+// Single-task pass: the whole range in one slice; one join.
+void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp);

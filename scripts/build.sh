@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds the whole tree (optimised, Ninja, ccache when present).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MIREVAL_BUILD_DIR:-$root/build}"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+jobs=$(nproc)
+cmake --build "$build" -j "$jobs"
