@@ -152,8 +152,11 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
             MP_RunTask(worker, tfp);
         }
         MP_WaitForTasks();
-        if (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands)
-            MP_ReportKernelProgress(int32_t(double(k + 1) / bands * width), width);
+        // done = (k + 1) / nb x W, not truncated to a whole column.
+        if (width > 0 && (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands))
+            MP_ReportProgress(MP_GetProgressHandle(),
+                              MP_GetProgressOffset() +
+                                  float(double(k + 1) / double(bands)) * MP_GetProgressSpan());
     }
 }
 

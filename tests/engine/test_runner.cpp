@@ -1,4 +1,5 @@
 #include "MP_Runner.h"
+#include "MP_Progress.h"
 #include "MP_State.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,97 @@ TEST(Runner, MoreThan256SlicesGrowTheList)
     MP_RunRowPass([](TaskFuncParams) { ++*counter; }, TaskFuncParams{}, 1, 600);
     EXPECT_EQ(count.load(), 300);
     EXPECT_EQ(MP_PendingTaskCount(), 0);
+}
+
+namespace {
+
+std::vector<float> g_reports;
+
+void recordProgress(int32_t level, float fraction)
+{
+    if (level == 0)
+        g_reports.push_back(fraction);
+}
+
+std::atomic<int> g_columnHits[1024];
+std::atomic<int> g_badRows{0};
+
+void countColumns(TaskFuncParams t)
+{
+    if (t.begin != 0 || t.end != 9)
+        ++g_badRows;
+    for (int x = t.x0; x < t.x1; x += t.spare0)
+        ++g_columnHits[x];
+}
+
+}  // namespace
+
+TEST(Runner, ColumnPassCarriesAbsoluteRanges)
+{
+    MP_SetThreadCountInternal(3);
+    MP_RunColumnPass(recordRange, TaskFuncParams{}, 7, -3);
+    const std::vector<std::pair<int, int>> expected{{-3, -1}, {-1, 1}, {1, 4}};
+    EXPECT_EQ(sortedRanges(), expected);
+}
+
+TEST(Runner, ColumnBandsInterleaveEveryColumnOnce)
+{
+    struct Case {
+        int threads, width, slices;
+    };
+    // 300 / 128 gives 2 bands of 2 slices; 200 / 64 gives 3 bands of 1 slice;
+    // 5 columns on 8 threads queue only 5 slices.
+    for (const Case c : {Case{2, 300, 4}, Case{1, 200, 3}, Case{8, 5, 5}, Case{3, 1000, 15}}) {
+        MP_SetThreadCountInternal(c.threads);
+        for (auto& h : g_columnHits)
+            h = 0;
+        g_badRows = 0;
+        std::atomic<int> slices{0};
+        static std::atomic<int>* counter = nullptr;
+        counter = &slices;
+        MP_RunColumnBands(
+            [](TaskFuncParams t) {
+                ++*counter;
+                EXPECT_EQ(t.spare0, MP_GetThreadCount());
+                countColumns(t);
+            },
+            TaskFuncParams{}, c.width, 9);
+        for (int x = 0; x < c.width; ++x)
+            EXPECT_EQ(g_columnHits[x].load(), 1) << "column " << x << " width " << c.width;
+        EXPECT_EQ(g_badRows.load(), 0);
+        EXPECT_EQ(slices.load(), c.slices) << c.width;
+    }
+}
+
+TEST(Runner, BandsReportProgressThroughTheTriple)
+{
+    MP_SetThreadCountInternal(1);
+    MP_SetProgressSink(recordProgress);
+    MP_SetProgressTriple(0, 0.2f, 0.5f);
+    const auto noop = [](TaskFuncParams) {};
+
+    // Column bands: done = (k + 1) / nb x W, so each report is offset + (k + 1) / nb x span.
+    g_reports.clear();
+    MP_RunColumnBands(noop, TaskFuncParams{}, 200, 4);
+    ASSERT_EQ(g_reports.size(), 3u);
+    EXPECT_NEAR(g_reports[0], 0.2f + 0.5f / 3.0f, 1e-6f);
+    EXPECT_NEAR(g_reports[1], 0.2f + 1.0f / 3.0f, 1e-6f);
+    EXPECT_NEAR(g_reports[2], 0.7f, 1e-6f);
+
+    // Row bands: done = end of the band's last slice (66, 133, 200 of 200).
+    g_reports.clear();
+    MP_RunRowBands(noop, TaskFuncParams{}, 4, 200);
+    ASSERT_EQ(g_reports.size(), 3u);
+    EXPECT_NEAR(g_reports[0], 0.2f + 0.33f * 0.5f, 1e-6f);
+    EXPECT_NEAR(g_reports[1], 0.2f + 0.665f * 0.5f, 1e-6f);
+    EXPECT_NEAR(g_reports[2], 0.7f, 1e-6f);
+
+    // Only every second band, and always the last.
+    g_reports.clear();
+    MP_RunRowBands(noop, TaskFuncParams{}, 4, 200, 2);
+    ASSERT_EQ(g_reports.size(), 2u);
+    EXPECT_NEAR(g_reports[1], 0.7f, 1e-6f);
+
+    MP_SetProgressSink(nullptr);
+    MP_SetProgressTriple(-1, 0.0f, 1.0f);
 }
