@@ -112,8 +112,9 @@ TEST(OpenCLDevice, SamplersMatchTheirCPUTwins)
                 // Below 0 the device clamps to the edge (floor), no extrapolation.
                 const int x1 = std::max(0, int(std::floor(fx)));
                 const int y1 = std::max(0, int(std::floor(fy)));
-                if (fx < 0.0f && fy < 0.0f)
+                if (fx < 0.0f && fy < 0.0f) {
                     EXPECT_NEAR(out[o], px(x1, y1, 0), 1) << x << "," << y;
+                }
             }
             EXPECT_EQ(out[o + 1], px(std::max(0, x - 1), std::min(h - 1, y + 1), 1));
             EXPECT_EQ(out[o + 2], px(x == 0 ? w - 1 : x - 1, y, 2));
