@@ -116,6 +116,9 @@ int32_t OpenCLManager::executeKernel(const char* name, int32_t width, int32_t he
         return MP_SUCCESS;
 
     fillEngineFields(kernel, width, height, params);
+    if (width <= 0 || height <= 0)  // nothing for a device to do; the CPU path checks it
+        return runOnCPU(kernel, width, height, source, destination, sourceBpp, destinationBpp,
+                        params, progressHandle, progressOffset, progressSpan);
     int32_t r = std::max(1, MP_GetKernelRadius(kernel, params));
     const double bpp = double(sourceBpp) + double(destinationBpp);
     chooseMode(kernel, width, height, bpp * double(r + 250) * 2.0 * double(uint32_t(width)));

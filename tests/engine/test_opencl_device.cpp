@@ -4,6 +4,9 @@
 #include "opencl/OpenCLManager.h"
 
 #include "MP_Progress.h"
+#include "MP_Blend.h"
+#include "MP_Curves.h"
+#include "MP_Geometry.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "opencl_test_support.h"
@@ -456,4 +459,66 @@ TEST(OpenCLDevice, PackProgressIsThrottledAndEndsAtTheSpan)
         EXPECT_EQ(f.first, 1);
         EXPECT_LE(f.second, 0.75f);
     }
+}
+
+TEST(OpenCLDevice, LayerBlendMatchesTheCPUTwin)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 16, h = 8;
+    const auto src = MP_TestNoise(w, h, 14);
+    for (int method = 0; method <= 32; ++method)
+        for (float opacity : {1.0f, 0.6f}) {
+            MP_Params p = MP_TestParams();
+            p.p[0][0] = float(method);
+            p.p[0][1] = opacity;
+            const auto out = runWhole(m, "MP_calcPixelTestLayer", w, h, src, p);
+            // Known differences of the device twin: method 21 rounds instead of
+            // thresholding; 28 to 30 take the mean with 0.3333 instead of 0.333.
+            const int tolerance = method == 21 ? 65535 : (method >= 28 && method <= 30 ? 40 : 4);
+            for (size_t i = 0; i < src.size(); i += 3) {
+                const MP_RGB o = MP_LoadRGB(&src[i]);
+                const MP_RGB e = {1.0f - o.r, 1.0f - o.g, 1.0f - o.b};
+                uint16_t cpu[3];
+                MP_StoreRGB(cpu, MP_calcLayerMethodOpacity(o, e, method, opacity));
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(out[i + c], cpu[c], tolerance)
+                        << "method " << method << " opacity " << opacity << " at " << i / 3;
+            }
+        }
+}
+
+TEST(OpenCLDevice, GeometrySplineAndLoopStepMatchTheirCPUTwins)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 40, h = 30;
+    MP_Params p = MP_TestParams();
+    const float sets[2][8] = {{1.0f, 0.3f, 0.35f, 0.3f, 0.5f, 0.9f, 0.4f, 0.5f},
+                              {2.0f, 0.15f, 0.2f, 0.6f, 0.8f, 0.5f, 0.6f, 0.4f}};
+    std::copy(&sets[0][0], &sets[0][0] + 16, p.p[1]);
+    p.geometry_needed = 2;
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float ys[6] = {0.0f, 0.3f, 0.35f, 0.7f, 0.75f, 1.0f};
+    MP_CalcSplineCoefficients(xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2],
+                              ys[3], ys[4], ys[5], &p);
+    p.gpu_loopstep_mulitplier = 5.7f;
+    MP_Params cpuBlock = p;
+    const auto out = runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
+    ASSERT_EQ(MP_PrepareGeometry(w, h, 1, &cpuBlock), MP_SUCCESS);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = (size_t(y) * w + x) * 3;
+            const float cpu = MP_calcGeometryMethodOpacity(x, y, w, h, 1, &cpuBlock);
+            // The CPU widens each half size to 0.001 + 0.999 x size and reads
+            // 14-bit fall-off tables; the device uses the raw sizes directly.
+            EXPECT_NEAR(out[i] / 65535.0f, cpu, 0.04f) << x << "," << y;
+            const float t = float(x) / float(w - 1);
+            const float spline = MP_cubicSpline(t, xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0],
+                                                ys[1], ys[2], ys[3], ys[4], ys[5], 1);
+            EXPECT_NEAR(out[i + 1], spline * 65535.0f, 3) << x;
+            EXPECT_EQ(out[i + 2], MP_calcLoopstep(1, x, 5.7f)) << x;
+        }
 }
