@@ -193,10 +193,11 @@ private:
     size_t m_bufferBytes[2] = {0, 0};
     int32_t m_iInput = 0;
     int32_t m_iOutput = 1;
-    // Bytes and mode of the image a run left on the device for the next run
-    // of a chain (0: none; the host copy is current).
+    // Bytes of the image a run left on the device for the next run of a
+    // chain (0: none; the host copy is current), and the calculation mode
+    // whose context holds the slot buffers.
     size_t m_deviceImageBytes = 0;
-    int32_t m_deviceImageMode = 0;
+    int32_t m_slotMode = 0;
     std::vector<cl_event> m_uploadEvents;
     std::vector<cl_event> m_packEvents;
     QString m_versionString;

@@ -188,7 +188,7 @@ int32_t OpenCLManager::runOnCPU(const char* name, int32_t width, int32_t height,
 
 bool OpenCLManager::restoreHostSource(uint16_t* source, size_t bytes)
 {
-    SDeviceKind* kind = deviceKind(m_deviceImageMode);
+    SDeviceKind* kind = deviceKind(m_slotMode);
     cl_mem buffer = m_buffers[m_iInput];
     if (!source || !kind || !kind->queue || !buffer)
         return false;
@@ -273,10 +273,17 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
         return runOnCPU(kernelName, width, height, source, destination, sourceBpp,
                         destinationBpp, params, progressHandle, progressOffset, progressSpan);
 
+    // Slot buffers belong to one device's context: a change of device brings
+    // a chain's image back to the host first.
+    if (m_slotMode != mode) {
+        if (!uploadInput && hasDeviceImage() && m_deviceImageBytes == srcBytes)
+            restoreHostSource(source, srcBytes);
+        releaseSlots();
+        m_slotMode = mode;
+    }
     // The input is on the device only when the previous run left an image of
     // this size there; otherwise it is uploaded from the host.
-    const bool haveImage = hasDeviceImage() && m_deviceImageBytes == srcBytes &&
-                           m_deviceImageMode == mode;
+    const bool haveImage = hasDeviceImage() && m_deviceImageBytes == srcBytes;
     const bool upload = uploadInput || !haveImage;
     if (upload)
         m_deviceImageBytes = 0;
@@ -358,7 +365,6 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
         // This run's output is the next run's input.
         std::swap(m_iInput, m_iOutput);
         m_deviceImageBytes = dstBytes;
-        m_deviceImageMode = mode;
     }
     return MP_SUCCESS;
 }

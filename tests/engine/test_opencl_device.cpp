@@ -6,6 +6,7 @@
 #include "MP_Progress.h"
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Dispatcher.h"
 #include "MP_Geometry.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
@@ -521,4 +522,24 @@ TEST(OpenCLDevice, GeometrySplineAndLoopStepMatchTheirCPUTwins)
             EXPECT_NEAR(out[i + 1], spline * 65535.0f, 3) << x;
             EXPECT_EQ(out[i + 2], MP_calcLoopstep(1, x, 5.7f)) << x;
         }
+}
+
+TEST(OpenCLDevice, ReExposeReferenceEqualsTheCPUKernel)
+{
+    // The device tests compare with a reference of the CPU re-exposure; once
+    // the CPU kernel is in the build, the reference must equal it.
+    const int w = 9, h = 7;
+    auto src = MP_TestNoise(w, h, 15);
+    std::vector<uint16_t> kernel(src.size()), reference(src.size());
+    MP_Params p = MP_TestParams();
+    p.p[0][0] = 0.45f;
+    p.p[1][0] = 0.8f;
+    MP_Params q = p;
+    const int32_t r = MP_DispatchKernel("MP_calcPixelReExposePicture", w, h, src.data(),
+                                        kernel.data(), kBpp, kBpp, &q, -1, 0, 0);
+    if (r == MP_NOTBUILT)
+        GTEST_SKIP() << "the CPU re-exposure is not in this build";
+    ASSERT_EQ(r, MP_SUCCESS);
+    MP_TestReExposeCPU(src.data(), reference.data(), src.size(), &p);
+    EXPECT_EQ(kernel, reference);
 }
