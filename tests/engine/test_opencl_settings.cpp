@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
+
 namespace {
 
 // Points HOME at a temporary folder for the life of the fixture.
@@ -191,6 +194,28 @@ TEST(OpenCLLibrary, MachineWithoutOpenCLRunsOnTheCPU)
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
     EXPECT_EQ(out, expected);
 }
+
+#ifdef MP_FAKE_OPENCL_PATH
+TEST(OpenCLLibrary, MissingEntryPointStopsTheLoad)
+{
+    OpenCLManager manager;
+    std::ostringstream log;
+    std::streambuf* old = std::cout.rdbuf(log.rdbuf());
+    const bool loaded = manager.loadLibrary(MP_FAKE_OPENCL_PATH);
+    std::cout.rdbuf(old);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(manager.isLibraryLoaded());
+    const std::string text = log.str();
+    size_t successes = 0;
+    for (size_t at = text.find("SUCCESS checkFuncPtr: "); at != std::string::npos;
+         at = text.find("SUCCESS checkFuncPtr: ", at + 1))
+        ++successes;
+    EXPECT_EQ(successes, 20u) << text;
+    EXPECT_NE(text.find("ERROR checkFuncPtr: clFlush"), std::string::npos) << text;
+    EXPECT_EQ(text.find("clFinish"), std::string::npos) << text;
+    EXPECT_EQ(text.find("OpenCL.dll loaded"), 0u);
+}
+#endif
 
 #ifdef MP_GPUPROBE_PATH
 TEST(GpuProbe, ExitCodes)
