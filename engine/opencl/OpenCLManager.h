@@ -178,6 +178,7 @@ private:
                      MP_Params* params, int32_t progressHandle, float progressOffset,
                      float progressSpan);
     int32_t deviceLimits(int32_t mode, SDeviceLimits* limits);
+    cl_kernel createKernel(const SDeviceKind& kind, const char* name, int32_t* result);
     cl_mem createBuffer(cl_context context, cl_mem_flags flags, size_t bytes, int32_t* result);
     int32_t prepareSlot(int32_t slot, cl_context context, size_t bytes, int32_t* result);
     bool restoreHostSource(uint16_t* source, size_t bytes);

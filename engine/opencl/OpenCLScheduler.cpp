@@ -211,6 +211,18 @@ cl_mem OpenCLManager::createBuffer(cl_context context, cl_mem_flags flags, size_
     return mem;
 }
 
+cl_kernel OpenCLManager::createKernel(const SDeviceKind& kind, const char* name, int32_t* result)
+{
+    cl_int err = CL_INVALID_PROGRAM;
+    cl_kernel kernel = kind.program ? m_cl.CreateKernel(kind.program, name, &err) : nullptr;
+    m_iErr = err;
+    if (!checkErr(m_iErr, "clCreateKernel")) {
+        *result = MP_OPENCLFAILED;
+        return nullptr;
+    }
+    return kernel;
+}
+
 // Creates the slot's buffer, or keeps it when it already has the size asked
 // for (a buffer of another size is released and made anew).
 int32_t OpenCLManager::prepareSlot(int32_t slot, cl_context context, size_t bytes, int32_t* result)
@@ -288,11 +300,15 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
     if (upload)
         m_deviceImageBytes = 0;
 
+    // The kernel object first: a kernel the program lacks costs no upload.
     int32_t result = MP_SUCCESS;
-    prepareSlot(m_iInput, kind->context, srcBytes, &result);
-    prepareSlot(m_iOutput, kind->context, dstBytes, &result);
-    cl_mem paramBuffer = createBuffer(kind->context, CL_MEM_READ_ONLY, kParamBytes, &result);
-    cl_kernel kernel = nullptr;
+    cl_kernel kernel = createKernel(*kind, kernelName, &result);
+    cl_mem paramBuffer = nullptr;
+    if (result == MP_SUCCESS) {
+        prepareSlot(m_iInput, kind->context, srcBytes, &result);
+        prepareSlot(m_iOutput, kind->context, dstBytes, &result);
+        paramBuffer = createBuffer(kind->context, CL_MEM_READ_ONLY, kParamBytes, &result);
+    }
     if (result == MP_SUCCESS) {
         clearEvents(m_uploadEvents);
         clearEvents(m_packEvents);
@@ -310,13 +326,6 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
         if (checkErr(m_iErr, "clEnqueueWriteBuffer"))
             m_uploadEvents.push_back(event);
         else
-            result = MP_OPENCLFAILED;
-    }
-    if (result == MP_SUCCESS) {
-        cl_int err = CL_SUCCESS;
-        kernel = m_cl.CreateKernel(kind->program, kernelName, &err);
-        m_iErr = err;
-        if (!checkErr(m_iErr, "clCreateKernel"))
             result = MP_OPENCLFAILED;
     }
     if (result == MP_SUCCESS) {
@@ -394,16 +403,12 @@ int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t heigh
     const size_t dstRow = size_t(uint32_t(width)) * size_t(destinationBpp);
     const size_t maxRows = 2 * size_t(r) + kStripeHeight;
     int32_t result = MP_SUCCESS;
-    cl_mem in = createBuffer(kind->context, CL_MEM_READ_ONLY, maxRows * srcRow, &result);
-    cl_mem out = createBuffer(kind->context, CL_MEM_WRITE_ONLY, maxRows * dstRow, &result);
-    cl_mem paramBuffer = createBuffer(kind->context, CL_MEM_READ_ONLY, kParamBytes, &result);
-    cl_kernel kernel = nullptr;
+    cl_kernel kernel = createKernel(*kind, name, &result);
+    cl_mem in = nullptr, out = nullptr, paramBuffer = nullptr;
     if (result == MP_SUCCESS) {
-        cl_int err = CL_SUCCESS;
-        kernel = m_cl.CreateKernel(kind->program, name, &err);
-        m_iErr = err;
-        if (!checkErr(m_iErr, "clCreateKernel"))
-            result = MP_OPENCLFAILED;
+        in = createBuffer(kind->context, CL_MEM_READ_ONLY, maxRows * srcRow, &result);
+        out = createBuffer(kind->context, CL_MEM_WRITE_ONLY, maxRows * dstRow, &result);
+        paramBuffer = createBuffer(kind->context, CL_MEM_READ_ONLY, kParamBytes, &result);
     }
     const int32_t workSize = MP_GetKernelWorkSize(name, params);
     const auto* src = reinterpret_cast<const uint8_t*>(source);
