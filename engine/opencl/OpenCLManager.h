@@ -178,6 +178,9 @@ private:
                      MP_Params* params, int32_t progressHandle, float progressOffset,
                      float progressSpan);
     int32_t deviceLimits(int32_t mode, SDeviceLimits* limits);
+    void setKernelArgs(cl_kernel kernel, int32_t width, int32_t rows, cl_mem in, cl_mem out,
+                       cl_mem paramBuffer, int32_t* result);
+    void flushAndFinish(cl_command_queue queue, int32_t* result);
     cl_kernel createKernel(const SDeviceKind& kind, const char* name, int32_t* result);
     cl_mem createBuffer(cl_context context, cl_mem_flags flags, size_t bytes, int32_t* result);
     int32_t prepareSlot(int32_t slot, cl_context context, size_t bytes, int32_t* result);

@@ -211,6 +211,35 @@ cl_mem OpenCLManager::createBuffer(cl_context context, cl_mem_flags flags, size_
     return mem;
 }
 
+// Arguments of every device kernel: width, rows, input, output, block.
+void OpenCLManager::setKernelArgs(cl_kernel kernel, int32_t width, int32_t rows, cl_mem in,
+                                  cl_mem out, cl_mem paramBuffer, int32_t* result)
+{
+    const cl_uint w = cl_uint(width), h = cl_uint(rows);
+    const struct {
+        size_t size;
+        const void* value;
+    } args[] = {{sizeof(w), &w}, {sizeof(h), &h}, {sizeof(cl_mem), &in}, {sizeof(cl_mem), &out},
+                {sizeof(cl_mem), &paramBuffer}};
+    for (cl_uint i = 0; i < 5 && *result == MP_SUCCESS; ++i) {
+        m_iErr = m_cl.SetKernelArg(kernel, i, args[i].size, args[i].value);
+        if (!checkErr(m_iErr, "clSetKernelArg"))
+            *result = MP_OPENCLFAILED;
+    }
+}
+
+void OpenCLManager::flushAndFinish(cl_command_queue queue, int32_t* result)
+{
+    if (!queue)
+        return;
+    m_iErr = m_cl.Flush(queue);
+    if (!checkErr(m_iErr, "clFlush"))
+        *result = MP_OPENCLFAILED;
+    m_iErr = m_cl.Finish(queue);
+    if (!checkErr(m_iErr, "clFinish"))
+        *result = MP_OPENCLFAILED;
+}
+
 cl_kernel OpenCLManager::createKernel(const SDeviceKind& kind, const char* name, int32_t* result)
 {
     cl_int err = CL_INVALID_PROGRAM;
@@ -328,17 +357,9 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
         else
             result = MP_OPENCLFAILED;
     }
-    if (result == MP_SUCCESS) {
-        const cl_uint w = cl_uint(width), h = cl_uint(height);
-        cl_int err = m_cl.SetKernelArg(kernel, 0, sizeof(w), &w);
-        err |= m_cl.SetKernelArg(kernel, 1, sizeof(h), &h);
-        err |= m_cl.SetKernelArg(kernel, 2, sizeof(cl_mem), &m_buffers[m_iInput]);
-        err |= m_cl.SetKernelArg(kernel, 3, sizeof(cl_mem), &m_buffers[m_iOutput]);
-        err |= m_cl.SetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-        m_iErr = err;
-        if (!checkErr(m_iErr, "clSetKernelArg"))
-            result = MP_OPENCLFAILED;
-    }
+    if (result == MP_SUCCESS)
+        setKernelArgs(kernel, width, height, m_buffers[m_iInput], m_buffers[m_iOutput],
+                      paramBuffer, &result);
     if (result == MP_SUCCESS &&
         enqueueKernel(kernel, 0, width, height, MP_GetKernelWorkSize(kernelName, params),
                       kind->queue, progressHandle, progressOffset, progressSpan) != 0)
@@ -351,14 +372,7 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
         if (!checkErr(m_iErr, "clEnqueueReadBuffer"))
             result = MP_OPENCLFAILED;
     }
-    if (kind->queue) {
-        m_iErr = m_cl.Flush(kind->queue);
-        if (!checkErr(m_iErr, "clFlush"))
-            result = MP_OPENCLFAILED;
-        m_iErr = m_cl.Finish(kind->queue);
-        if (!checkErr(m_iErr, "clFinish"))
-            result = MP_OPENCLFAILED;
-    }
+    flushAndFinish(kind->queue, &result);
     if (kernel)
         checkErr(m_cl.ReleaseKernel(kernel), "clReleaseKernel");
     releaseMem(paramBuffer);
@@ -429,19 +443,9 @@ int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t heigh
             if (e)
                 m_uploadEvents.push_back(e);
         m_iErr = err;
-        if (!checkErr(m_iErr, "clEnqueueWriteBuffer")) {
+        if (!checkErr(m_iErr, "clEnqueueWriteBuffer"))
             result = MP_OPENCLFAILED;
-            break;
-        }
-        const cl_uint w = cl_uint(width), rows = cl_uint(s.rowsIn);
-        err = m_cl.SetKernelArg(kernel, 0, sizeof(w), &w);
-        err |= m_cl.SetKernelArg(kernel, 1, sizeof(rows), &rows);
-        err |= m_cl.SetKernelArg(kernel, 2, sizeof(cl_mem), &in);
-        err |= m_cl.SetKernelArg(kernel, 3, sizeof(cl_mem), &out);
-        err |= m_cl.SetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-        m_iErr = err;
-        if (!checkErr(m_iErr, "clSetKernelArg"))
-            result = MP_OPENCLFAILED;
+        setKernelArgs(kernel, width, s.rowsIn, in, out, paramBuffer, &result);
         if (result == MP_SUCCESS &&
             enqueueKernel(kernel, s.firstOut, width, s.rowsOut, workSize, kind->queue, -1, 0.0f,
                           0.0f) != 0)
@@ -456,12 +460,9 @@ int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t heigh
             if (!checkErr(m_iErr, "clEnqueueReadBuffer"))
                 result = MP_OPENCLFAILED;
         }
-        m_iErr = m_cl.Flush(kind->queue);
-        if (!checkErr(m_iErr, "clFlush"))
-            result = MP_OPENCLFAILED;
-        m_iErr = m_cl.Finish(kind->queue);
-        if (!checkErr(m_iErr, "clFinish"))
-            result = MP_OPENCLFAILED;
+        flushAndFinish(kind->queue, &result);
+        if (result != MP_SUCCESS)
+            break;
         // Progress never passes the end of its span on the last, shorter stripe.
         const int64_t done = std::min<int64_t>(int64_t(s.imageRow) + kStripeHeight, height);
         const float value = progressOffset + float(double(done) * progressSpan / double(height));
