@@ -1,0 +1,55 @@
+#include "Cursors.h"
+
+#include "Resources.h"
+
+#include <QPixmap>
+
+QCursor cursorArrow;
+QCursor cursorPipette;
+QCursor cursorClosedHand;
+QCursor cursorOpenHand;
+QCursor cursorCross;
+QCursor cursorPaint;
+QCursor cursorPaintStamp;
+QCursor cursorSmooth;
+QCursor cursorSmoothStamp;
+QCursor cursorDeGhost;
+QCursor cursorClear;
+QCursor cursorClearStamp;
+QCursor cursorDragDirection;
+QCursor cursorFill;
+
+namespace {
+
+struct SCursorSpec
+{
+    QCursor* cursor;
+    const char* path;
+    int hotX;
+    int hotY;
+};
+
+}  // namespace
+
+void createApplicationCursors()
+{
+    initGuiResources();
+    const SCursorSpec specs[] = {
+        {&cursorArrow, ":/cursor/Cursor_Arrow.png", 0, 0},
+        {&cursorPipette, ":/cursor/Cursor_Pipette.png", 0, 31},
+        {&cursorClosedHand, ":/cursor/Cursor_ClosedHand.png", 8, 8},
+        {&cursorOpenHand, ":/cursor/Cursor_OpenHand.png", 8, 8},
+        {&cursorCross, ":/cursor/Cursor_Cross.png", -1, -1},
+        {&cursorPaint, ":/cursor/Cursor_Paint.png", 0, 0},
+        {&cursorPaintStamp, ":/cursor/Cursor_PaintStamp.png", 0, 0},
+        {&cursorSmooth, ":/cursor/Cursor_Smooth.png", 0, 0},
+        {&cursorSmoothStamp, ":/cursor/Cursor_SmoothStamp.png", 0, 0},
+        {&cursorDeGhost, ":/cursor/Cursor_DeGhost.png", 0, 0},
+        {&cursorClear, ":/cursor/Cursor_Clear.png", 0, 0},
+        {&cursorClearStamp, ":/cursor/Cursor_ClearStamp.png", 0, 0},
+        {&cursorDragDirection, ":/cursor/Cursor_DragDirection.png", 8, 8},
+        {&cursorFill, ":/cursor/Cursor_Fill.png", 10, 21},
+    };
+    for (const SCursorSpec& spec : specs)
+        *spec.cursor = QCursor(QPixmap(QString::fromLatin1(spec.path)), spec.hotX, spec.hotY);
+}
