@@ -14,3 +14,16 @@ double nowMs();
 void setClock(ClockFunction clock);
 
 }  // namespace GUI
+
+class QMutex;
+class QWaitCondition;
+
+namespace GUI {
+
+// Waits on the condition (mutex locked by the caller) for at most ms
+// milliseconds of the installed clock; true when woken. With the default
+// clock this is a plain timed wait; with an installed clock the wait polls
+// that clock, so tests decide when the time is up.
+bool waitOn(QWaitCondition& condition, QMutex& mutex, int ms);
+
+}  // namespace GUI
