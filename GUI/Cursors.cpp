@@ -4,26 +4,33 @@
 
 #include <QPixmap>
 
-QCursor cursorArrow;
-QCursor cursorPipette;
-QCursor cursorClosedHand;
-QCursor cursorOpenHand;
-QCursor cursorCross;
-QCursor cursorPaint;
-QCursor cursorPaintStamp;
-QCursor cursorSmooth;
-QCursor cursorSmoothStamp;
-QCursor cursorDeGhost;
-QCursor cursorClear;
-QCursor cursorClearStamp;
-QCursor cursorDragDirection;
-QCursor cursorFill;
+CApplicationCursor cursorArrow;
+CApplicationCursor cursorPipette;
+CApplicationCursor cursorClosedHand;
+CApplicationCursor cursorOpenHand;
+CApplicationCursor cursorCross;
+CApplicationCursor cursorPaint;
+CApplicationCursor cursorPaintStamp;
+CApplicationCursor cursorSmooth;
+CApplicationCursor cursorSmoothStamp;
+CApplicationCursor cursorDeGhost;
+CApplicationCursor cursorClear;
+CApplicationCursor cursorClearStamp;
+CApplicationCursor cursorDragDirection;
+CApplicationCursor cursorFill;
+
+const QCursor& CApplicationCursor::cursor() const
+{
+    if (!m_Cursor)
+        m_Cursor.emplace(Qt::ArrowCursor);
+    return *m_Cursor;
+}
 
 namespace {
 
 struct SCursorSpec
 {
-    QCursor* cursor;
+    CApplicationCursor* cursor;
     const char* path;
     int hotX;
     int hotY;
@@ -51,5 +58,5 @@ void createApplicationCursors()
         {&cursorFill, ":/cursor/Cursor_Fill.png", 10, 21},
     };
     for (const SCursorSpec& spec : specs)
-        *spec.cursor = QCursor(QPixmap(QString::fromLatin1(spec.path)), spec.hotX, spec.hotY);
+        spec.cursor->set(QCursor(QPixmap(QString::fromLatin1(spec.path)), spec.hotX, spec.hotY));
 }
