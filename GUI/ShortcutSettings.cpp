@@ -79,7 +79,11 @@ QKeySequence CShortcutSettings::keySequence(const QString& action, int modifiers
 {
     if (m_sGroup.isEmpty() || !m_pSettings)
         return QKeySequence();
-    const QString value = m_pSettings->value(QStringLiteral("%1/%2").arg(m_sGroup, action)).toString();
+    const QVariant raw = m_pSettings->value(QStringLiteral("%1/%2").arg(m_sGroup, action));
+    // The INI reader splits unquoted text at commas ("Ctrl+Q, X"); such a
+    // value is a key-sequence text of several keys and is joined again.
+    const QString value = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(QStringLiteral(", "))
+                                                                 : raw.toString();
     if (value.isEmpty())
         return QKeySequence();
     const QKeySequence sequence = parseValue(value, modifiers);
