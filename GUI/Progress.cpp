@@ -283,6 +283,10 @@ void HDRProgressThread::finish()
         alreadyFinished = m_bFinished;
     }
     if (!alreadyFinished) {
+        // Messages that worker threads posted may still be queued for the
+        // window; they count towards its highest message type.
+        if (QThread::currentThread() == m_pWindow->thread())
+            QCoreApplication::sendPostedEvents(m_pWindow, QEvent::MetaCall);
         // The prompt posts a message and processes events, so it runs before
         // the mutex is taken.
         const bool error = m_pWindow->highestMessageType() >= 2;

@@ -149,6 +149,7 @@ TEST(Progress, LogLinesAreColouredByType)
 TEST(Progress, ErrorWaitsForContinue)
 {
     bool logShown = false, continueShown = false, waitHidden = false;
+    int height = 0;
     QString prompt;
     QColor promptColor;
     {
@@ -159,6 +160,7 @@ TEST(Progress, ErrorWaitsForContinue)
         HDRProgressWindow* window = progress.window();
         QTimer::singleShot(50, window, [&, window] {
             logShown = window->log()->isVisible();
+            height = window->height();
             continueShown = window->continueButton()->isVisible();
             waitHidden = !window->waitIcon()->isVisible();
             prompt = logLines(window).value(1);
@@ -167,11 +169,29 @@ TEST(Progress, ErrorWaitsForContinue)
         });
     }
     EXPECT_TRUE(logShown);
+    EXPECT_GT(height, 200);  // the window grew to hold the log
     EXPECT_TRUE(continueShown);
     EXPECT_TRUE(waitHidden);
     EXPECT_EQ(prompt, QString("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
     EXPECT_EQ(promptColor, QColor(255, 128, 128));
     EXPECT_EQ(currentProgress(), nullptr);
+}
+
+TEST(Progress, ErrorFromAWorkerThreadIsNotLost)
+{
+    bool continueShown = false;
+    {
+        HDRProgressThread progress(1, 0);
+        beginProgressLevel(1, false);
+        std::thread worker([] { progressText(1, "fehler.tif: Fehler", 2); });
+        worker.join();
+        HDRProgressWindow* window = progress.window();
+        QTimer::singleShot(50, window, [&, window] {
+            continueShown = window->continueButton()->isVisible();
+            window->continueButton()->click();
+        });
+    }
+    EXPECT_TRUE(continueShown);
 }
 
 TEST(Progress, TitleAndStopButton)
