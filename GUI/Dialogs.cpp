@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "MainWindowLink.h"
+#include "Resources.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -68,6 +69,7 @@ HDRInfoDialog::HDRInfoDialog(QWidget* parent) : QDialog(parent)
 
 void HDRInfoDialog::addInfoArea()
 {
+    initGuiResources();
     auto* separator = new QWidget(this);
     separator->setFixedWidth(2);
     separator->setStyleSheet(QStringLiteral("border: 2px solid black;"));

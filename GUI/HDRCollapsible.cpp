@@ -1,5 +1,6 @@
 #include "HDRCollapsible.h"
 
+#include "Resources.h"
 #include "StyleSheet.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ void HDRCollapsibleHeader::mousePressEvent(QMouseEvent* event)
 
 HDRCollapsible::HDRCollapsible(QWidget* parent) : QGroupBox(parent)
 {
+    initGuiResources();
     m_CollapsingWidgets.reserve(256);
     m_pMainLayout = new QVBoxLayout(this);
     m_pMainLayout->setAlignment(Qt::AlignTop);

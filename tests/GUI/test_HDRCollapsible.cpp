@@ -4,6 +4,7 @@
 #include "WidgetTestHelpers.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,12 +88,21 @@ TEST(HDRCollapsible, NonCollapsibleSection)
 
 TEST(HDRCollapsible, ChangedArrow)
 {
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("silk");
     Section s;
+    const QImage up = s.section.arrowLabel()->pixmap().toImage();
+    EXPECT_EQ(up.size(), QSize(16, 16));
     s.section.setExpanded(false);
     s.section.setChanged(true);
     EXPECT_EQ(s.section.arrowIconName(), QString("CollapsableArrowDown_Changed"));
     s.section.setExpanded(true);
     EXPECT_EQ(s.section.arrowIconName(), QString("CollapsableArrowUp_Changed"));
+    const QImage changed = s.section.arrowLabel()->pixmap().toImage();
+    EXPECT_EQ(changed.size(), QSize(16, 16));
+    EXPECT_NE(changed, up);
     s.section.setChanged(false);
     EXPECT_EQ(s.section.arrowIconName(), QString("CollapsableArrowUp"));
+    EXPECT_EQ(s.section.arrowLabel()->pixmap().toImage(), up);
+    QIcon::setThemeName(theme);
 }
