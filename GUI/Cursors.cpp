@@ -28,7 +28,7 @@ const QCursor& CApplicationCursor::cursor() const
 
 namespace {
 
-struct SCursorSpec
+struct SCursorEntry
 {
     CApplicationCursor* cursor;
     const char* path;
@@ -41,7 +41,7 @@ struct SCursorSpec
 void createApplicationCursors()
 {
     initGuiResources();
-    const SCursorSpec specs[] = {
+    const SCursorEntry entries[] = {
         {&cursorArrow, ":/cursor/Cursor_Arrow.png", 0, 0},
         {&cursorPipette, ":/cursor/Cursor_Pipette.png", 0, 31},
         {&cursorClosedHand, ":/cursor/Cursor_ClosedHand.png", 8, 8},
@@ -57,6 +57,6 @@ void createApplicationCursors()
         {&cursorDragDirection, ":/cursor/Cursor_DragDirection.png", 8, 8},
         {&cursorFill, ":/cursor/Cursor_Fill.png", 10, 21},
     };
-    for (const SCursorSpec& spec : specs)
-        spec.cursor->set(QCursor(QPixmap(QString::fromLatin1(spec.path)), spec.hotX, spec.hotY));
+    for (const SCursorEntry& entry : entries)
+        entry.cursor->set(QCursor(QPixmap(QString::fromLatin1(entry.path)), entry.hotX, entry.hotY));
 }

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(Helpers, RoundingAndClamping)
@@ -162,4 +164,40 @@ TEST(Helpers, CopyDirectory)
 
     // A missing parent folder cannot be created in one level.
     EXPECT_FALSE(copyDirectory(src, tmp.filePath("no/such/dst"), false));
+}
+
+namespace {
+
+// A 20 x 20 white canvas painted once by the given function with a red pen.
+QImage paintOnCanvas(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::red, 1));
+    draw(painter);
+    return image;
+}
+
+}  // namespace
+
+TEST(Helpers, OutlinesStayInsideTheirRectangle)
+{
+    const QImage image = paintOnCanvas([](QPainter& p) { drawRectOutline(p, QRect(2, 2, 10, 10)); });
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::white));
+    const QImage none = paintOnCanvas([](QPainter& p) { drawRectOutline(p, QRect(2, 2, 0, 5)); });
+    EXPECT_EQ(none.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST(Helpers, ShadowedLineDrawsShadowThenLine)
+{
+    const QImage image = paintOnCanvas([](QPainter& p) { drawShadowedLine(p, QLine(2, 5, 15, 5), 0); });
+    EXPECT_EQ(image.pixelColor(8, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(8, 6), QColor(46, 46, 46));
+    EXPECT_EQ(image.pixelColor(8, 4), QColor(Qt::white));
+    const QImage nothing = paintOnCanvas([](QPainter& p) { drawShadowedCircle(p, QPoint(10, 10), 0, 1); });
+    EXPECT_EQ(nothing.pixelColor(10, 10), QColor(Qt::white));
 }
