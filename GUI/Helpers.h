@@ -1,0 +1,162 @@
+// Rounding, clamping, ranged values, aspect fitting, text eliding, painter
+// helpers and small file-system helpers shared by the widget library and the
+// tool windows. The rounding and tie rules here are what every value control
+// builds on.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPair>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QPainter;
+class QPixmap;
+class QWidget;
+
+// ---- rounding, clamping and small predicates --------------------------------
+
+int roundToInt(float x);
+float roundToDecimals(float x, int n);
+float logBase(float base, float value);
+int clampInt(int value, int lo, int hi);
+float clampFloat(float value, float lo, float hi);
+int lerpIntClamped(int a, int b, float t);
+int lerpIntPingPong(int a, int b, float t);
+QColor blendColorsPingPong(const QColor& a, const QColor& b, float t);
+float phaseFraction(float value, float period, float offset);
+bool fuzzyEqual(float a, float b);
+int wrapIntoRange(int value, int lo, int hi);
+bool isValidIndex(int index, int count);
+bool isOdd(int value);
+bool isLeftButton(int button);
+bool isRightButton(int button);
+bool isValidPixmap(const QPixmap* pixmap);
+QPoint minPoint(const QPoint& a, const QPoint& b);
+QPoint maxPoint(const QPoint& a, const QPoint& b);
+QPoint clampPoint(const QPoint& p, const QPoint& lo, const QPoint& hi);
+int scalePixels(int pixels);
+float maxFloat(float a, float b);
+unsigned short lerpUShortClamped(unsigned short a, unsigned short b, float t);
+bool isPointInsideRectSize(const QRect& r, const QPoint& p);
+QRect clampRectInto(const QRect& r, const QRect& bounds);
+QPointF clampPointF(const QPointF& p, const QPointF& a, const QPointF& b);
+QRect contentsRectCopy(const QWidget* widget);
+void setCheckedSilently(QAbstractButton* button, bool checked, bool silent);
+
+struct SPointD
+{
+    double x = 0.0;
+    double y = 0.0;
+    QPoint toPoint(bool round) const;
+};
+
+// ---- aspect fitting ----------------------------------------------------------
+
+QSizeF fitSizeFToAspect(const QSizeF& size, const QSizeF& aspect);
+QSize fitSizeToAspect(const QSize& size, const QSize& aspect);
+
+// ---- ranged values -----------------------------------------------------------
+
+// A value that always stays inside its own range (a reversed range clamps into
+// [maximum, minimum]).
+struct SRangedValue
+{
+    float value = 0.0f;
+    float minimum = 0.0f;
+    float maximum = 1.0f;
+
+    SRangedValue() = default;
+    explicit SRangedValue(float v);
+    float setValue(float v);
+    void setRange(float lo, float hi);
+};
+
+struct SRangedPoint
+{
+    SRangedValue x;
+    SRangedValue y;
+
+    SRangedPoint() = default;
+    SRangedPoint(float vx, float vy);
+    void setValues(float vx, float vy);
+    void clampValues();
+    void reset();
+    QPair<float, float> values() const;
+};
+
+struct SRangedRect
+{
+    SRangedPoint p1;
+    SRangedPoint p2;
+
+    SRangedRect();
+    void setRangeX(float lo, float hi);
+    void setRangeY(float lo, float hi);
+    void setValues(float x1, float y1, float x2, float y2);
+    void reset();
+};
+
+struct SRangedRectI
+{
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    QRect rect() const;
+};
+
+// ---- image view -------------------------------------------------------------
+
+struct SImageView
+{
+    void* data = nullptr;
+    int width = 0;
+    int height = 0;
+
+    SImageView() = default;
+    SImageView(void* d, const QSize& size);
+    void set(void* d, const QSize& size);
+    void reset();
+    bool isValid() const;
+    bool operator==(const SImageView& other) const;
+};
+
+// ---- checkerboards and conversions ----------------------------------------
+
+bool paintCheckerboard(QImage& image, int count, const QColor& a, const QColor& b);
+void convertArgb32ToRgb48(const QSize& size, unsigned short* destination, const unsigned char* source);
+
+// ---- painting ----------------------------------------------------------------
+
+void drawRectOutline(QPainter& painter, const QRect& rect);
+void drawCircle(QPainter& painter, const QPoint& centre, int r);
+void drawCircleArc(QPainter& painter, const QPoint& centre, int r, int startDegrees, int spanDegrees);
+void drawPointPolygon(QPainter& painter, const QPoint* points, int count);
+void drawCross(QPainter& painter, double cx, double cy, float size);
+void drawShadowedLine(QPainter& painter, const QLine& line, int width);
+void drawShadowedCircle(QPainter& painter, const QPoint& centre, int r, int width);
+void drawShadowedCircleArc(QPainter& painter, const QPoint& centre, int r, int startDegrees,
+                           int spanDegrees, int width);
+void drawShadowedRectArc(QPainter& painter, const QRect& rect, int startDegrees, int spanDegrees,
+                         int width);
+void drawShadowedCross(QPainter& painter, double cx, double cy, float size, int width);
+
+// ---- text ------------------------------------------------------------------
+
+QString elideMiddle(const QString& text, const QString& filler, int n);
+QString elideMiddleToWidth(const QString& text, const QString& filler, const QFont& font, int width);
+
+// ---- files -----------------------------------------------------------------
+
+QString appDataFolderPath();
+bool copyDirectory(const QString& source, const QString& target, bool overwrite);

@@ -1,0 +1,203 @@
+#include "GUI/Helpers.h"
+
+#include "GuiTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+TEST(Helpers, RoundingAndClamping)
+{
+    EXPECT_EQ(roundToInt(2.5f), 3);
+    EXPECT_EQ(roundToInt(-2.5f), -3);
+    EXPECT_EQ(roundToInt(-0.4f), 0);
+    EXPECT_FLOAT_EQ(roundToDecimals(1.2345f, 2), 1.23f);
+    EXPECT_FLOAT_EQ(roundToDecimals(1.2345f, 9), 1.2345f);
+    EXPECT_FLOAT_EQ(roundToDecimals(1.2345f, 0), 1.0f);
+    EXPECT_FLOAT_EQ(roundToDecimals(-1.235f, 1), -1.2f);
+
+    struct Case { int v, lo, hi, expected; };
+    for (const Case& c : {Case{5, 10, 0, 5}, Case{15, 10, 0, 10}, Case{-1, 10, 0, 0}, Case{7, 0, 5, 5}})
+        EXPECT_EQ(clampInt(c.v, c.lo, c.hi), c.expected) << c.v << " " << c.lo << " " << c.hi;
+    EXPECT_FLOAT_EQ(clampFloat(2.0f, 1.0f, -1.0f), 1.0f);
+
+    EXPECT_EQ(lerpIntClamped(10, 0, 0.25f), 8);
+    EXPECT_EQ(lerpIntClamped(0, 100, 1.5f), 100);
+    EXPECT_EQ(lerpIntPingPong(0, 100, 0.75f), 50);
+    EXPECT_EQ(lerpIntPingPong(0, 100, 1.4f), 0);
+    EXPECT_EQ(lerpIntPingPong(0, 100, 0.5f), 100);
+}
+
+TEST(Helpers, WrapPhaseAndPredicates)
+{
+    EXPECT_EQ(wrapIntoRange(370, 0, 359), 10);
+    EXPECT_EQ(wrapIntoRange(-10, 0, 359), 350);
+    EXPECT_EQ(wrapIntoRange(720, 0, 359), 0);
+    EXPECT_EQ(wrapIntoRange(-361, 0, 359), 359);
+    EXPECT_EQ(wrapIntoRange(50, 10, 0), 10);  // reversed range: clamp only
+
+    EXPECT_FLOAT_EQ(phaseFraction(5.0f, 10.0f, 0.0f), 0.5f);
+    EXPECT_FLOAT_EQ(phaseFraction(25.0f, 10.0f, 0.0f), 1.0f);
+    EXPECT_NEAR(phaseFraction(25.0f, 10.0f, 0.25f), 0.75f, 1e-6);
+    EXPECT_FLOAT_EQ(phaseFraction(-1.0f, 10.0f, 0.0f), 0.0f);
+
+    EXPECT_TRUE(isValidIndex(0, 1));
+    EXPECT_FALSE(isValidIndex(1, 1));
+    EXPECT_FALSE(isValidIndex(-1, 3));
+    EXPECT_TRUE(fuzzyEqual(1.0f, 1.0000005f));
+    EXPECT_FALSE(fuzzyEqual(1.0f, 1.00001f));
+    EXPECT_FLOAT_EQ(logBase(2.0f, 8.0f), 3.0f);
+    EXPECT_FLOAT_EQ(logBase(1.0f, 8.0f), 0.0f);
+    EXPECT_FALSE(isPointInsideRectSize(QRect(0, 0, 10, 10), QPoint(10, 2)));
+    EXPECT_TRUE(isPointInsideRectSize(QRect(5, 5, 10, 10), QPoint(-3, 9)));
+    EXPECT_EQ(clampRectInto(QRect(QPoint(-5, 2), QPoint(50, 80)), QRect(0, 0, 20, 20)),
+              QRect(QPoint(0, 2), QPoint(19, 19)));
+    EXPECT_EQ((SPointD{2.5, -2.5}.toPoint(true)), QPoint(3, -3));
+    EXPECT_EQ((SPointD{2.5, -2.5}.toPoint(false)), QPoint(2, -2));
+}
+
+TEST(Helpers, AspectFitting)
+{
+    EXPECT_EQ(fitSizeFToAspect(QSizeF(400, 300), QSizeF(1, 1)), QSizeF(300, 300));
+    EXPECT_EQ(fitSizeFToAspect(QSizeF(300, 400), QSizeF(1, 1)), QSizeF(300, 300));
+    EXPECT_EQ(fitSizeFToAspect(QSizeF(0, 300), QSizeF(1, 1)), QSizeF(0, 300));
+    EXPECT_EQ(fitSizeFToAspect(QSizeF(400, 300), QSizeF(4, 0)), QSizeF(400, 300));
+    EXPECT_EQ(fitSizeToAspect(QSize(400, 300), QSize(16, 9)), QSize(400, 225));
+}
+
+TEST(Helpers, RangedValues)
+{
+    SRangedValue v;
+    EXPECT_FLOAT_EQ(v.setValue(1.5f), 1.0f);
+    EXPECT_FLOAT_EQ(v.value, 1.0f);
+    EXPECT_FLOAT_EQ(SRangedValue(-2.0f).value, 0.0f);
+
+    SRangedRect r;
+    r.setRangeX(0.0f, 100.0f);
+    r.setValues(150.0f, 0.5f, -5.0f, 2.0f);
+    EXPECT_FLOAT_EQ(r.p1.x.value, 100.0f);
+    EXPECT_FLOAT_EQ(r.p2.x.value, 0.0f);
+    EXPECT_FLOAT_EQ(r.p2.y.value, 1.0f);
+    r.reset();
+    EXPECT_FLOAT_EQ(r.p1.x.maximum, 0.0f);
+    EXPECT_FLOAT_EQ(r.p1.x.setValue(3.0f), 0.0f);
+
+    SRangedRectI ri{1, 2, 10, 20};
+    EXPECT_EQ(ri.rect(), QRect(QPoint(1, 2), QPoint(10, 20)));
+
+    int data = 0;
+    EXPECT_TRUE(SImageView(&data, QSize(2, 2)).isValid());
+    EXPECT_FALSE(SImageView(&data, QSize(0, 2)).isValid());
+    EXPECT_TRUE(SImageView(&data, QSize(2, 2)) == SImageView(&data, QSize(2, 2)));
+}
+
+TEST(Helpers, ElideMiddle)
+{
+    EXPECT_EQ(elideMiddle("abcdefgh", "...", 4), QString("ab...gh"));
+    EXPECT_EQ(elideMiddle("abcdefgh", "...", 5), QString("ab...fgh"));
+    EXPECT_EQ(elideMiddle("abcdefgh", "...", 1), QString());
+    EXPECT_EQ(elideMiddle("abcdefgh", "...", 8), QString("abcdefgh"));
+    EXPECT_EQ(elideMiddleToWidth("abcdefgh", "...", QFont(), 0), QString());
+    const QString wide = elideMiddleToWidth("a long title of a RAW section", "...", QFont(), 10000);
+    EXPECT_EQ(wide, QString("a long title of a RAW section"));
+}
+
+TEST(Helpers, CheckerboardAndConversion)
+{
+    QImage image(48, 48, QImage::Format_ARGB32);
+    EXPECT_FALSE(paintCheckerboard(image, 0, Qt::black, Qt::white));
+    EXPECT_FALSE(paintCheckerboard(image, 3, QColor(), Qt::white));
+    ASSERT_TRUE(paintCheckerboard(image, 3, QColor(0x58, 0x58, 0x58), QColor(0xa8, 0xa8, 0xa8)));
+    // Cells are 16 px: row 0 has b in column 1, row 1 in columns 0 and 2.
+    EXPECT_EQ(image.pixelColor(8, 8), QColor(0x58, 0x58, 0x58));
+    EXPECT_EQ(image.pixelColor(24, 8), QColor(0xa8, 0xa8, 0xa8));
+    EXPECT_EQ(image.pixelColor(8, 24), QColor(0xa8, 0xa8, 0xa8));
+
+    const unsigned char argb[8] = {0x10, 0x20, 0x30, 0xff, 0x00, 0x01, 0xff, 0x00};
+    unsigned short rgb[6] = {};
+    convertArgb32ToRgb48(QSize(2, 1), rgb, argb);
+    EXPECT_EQ(rgb[0], 0x30 * 257);
+    EXPECT_EQ(rgb[1], 0x20 * 257);
+    EXPECT_EQ(rgb[2], 0x10 * 257);
+    EXPECT_EQ(rgb[3], 0xff * 257);
+    EXPECT_EQ(rgb[5], 0);
+}
+
+static void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+static QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Helpers, CopyDirectory)
+{
+    QTemporaryDir tmp;
+    const QString src = tmp.filePath("src");
+    QDir().mkpath(src + "/sub/empty");
+    writeFile(src + "/a.txt", "A");
+    writeFile(src + "/.hidden", "H");
+    writeFile(src + "/sub/b.txt", "B");
+
+    ASSERT_TRUE(copyDirectory(src, tmp.filePath("dst"), false));
+    EXPECT_EQ(readFile(tmp.filePath("dst/a.txt")), QByteArray("A"));
+    EXPECT_EQ(readFile(tmp.filePath("dst/.hidden")), QByteArray("H"));
+    EXPECT_EQ(readFile(tmp.filePath("dst/sub/b.txt")), QByteArray("B"));
+    EXPECT_TRUE(QDir(tmp.filePath("dst/sub/empty")).exists());
+
+    // Existing target without overwrite: kept, success.
+    writeFile(tmp.filePath("other.txt"), "OLD");
+    EXPECT_TRUE(copyDirectory(src + "/a.txt", tmp.filePath("other.txt"), false));
+    EXPECT_EQ(readFile(tmp.filePath("other.txt")), QByteArray("OLD"));
+    EXPECT_TRUE(copyDirectory(src + "/a.txt", tmp.filePath("other.txt"), true));
+    EXPECT_EQ(readFile(tmp.filePath("other.txt")), QByteArray("A"));
+
+    // A missing parent folder cannot be created in one level.
+    EXPECT_FALSE(copyDirectory(src, tmp.filePath("no/such/dst"), false));
+}
+
+namespace {
+
+// A 20 x 20 white canvas painted once by the given function with a red pen.
+QImage paintOnCanvas(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::red, 1));
+    draw(painter);
+    return image;
+}
+
+}  // namespace
+
+TEST(Helpers, OutlinesStayInsideTheirRectangle)
+{
+    const QImage image = paintOnCanvas([](QPainter& p) { drawRectOutline(p, QRect(2, 2, 10, 10)); });
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::white));
+    const QImage none = paintOnCanvas([](QPainter& p) { drawRectOutline(p, QRect(2, 2, 0, 5)); });
+    EXPECT_EQ(none.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST(Helpers, ShadowedLineDrawsShadowThenLine)
+{
+    const QImage image = paintOnCanvas([](QPainter& p) { drawShadowedLine(p, QLine(2, 5, 15, 5), 0); });
+    EXPECT_EQ(image.pixelColor(8, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(8, 6), QColor(46, 46, 46));
+    EXPECT_EQ(image.pixelColor(8, 4), QColor(Qt::white));
+    const QImage nothing = paintOnCanvas([](QPainter& p) { drawShadowedCircle(p, QPoint(10, 10), 0, 1); });
+    EXPECT_EQ(nothing.pixelColor(10, 10), QColor(Qt::white));
+}
