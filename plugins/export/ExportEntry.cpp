@@ -28,11 +28,6 @@ const std::vector<uint8_t>& exportPropertyList() {
 
 }  // namespace
 
-const char* ExportPlugin::aboutText() {
-  return "Mireval standard\n\nHands the current document to Mireval for noise reduction.\n"
-         "Mireval is started with the exported image.";
-}
-
 extern "C" __attribute__((visibility("default"))) void PluginMain(int16_t selector, void* parameterBlock,
                                                                  intptr_t* data, int16_t* result) {
   ExportPlugin::dispatchSelector(selector, parameterBlock, data, result);

@@ -226,4 +226,9 @@ HostResult makeExportPath(SExportGlobals& globals) {
                                                                                                        : kErrParam;
 }
 
+const char* aboutText() {
+  return "Mireval standard\n\nHands the current document to Mireval for noise reduction.\n"
+         "Mireval is started with the exported image.";
+}
+
 }  // namespace ExportPlugin

@@ -45,11 +45,6 @@ const std::vector<uint8_t>& filterPropertyList() {
 
 }  // namespace
 
-const char* FilterPlugin::aboutText() {
-  return "Mireval standard\n\nRuns the current document through Mireval and takes the result back.\n"
-         "Close Mireval after saving to return to the document.";
-}
-
 extern "C" __attribute__((visibility("default"))) void PluginMain(int16_t selector, void* record, intptr_t* data,
                                                                  int16_t* result) {
   FilterPlugin::dispatchSelector(selector, record, data, result);
