@@ -6,6 +6,24 @@
 #include <string>
 
 #include "ExportCases.h"
+#include "PluginLibrary.h"
+
+namespace {
+
+// The property list names the entry for this build's code: "8664" for 64-bit,
+// "wx86" for 32-bit hosts, stored reversed.
+bool propertyListNamesThisBuild(const char* pluginPath) {
+  CPluginLibrary library;
+  if (!library.load(pluginPath)) {
+    return false;
+  }
+  const std::vector<uint8_t> blob = library.propertyList();
+  const std::string text(blob.begin(), blob.end());
+  const std::string key = std::string("MIB8") + (sizeof(void*) == 4 ? "68xw" : "4668");
+  return text.find(key + std::string(4, '\0') + std::string("\x0C\0\0\0PluginMain\0\0", 16)) != std::string::npos;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -25,6 +43,13 @@ int main(int argc, char** argv) {
     for (const std::string& failure : failures) {
       std::printf("FAIL %s: %s\n", c.name.c_str(), failure.c_str());
     }
+  }
+  if (propertyListNamesThisBuild(argv[1])) {
+    ++passed;
+    std::printf("PASS PropertyListEntry\n");
+  } else {
+    ++failed;
+    std::printf("FAIL PropertyListEntry: the entry property does not name this build\n");
   }
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
