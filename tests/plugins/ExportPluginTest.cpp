@@ -35,6 +35,17 @@ protected:
 
   std::string folder() const { return m_sandbox.temp() + "/MirevalImport"; }
 
+  // Exports and, when the program was started, waits for it to record its
+  // arguments, so that no program outlives the test's sandbox.
+  int16_t exportAndWait(CExportHost& host) {
+    const int16_t result = host.runExport();
+    if (result == 0) {
+      EXPECT_EQ(m_sandbox.standInArguments(5000).size(), 2u);
+      ::unlink(m_sandbox.logPath().c_str());
+    }
+    return result;
+  }
+
   CPluginSandbox m_sandbox;
   CPluginLibrary m_library;
   SHostImage m_image = makePatternImage(kHostRGBMode, 8, 3, 4, 3);
@@ -89,7 +100,7 @@ TEST_F(ExportPluginTest, SecondExportReusesTheRecordAndEmptiesTheFolder) {
   SExportOptions first;
   first.documentName = "First.tif";
   CExportHost host(m_library.entry(), m_image, first);
-  ASSERT_EQ(host.runExport(), 0);
+  ASSERT_EQ(exportAndWait(host), 0);
   const intptr_t handle = host.data();
   ASSERT_EQ(::mkdir((folder() + "/sub").c_str(), 0700), 0);
   ASSERT_TRUE(writeWholeFile(folder() + "/sub/inside.txt", "x"));
@@ -97,7 +108,7 @@ TEST_F(ExportPluginTest, SecondExportReusesTheRecordAndEmptiesTheFolder) {
   const std::string second = "Second.tif";
   host.record().filename[0] = static_cast<uint8_t>(second.size());
   std::copy(second.begin(), second.end(), host.record().filename + 1);
-  ASSERT_EQ(host.runExport(), 0);
+  ASSERT_EQ(exportAndWait(host), 0);
   EXPECT_EQ(host.data(), handle);
   EXPECT_EQ(folderEntries(folder()), (std::vector<std::string>{"Second.ppm", "sub"}));
   EXPECT_TRUE(fileExists(folder() + "/sub/inside.txt"));
@@ -134,7 +145,7 @@ TEST_F(ExportPluginTest, ExchangeFolderIsMadePrivateAndOnlyPlainFilesAreRemoved)
   ASSERT_EQ(::symlink(outside.c_str(), (folder() + "/link").c_str()), 0);
   ASSERT_EQ(::mkfifo((folder() + "/pipe").c_str(), 0600), 0);
   CExportHost host(m_library.entry(), m_image);
-  ASSERT_EQ(host.runExport(), 0);
+  ASSERT_EQ(exportAndWait(host), 0);
   struct stat info;
   ASSERT_EQ(::lstat(folder().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -192,6 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SFailureCase{"NoneWritten", "none", kErrOpen}, SFailureCase{"WrongWidth", "badheader", kErrRead},
                       SFailureCase{"HeaderEndedByCrLf", "crlf", kErrRead}),
     [](const ::testing::TestParamInfo<SFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilterPluginTest, ShortProcessedImageKeepsTheRowsBeforeTheGap) {
+  m_sandbox.setStandInMode("short");
+  const SHostImage image = makePatternImage(kHostRGBMode, 8, 3, 4, 3);
+  CFilterHost host(entry(), image);
+  EXPECT_EQ(run(host), kErrRead);
+  const SHostImage inverted = expectedAfterInvert(image);
+  const uint64_t twoRows = 2 * image.rowBytes();
+  EXPECT_TRUE(std::equal(inverted.bytes.begin(), inverted.bytes.begin() + twoRows, host.image().bytes.begin()));
+  EXPECT_TRUE(std::equal(image.bytes.begin() + twoRows, image.bytes.end(), host.image().bytes.begin() + twoRows));
+}
 
 TEST_F(FilterPluginTest, ProcessedImageOfAnEarlierRunIsNeverRead) {
   CFilterHost first(entry(), makePatternImage(kHostRGBMode, 8, 3, 3, 2));

@@ -5,6 +5,7 @@
 //   none       write nothing
 //   badheader  write a processed image whose header names one column more
 //   crlf       write the header tokens ended by CR LF
+//   short      write the processed image without its last row
 //   slow       wait 250 ms, then invert
 
 #include <chrono>
@@ -95,6 +96,10 @@ void answerJob(const std::string& jobPath, const std::string& mode) {
   }
   if (mode != "copy") {
     invertRaster(tokens[0], raster);
+  }
+  if (mode == "short") {
+    const size_t rows = static_cast<size_t>(std::atoi(tokens[2].c_str()));
+    raster.resize(rows > 0 ? raster.size() - raster.size() / rows : 0);
   }
   if (mode == "badheader") {
     tokens[1] = std::to_string(std::atoi(tokens[1].c_str()) + 1);
