@@ -72,7 +72,9 @@ protected:
 
   // Runs the filter and checks what every run must leave behind.
   int16_t run(CFilterHost& host) {
+    const size_t openFiles = openFileCount();
     const int16_t result = host.runFilter();
+    EXPECT_EQ(openFileCount(), openFiles);
     EXPECT_EQ(host.handleLocks(), 0);
     EXPECT_EQ(host.parameterLocks(), 0);
     EXPECT_EQ(host.badRequests, 0);
@@ -388,6 +390,14 @@ TEST_F(FilterPluginTest, HostWithoutAdvanceStateFailsTheExport) {
   EXPECT_FALSE(fileExists(folder() + "/Data.lif"));
 }
 
+TEST_F(FilterPluginTest, BrokenHostDataIsCaughtOnceAndCleanedUp) {
+  SFilterOptions options;
+  options.withoutRowBytes = true;
+  CFilterHost host(entry(), makePatternImage(kHostRGBMode, 8, 3, 3, 2), options);
+  EXPECT_EQ(run(host), kErrArgumentCheck);
+  EXPECT_FALSE(m_sandbox.standInRan());
+}
+
 TEST_F(FilterPluginTest, PlaneCountThatMatchesNeitherHostCountIsRefused) {
   SFilterOptions options;
   options.layerPlanes = 2;
@@ -404,6 +414,21 @@ TEST_F(FilterPluginTest, ExchangeFolderThatIsALinkIsRefused) {
   CFilterHost host(entry(), makePatternImage(kHostRGBMode, 8, 3, 3, 2));
   EXPECT_EQ(run(host), kErrParam);
   EXPECT_EQ(folderEntries(elsewhere), std::vector<std::string>{"precious.txt"});
+  EXPECT_FALSE(m_sandbox.standInRan());
+}
+
+TEST_F(FilterPluginTest, PathTooLongForTheRecordIsRefusedNotCut) {
+  std::string deep = m_sandbox.temp();
+  while (deep.size() + std::string("/mirevalfilter/Unknown_Processed.ppm").size() < 260) {
+    deep += "/d";
+    ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+  }
+  ASSERT_LT(deep.size() + std::string("/mirevalfilter/Unknown.ppm").size(), 260u);
+  ::setenv("TMPDIR", deep.c_str(), 1);
+  const SHostImage image = makePatternImage(kHostRGBMode, 8, 3, 3, 2);
+  CFilterHost host(entry(), image);
+  EXPECT_EQ(run(host), kErrParam);
+  EXPECT_EQ(folderEntries(deep + "/mirevalfilter"), std::vector<std::string>{});
   EXPECT_FALSE(m_sandbox.standInRan());
 }
 

@@ -135,6 +135,14 @@ std::vector<SExportCase> failureCases() {
   abort.expectedProgressCalls = 1;
   cases.push_back(abort);
 
+  SExportCase noRowBytes = makeCase("HostGivesNoRowBytes", makePatternImage(kHostRGBMode, 8, 3, 2, 2));
+  noRowBytes.options.withoutRowBytes = true;
+  noRowBytes.expectedResult = kErrArgumentCheck;
+  noRowBytes.expectedFile = "Untitled-1.ppm";
+  noRowBytes.expectedBytes = bytesOf("P6\n2\n2\n65535\n", {});
+  noRowBytes.expectedProgressCalls = 0;
+  cases.push_back(noRowBytes);
+
   SExportCase cmyk = makeCase("CmykRefused", makeHostImage(kHostCMYKMode, 8, 4, 2, 2));
   cmyk.expectedResult = kErrUnsupportedMode;
   cases.push_back(cmyk);
@@ -302,6 +310,7 @@ std::vector<std::string> runExportCase(const SExportCase& c, const std::string& 
   }
   setUpProgram(sandbox, c.program, standInPath);
   int16_t result = 0;
+  const size_t openFiles = openFileCount();
   {
     CExportHost host(library.entry(), c.image, c.options);
     result = host.runExport();
@@ -311,6 +320,7 @@ std::vector<std::string> runExportCase(const SExportCase& c, const std::string& 
     expect(failures, host.handleLocks() == 0, "the global record's handle is still locked");
     checkRequests(c, host, failures);
   }
+  expect(failures, openFileCount() == openFiles, "a file was left open");
   expect(failures, result == c.expectedResult,
          "result " + std::to_string(result) + ", expected " + std::to_string(c.expectedResult));
   checkExchangeFolder(c, sandbox, failures);

@@ -100,7 +100,7 @@ HostResult CExportHost::deliver() {
     }
   }
   m_record.data = m_chunk.data();
-  m_record.rowBytes = static_cast<int32_t>(rowBytes);
+  m_record.rowBytes = m_options.withoutRowBytes ? 0 : static_cast<int32_t>(rowBytes);
   return kErrNone;
 }
 

@@ -14,6 +14,7 @@ struct SExportOptions {
   bool hasAdvanceState = true;
   int abortAfterChunks = -1;          // the abort question answers yes after this many chunks
   int32_t maxData = 1000000;
+  bool withoutRowBytes = false;       // the host reports no bytes for the delivered row
   std::string documentName = "Untitled-1";
 };
 

@@ -167,7 +167,7 @@ bool CFilterHost::packInput(const HostRect32& rect, int16_t lo, int16_t hi) {
     return false;
   }
   m_record.inData = m_input.data();
-  m_record.inRowBytes = static_cast<int32_t>(rowBytes);
+  m_record.inRowBytes = m_options.withoutRowBytes ? 0 : static_cast<int32_t>(rowBytes);
   return true;
 }
 

@@ -16,6 +16,7 @@ struct SFilterOptions {
   bool hostHandles = true;
   int abortAfterChunks = -1;          // the abort question answers yes after this many chunks
   int16_t layerPlanes = -1;           // -1: the colour planes of the mode
+  bool withoutRowBytes = false;       // the host reports no bytes for the delivered input
 };
 
 class CFilterHost {

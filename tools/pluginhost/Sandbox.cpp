@@ -128,3 +128,7 @@ std::vector<std::string> folderEntries(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+size_t openFileCount() {
+  return folderEntries("/proc/self/fd").size();
+}

@@ -45,3 +45,5 @@ bool writeWholeFile(const std::string& path, const std::string& content);
 std::vector<uint8_t> readWholeFile(const std::string& path);
 bool fileExists(const std::string& path);
 std::vector<std::string> folderEntries(const std::string& folder);
+// Files the process holds open.
+size_t openFileCount();
