@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "common/PluginMessages.h"
 #include "common/PluginPaths.h"
-#include "platform/PlatformAlert.h"
 
 namespace ExportPlugin {
 
@@ -194,10 +194,6 @@ HostResult writeExchangeImage(SExportJob& job) {
   }
   freeConvertBuffer(*job.converter);
   return result;
-}
-
-void showHostVersionAlert() {
-  platformShowMessage("", "This plug-in requires host interface 3.0 or later functionality.");
 }
 
 }  // namespace ExportPlugin

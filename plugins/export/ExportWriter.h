@@ -30,7 +30,4 @@ HostResult writeExchangeHeader(SExportJob& job);
 HostResult writeExchangeBytes(SExportJob& job, const void* bytes, uint32_t count);
 HostResult writeExchangeImage(SExportJob& job);
 
-// Shown when the host lacks the callback that delivers image data.
-void showHostVersionAlert();
-
 }  // namespace ExportPlugin

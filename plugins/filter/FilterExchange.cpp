@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ExchangeNames.h"
+#include "common/PluginMessages.h"
 #include "filter/FilterPlugin.h"
 #include "platform/PlatformFiles.h"
 
@@ -132,7 +133,8 @@ bool makeExportFileName(std::string& name) {
 
 bool makeProcessedFileName(std::string& name) {
   const std::string base = documentName();
-  name = base.empty() ? std::string() : exchangeFileName(base + "_Processed", headerKindForDepth(globals().filterRecord->depth));
+  const int headerKind = headerKindForDepth(globals().filterRecord->depth);
+  name = base.empty() ? std::string() : exchangeFileName(base + "_Processed", headerKind);
   return !name.empty();
 }
 

@@ -269,10 +269,6 @@ HostResult clearRequest() {
   return kErrNone;
 }
 
-void showHostVersionAlert() {
-  platformShowMessage("", "This plug-in requires host interface 3.0 or later functionality.");
-}
-
 const char* aboutText() {
   return "Mireval standard\n\nRuns the current document through Mireval and takes the result back.\n"
          "Close Mireval after saving to return to the document.";

@@ -48,7 +48,6 @@ HostPoint32 filterImageSize(const FilterRecord& record);
 // Points the host's input and output at one chunk of a row.
 void setChunkRequest(FilterRecord& record, const HostRect32& rect, int16_t planes);
 HostRect32 chunkRect(uint32_t row, uint32_t chunkIndex, uint32_t chunk, uint32_t columns);
-void showHostVersionAlert();
 
 // Exchange folder, names and export pass.
 std::string documentName();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/IniFile.h"
+#include "common/PluginMessages.h"
 #include "common/ProgramLaunch.h"
 #include "filter/FilterPlugin.h"
 #include "platform/PlatformProcess.h"

@@ -120,7 +120,8 @@ TEST_P(FilterRoundTripTest, ProcessedImageReplacesTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, FilterRoundTripTest,
-    ::testing::Values(SRoundTripCase{"Rgb8", kHostRGBMode, 8, 3, 2500}, SRoundTripCase{"Rgb16", kHostRGB48Mode, 16, 3, 1001},
+    ::testing::Values(SRoundTripCase{"Rgb8", kHostRGBMode, 8, 3, 2500},
+                      SRoundTripCase{"Rgb16", kHostRGB48Mode, 16, 3, 1001},
                       SRoundTripCase{"RgbFloat", kHostRGB96Mode, 32, 3, 7},
                       SRoundTripCase{"Rgba8", kHostRGBMode, 8, 4, 1000},
                       SRoundTripCase{"Grey8", kHostGrayScaleMode, 8, 1, 5},

@@ -63,7 +63,9 @@ TEST_P(SettingsReaderTest, FindsTheProgramFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsReaderTest, ::testing::ValuesIn(kSettingsCases),
-                         [](const ::testing::TestParamInfo<SSettingsCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SSettingsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(SettingsReaderTest, MissingFileOrHomeFindsNothing) {
   CPluginSandbox sandbox;

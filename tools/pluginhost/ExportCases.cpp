@@ -88,7 +88,8 @@ std::vector<SExportCase> imageCases() {
   rgbFloat.expectLaunch = true;
   cases.push_back(rgbFloat);
 
-  SExportCase greyTwoPlanes = makeCase("Grey8ExtraChannelDropped", rowImage(kHostGrayScaleMode, 8, 2, {10, 99, 200, 7}));
+  SExportCase greyTwoPlanes =
+      makeCase("Grey8ExtraChannelDropped", rowImage(kHostGrayScaleMode, 8, 2, {10, 99, 200, 7}));
   greyTwoPlanes.expectedFile = "Untitled-1.ppm";
   greyTwoPlanes.expectedBytes =
       bytesOf("P6\n2\n1\n65535\n", {10, 10, 10, 10, 10, 10, 200, 200, 200, 200, 200, 200});

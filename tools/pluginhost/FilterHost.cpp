@@ -44,9 +44,8 @@ bool packRect(const SHostImage& image, const HostRect32& rect, int16_t lo, int16
 
 CFilterHost::CFilterHost(PluginMainProc entry, const SHostImage& image, const SFilterOptions& options)
     : m_entry(entry), m_image(image), m_options(options) {
-  const int16_t colourPlanes = image.mode == kHostRGBMode || image.mode == kHostRGB48Mode || image.mode == kHostRGB96Mode
-                                   ? 3
-                                   : 1;
+  const bool rgb = image.mode == kHostRGBMode || image.mode == kHostRGB48Mode || image.mode == kHostRGB96Mode;
+  const int16_t colourPlanes = rgb ? 3 : 1;
   m_parameters = newTestHandle(16);
   m_record.parameters = m_parameters;
   m_record.imageSize = HostPoint{static_cast<int16_t>(image.height), static_cast<int16_t>(image.width)};
