@@ -1,6 +1,11 @@
 // Box blurs: radius rules, working memory and the passes, single-threaded or
 // on the row tasks (rows for the horizontal direction, column slices for the
 // vertical one).
+// The column loops are plain element-wise loops over whole rows; GCC only
+// vectorises them with its full cost model, which -O2 does not use.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
 #include "MP_BoxBlur.h"
 
 #include "MP_BoxBlurLines.h"
