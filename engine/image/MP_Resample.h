@@ -44,3 +44,14 @@ void MP_ResampleRegionBoxMT(float targetWidth, float targetHeight, float destina
 
 // max(w2, h2) / max(w1, h1) as float; 0 when the first size is empty.
 float MP_GetFitRatio(int32_t w1, int32_t h1, int32_t w2, int32_t h2);
+
+// One row of the alignment zoom: output k reads the source at
+// (startX + k * step, y) (the position grows by float addition) with the
+// weights of the zoom weight table. `width` is both the source width and the
+// number of outputs. The clamped form writes only outputs whose column lies
+// inside the row and leaves the others as they were.
+void MP_ResampleRowBilinear(float startX, float step, float y, int32_t width, int32_t height,
+                            const uint16_t* source, uint16_t* destinationRow);
+void MP_ResampleRowBilinearClamped(float startX, float step, float y, int32_t width,
+                                   int32_t height, const uint16_t* source,
+                                   uint16_t* destinationRow);

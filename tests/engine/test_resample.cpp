@@ -169,3 +169,28 @@ TEST_F(Resample, FitRatio)
     EXPECT_FLOAT_EQ(MP_GetFitRatio(3000, 4000, 600, 800), 0.2f);
     EXPECT_EQ(MP_GetFitRatio(0, 0, 600, 800), 0.0f);
 }
+
+TEST_F(Resample, RowResamplersOfTheAlignmentZoom)
+{
+    const int w = 16, h = 3;
+    Image src(w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(y * w + x) * 3 + c] = uint16_t(1000 * x + 10000 * y);
+    Image row(w * 3, 7);
+    MP_ResampleRowBilinearClamped(-10.0f, 1.0f, 1.0f, w, h, src.data(), row.data());
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(row[k * 3], 7) << k;  // left untouched
+    for (int k = 10; k < w; ++k)
+        EXPECT_EQ(row[k * 3], 1000 * (k - 10) + 10000) << k;
+
+    MP_ResampleRowBilinear(-10.0f, 1.0f, 1.5f, w, h, src.data(), row.data());
+    EXPECT_EQ(row[0], 14999);  // column 0, rows 1 and 2 weighted 8193 and 8191
+    MP_ResampleRowBilinear(2.5f, 0.5f, 0.0f, w, h, src.data(), row.data());
+    EXPECT_EQ(row[0], 2499);   // weights from the linear zoom table: 8191 of 16384
+    EXPECT_EQ(row[3], 3000);
+    // positions that are not numbers or far outside stay defined
+    MP_ResampleRowBilinear(std::nanf(""), 1e30f, -1e30f, w, h, src.data(), row.data());
+    MP_ResampleRowBilinearClamped(1e30f, 1.0f, 0.0f, w, h, src.data(), row.data());
+}
