@@ -125,31 +125,37 @@ void boxRows(const SRegion& r, int32_t j0, int32_t j1)
 {
     const int32_t hx = int32_t(r.sx * 0.5f), hy = int32_t(r.sy * 0.5f);
     const int32_t bx = int32_t(r.x0), by = int32_t(r.y0);
+    int64_t lastCount = 0;
+    float q = 0.0f;
     for (int32_t j = j0; j < j1; ++j) {
         const int32_t yc = by + int32_t(r.sy * float(j));
         const int32_t ya = std::max(0, yc - hy), yb = std::min(r.sh, yc + hy);
         uint16_t* out = r.dst + int64_t(j) * r.dw * 3;
-        for (int32_t i = 0; i < r.tw; ++i) {
+        for (int32_t i = 0; i < r.tw; ++i, out += 3) {
             const int32_t xc = bx + int32_t(r.sx * float(i));
             const int32_t xa = std::max(0, xc - hx), xb = std::min(r.sw, xc + hx);
-            int64_t s0 = 0, s1 = 0, s2 = 0;
-            for (int32_t y = ya; y < yb; ++y) {
-                const uint16_t* p = r.src + (int64_t(y) * r.sw + xa) * 3;
-                for (int32_t x = xa; x < xb; ++x, p += 3) {
-                    s0 += p[0];
-                    s1 += p[1];
-                    s2 += p[2];
-                }
-            }
             const int64_t count = int64_t(std::max(0, xb - xa)) * std::max(0, yb - ya);
             if (count == 0) {
-                out[i * 3] = out[i * 3 + 1] = out[i * 3 + 2] = 0;
+                out[0] = out[1] = out[2] = 0;
                 continue;
             }
-            const float q = 1.0f / float(count);
-            out[i * 3] = uint16_t(int32_t(float(s0) * q));
-            out[i * 3 + 1] = uint16_t(int32_t(float(s1) * q));
-            out[i * 3 + 2] = uint16_t(int32_t(float(s2) * q));
+            int64_t s0 = 0, s1 = 0, s2 = 0;
+            const int64_t n = int64_t(xb - xa) * 3;
+            for (int32_t y = ya; y < yb; ++y) {
+                const uint16_t* p = r.src + (int64_t(y) * r.sw + xa) * 3;
+                for (int64_t k = 0; k < n; k += 3) {
+                    s0 += p[k];
+                    s1 += p[k + 1];
+                    s2 += p[k + 2];
+                }
+            }
+            if (count != lastCount) {  // the window size changes only at the borders
+                lastCount = count;
+                q = 1.0f / float(count);
+            }
+            out[0] = uint16_t(int32_t(float(s0) * q));
+            out[1] = uint16_t(int32_t(float(s1) * q));
+            out[2] = uint16_t(int32_t(float(s2) * q));
         }
     }
 }
