@@ -12,6 +12,7 @@
 #include "MP_Runner.h"
 
 #include <cstdlib>
+#include <sys/mman.h>
 #include <limits>
 
 using namespace mp_boxblur;
@@ -58,14 +59,23 @@ SPassPlan steppedPlan(int32_t total, int32_t passes, int32_t step)
 }
 
 // Buffer of n elements of T, or null when the size does not fit or memory
-// runs out.
+// runs out. Large planes are aligned to 2 MiB and asked for huge pages, so
+// that touching a fresh temporary plane costs few page faults.
 template <class T>
 T* allocElements(int32_t w, int32_t h, int32_t perPixel)
 {
     const uint64_t n = uint64_t(w) * uint64_t(h) * uint64_t(perPixel);
     if (n > std::numeric_limits<size_t>::max() / sizeof(T))
         return nullptr;
-    return static_cast<T*>(std::malloc(size_t(n) * sizeof(T)));
+    const size_t bytes = size_t(n) * sizeof(T);
+    constexpr size_t kHuge = size_t(2) << 20;
+    if (bytes < 4 * kHuge)
+        return static_cast<T*>(std::malloc(bytes));
+    void* p = nullptr;
+    if (posix_memalign(&p, kHuge, bytes) != 0)
+        return nullptr;
+    madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<T*>(p);
 }
 
 // Working memory of one blur call: the temporary plane and one row of column
