@@ -89,18 +89,16 @@ TEST_F(PolarTransform, TwistResultDoesNotDependOnTheThreadCount)
 {
     const int w = 21, h = 17;
     const Image src = ramps(w, h);
-    Image first;
+    Image first[2];
     for (int threads : {1, 3, 8}) {
         MP_SetThreadCountInternal(threads);
         for (int wrap : {0, 1}) {
             Image dst(src.size());
             MP_PolarTransform(w, h, src.data(), dst.data(), 0.6f, 0.9f, 0.3f, 0.4f, 0.6f, wrap);
-            if (wrap == 1)
-                continue;
             if (threads == 1) {
-                first = dst;
+                first[wrap] = dst;
             } else {
-                EXPECT_EQ(dst, first) << threads;
+                EXPECT_EQ(dst, first[wrap]) << threads << " wrap " << wrap;
             }
         }
     }

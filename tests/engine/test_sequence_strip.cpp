@@ -28,8 +28,7 @@ std::vector<const uint16_t*> pointers(const std::vector<std::vector<uint16_t>>& 
 
 TEST(SequenceStrip, ThumbnailsAcrossAFilmStrip)
 {
-    // 1200 x 800 frames in an 800 x 60 strip: thumbnails 90 wide, 8 across
-    const int fw = 120, fh = 80;  // same aspect, smaller for speed
+    const int fw = 120, fh = 80;
     const auto frames = solidFrames(16, fw, fh);
     const auto ptr = pointers(frames);
     const int sw = 80, sh = 30;  // tw = trunc(30 * 120 / 80) = 45, one across
@@ -45,7 +44,8 @@ TEST(SequenceStrip, ThumbnailsAcrossAFilmStrip)
     EXPECT_EQ(out[(sh - 5) * sw + 10], 0xff101010u);
     EXPECT_EQ(out[(sh - 1) * sw + 10], kGrey);
 
-    // wide strip: 800 x 60 gives thumbnails of 90, eight across, the last at 710
+    // frames of 1200 x 800 (here a tenth, same aspect) in an 800 x 60 strip:
+    // thumbnails 90 wide, eight across, the last at 710
     const auto big = solidFrames(8, 1200 / 10, 800 / 10);
     const auto bigPtr = pointers(big);
     std::vector<uint32_t> wide(800 * 60, 0);
