@@ -1,6 +1,7 @@
 // Box blurs: radius rules, working memory and the passes, single-threaded or
 // on the row tasks (rows for the horizontal direction, column slices for the
 // vertical one).
+//
 // The column loops are plain element-wise loops over whole rows; GCC only
 // vectorises them with its full cost model, which -O2 does not use.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -12,8 +13,9 @@
 #include "MP_Runner.h"
 
 #include <cstdlib>
-#include <sys/mman.h>
 #include <limits>
+
+#include <sys/mman.h>
 
 using namespace mp_boxblur;
 
@@ -35,6 +37,8 @@ struct SPassPlan {
         remaining = remaining < step ? 0 : remaining - step;
         return m;
     }
+    // A stepped plan whose total is used up has no further passes.
+    bool exhausted() const { return fixedRadius == 0 && remaining == 0; }
 };
 
 SPassPlan fixedPlan(int32_t radius, int32_t passes)
@@ -111,7 +115,7 @@ int32_t blurSingle(int32_t w, int32_t h, const typename L::T* src, typename L::T
     if (!ws.allocate(w, h))
         return MP_OUTOFMEMORY;
     const int64_t stride = int64_t(w) * L::PS;
-    for (int32_t i = 0; i < plan.passes; ++i) {
+    for (int32_t i = 0; i < plan.passes && !plan.exhausted(); ++i) {
         int32_t r = plan.next();
         if (r <= 0)
             continue;
@@ -174,7 +178,7 @@ int32_t blurTasks(int32_t w, int32_t h, const typename L::T* src, typename L::T*
         return MP_OUTOFMEMORY;
     g_task = TaskFuncParams{};
     g_task.context = &g_context;
-    for (int32_t i = 0; i < plan.passes; ++i) {
+    for (int32_t i = 0; i < plan.passes && !plan.exhausted(); ++i) {
         int32_t r = plan.next();
         if (r <= 0)
             continue;

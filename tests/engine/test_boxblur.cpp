@@ -300,3 +300,15 @@ TEST_F(BoxBlur, UnallocatableSizesReportOutOfMemory)
     EXPECT_EQ(MP_BoxBlurPlaneS16Wrap(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
     EXPECT_EQ(MP_BoxBlurPlaneU16(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
 }
+
+TEST_F(BoxBlur, SteppedRadiusStopsWhenUsedUp)
+{
+    const auto orig = noiseImage(9, 8, 1, 11);
+    auto many = orig, ten = orig;
+    // step ceil(10 / 2e9) = 1: ten passes of radius 1, the rest have nothing left
+    ASSERT_EQ(MP_BoxBlurU16(10, 2000000000, 9, 8, many.data(), many.data(), 2, 2), 0);
+    ASSERT_EQ(MP_BoxBlurU16(10, 10, 9, 8, ten.data(), ten.data(), 2, 2), 0);
+    EXPECT_EQ(many, ten);
+    EXPECT_EQ(channelOf(ten, 1, 0),
+              referenceBlur(channelOf(orig, 1, 0), 9, 8, std::vector<int>(10, 1), false, false));
+}
