@@ -1,0 +1,170 @@
+// Polar transform on row bands, with the sine from the function table.
+#include "MP_PolarTransform.h"
+
+#include "MP_Core.h"
+#include "MP_FunctionTable.h"
+#include "MP_Runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double kValueScale = 65537.0 / 4294967296.0;  // 1/65535 to one part in 2^32
+constexpr float kPi = 3.1415927f;
+
+// --- Bilinear samples of the engine image (14-bit weights, three floats 0..1).
+// The clamped sample extrapolates from the first two columns (rows) for a
+// negative fraction; the wrapping sample tiles the image in both directions.
+
+float toUnit(int32_t v) { return float(double(v) * kValueScale); }
+
+void blend(const uint16_t* img, int32_t w, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+           int32_t fx, int32_t fy, float out[3])
+{
+    const uint16_t* a = img + (int64_t(y1) * w + x1) * 3;
+    const uint16_t* b = img + (int64_t(y2) * w + x1) * 3;
+    const uint16_t* c = img + (int64_t(y1) * w + x2) * 3;
+    const uint16_t* d = img + (int64_t(y2) * w + x2) * 3;
+    for (int ch = 0; ch < 3; ++ch) {
+        const int32_t left = (a[ch] * (16384 - fy) + b[ch] * fy) >> 14;
+        const int32_t right = (c[ch] * (16384 - fy) + d[ch] * fy) >> 14;
+        out[ch] = toUnit((left * (16384 - fx) + right * fx) >> 14);
+    }
+}
+
+void sampleClamped(float x, float y, int32_t w, int32_t h, const uint16_t* img, float out[3])
+{
+    const int32_t ix = int32_t(x), iy = int32_t(y);
+    const int32_t x1 = ix < 0 ? 0 : (ix >= w ? w - 1 : ix);
+    const int32_t y1 = iy < 0 ? 0 : (iy >= h ? h - 1 : iy);
+    const int32_t x2 = x1 + 1 >= w ? w - 1 : x1 + 1;
+    const int32_t y2 = y1 + 1 >= h ? h - 1 : y1 + 1;
+    blend(img, w, x1, x2, y1, y2, int32_t((double(x) - ix) * 16384.0),
+          int32_t((double(y) - iy) * 16384.0), out);
+}
+
+void sampleWrapped(float x, float y, int32_t w, int32_t h, const uint16_t* img, float out[3])
+{
+    while (x < 0.0f)
+        x = x + float(w);
+    while (y < 0.0f)
+        y = y + float(h);
+    int32_t ix = int32_t(x), iy = int32_t(y);
+    while (ix >= w)
+        ix -= w;
+    while (iy >= h)
+        iy -= h;
+    const int32_t x2 = ix + 1 >= w ? ix + 1 - w : ix + 1;
+    const int32_t y2 = iy + 1 >= h ? iy + 1 - h : iy + 1;
+    blend(img, w, ix, x2, iy, y2, int32_t((x - std::trunc(x)) * 16384.0f),
+          int32_t((y - std::trunc(y)) * 16384.0f), out);
+}
+
+// A wrapped position far outside the image is first brought within a few
+// periods, so that the sampler's stepwise wrap ends quickly; positions near
+// the image are left exactly as computed.
+float nearPeriod(float v, int32_t n)
+{
+    const float limit = 4.0f * float(n);
+    return (v < -limit || v > limit) ? std::fmod(v, float(n)) : v;
+}
+
+// --- Job context
+struct SPolarContext : SJobContext {
+    const uint16_t* in = nullptr;
+    uint16_t* out = nullptr;  // working image
+    float a0 = 0, k = 0, m = 1, cx = 0, cy = 0;
+};
+
+SPolarContext g_context;
+TaskFuncParams g_task;
+
+// Source position of pixel (x, y); false when it is not a finite position.
+bool sourcePosition(const SPolarContext& c, const float* sine, int32_t x, int32_t y, float& sx,
+                    float& sy)
+{
+    const float dx = float(x) - c.cx, dy = float(y) - c.cy;
+    const float r = float(std::sqrt(dx * dx + dy * dy)) * c.m;
+    const float theta = float(std::atan2(dy, dx)) + c.a0 + r * c.k;
+    const float turns = theta * 10430.378f;
+    if (!(std::fabs(turns) < 9.0e18f))
+        return false;
+    const int32_t index = int32_t(int64_t(turns) & 0xffff);
+    sx = c.cx - r * sine[index];
+    sy = c.cy + r * sine[(index + 16384) & 0xffff];
+    return std::isfinite(sx) && std::isfinite(sy);
+}
+
+void storeUnit(const float v[3], uint16_t* out)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(int32_t(v[ch] * 65535.0f));
+}
+
+template <bool Wrap>
+void polarRows(TaskFuncParams t)
+{
+    const auto& c = *static_cast<const SPolarContext*>(t.context);
+    const float* sine = MP_GetFunctionTable();
+    const int32_t w = c.width, h = c.height;
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        uint16_t* out = c.out + int64_t(y) * w * 3;
+        for (int32_t x = 0; x < w; ++x, out += 3) {
+            float sx = 0, sy = 0, v[3] = {0, 0, 0};
+            if (sourcePosition(c, sine, x, y, sx, sy)) {
+                if constexpr (Wrap)
+                    sampleWrapped(nearPeriod(sx, w), nearPeriod(sy, h), w, h, c.in, v);
+                else if (sx >= 0.0f && sx < float(w) && sy >= 0.0f && sy < float(h))
+                    sampleClamped(sx, sy, w, h, c.in, v);
+            }
+            storeUnit(v, out);
+        }
+    }
+}
+
+}  // namespace
+
+void MP_FillSineTable(TaskFuncParams t)
+{
+    float* table = MP_GetFunctionTable();
+    for (int32_t i = t.begin; i < t.end; ++i)
+        table[i] = float(std::sin(double(i) * kValueScale * 2.0 * double(kPi)));
+}
+
+void MP_PolarTransform_Rows(TaskFuncParams t) { polarRows<false>(t); }
+void MP_PolarTransformWrap_Rows(TaskFuncParams t) { polarRows<true>(t); }
+
+int32_t MP_PolarTransform(int32_t width, int32_t height, const uint16_t* source,
+                          uint16_t* destination, float angle, float twist, float zoom,
+                          float centreX, float centreY, int32_t wrap)
+{
+    if (width < 1 || height < 1)
+        return MP_SUCCESS;
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    const size_t bytes = MP_PixelCount(width, height) * 6;
+    auto* work = static_cast<uint16_t*>(std::malloc(bytes));
+    if (!work)
+        return MP_OUTOFMEMORY;
+    g_task = TaskFuncParams{};
+    g_task.context = &g_context;
+    MP_RunTablePass(MP_FillSineTable, g_task, MP_FUNCTION_TABLE_SIZE);
+
+    g_context.width = width;
+    g_context.height = height;
+    g_context.in = source;
+    g_context.out = work;
+    g_context.a0 = (angle - 0.75f) * 2.0f * kPi;
+    g_context.k = (1.0f - twist - 0.5f) * 0.01f;
+    g_context.cx = float(width) * centreX;
+    g_context.cy = float(height) * centreY;
+    g_context.m = (1.0f / (zoom + 1.0f)) * 0.9995f;
+    MP_RunRowBands(wrap ? MP_PolarTransformWrap_Rows : MP_PolarTransform_Rows, g_task, width,
+                   height);
+    std::memcpy(destination, work, bytes);
+    std::free(work);
+    return MP_SUCCESS;
+}

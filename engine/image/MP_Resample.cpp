@@ -1,0 +1,300 @@
+// Region resampling: copy, bilinear interpolation in 14-bit fixed point with
+// clamped taps, and box averaging; one code path per method serves the
+// single-threaded call and the row tasks.
+#include "MP_Resample.h"
+
+#include "MP_Runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The region arguments, checked and converted once per call.
+struct SRegion {
+    int32_t tw = 0, th = 0;  // target size
+    int64_t dw = 0;          // destination row width in pixels
+    int32_t sw = 0, sh = 0;  // source size
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float sx = 0, sy = 0;  // source pixels per target pixel
+    const uint16_t* src = nullptr;
+    uint16_t* dst = nullptr;
+};
+
+// Positions must stay far inside the int32 range so that every truncation
+// below is defined.
+bool usablePosition(float v) { return std::isfinite(v) && std::fabs(v) < 1.0e9f; }
+
+// False when nothing is to be written: missing images, an empty target or
+// source, or region values that are not usable positions.
+bool makeRegion(SRegion& r, float tw, float th, float dw, float sw, float sh, float x0, float y0,
+                float x1, float y1, const uint16_t* src, uint16_t* dst)
+{
+    if (!src || !dst || !(tw > 0.0f) || !(th > 0.0f))
+        return false;
+    for (float v : {tw, th, dw, sw, sh, x0, y0, x1, y1})
+        if (!usablePosition(v))
+            return false;
+    r.tw = int32_t(tw);
+    r.th = int32_t(th);
+    r.dw = int64_t(dw);
+    r.sw = int32_t(sw);
+    r.sh = int32_t(sh);
+    if (r.tw < 1 || r.th < 1 || r.sw < 1 || r.sh < 1 || r.dw < r.tw)
+        return false;
+    r.x0 = x0;
+    r.y0 = y0;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.sx = (x1 - x0) / tw;
+    r.sy = (y1 - y0) / th;
+    r.src = src;
+    r.dst = dst;
+    return true;
+}
+
+bool isCopy(float tw, float th, float x0, float y0, float x1, float y1)
+{
+    return tw == x1 - x0 && th == y1 - y0;
+}
+
+bool isBilinear(const SRegion& r, float tw, float th)
+{
+    const float rx = (r.x1 - r.x0) / tw;
+    const float ry = (r.y1 - r.y0) / th;
+    return rx < 2.0f || ry < 2.0f;
+}
+
+// Bilinear taps of one axis: two source indices (clamped to the image) and
+// the 14-bit weight of the second, from the unclamped truncated position.
+struct STaps {
+    int32_t i1, i2, f;
+};
+
+STaps tapsAt(float pos, int32_t n)
+{
+    const int32_t i = int32_t(pos);
+    STaps t;
+    t.i1 = std::clamp(i, 0, n - 1);
+    t.i2 = std::min(t.i1 + 1, n - 1);
+    t.f = int32_t((pos - float(i)) * 16384.0f);
+    return t;
+}
+
+// Column table of the bilinear resamplers: taps of every target column;
+// null when memory runs out (nothing is written then).
+std::unique_ptr<STaps[]> columnTaps(const SRegion& r)
+{
+    std::unique_ptr<STaps[]> taps(new (std::nothrow) STaps[size_t(r.tw)]);
+    if (taps)
+        for (int32_t i = 0; i < r.tw; ++i)
+            taps[i] = tapsAt(r.x0 + float(i) * r.sx, r.sw);
+    return taps;
+}
+
+inline int32_t lerp14(int32_t a, int32_t b, int32_t f) { return (a * (16384 - f) + b * f) >> 14; }
+
+// Bilinear rows [j0, j1) of the target, NC channels per pixel.
+template <int NC>
+void bilinearRows(const SRegion& r, const STaps* cols, int32_t j0, int32_t j1)
+{
+    for (int32_t j = j0; j < j1; ++j) {
+        const STaps ty = tapsAt(r.y0 + float(j) * r.sy, r.sh);
+        const uint16_t* row1 = r.src + int64_t(ty.i1) * r.sw * NC;
+        const uint16_t* row2 = r.src + int64_t(ty.i2) * r.sw * NC;
+        uint16_t* out = r.dst + int64_t(j) * r.dw * NC;
+        for (int32_t i = 0; i < r.tw; ++i) {
+            const STaps tx = cols[i];
+            for (int c = 0; c < NC; ++c) {
+                const int32_t left = lerp14(row1[tx.i1 * NC + c], row2[tx.i1 * NC + c], ty.f);
+                const int32_t right = lerp14(row1[tx.i2 * NC + c], row2[tx.i2 * NC + c], ty.f);
+                out[i * NC + c] = uint16_t(lerp14(left, right, tx.f));
+            }
+        }
+    }
+}
+
+// Box averaging of rows [j0, j1): the window of target pixel (i, j) covers
+// columns X - hx .. X + hx - 1 and rows Y - hy .. Y + hy - 1 around
+// X = trunc(x0) + trunc(sx * i), Y = trunc(y0) + trunc(sy * j), cut at the
+// image. A window that lies wholly outside the image gives black.
+void boxRows(const SRegion& r, int32_t j0, int32_t j1)
+{
+    const int32_t hx = int32_t(r.sx * 0.5f), hy = int32_t(r.sy * 0.5f);
+    const int32_t bx = int32_t(r.x0), by = int32_t(r.y0);
+    int64_t lastCount = 0;
+    float q = 0.0f;
+    for (int32_t j = j0; j < j1; ++j) {
+        const int32_t yc = by + int32_t(r.sy * float(j));
+        const int32_t ya = std::max(0, yc - hy), yb = std::min(r.sh, yc + hy);
+        uint16_t* out = r.dst + int64_t(j) * r.dw * 3;
+        for (int32_t i = 0; i < r.tw; ++i, out += 3) {
+            const int32_t xc = bx + int32_t(r.sx * float(i));
+            const int32_t xa = std::max(0, xc - hx), xb = std::min(r.sw, xc + hx);
+            const int64_t count = int64_t(std::max(0, xb - xa)) * std::max(0, yb - ya);
+            if (count == 0) {
+                out[0] = out[1] = out[2] = 0;
+                continue;
+            }
+            int64_t s0 = 0, s1 = 0, s2 = 0;
+            const int64_t n = int64_t(xb - xa) * 3;
+            for (int32_t y = ya; y < yb; ++y) {
+                const uint16_t* p = r.src + (int64_t(y) * r.sw + xa) * 3;
+                for (int64_t k = 0; k < n; k += 3) {
+                    s0 += p[k];
+                    s1 += p[k + 1];
+                    s2 += p[k + 2];
+                }
+            }
+            if (count != lastCount) {  // the window size changes only at the borders
+                lastCount = count;
+                q = 1.0f / float(count);
+            }
+            out[0] = uint16_t(int32_t(float(s0) * q));
+            out[1] = uint16_t(int32_t(float(s1) * q));
+            out[2] = uint16_t(int32_t(float(s2) * q));
+        }
+    }
+}
+
+// Job context of the row tasks.
+struct SResampleContext : SJobContext {
+    SRegion region;
+    const STaps* columns = nullptr;
+};
+
+SResampleContext g_context;
+TaskFuncParams g_task;
+
+void runRows(MP_TaskFunc worker, const SRegion& r, const STaps* columns)
+{
+    g_context.region = r;
+    g_context.columns = columns;
+    g_task = TaskFuncParams{};
+    g_task.context = &g_context;
+    MP_RunRowPass(worker, g_task, r.tw, r.th);
+}
+
+const SResampleContext& contextOf(const TaskFuncParams& t)
+{
+    return *static_cast<const SResampleContext*>(t.context);
+}
+
+}  // namespace
+
+// Row workers.
+void MP_ResampleRegionBilinearMT_Rows(TaskFuncParams t)
+{
+    bilinearRows<3>(contextOf(t).region, contextOf(t).columns, t.begin, t.end);
+}
+
+void MP_ResampleRegionBoxMT_Rows(TaskFuncParams t) { boxRows(contextOf(t).region, t.begin, t.end); }
+
+void MP_ResamplePlaneBilinearMT_Rows(TaskFuncParams t)
+{
+    bilinearRows<1>(contextOf(t).region, contextOf(t).columns, t.begin, t.end);
+}
+
+#define MP_REGION_PARAMS                                                                         \
+    float tw, float th, float dw, float sw, float sh, float x0, float y0, float x1, float y1,     \
+        const uint16_t *src, uint16_t *dst
+#define MP_REGION_ARGS tw, th, dw, sw, sh, x0, y0, x1, y1, src, dst
+
+// The copy takes source row trunc(y0) + j from column trunc(x0); only the
+// part of the region that lies inside the source is copied.
+void MP_CopyRegion(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    const int64_t bx = int64_t(x0), by = int64_t(y0);
+    const int64_t xa = std::max<int64_t>(0, bx), xb = std::min<int64_t>(r.sw, bx + r.tw);
+    if (xa >= xb)
+        return;
+    for (int32_t j = 0; j < r.th; ++j) {
+        const int64_t y = by + j;
+        if (y < 0 || y >= r.sh)
+            continue;
+        std::copy(r.src + (y * r.sw + xa) * 3, r.src + (y * r.sw + xb) * 3,
+                  r.dst + (j * r.dw + (xa - bx)) * 3);
+    }
+}
+
+void MP_ResampleRegionBilinear(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    if (const auto cols = columnTaps(r))
+        bilinearRows<3>(r, cols.get(), 0, r.th);
+}
+
+void MP_ResampleRegionBox(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (makeRegion(r, MP_REGION_ARGS))
+        boxRows(r, 0, r.th);
+}
+
+// The column table is built once and shared read-only by the row tasks.
+void MP_ResampleRegionBilinearMT(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    if (const auto cols = columnTaps(r))
+        runRows(MP_ResampleRegionBilinearMT_Rows, r, cols.get());
+}
+
+void MP_ResampleRegionBoxMT(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (makeRegion(r, MP_REGION_ARGS))
+        runRows(MP_ResampleRegionBoxMT_Rows, r, nullptr);
+}
+
+void MP_ResamplePlaneBilinearMT(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    if (const auto cols = columnTaps(r))
+        runRows(MP_ResamplePlaneBilinearMT_Rows, r, cols.get());
+}
+
+void MP_UI_zoomPreviewPicture(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    if (isCopy(tw, th, x0, y0, x1, y1))
+        MP_CopyRegion(MP_REGION_ARGS);
+    else if (isBilinear(r, tw, th))
+        MP_ResampleRegionBilinear(MP_REGION_ARGS);
+    else
+        MP_ResampleRegionBox(MP_REGION_ARGS);
+}
+
+void MP_UI_zoomPreviewPictureMT(MP_REGION_PARAMS)
+{
+    SRegion r;
+    if (!makeRegion(r, MP_REGION_ARGS))
+        return;
+    if (isCopy(tw, th, x0, y0, x1, y1))
+        MP_CopyRegion(MP_REGION_ARGS);
+    else if (isBilinear(r, tw, th))
+        MP_ResampleRegionBilinearMT(MP_REGION_ARGS);
+    else
+        MP_ResampleRegionBoxMT(MP_REGION_ARGS);
+}
+
+float MP_GetFitRatio(int32_t w1, int32_t h1, int32_t w2, int32_t h2)
+{
+    const float a = float(std::max(w1, h1));
+    if (!(a > 0.0f))
+        return 0.0f;
+    return float(std::max(w2, h2)) / a;
+}

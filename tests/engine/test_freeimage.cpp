@@ -1,0 +1,177 @@
+#include "engine/image/MP_FreeImage.h"
+#include "MP_Core.h"
+#include "MP_State.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+Bitmap allocate(FREE_IMAGE_TYPE type, int w, int h, int bpp)
+{
+    return Bitmap(FreeImage_AllocateT(type, w, h, bpp));
+}
+
+float* floatPixel(FIBITMAP* b, int x, int scanLine)
+{
+    return reinterpret_cast<float*>(FreeImage_GetScanLine(b, scanLine)) + x * 3;
+}
+
+class FreeImageConversion : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { MP_SetThreadCountInternal(GetParam()); }
+    void TearDown() override { MP_SetThreadCountInternal(1); }
+};
+
+}  // namespace
+
+TEST_P(FreeImageConversion, RGB16RowsAreCopiedBottomUp)
+{
+    const int w = 3, h = 4;
+    auto b = allocate(FIT_RGB16, w, h, 48);
+    for (int y = 0; y < h; ++y) {
+        auto* p = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), y));
+        for (int x = 0; x < w; ++x)
+            p[x] = FIRGB16{uint16_t(1000 * y + x), uint16_t(20000 + x), uint16_t(65535 - y)};
+    }
+    std::vector<uint16_t> img(w * h * 3);
+    ASSERT_EQ(MP_FreeImageRGB16ToRGB48(w, h, b.get(), FreeImage_GetPitch(b.get()), img.data()), 0);
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            const int y = h - 1 - row;
+            const uint16_t* px = &img[(row * w + x) * 3];
+            EXPECT_EQ(px[0], 1000 * y + x);
+            EXPECT_EQ(px[1], 20000 + x);
+            EXPECT_EQ(px[2], 65535 - y);
+        }
+}
+
+TEST_P(FreeImageConversion, EightBitColourIsShiftedIntoSixteenBits)
+{
+    for (int bpp : {24, 32}) {
+        const int w = 5, h = 3;
+        auto b = allocate(FIT_BITMAP, w, h, bpp);
+        for (int y = 0; y < h; ++y) {
+            uint8_t* p = FreeImage_GetScanLine(b.get(), y);
+            for (int x = 0; x < w; ++x, p += bpp / 8) {
+                p[0] = 10;  // blue
+                p[1] = 20;  // green
+                p[2] = uint8_t(y == 0 ? 255 : 30);
+            }
+        }
+        std::vector<uint16_t> img(w * h * 3);
+        ASSERT_EQ(MP_FreeImage8ToRGB48(w, h, b.get(), FreeImage_GetPitch(b.get()), img.data()), 0);
+        EXPECT_EQ(img[0], 7680);  // top row is scan line 2
+        EXPECT_EQ(img[1], 5120);
+        EXPECT_EQ(img[2], 2560);
+        EXPECT_EQ(img[(2 * w + 4) * 3], 65280) << bpp;  // bottom row is scan line 0
+    }
+}
+
+TEST_P(FreeImageConversion, FloatImagesAreNormalisedWithTheGamma)
+{
+    const int w = 2, h = 2;
+    auto b = allocate(FIT_RGBF, w, h, 96);
+    // scan line 1 is the top engine row
+    const float values[2][2][3] = {{{0.5f, 1.0f, 0.0f}, {-0.5f, 0.25f, 0.75f}},
+                                   {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                floatPixel(b.get(), x, 1 - y)[c] = values[y][x][c];
+    std::vector<uint16_t> img(w * h * 3);
+    ASSERT_EQ(MP_FreeImageFloatToRGB48(w, h, b.get(), 0, img.data()), 0);
+    EXPECT_EQ(img[0], 47823);  // trunc(0.5^(1/2.2) * 65535)
+    EXPECT_EQ(img[1], 65535);
+    EXPECT_EQ(img[2], 0);
+    EXPECT_EQ(img[3], 0);  // -0.5 counts as 0 ...
+    EXPECT_EQ(floatPixel(b.get(), 1, 1)[0], 0.0f);  // ... and is cleared in the bitmap
+}
+
+TEST_P(FreeImageConversion, DegenerateFloatImagesGiveDefinedValues)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float fill, special;
+        bool zeroAnchor;  // one value 0, so that the range is 0 .. fill
+        uint16_t fillOut, specialOut;
+    };
+    const Case cases[] = {
+        {"constant", 0.3f, 0.3f, false, 0, 0},
+        {"all negative", -2.0f, -1.0f, false, 0, 0},
+        {"range lost in float", 5.0e7f, 5.0e7f, false, 0, 0},
+        {"nan", 1.0f, nan, true, 65535, 0},
+        {"inf", 1.0f, inf, true, 65535, 65535},
+        {"minus inf", 1.0f, -inf, true, 65535, 0},
+    };
+    for (const auto& c : cases) {
+        const int w = 3, h = 2;
+        auto b = allocate(FIT_RGBF, w, h, 96);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k)
+                    floatPixel(b.get(), x, y)[k] = c.fill;
+        if (c.zeroAnchor)
+            floatPixel(b.get(), 0, 0)[0] = 0.0f;
+        floatPixel(b.get(), 2, 1)[1] = c.special;
+        std::vector<uint16_t> img(w * h * 3, 7);
+        ASSERT_EQ(MP_FreeImageFloatToRGB48(w, h, b.get(), 0, img.data()), 0) << c.name;
+        EXPECT_EQ(img[(0 * w + 2) * 3 + 1], c.specialOut) << c.name;
+        EXPECT_EQ(img[(1 * w + 1) * 3 + 2], c.fillOut) << c.name;
+    }
+}
+
+TEST_P(FreeImageConversion, EngineImageBecomesFloatWithTheGamma)
+{
+    const int w = 2, h = 3;
+    std::vector<uint16_t> img(w * h * 3, 0);
+    img[0] = 65535;
+    img[1] = 32768;
+    auto b = allocate(FIT_RGBF, w, h, 96);
+    ASSERT_EQ(MP_RGB48ToFreeImageFloat(w, h, b.get(), img.data()), 0);
+    const float* top = floatPixel(b.get(), 0, h - 1);
+    EXPECT_EQ(top[0], 1.0f);
+    EXPECT_NEAR(top[1], 0.2176f, 1e-4f);
+    EXPECT_EQ(top[2], 0.0f);
+}
+
+TEST_P(FreeImageConversion, FramesAccumulateIntoSums)
+{
+    const int w = 3, h = 5;
+    std::vector<uint16_t> frame(w * h * 3);
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = uint16_t(i * 4000);
+    std::vector<int32_t> sums(frame.size(), 0);
+    EXPECT_EQ(MP_AccumulateFrame(w, h, sums.data(), frame.data()), 0);
+    EXPECT_EQ(MP_AccumulateFrame(w, h, sums.data(), frame.data()), 0);
+    for (size_t i = 0; i < frame.size(); ++i)
+        ASSERT_EQ(sums[i], 2 * int32_t(frame[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, FreeImageConversion, ::testing::Values(1, 3, 8));
+
+TEST(FreeImageConversionChecks, MismatchedBitmapsAreRefused)
+{
+    std::vector<uint16_t> img(4 * 4 * 3, 9);
+    auto rgb16 = allocate(FIT_RGB16, 4, 4, 48);
+    auto rgbf = allocate(FIT_RGBF, 4, 4, 96);
+    auto grey = allocate(FIT_BITMAP, 4, 4, 8);
+    EXPECT_EQ(MP_FreeImageRGB16ToRGB48(4, 4, nullptr, 0, img.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_FreeImageRGB16ToRGB48(5, 4, rgb16.get(), 0, img.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_FreeImageRGB16ToRGB48(4, 4, rgbf.get(), 0, img.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_FreeImage8ToRGB48(4, 4, grey.get(), 0, img.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_FreeImageFloatToRGB48(4, 4, rgb16.get(), 0, img.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_RGB48ToFreeImageFloat(4, 4, rgbf.get(), nullptr), MP_ZEROPOINTER);
+    EXPECT_EQ(img, std::vector<uint16_t>(4 * 4 * 3, 9));
+}
