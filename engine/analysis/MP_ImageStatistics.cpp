@@ -81,7 +81,7 @@ void MP_EstimateGamma_Rows(TaskFuncParams t)
 {
     const SStatsJob& j = g_job;
     float sum = 0.0f;
-    for (int32_t y = t.begin; y < t.end; y += 2) {
+    for (int32_t y = gridStart(t.begin, 0, 2); y < t.end; y += 2) {
         const uint16_t* p = j.image + int64_t(y) * j.width * 3;
         for (int32_t x = 0; x < j.width; x += 2)
             sum += float(int32_t(p[x * 3]) + int32_t(p[x * 3 + 1]) + int32_t(p[x * 3 + 2]));
@@ -91,7 +91,7 @@ void MP_EstimateGamma_Rows(TaskFuncParams t)
 
 void MP_CalcLuminanceWeights_Rows(TaskFuncParams t)
 {
-    const WeightSums s = weightSums(g_job.image, g_job.width, t.begin, t.end, 2);
+    const WeightSums s = weightSums(g_job.image, g_job.width, gridStart(t.begin, 0, 2), t.end, 2);
     g_job.wr[t.index] = s.r;
     g_job.wg[t.index] = s.g;
     g_job.wb[t.index] = s.b;

@@ -42,7 +42,7 @@ void maskRows(TaskFuncParams t, const int32_t (&m)[K][K], float weight)
 {
     const SNoiseJob& j = g_job;
     const int32_t s = j.step, h = j.height, w = j.width, b = K / 2;
-    const int32_t y0 = std::max(3, t.begin), y1 = std::min(h - 3, t.end);
+    const int32_t y0 = gridStart(t.begin, 3, s), y1 = std::min(h - 3, t.end);
     float sum = 0.0f;
     for (int32_t y = y0; y < y1; y += s)
         for (int32_t x = b; x <= w - 1 - b; x += s)
@@ -154,7 +154,7 @@ float maskEstimate(int32_t w, int32_t h, const uint16_t* image, int32_t step)
 void MP_EstimateNoise_Rows(TaskFuncParams t)
 {
     const SNoiseJob& j = g_job;
-    const int32_t y0 = std::max(1, t.begin), y1 = std::min(j.height - 1, t.end);
+    const int32_t y0 = gridStart(t.begin, 1, j.step), y1 = std::min(j.height - 1, t.end);
     g_job.sums[t.index] = sumM3(j.image, j.width, 1, j.width - 1, y0, y1, j.step);
 }
 

@@ -53,6 +53,17 @@ inline float sumM3(const uint16_t* image, int64_t width, int32_t x0, int32_t x1,
     return sum;
 }
 
+// First sampled row of a band. Samples lie on one grid anchored at the
+// image's first usable row (origin), whatever the band boundaries: a grid
+// restarted in every band would sample more rows than the estimators count
+// when bands are short (small images, many threads).
+inline int32_t gridStart(int32_t bandStart, int32_t origin, int32_t step)
+{
+    if (bandStart <= origin)
+        return origin;
+    return origin + (bandStart - origin + step - 1) / step * step;
+}
+
 // Row pass in at most maxTasks slices (the sum arrays of a pass have that
 // many slots); slice i gets index i.
 inline void runCappedRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
