@@ -127,6 +127,8 @@ void MP_UI_DrawPreviewImage(float outWidth, float outHeight, float destinationSt
     if (!source || !destination || !(outWidth > 0.0f) || !(outHeight > 0.0f) || srcStride < 1)
         return;
     const int32_t wo = int32_t(outWidth), ho = int32_t(outHeight);
+    if (dstStride < wo)
+        return;  // rows would overlap and the last one overrun the buffer
     const float sx = (x1 - x0) / outWidth, sy = (y1 - y0) / outHeight;
     const int64_t start = int64_t(x0 * 16384.0f), step = int64_t(sx * 16384.0f);
     const int64_t maxRow = sourceHeight >= 1.0f ? int64_t(sourceHeight) - 1 : INT64_MAX;

@@ -43,10 +43,7 @@ void maskRows(TaskFuncParams t, const int32_t (&m)[K][K], float weight)
     const SNoiseJob& j = g_job;
     const int32_t s = j.step, h = j.height, w = j.width, b = K / 2;
     const int32_t y0 = gridStart(t.begin, 3, s), y1 = std::min(h - 3, t.end);
-    float sum = 0.0f;
-    for (int32_t y = y0; y < y1; y += s)
-        for (int32_t x = b; x <= w - 1 - b; x += s)
-            sum += float(absResponse<K>(j.image, w, x, y, m));
+    const float sum = sumMask<K>(j.image, w, b, w - b, y0, y1, s, m);
     g_job.partials[size_t(t.index)] = sum * weight;
 }
 

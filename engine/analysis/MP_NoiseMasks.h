@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace mp_noise {
 
@@ -28,29 +29,60 @@ constexpr int32_t kM7[7][7] = {{0, 0, 1, -2, 1, 0, 0},   {0, 1, -2, 4, -2, 1, 0}
                                {1, -2, 4, -8, 4, -2, 1}, {0, 1, -2, 4, -2, 1, 0},
                                {0, 0, 1, -2, 1, 0, 0}};
 
-// |M * S| centred on (x, y); the caller keeps the mask inside the image.
+// Sum of |M * S| over rows y0, y0 + s, ... < y1 and columns x0, x0 + s, ...
+// < x1, added into one float in row-major order. The caller keeps the mask
+// inside the image. Channel sums of the K rows under the mask are kept in a
+// ring of row buffers and the responses of a row are formed column-parallel.
 template <int K>
-inline int32_t absResponse(const uint16_t* image, int64_t width, int32_t x, int32_t y,
-                           const int32_t (&m)[K][K])
+float sumMask(const uint16_t* image, int64_t width, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+              int32_t s, const int32_t (&m)[K][K])
 {
-    int32_t acc = 0;
-    for (int dy = 0; dy < K; ++dy) {
-        const uint16_t* p = image + ((int64_t(y) + dy - K / 2) * width + (x - K / 2)) * 3;
-        for (int dx = 0; dx < K; ++dx, p += 3)
-            acc += m[dy][dx] * (int32_t(p[0]) + int32_t(p[1]) + int32_t(p[2]));
+    constexpr int b = K / 2;
+    if (x1 <= x0 || y1 <= y0)
+        return 0.0f;
+    const int32_t n = x1 - x0, span = n + 2 * b;
+    std::vector<int32_t> buf(size_t(span) * K + size_t(n));
+    int32_t* ring[K];
+    int64_t tag[K];
+    for (int k = 0; k < K; ++k) {
+        ring[k] = buf.data() + size_t(span) * k;
+        tag[k] = -1;
     }
-    return acc < 0 ? -acc : acc;
+    int32_t* resp = buf.data() + size_t(span) * K;
+    float sum = 0.0f;
+    for (int32_t y = y0; y < y1; y += s) {
+        const int32_t* rows[K];
+        for (int dy = 0; dy < K; ++dy) {
+            const int64_t row = int64_t(y) + dy - b;
+            const int slot = int(row % K);
+            if (tag[slot] != row) {
+                const uint16_t* p = image + (row * width + (x0 - b)) * 3;
+                for (int32_t i = 0; i < span; ++i, p += 3)
+                    ring[slot][i] = int32_t(p[0]) + int32_t(p[1]) + int32_t(p[2]);
+                tag[slot] = row;
+            }
+            rows[dy] = ring[slot];
+        }
+        std::fill(resp, resp + n, 0);
+        for (int dy = 0; dy < K; ++dy)
+            for (int dx = 0; dx < K; ++dx) {
+                const int32_t c = m[dy][dx];
+                if (c == 0)
+                    continue;
+                const int32_t* src = rows[dy] + dx;
+                for (int32_t i = 0; i < n; ++i)
+                    resp[i] += c * src[i];
+            }
+        for (int32_t i = 0; i < n; i += s)
+            sum += float(resp[i] < 0 ? -resp[i] : resp[i]);
+    }
+    return sum;
 }
 
-// Sum of |M3 * S| over rows y0, y0 + s, ... < y1 and columns x0, x0 + s, ... < x1.
 inline float sumM3(const uint16_t* image, int64_t width, int32_t x0, int32_t x1, int32_t y0,
                    int32_t y1, int32_t s)
 {
-    float sum = 0.0f;
-    for (int32_t y = y0; y < y1; y += s)
-        for (int32_t x = x0; x < x1; x += s)
-            sum += float(absResponse<3>(image, width, x, y, kM3));
-    return sum;
+    return sumMask<3>(image, width, x0, x1, y0, y1, s, kM3);
 }
 
 // First sampled row of a band. Samples lie on one grid anchored at the

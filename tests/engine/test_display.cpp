@@ -135,6 +135,7 @@ TEST(PreviewDrawing, GuardsAndClamping)
     MP_UI_DrawPreviewImage(4, -2, 4, 4, 4, 0, 0, 4, 4, img.data(), out.data(), 0);
     MP_UI_DrawPreviewImage(4, 4, 4, 4, 4, 0, 0, 4, 4, nullptr, out.data(), 0);
     MP_UI_DrawPreviewImage(4, 4, 4, 4, 4, 0, 0, 4, 4, img.data(), nullptr, 0);
+    MP_UI_DrawPreviewImage(4, 4, 3, 4, 4, 0, 0, 4, 4, img.data(), out.data(), 0);  // stride < width
     EXPECT_EQ(out, canvas(4, 4));
     // A rectangle reaching past the image reads its last column and row.
     MP_UI_DrawPreviewImage(4, 4, 4, 4, 4, 2, 2, 10, 10, img.data(), out.data(), 0);
