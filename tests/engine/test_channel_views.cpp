@@ -1,4 +1,5 @@
 #include "AnalysisTestImages.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 #include "engine/analysis/MP_ChannelViews.h"
 #include "engine/analysis/MP_Display.h"
 
@@ -97,6 +98,12 @@ TEST(ChannelViews, Difference)
     EXPECT_EQ(t[4096], t4096);
     EXPECT_EQ(rgb(r1), (std::vector<uint16_t>{uint16_t((int(t4096) >> 1) + 0x7FFF),
                                                uint16_t((-int(t4096) >> 1) + 0x7FFF), 0x7FFF}));
+    // A gamma drawing afterwards rebuilds the table from the engine gamma.
+    Image grey = onePixel(32768, 32768, 32768);
+    uint32_t px = 0;
+    MP_UI_DrawPreviewImage(1, 1, 1, 1, 1, 0, 0, 1, 1, grey.data(), &px, 1);
+    EXPECT_EQ(px & 0xFF, uint32_t(float(std::pow(32768.0 / 65535.0, double(MP_GetGamma()))) *
+                                  65535.0f) >> 8);
     // Out-of-range sliders act as 0 and 1; nothing happens without an original.
     Image r2 = onePixel(100, 100, 100), o2 = onePixel(200, 200, 200);
     Image r3 = r2;
