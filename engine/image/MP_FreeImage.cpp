@@ -3,6 +3,7 @@
 
 #include "MP_Core.h"
 #include "MP_Runner.h"
+#include "MP_State.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@
 namespace {
 
 // The engine's gamma for float images (its start value is 2.2).
-float conversionGamma() { return 2.2f; }
+float conversionGamma() { return MP_GetGamma(); }
 
 constexpr double kValueScale = 65537.0 / 4294967296.0;  // 1/65535 to one part in 2^32
 

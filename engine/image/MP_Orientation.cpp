@@ -5,6 +5,7 @@
 
 #include "MP_Core.h"
 #include "MP_Runner.h"
+#include "MP_Timer.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,7 @@ TaskFuncParams g_task;
 
 // Restarts the engine timer before the work (the timer lives in the engine
 // state).
-void restartEngineTimer() {}
+void restartEngineTimer() { MP_StartTimer(); }
 
 template <int PS, class T>
 void mirrorRows(TaskFuncParams t)

@@ -2,8 +2,9 @@
 #include "MP_PolarTransform.h"
 
 #include "MP_Core.h"
-#include "MP_FunctionTable.h"
+#include "MP_Curves.h"
 #include "MP_Runner.h"
+#include "MP_Samplers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,52 +16,16 @@ namespace {
 constexpr double kValueScale = 65537.0 / 4294967296.0;  // 1/65535 to one part in 2^32
 constexpr float kPi = 3.1415927f;
 
-// --- Bilinear samples of the engine image (14-bit weights, three floats 0..1).
-// The clamped sample extrapolates from the first two columns (rows) for a
-// negative fraction; the wrapping sample tiles the image in both directions.
-
-float toUnit(int32_t v) { return float(double(v) * kValueScale); }
-
-void blend(const uint16_t* img, int32_t w, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-           int32_t fx, int32_t fy, float out[3])
-{
-    const uint16_t* a = img + (int64_t(y1) * w + x1) * 3;
-    const uint16_t* b = img + (int64_t(y2) * w + x1) * 3;
-    const uint16_t* c = img + (int64_t(y1) * w + x2) * 3;
-    const uint16_t* d = img + (int64_t(y2) * w + x2) * 3;
-    for (int ch = 0; ch < 3; ++ch) {
-        const int32_t left = (a[ch] * (16384 - fy) + b[ch] * fy) >> 14;
-        const int32_t right = (c[ch] * (16384 - fy) + d[ch] * fy) >> 14;
-        out[ch] = toUnit((left * (16384 - fx) + right * fx) >> 14);
-    }
-}
-
+// Bilinear samples of the engine image through the engine's samplers: the
+// clamped one for ordinary images, the wrapping one for panoramas.
 void sampleClamped(float x, float y, int32_t w, int32_t h, const uint16_t* img, float out[3])
 {
-    const int32_t ix = int32_t(x), iy = int32_t(y);
-    const int32_t x1 = ix < 0 ? 0 : (ix >= w ? w - 1 : ix);
-    const int32_t y1 = iy < 0 ? 0 : (iy >= h ? h - 1 : iy);
-    const int32_t x2 = x1 + 1 >= w ? w - 1 : x1 + 1;
-    const int32_t y2 = y1 + 1 >= h ? h - 1 : y1 + 1;
-    blend(img, w, x1, x2, y1, y2, int32_t((double(x) - ix) * 16384.0),
-          int32_t((double(y) - iy) * 16384.0), out);
+    MP_tex2D16intBilinear(x, y, w, h, img, &out[0], &out[1], &out[2]);
 }
 
 void sampleWrapped(float x, float y, int32_t w, int32_t h, const uint16_t* img, float out[3])
 {
-    while (x < 0.0f)
-        x = x + float(w);
-    while (y < 0.0f)
-        y = y + float(h);
-    int32_t ix = int32_t(x), iy = int32_t(y);
-    while (ix >= w)
-        ix -= w;
-    while (iy >= h)
-        iy -= h;
-    const int32_t x2 = ix + 1 >= w ? ix + 1 - w : ix + 1;
-    const int32_t y2 = iy + 1 >= h ? iy + 1 - h : iy + 1;
-    blend(img, w, ix, x2, iy, y2, int32_t((x - std::trunc(x)) * 16384.0f),
-          int32_t((y - std::trunc(y)) * 16384.0f), out);
+    MP_tex2D16intBilinearSeemless(x, y, w, h, img, &out[0], &out[1], &out[2]);
 }
 
 // A wrapped position far outside the image is first brought within a few
@@ -151,7 +116,7 @@ int32_t MP_PolarTransform(int32_t width, int32_t height, const uint16_t* source,
         return MP_OUTOFMEMORY;
     g_task = TaskFuncParams{};
     g_task.context = &g_context;
-    MP_RunTablePass(MP_FillSineTable, g_task, MP_FUNCTION_TABLE_SIZE);
+    MP_RunTablePass(MP_FillSineTable, g_task, 65536);
 
     g_context.width = width;
     g_context.height = height;

@@ -1,23 +1,15 @@
 // Row resamplers of the alignment zoom, weighted by the zoom weight table.
 #include "MP_Resample.h"
 
+#include "MP_Samplers.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The zoom weight table (65,536 weights 0..16384 for the fraction i / 65535),
-// as the samplers build it; this is its linear form.
-const int32_t* zoomWeights()
-{
-    static const int32_t* table = [] {
-        static int32_t t[65536];
-        for (int32_t i = 0; i < 65536; ++i)
-            t[i] = int32_t(std::clamp(float(double(i) / 65535.0), 0.0f, 1.0f) * 16384.0f);
-        return t;
-    }();
-    return table;
-}
+// The zoom weight table of the samplers (65,536 weights 0..16384).
+const int32_t* zoomWeights() { return MP_GetZoomTable(); }
 
 // Position truncated toward zero, saturated far outside any image (a value
 // that is not a number counts as 0).

@@ -2,6 +2,8 @@
 // the conversion to the display format.
 #include "MP_SequenceStrip.h"
 
+#include "analysis/MP_Display.h"
+
 #include "MP_Core.h"
 #include "MP_Resample.h"
 
@@ -21,15 +23,6 @@ using Buffer = std::unique_ptr<uint16_t, SFree>;
 Buffer allocatePixels(int32_t w, int32_t h)
 {
     return Buffer(static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 6)));
-}
-
-// Display pixels from an engine image: the high byte of each channel, alpha
-// 255.
-void toDisplay(int32_t w, int32_t h, const uint16_t* src, uint32_t* dst)
-{
-    for (int64_t i = 0, n = int64_t(w) * h; i < n; ++i, src += 3)
-        dst[i] = 0xff000000u | uint32_t(src[0] >> 8) << 16 | uint32_t(src[1] >> 8) << 8 |
-                 uint32_t(src[2] >> 8);
 }
 
 void thumbnailOf(const uint16_t* frame, int32_t fw, int32_t fh, int32_t tw, int32_t th,
@@ -115,6 +108,6 @@ int32_t MP_CalcSequenceStrip(int32_t frameWidth, int32_t frameHeight, int32_t st
         place(first.get(), tw, x, strip.get(), stripWidth, stripHeight);
     }
     filmBorder(strip.get(), stripWidth, stripHeight);
-    toDisplay(stripWidth, stripHeight, strip.get(), output);
+    MP_RGB48ToARGB32(stripWidth, stripHeight, strip.get(), output);
     return MP_SUCCESS;
 }

@@ -1,5 +1,5 @@
 #include "engine/image/MP_PolarTransform.h"
-#include "MP_FunctionTable.h"
+#include "MP_Curves.h"
 #include "MP_State.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "MP_Samplers.h"
 #include "engine/image/MP_Resample.h"
 #include "MP_State.h"
 
@@ -36,6 +37,9 @@ Image run(RegionFn fn, const Region& r, const Image& src, uint16_t fill = 0x1234
 
 class Resample : public ::testing::Test {
 protected:
+    // The row resamplers weight with the samplers' zoom table, which start-up
+    // builds with the linear type.
+    void SetUp() override { MP_UI_CalcZoomTable(1); }
     void TearDown() override { MP_SetThreadCountInternal(1); }
 };
 
