@@ -107,6 +107,10 @@ class CARGB32Buffer : public CImageBuffer<unsigned int, 1>
 // Working image: red, green, blue as unsigned 16-bit values per pixel.
 class CRGB48Buffer : public CImageBuffer<unsigned short, 3>
 {
+public:
+    // Fills the buffer with the grey checkerboard shown behind empty views.
+    // Drawing needs the GUI layer: defined in the widget library.
+    bool SetCheckerboard();
 };
 
 }  // namespace Helper

@@ -1,4 +1,5 @@
 #include "GUI/Helpers.h"
+#include "Helper/HelperBuffers.h"
 
 #include "GuiTestEnvironment.h"
 
@@ -200,4 +201,19 @@ TEST(Helpers, ShadowedLineDrawsShadowThenLine)
     EXPECT_EQ(image.pixelColor(8, 4), QColor(Qt::white));
     const QImage nothing = paintOnCanvas([](QPainter& p) { drawShadowedCircle(p, QPoint(10, 10), 0, 1); });
     EXPECT_EQ(nothing.pixelColor(10, 10), QColor(Qt::white));
+}
+
+TEST(Helpers, RGB48CheckerboardUsesBothGreys)
+{
+    Helper::CRGB48Buffer buffer;
+    buffer.Create(QSize(96, 48));
+    ASSERT_TRUE(buffer.SetCheckerboard());
+    // 24 cells over 96 px, at least 16 px each: row 0 starts with #585858,
+    // the next cell is #A8A8A8 (0xA8 x 257 in every channel).
+    EXPECT_EQ(buffer.Data()[0], 0x58 * 257);
+    EXPECT_EQ(buffer.Data()[16 * 3], 0xA8 * 257);
+    EXPECT_EQ(buffer.Data()[(16 * 96) * 3], 0xA8 * 257);
+
+    Helper::CRGB48Buffer empty;
+    EXPECT_FALSE(empty.SetCheckerboard());  // no image to paint
 }
