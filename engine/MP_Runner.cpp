@@ -133,10 +133,12 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 }
 
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                       int32_t progressEvery)
+                       int32_t progressEvery, int32_t bandMultiplier)
 {
     const int32_t n = threadCount();
-    const int32_t bands = std::max(1, int32_t(double(width) / (64.0 * n)));
+    const int64_t base = int64_t(double(width) / (64.0 * n));
+    const int32_t bands =
+        int32_t(std::clamp<int64_t>(int64_t(std::max(1, bandMultiplier)) * base, 1, INT32_MAX));
     tfp.begin = 0;
     tfp.end = height;
     tfp.spare0 = n;

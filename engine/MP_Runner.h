@@ -38,8 +38,9 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 // Interleaved column bands: nb = max(1, int(W / (64 N))) bands; slice i of a
 // band starts at the band's first column + i and takes every N-th column
 // (stride in spare0) up to the band's end (x1); rows 0..H (begin/end).
+// bandMultiplier m gives nb = max(1, m x int(W / (64 N))) narrower bands.
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                       int32_t progressEvery = 1);
+                       int32_t progressEvery = 1, int32_t bandMultiplier = 1);
 
 // Single-task pass: the whole range in one slice; one join.
 void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp);

@@ -1,0 +1,118 @@
+// Entries of the luminance non-local-means kernels.
+//
+// Controls: row 0 "Schärfe" (strength), row 1 "Qualität" (patch and search
+// radius), then (HD iter: after the unread "Iterationen" row) the curve
+// row, the layer row and the geometry row.
+#include "MP_DeNoiseLumHD.h"
+
+#include "MP_Blend.h"
+#include "MP_Curves.h"
+#include "MP_Geometry.h"
+#include "MP_Kernels.h"
+#include "MP_Runner.h"
+#include "MP_State.h"
+#include "MP_LumHDRows.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr SDeNoiseLumSettings kSettings[3] = {
+    {2, 3, 4, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1},
+    {3, 4, 5, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, 5},
+    {2, 3, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 11, 5},
+};
+
+SLumHDJobContext g_job;
+
+int32_t RunDeNoiseLum(EDeNoiseLumVariant v, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                      MP_Params* p)
+{
+    const SDeNoiseLumSettings& set = kSettings[v];
+    if (!p)
+        return MP_ZEROPOINTER;
+    if (w <= 0 || h <= 0)
+        return MP_SUCCESS;  // nothing to filter
+    const float pf = MP_ClampF(p->previewscalingfactor, 0.0f, 1.0f);
+    const int32_t q = MP_DeNoiseLumQuality(p->p[1][0]);
+
+    auto* planes = static_cast<SLumHDPixel*>(
+        MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(SLumHDPixel)));
+    if (!planes)
+        return MP_OUTOFMEMORY;
+    if (MP_PrepareGeometry(w, h, set.geometryRow, p) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    g_job = SLumHDJobContext{};
+    g_job.width = w;
+    g_job.height = h;
+    g_job.params = p;
+    g_job.source = src;
+    g_job.destination = dst;
+    g_job.planes = planes;
+    g_job.strength = MP_DeNoiseLumStrength(p->p[0][0], pf);
+    g_job.patchScale = 1.0f;
+    g_job.curveRow = set.curveRow;
+    g_job.layerRow = set.layerRow;
+    g_job.geometryRow = set.geometryRow;
+    const MP_BlendSetup bs = MP_GetBlendSetup(p, set.layerRow, w, h);
+    g_job.method = bs.method;
+    g_job.opacity = bs.opacity;
+
+    TaskFuncParams t;
+    t.params = p;
+    t.context = &g_job;
+    MP_RunTablePass(MP_calcPixelDeNoiseLumHD_Lut, t, MP_LUT_SIZE);
+    MP_RunRowPass(MP_calcPixelHDLumSharpen_Rows7, t, w, h);
+
+    g_job.patchRadius = set.patchRadius[q];
+    g_job.searchRadius = set.searchBase + q;
+    MP_TaskFunc worker;
+    if (g_job.patchRadius == 1)
+        worker = bs.blends ? MP_calcPixelDeNoiseLumHD_Rows1 : MP_calcPixelDeNoiseLumHD_Rows4;
+    else
+        worker = bs.blends ? MP_calcPixelDeNoiseLumHD_Rows2 : MP_calcPixelDeNoiseLumHD_Rows5;
+    MP_RunColumnBands(worker, t, w, h, 1, set.bandMultiplier);
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+const SDeNoiseLumSettings& MP_GetDeNoiseLumSettings(EDeNoiseLumVariant v)
+{
+    return kSettings[MP_ClampI(int32_t(v), 0, 2)];
+}
+
+int32_t MP_DeNoiseLumQuality(float p)
+{
+    const float q = p * 9.0f + 0.1f;
+    if (!(q > 0.0f))
+        return 0;
+    return q < 9.0f ? int32_t(q) : 9;
+}
+
+float MP_DeNoiseLumStrength(float s, float pf)
+{
+    pf = MP_ClampF(pf, 0.0f, 1.0f);
+    const float nf = s * s * pf;
+    const float h = 0.000001f + 0.09f * nf * (1.0f - std::sqrt(1.0f - pf));
+    return h == h ? h : 0.000001f;  // a control that is not a number: the weakest filter
+}
+
+int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                 int32_t, MP_Params* p)
+{
+    return RunDeNoiseLum(MP_DENOISELUM_HD, w, h, src, dst, p);
+}
+
+int32_t MP_calcPixelDeNoiseLumIterHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                     int32_t, MP_Params* p)
+{
+    return RunDeNoiseLum(MP_DENOISELUM_ITERHD, w, h, src, dst, p);
+}
+
+int32_t MP_calcPixelDeNoiseLumUHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                  int32_t, MP_Params* p)
+{
+    return RunDeNoiseLum(MP_DENOISELUM_UHD, w, h, src, dst, p);
+}

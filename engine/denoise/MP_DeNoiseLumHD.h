@@ -1,0 +1,41 @@
+// Luminance noise reduction by non-local means: the standard filter, the
+// iterated variant (smallest patch) and the UHD variant (larger patch, wide
+// search window).
+#pragma once
+
+#include "MP_Core.h"
+
+#include <cstdint>
+
+// The fixed settings of one of the three kernels.
+struct SDeNoiseLumSettings {
+    int32_t curveRow;
+    int32_t layerRow;
+    int32_t geometryRow;
+    int32_t patchRadius[10];  // d for quality 0..9
+    int32_t searchBase;       // L = searchBase + quality
+    int32_t bandMultiplier;   // column bands: max(1, m x int(W / (64 T)))
+};
+
+enum EDeNoiseLumVariant : int32_t {
+    MP_DENOISELUM_HD = 0,
+    MP_DENOISELUM_ITERHD = 1,
+    MP_DENOISELUM_UHD = 2
+};
+
+const SDeNoiseLumSettings& MP_GetDeNoiseLumSettings(EDeNoiseLumVariant v);
+
+// Quality index 0..9 of the "Qualität" control: trunc(p x 9 + 0.1), held to
+// 0..9 for values outside 0..1 (and 0 for a value that is not a number).
+int32_t MP_DeNoiseLumQuality(float p);
+
+// Filter strength h of "Schärfe" s at preview scale pf (held to 0..1):
+// 0.000001 + 0.09 s² pf (1 - sqrt(1 - pf)); 0.000001 when s is not a number.
+float MP_DeNoiseLumStrength(float s, float pf);
+
+int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                 int32_t sbpp, int32_t dbpp, MP_Params* p);
+int32_t MP_calcPixelDeNoiseLumIterHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                     int32_t sbpp, int32_t dbpp, MP_Params* p);
+int32_t MP_calcPixelDeNoiseLumUHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                  int32_t sbpp, int32_t dbpp, MP_Params* p);

@@ -1,0 +1,261 @@
+// The non-local-means filter on luminance patches: every candidate of a
+// diamond search window is weighted by the function table at its
+// mean squared patch distance, and the candidates' colours are averaged.
+#include "MP_LumHDRows.h"
+
+#include "MP_Blend.h"
+#include "MP_Curves.h"
+#include "MP_Maths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kMaxOffsets = (2 * MP_LUMHD_MAX_PATCH + 1) * (2 * MP_LUMHD_MAX_PATCH + 1);
+constexpr int32_t kMaxRow = 2 * MP_LUMHD_MAX_SEARCH + 1;
+
+// Offsets of a diamond patch, in order of rows then columns: plane index
+// delta and weight.
+struct SPatch {
+    int32_t count = 0;
+    ptrdiff_t delta[kMaxOffsets];
+    int32_t kx[kMaxOffsets], ky[kMaxOffsets];
+    float weight[kMaxOffsets];
+    float sum = 0.0f;  // sum of the plain weights g
+};
+
+// The per-call constants of a band worker.
+struct SBandSetup {
+    const SLumHDJobContext* c;
+    int32_t d, L, W, H;
+    float g[2 * MP_LUMHD_MAX_PATCH + 1][2 * MP_LUMHD_MAX_PATCH + 1];  // g(kx, ky) at [ky + 5][kx + 5]
+    SPatch interior;  // full diamond, weights pre-normalised to g x 65535 / Sg
+};
+
+// The diamond |kx| + |ky| <= d cut to kx in [kxs, kxe], ky in [kys, kye],
+// with the plain weights g.
+void BuildPatch(const SBandSetup& s, int32_t kxs, int32_t kxe, int32_t kys, int32_t kye, SPatch& p)
+{
+    p.count = 0;
+    p.sum = 0.0f;
+    for (int32_t ky = kys; ky <= kye; ++ky) {
+        const int32_t m = s.d - std::abs(ky);
+        for (int32_t kx = std::max(kxs, -m); kx <= std::min(kxe, m); ++kx) {
+            const float g = s.g[ky + MP_LUMHD_MAX_PATCH][kx + MP_LUMHD_MAX_PATCH];
+            p.delta[p.count] = ptrdiff_t(ky) * s.W + kx;
+            p.kx[p.count] = kx;
+            p.ky[p.count] = ky;
+            p.weight[p.count] = g;
+            p.sum += g;
+            ++p.count;
+        }
+    }
+}
+
+void Setup(const TaskFuncParams& t, int32_t d, SBandSetup& s)
+{
+    s.c = static_cast<const SLumHDJobContext*>(t.context);
+    s.d = std::clamp(d, 0, MP_LUMHD_MAX_PATCH);
+    s.L = std::clamp(s.c->searchRadius, 0, MP_LUMHD_MAX_SEARCH);
+    s.W = s.c->width;
+    s.H = s.c->height;
+    const float a = s.c->patchScale > 0.0f ? s.c->patchScale : 1.0f;
+    const float a2 = a * a;
+    for (int32_t ky = -MP_LUMHD_MAX_PATCH; ky <= MP_LUMHD_MAX_PATCH; ++ky)
+        for (int32_t kx = -MP_LUMHD_MAX_PATCH; kx <= MP_LUMHD_MAX_PATCH; ++kx)
+            s.g[ky + MP_LUMHD_MAX_PATCH][kx + MP_LUMHD_MAX_PATCH] =
+                std::exp(-float(kx * kx + ky * ky) / a2);
+    BuildPatch(s, -s.d, s.d, -s.d, s.d, s.interior);
+    const float norm = 65535.0f / s.interior.sum;
+    for (int32_t k = 0; k < s.interior.count; ++k)
+        s.interior.weight[k] *= norm;
+}
+
+// Distances of the candidates cx = 0..n-1 of one row (luminances at `cand`,
+// stride 4 floats) to the centre patch `centre`:
+// sum over the patch of weight x (L(candidate) - L(centre))².
+inline void RowDistances(const SPatch& p, const float* cand, const float* centre, int32_t n,
+                         float* dist)
+{
+    for (int32_t j = 0; j < n; ++j)
+        dist[j] = 0.0f;
+    for (int32_t k = 0; k < p.count; ++k) {
+        const float* lk = cand + p.delta[k] * 4;
+        const float wk = p.weight[k];
+        const float lp = centre[k];
+        for (int32_t j = 0; j < n; ++j) {
+            const float diff = lk[4 * j] - lp;
+            dist[j] += wk * (diff * diff);
+        }
+    }
+}
+
+inline int32_t TableIndex(float v) { return v < 65535.0f ? (v > 0.0f ? int32_t(v) : 0) : 65535; }
+
+// Luminance window of an interior pixel: rows -R..R and columns -R..R+3
+// around it (R = L + d), copied into a contiguous block so that four
+// neighbouring candidates' distances are computed side by side. The three
+// extra columns stay 0; they only feed lanes whose results are not used.
+struct SWindow {
+    int32_t R = 0, S = 0;  // reach and row stride
+    float v[(2 * (MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH) + 1) *
+            (2 * (MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH) + 4)];
+};
+
+void InitWindow(SWindow& win, int32_t reach)
+{
+    win.R = reach;
+    win.S = 2 * reach + 4;
+    std::fill(win.v, win.v + size_t(2 * reach + 1) * size_t(win.S), 0.0f);
+}
+
+// Four lanes of single-precision arithmetic; each lane computes exactly what
+// the scalar expression computes.
+typedef float MP_Lanes4 __attribute__((vector_size(16)));
+
+inline MP_Lanes4 Load4(const float* p)
+{
+    MP_Lanes4 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+// The filtered colour of a pixel whose patch and search window lie inside
+// the image, before the curve: K patch offsets with pre-normalised weights,
+// so the distance sum is already 65535 x D. Candidates are taken row by row,
+// each row's distances four at a time, and accumulated in order.
+template <int32_t K>
+MP_RGB InteriorPixel(const SBandSetup& s, SWindow& win, const SLumHDPixel* self, const float* fn)
+{
+    const int32_t R = win.R, S = win.S, L = s.L, W = s.W;
+    for (int32_t r = 0; r <= 2 * R; ++r) {
+        const SLumHDPixel* src = self + ptrdiff_t(r - R) * W - R;
+        float* dst = win.v + size_t(r) * size_t(S);
+        for (int32_t c = 0; c <= 2 * R; ++c)
+            dst[c] = src[c].l;
+    }
+    const float* centreAt = win.v + size_t(R) * size_t(S) + size_t(R);
+    int32_t offset[K];
+    float weight[K], centre[K];
+    for (int32_t k = 0; k < K; ++k) {
+        offset[k] = s.interior.ky[k] * S + s.interior.kx[k];
+        weight[k] = s.interior.weight[k];
+        centre[k] = centreAt[offset[k]];
+    }
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int32_t dy = -L; dy <= L; ++dy) {
+        const int32_t l = L - std::abs(dy);
+        const int32_t n = 2 * l + 1;
+        const SLumHDPixel* q = self + ptrdiff_t(dy) * W - l;
+        const float* row = centreAt + ptrdiff_t(dy) * S - l;
+        for (int32_t j = 0; j < n; j += 4) {
+            MP_Lanes4 dist = {0.0f, 0.0f, 0.0f, 0.0f};
+#pragma GCC unroll 16
+            for (int32_t k = 0; k < K; ++k) {
+                const MP_Lanes4 a = Load4(row + j + offset[k]) - centre[k];
+                dist += weight[k] * (a * a);
+            }
+            const int32_t m = std::min(4, n - j);
+            for (int32_t lane = 0; lane < m; ++lane) {
+                const SLumHDPixel& c = q[j + lane];
+                const float w = fn[TableIndex(dist[lane])];
+                sw += w;
+                sr += w * c.r;
+                sg += w * c.g;
+                sb += w * c.b;
+            }
+        }
+    }
+    return {sr / sw, sg / sw, sb / sw};
+}
+
+// The filtered colour of a pixel near the border, before the curve: the
+// patch is cut to the image and the candidates to those whose cut patch lies
+// inside it; the index is 65535 x Sd / Sg.
+MP_RGB BorderPixel(const SBandSetup& s, SPatch& border, const float* fn, int32_t x, int32_t y)
+{
+    const int32_t d = s.d, L = s.L, W = s.W, H = s.H;
+    const SLumHDPixel* planes = s.c->planes;
+    const int32_t kxs = -std::min(x, d), kxe = std::min(d, W - 1 - x);
+    const int32_t kys = -std::min(y, d), kye = std::min(d, H - 1 - y);
+    BuildPatch(s, kxs, kxe, kys, kye, border);
+    const float* self = &planes[size_t(y) * size_t(W) + size_t(x)].l;
+    float centre[kMaxOffsets];
+    for (int32_t k = 0; k < border.count; ++k)
+        centre[k] = self[border.delta[k] * 4];
+
+    float dist[kMaxRow];
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    const int32_t cy0 = std::max(y - L, -kys), cy1 = std::min(y + L, H - 1 - kye);
+    for (int32_t cy = cy0; cy <= cy1; ++cy) {
+        const int32_t l = L - std::abs(cy - y);
+        const int32_t cx0 = std::max(x - l, -kxs), cx1 = std::min(x + l, W - 1 - kxe);
+        const int32_t n = cx1 - cx0 + 1;
+        const SLumHDPixel* row = planes + size_t(cy) * size_t(W) + size_t(cx0);
+        RowDistances(border, &row->l, centre, n, dist);
+        for (int32_t j = 0; j < n; ++j)
+            dist[j] = 65535.0f * dist[j] / border.sum;
+        for (int32_t j = 0; j < n; ++j) {
+            const float w = fn[TableIndex(dist[j])];
+            sw += w;
+            sr += w * row[j].r;
+            sg += w * row[j].g;
+            sb += w * row[j].b;
+        }
+    }
+    return {sr / sw, sg / sw, sb / sw};
+}
+
+template <int32_t D, bool Blend>
+void BandRows(const TaskFuncParams& t)
+{
+    constexpr int32_t K = 2 * D * D + 2 * D + 1;  // offsets of the diamond patch
+    SBandSetup s;
+    Setup(t, D, s);
+    const int32_t reach = s.L + D;
+    SWindow win;
+    InitWindow(win, reach);
+    SPatch border;
+    const SLumHDJobContext* c = s.c;
+    const MP_Params* p = t.params;
+    const float* fn = MP_GetFunctionTable();
+    const float* curve = MP_GetGradationTable();
+    MP_BlendSetup bs;
+    if constexpr (Blend)
+        bs = MP_GetBlendSetup(p, c->layerRow, s.W, s.H);
+    const int32_t step = std::max(1, t.spare0);
+    for (int32_t y = t.begin; y < t.end; ++y)
+        for (int32_t x = t.x0; x < t.x1; x += step) {
+            const size_t i = size_t(y) * size_t(s.W) + size_t(x);
+            const SLumHDPixel& px = c->planes[i];
+            const MP_RGB o = {px.r, px.g, px.b};
+            uint16_t* dst = c->destination + i * 3;
+            float op = 1.0f;
+            if constexpr (Blend) {
+                op = MP_BlendGeometry(bs, x, y);
+                if (op <= 0.0f) {
+                    MP_StoreRGB(dst, o);
+                    continue;
+                }
+            }
+            const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+            const bool inside =
+                x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
+            MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn) : BorderPixel(s, border, fn, x, y);
+            e = MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
+            if constexpr (Blend)
+                MP_BlendStore(bs, o, e, op, dst);
+            else
+                MP_StoreRGB(dst, e);
+        }
+}
+
+}  // namespace
+
+void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t) { BandRows<1, true>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t) { BandRows<2, true>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows4(TaskFuncParams t) { BandRows<1, false>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows5(TaskFuncParams t) { BandRows<2, false>(t); }
