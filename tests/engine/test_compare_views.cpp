@@ -331,3 +331,39 @@ TEST(ColorWheel, FindPosition)
     EXPECT_NEAR(y, 0.5f, 1.5f / 256.0f);
     MP_FindColorWheelPosition(0.5f, 0.5f, 0.5f, nullptr, nullptr);  // null outputs are skipped
 }
+
+TEST(LuminanceZones, ZoneTableModes)
+{
+    const Image img = flat(4, 4, 0, 0, 0);
+    auto out = canvas(4, 4);
+    const uint32_t* z = MP_GetLuminanceZoneTable();
+    // Mode 1: open bands of +-1/22 round a and b.
+    ASSERT_EQ(MP_UI_DrawLuminanceZones(4, 4, out.data(), 4, 4, img.data(), img.data(), 0, 0, 0,
+                                       0.5f, 1, 0.5f, 0, 0.5f, 0.0f, 1, 1), 1);
+    const int lo = int(65535.0f * (0.5f - 0.045454547f)), hi = int(65535.0f * (0.5f + 0.045454547f));
+    EXPECT_EQ(z[lo], 0u);
+    EXPECT_EQ(z[lo + 1], 1u);
+    EXPECT_EQ(z[hi - 1], 1u);
+    EXPECT_EQ(z[hi], 0u);
+    EXPECT_EQ(z[0], 1u);  // the band round b = 0
+    EXPECT_EQ(z[int(65535.0f * 0.045454547f)], 0u);
+    // Mode 3: both ends, bounds included.
+    ASSERT_EQ(MP_UI_DrawLuminanceZones(4, 4, out.data(), 4, 4, img.data(), img.data(), 0, 0, 0,
+                                       0.5f, 1, 0.5f, 0, 0.25f, 0.75f, 3, 1), 1);
+    EXPECT_EQ(z[16383], 1u);
+    EXPECT_EQ(z[16384], 0u);
+    EXPECT_EQ(z[49150], 0u);
+    EXPECT_EQ(z[49151], 1u);
+    EXPECT_EQ(z[65535], 1u);
+    // The legend's mode 3 leaves level 255 unflagged; mode 2 excludes a.
+    ASSERT_EQ(MP_UI_SetLuminanceZoneTable(4, 1, out.data(), 0.25f, 0.75f, 3, 0), 1);
+    EXPECT_EQ(z[62], 1u);  // below trunc(63.75)
+    EXPECT_EQ(z[63], 0u);
+    EXPECT_EQ(z[191], 1u);
+    EXPECT_EQ(z[255], 0u);
+    ASSERT_EQ(MP_UI_SetLuminanceZoneTable(4, 1, out.data(), 0.25f, 0.75f, 2, 0), 1);
+    EXPECT_EQ(z[63], 0u);
+    EXPECT_EQ(z[64], 1u);
+    EXPECT_EQ(z[191], 1u);
+    EXPECT_EQ(z[192], 0u);
+}
