@@ -232,3 +232,28 @@ TEST(BenchmarkView, IsThePlainPreview)
     MP_UI_DrawBenchmarkView(5, 4, 5, 12, 9, 0, 0, 12, 9, nullptr, untouched.data());
     EXPECT_EQ(untouched, canvas(5, 4));
 }
+
+TEST(SequenceTimeline, NearestFramePixels)
+{
+    Image a(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            a.set(x, y, uint16_t(x << 8), uint16_t(y << 8), 0);
+    std::vector<uint16_t> w(12, 0);
+    std::vector<int16_t> c(12, 0);
+    struct Case {
+        int ow, oh;
+        std::vector<int> cols, rows;
+    };
+    const Case cases[] = {{2, 2, {0, 2}, {0, 1}}, {8, 3, {0, 0, 1, 1, 2, 2, 3, 3}, {0, 1, 2}}};
+    for (const auto& cs : cases) {
+        std::vector<uint32_t> out(size_t(cs.ow) * cs.oh, kUntouched);
+        ASSERT_EQ(MP_UI_DrawSequenceTimeline(4, 3, a.data(), w.data(), c.data(), a.data(), w.data(),
+                                             c.data(), cs.ow, cs.oh, out.data(), 0.0f, 0.0f, 1, 0), 0);
+        for (int i = 0; i < cs.oh; ++i)
+            for (int j = 0; j < cs.ow; ++j)
+                EXPECT_EQ(out[size_t(i) * cs.ow + j],
+                          MP_ARGB(uint32_t(cs.cols[j]), uint32_t(cs.rows[i]), 0))
+                    << cs.ow << "x" << cs.oh << " " << j << "," << i;
+    }
+}
