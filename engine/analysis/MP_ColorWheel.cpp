@@ -1,7 +1,9 @@
 // The colour wheel.
 #include "MP_ColorWheel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -44,4 +46,40 @@ void MP_GetColorWheelColor(float x, float y, float* r, float* g, float* b)
     if (r) *r = cr;
     if (g) *g = cg;
     if (b) *b = cb;
+}
+
+namespace {
+
+struct SWheelSearch {
+    float r, g, b;
+    int32_t bx = 128, by = 128;
+    float best = 1e8f;
+
+    void visit(int32_t x, int32_t y)
+    {
+        float cr, cg, cb;
+        MP_GetColorWheelColor(float(x) / 256.0f, float(y) / 256.0f, &cr, &cg, &cb);
+        const float d = (cr - r) * (cr - r) + (cg - g) * (cg - g) + (cb - b) * (cb - b);
+        if (d < best) {
+            best = d;
+            bx = x;
+            by = y;
+        }
+    }
+};
+
+}  // namespace
+
+void MP_FindColorWheelPosition(float r, float g, float b, float* x, float* y)
+{
+    SWheelSearch s{r, g, b};
+    for (int32_t j = 0; j < 256; j += 4)
+        for (int32_t i = 0; i < 256; i += 4)
+            s.visit(i, j);
+    const int32_t cx = s.bx, cy = s.by;
+    for (int32_t j = std::max(cy - 4, 0); j <= std::min(cy + 4, 255); ++j)
+        for (int32_t i = std::max(cx - 4, 0); i <= std::min(cx + 4, 255); ++i)
+            s.visit(i, j);
+    if (x) *x = float(s.bx) / 256.0f;
+    if (y) *y = float(s.by) / 256.0f;
 }
