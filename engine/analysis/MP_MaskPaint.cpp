@@ -502,23 +502,33 @@ void MP_SmoothMask_Rows(TaskFuncParams t)
 {
     const SBrushJob& j = g_job;
     const int32_t d = j.box;
+    // Column sums of the box rows for the slice's columns widened by d; at
+    // most 13 values of 16 bits each, so 32 bits suffice.
+    int32_t colSum[S + 2 * 8];
+    const int64_t first = j.originX + t.x0;
+    const int64_t c0 = std::max<int64_t>(0, first - d);
+    const int64_t c1 = std::min<int64_t>(j.width - 1, j.originX + t.x1 - 1 + d);
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* st = g_planes.stamp + int64_t(y) * S;
         const int64_t my = j.originY + y;
         const int64_t by0 = std::max<int64_t>(0, my - d), by1 = std::min<int64_t>(j.height - 1, my + d);
+        for (int64_t c = c0; c <= c1; ++c)
+            colSum[c - c0] = 0;
+        for (int64_t by = by0; by <= by1; ++by) {
+            const uint16_t* row = j.copy + by * j.width;
+            for (int64_t c = c0; c <= c1; ++c)
+                colSum[c - c0] += row[c];
+        }
         uint16_t* m = maskAt(0, y);
         for (int32_t x = t.x0; x < t.x1; ++x) {
-            const int32_t w = st[x] >> 3;
             if (st[x] <= 7)
                 continue;
+            const int32_t w = st[x] >> 3;
             const int64_t mx = j.originX + x;
             const int64_t bx0 = std::max<int64_t>(0, mx - d), bx1 = std::min<int64_t>(j.width - 1, mx + d);
             int64_t sum = 0;
-            for (int64_t by = by0; by <= by1; ++by) {
-                const uint16_t* row = j.copy + by * j.width;
-                for (int64_t bx = bx0; bx <= bx1; ++bx)
-                    sum += row[bx];
-            }
+            for (int64_t bx = bx0; bx <= bx1; ++bx)
+                sum += colSum[bx - c0];
             const int64_t mean = sum / ((by1 - by0 + 1) * (bx1 - bx0 + 1));
             m[x] = uint16_t((mean * w + int64_t(16384 - w) * m[x]) >> 14);
         }

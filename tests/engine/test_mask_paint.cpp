@@ -231,6 +231,36 @@ TEST_F(MaskPaint, SmoothingRadiusAndWorkedValue)
     EXPECT_TRUE(e.guardsIntact());
 }
 
+TEST_F(MaskPaint, SmoothingMatchesTheClampedBoxMean)
+{
+    buildParaboloid(12, 0.9f);
+    const int W = 30, H = 20, d = 4;
+    std::mt19937 rng(5);
+    std::vector<uint16_t> before(W * H);
+    for (auto& v : before)
+        v = uint16_t(rng());
+    for (auto [cx, cy] : {std::pair{3, 17}, {15, 10}, {29, 0}, {-6, 25}}) {
+        GuardedMask m(W, H, 0);
+        std::copy(before.begin(), before.end(), m.data());
+        MP_UI_SmoothMaskAtPos(cx, cy, W, H, m.data());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int dx = x - cx, dy = y - cy;
+                const int t = std::abs(dx) <= C && std::abs(dy) <= C ? stampAt(dx, dy) : 0;
+                int expect = before[y * W + x];
+                if (t > 7) {
+                    int64_t sum = 0, n = 0;
+                    for (int by = std::max(0, y - d); by <= std::min(H - 1, y + d); ++by)
+                        for (int bx = std::max(0, x - d); bx <= std::min(W - 1, x + d); ++bx, ++n)
+                            sum += before[by * W + bx];
+                    expect = int((sum / n * (t >> 3) + int64_t(16384 - (t >> 3)) * expect) >> 14);
+                }
+                ASSERT_EQ(m.at(x, y), expect) << cx << "," << cy << " at " << x << "," << y;
+            }
+        EXPECT_TRUE(m.guardsIntact());
+    }
+}
+
 TEST_F(MaskPaint, OverlayTableAndClipping)
 {
     std::vector<uint16_t> mask = {0xFF00, 0x8000, 0x0000, 0x40FF, 0xFFFF, 0x0100};  // 3 x 2
