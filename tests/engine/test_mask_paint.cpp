@@ -79,6 +79,24 @@ TEST_F(MaskPaint, FloodWithoutEdgesIsTheParaboloid)
     EXPECT_EQ(stampAt(0, 0), 52428);
 }
 
+TEST_F(MaskPaint, RaysLoseEnergyAlongTheirLength)
+{
+    // R = 20: each step takes int(65536 / 20) = 3276 of the energy; a pixel
+    // keeps the larger value its inner neighbour wrote one step earlier.
+    Image img(30, 30, 20000);
+    ASSERT_EQ(MP_UI_BuildBrushStamp(1, 15, 15, 30, 30, img.data(), sizeFor(20), 0.5f, 0.0f, 0.0f), 0);
+    EXPECT_EQ(stampAt(0, 0), (8192 * 65535) >> 14);
+    EXPECT_EQ(stampAt(0, -5), (8192 * (65535 - 4 * 3276)) >> 14);
+    const std::vector<uint16_t> s = stampCopy();
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x)
+            if (s[y * S + x]) {
+                ASSERT_LE((x - C) * (x - C) + (y - C) * (y - C), 22 * 22) << x << "," << y;
+            }
+    for (int d = 1; d < 20; ++d)
+        EXPECT_LE(stampAt(0, -d - 1), stampAt(0, -d)) << d;
+}
+
 TEST_F(MaskPaint, SmallestBrushTouchesCentreAndNeighbours)
 {
     Image img(8, 8, 30000);
