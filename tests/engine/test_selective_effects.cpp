@@ -379,6 +379,14 @@ TEST_F(SelectiveEffects, TexturesAndAllLayersAreThreadCountIndependent)
     EXPECT_EQ(std::vector<uint16_t>(textured.begin(), textured.begin() + 3),
               std::vector<uint16_t>(src.px.begin(), src.px.begin() + 3));
     EXPECT_NE(textured, src.px);
+    // A texture of 500 texels or more uses the wider slope window.
+    MP_AllocTexture(7, 520, 3, 3, 0);
+    for (int i = 0; i < 520 * 3 * 3; ++i)
+        MP_GetTextureData(7)[i] = uint8_t(i * 11);
+    const std::vector<uint16_t> wide = render(1, true, 7);
+    EXPECT_NE(wide, src.px);
+    EXPECT_EQ(render(8, true, 7), wide);
+    MP_FreeTexture(7);
     // Empty slots and slots above 1023 are skipped.
     EXPECT_EQ(render(1, true, 6), src.px);
     EXPECT_EQ(render(1, true, 1024), src.px);
