@@ -7,6 +7,7 @@
 #include "MP_Textures.h"
 #include "analysis/MP_AnalysisCaches.h"
 #include "analysis/MP_ColorWheel.h"
+#include "analysis/MP_MaskPaint.h"
 #include "analysis/MP_NormalTable.h"
 #include "effects/MP_Mandelbrot.h"
 
@@ -90,6 +91,7 @@ void MP_UI_ReleaseEngine()
     MP_FreeAllTextures();
     MP_FreeGeometryTables();
     MP_ReleaseAnalysisCaches();
+    MP_ReleaseBrushPlanes();
     if (MP_GetTimingLog())
         std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
 }

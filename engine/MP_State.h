@@ -189,5 +189,6 @@ void MP_FreeScratchBuffer();
 const float* MP_GetExpTable();    // 65,536: exp(-i / 65535)
 const float* MP_GetSqrtTable();   // 65,536: sqrt(i / 65535)
 const float* MP_GetLog2Table();   // 65,536: log2(1 + i / 65535), entry 0 = 0.001
+const float* MP_GetFourthRootTable();  // 65,536: (i / 65535)^0.25
 const int16_t* MP_GetClampTable();  // index -65536..65535 (pointer at index 0)
 void MP_BuildGlobalTables();

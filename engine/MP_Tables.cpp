@@ -7,6 +7,7 @@ namespace {
 float g_exp[65536];
 float g_sqrt[65536];
 float g_log2[65536];
+float g_root4[65536];
 int16_t g_clamp[131072];
 }  // namespace
 
@@ -18,6 +19,7 @@ void MP_BuildGlobalTables()
         g_sqrt[i] = float(std::sqrt(x));
         const double l = std::log(1.0 + x) / std::log(2.0);
         g_log2[i] = l > 0.0 ? float(l) : 0.001f;
+        g_root4[i] = float(std::sqrt(std::sqrt(x)));
     }
     for (int i = -65536; i < 65536; ++i)
         g_clamp[i + 65536] = int16_t(i < -32767 ? -32767 : (i > 32767 ? 32767 : i));
@@ -26,4 +28,5 @@ void MP_BuildGlobalTables()
 const float* MP_GetExpTable() { return g_exp; }
 const float* MP_GetSqrtTable() { return g_sqrt; }
 const float* MP_GetLog2Table() { return g_log2; }
+const float* MP_GetFourthRootTable() { return g_root4; }
 const int16_t* MP_GetClampTable() { return g_clamp + 65536; }
