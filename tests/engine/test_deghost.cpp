@@ -125,6 +125,7 @@ TEST_F(DeGhost, LocalBuilderClassesOfARamp)
     EXPECT_EQ(bmp[8], 2);
     // A uniform image is uncertain everywhere.
     const Image flat = fromLevels(std::vector<int>(12, 77));
+    bmp.assign(12, 9);
     MP_CalcMedianBitmap2(flat.data(), bmp.data(), 4, 3, nullptr, nullptr);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(bmp[i], 2);
