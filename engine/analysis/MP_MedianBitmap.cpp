@@ -1,5 +1,10 @@
 // Threshold bitmaps of ghost detection: 0 below the 45 % luminance
 // quantile, 1 above the 55 % quantile, 2 in between (uncertain).
+// The local builder's counting loops are the hot path; GCC only vectorises
+// them with its full cost model, which -O2 does not use.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
 #include "MP_DeGhost.h"
 #include "MP_MedianBitmapDetail.h"
 
@@ -55,6 +60,19 @@ inline uint8_t localClass(uint32_t v, uint32_t lt, uint32_t le, uint32_t c)
     return 2;
 }
 
+// Counts one neighbour per pixel for n pixels of a row.
+void countOffset(const uint8_t* __restrict neighbours, const uint8_t* __restrict centre,
+                 uint8_t* __restrict lt, uint8_t* __restrict le, uint8_t* __restrict cnt,
+                 int32_t n)
+{
+    for (int32_t x = 0; x < n; ++x) {
+        const uint8_t n = neighbours[x], v = centre[x];
+        lt[x] = uint8_t(lt[x] + (n < v));
+        le[x] = uint8_t(le[x] + (n <= v));
+        cnt[x] = uint8_t(cnt[x] + 1);
+    }
+}
+
 // Row-wise counting over a plane of 8-bit values; the per-row counters are
 // contiguous, so the compiler vectorises the comparisons.
 void classifyPlane(const uint8_t* values, uint8_t* bitmap, int32_t w, int32_t h, uint8_t* lt,
@@ -71,13 +89,9 @@ void classifyPlane(const uint8_t* values, uint8_t* bitmap, int32_t w, int32_t h,
             const uint8_t* row = values + int64_t(y + dy) * w;
             const int32_t reach = kDiamond - std::abs(dy);
             for (int32_t dx = -reach; dx <= reach; ++dx) {
+                // Columns x0..x1-1 have their neighbour x + dx inside the row.
                 const int32_t x0 = std::max(0, -dx), x1 = std::min(w, w - dx);
-                for (int32_t x = x0; x < x1; ++x) {
-                    const uint8_t n = row[x + dx];
-                    lt[x] += n < centre[x];
-                    le[x] += n <= centre[x];
-                    ++cnt[x];
-                }
+                countOffset(row + x0 + dx, centre + x0, lt + x0, le + x0, cnt + x0, x1 - x0);
             }
         }
         uint8_t* out = bitmap + int64_t(y) * w;
