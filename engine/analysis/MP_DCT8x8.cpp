@@ -2,6 +2,9 @@
 // integers on cosines scaled by 2048, the column direction in single
 // precision; stored coefficients are trunc(F + 32767.5), 1/64 of the
 // orthonormal DCT-II. Every float-to-integer conversion truncates.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")  // the rows of eight vectorise only with the full cost model
+#endif
 #include "MP_SideFileFilter.h"
 
 #include <cmath>
@@ -10,22 +13,28 @@
 namespace {
 
 constexpr float kHalfRoot2 = 0.70710677f;
-constexpr int kTableSize = 106;  // (2x + 1) u for x, u in 0..7
 
+// Cosine tables over the index m = (2x + 1) u, laid out so that the inner
+// loops run over contiguous rows of eight:
+//   rowInt[x][u]  = trunc(2048 c_m)          (row direction, both ways)
+//   fwd[y][j]     = c_m / 524288             (forward columns)
+//   inv[y][v]     = c_m / 128, v = 0: 0.70710677 / 128
 struct CosineTables {
-    int32_t i[kTableSize];  // trunc(2048 c_m)
-    float f[kTableSize];    // c_m / 524288
-    float g[kTableSize];    // c_m / 128, g_0 = 0.70710677 / 128
+    int32_t rowInt[8][8];
+    int32_t rowIntT[8][8];  // [u][x]
+    float fwd[8][8];
+    float inv[8][8];
     CosineTables()
     {
         const double pi = double(3.14159265358979323846f);
-        for (int m = 0; m < kTableSize; ++m) {
-            const float c = float(std::cos(double(m) * pi / 16.0));
-            i[m] = int32_t(2048.0f * c);
-            f[m] = c / 524288.0f;
-            g[m] = c / 128.0f;
-        }
-        g[0] = (1.0f / 128.0f) * kHalfRoot2;
+        for (int x = 0; x < 8; ++x)
+            for (int u = 0; u < 8; ++u) {
+                const int m = (2 * x + 1) * u;
+                const float c = float(std::cos(double(m) * pi / 16.0));
+                rowInt[x][u] = rowIntT[u][x] = int32_t(2048.0f * c);
+                fwd[x][u] = c / 524288.0f;
+                inv[x][u] = u == 0 ? (1.0f / 128.0f) * kHalfRoot2 : c / 128.0f;
+            }
     }
 };
 
@@ -41,52 +50,69 @@ uint16_t storeCoefficient(float F)
     return uint16_t(int32_t(F + 32767.5f));
 }
 
+// Rows: R[y][k] = sum over x of i_(2x+1)k p[y][x] in integers. Columns:
+// F[j][k] = sum over y (in order) of R[y][k] f_(2y+1)j in single precision,
+// times 0.70710677 for j = 0 and again for k = 0.
 void forwardBlock(const CosineTables& t, const uint16_t* src, uint16_t* dst, int64_t stride)
 {
-    float R[8][8];  // [horizontal frequency k][row y]
+    float R[8][8];
     for (int y = 0; y < 8; ++y) {
         const uint16_t* p = src + y * stride;
-        for (int k = 0; k < 8; ++k) {
-            int32_t s = 0;
-            for (int x = 0; x < 8; ++x)
-                s += t.i[(2 * x + 1) * k] * int32_t(p[x]);
-            R[k][y] = float(s);
+        int32_t acc[8] = {};
+        for (int x = 0; x < 8; ++x) {
+            const int32_t v = p[x];
+            for (int k = 0; k < 8; ++k)
+                acc[k] += t.rowInt[x][k] * v;
         }
+        for (int k = 0; k < 8; ++k)
+            R[y][k] = float(acc[k]);
     }
     for (int j = 0; j < 8; ++j) {
-        for (int k = 0; k < 8; ++k) {
-            float F = 0.0f;
-            for (int y = 0; y < 8; ++y)
-                F += R[k][y] * t.f[(2 * y + 1) * j];
-            if (j == 0)
-                F = F * kHalfRoot2;
-            if (k == 0)
-                F = F * kHalfRoot2;
-            dst[j * stride + k] = storeCoefficient(F);
+        float F[8] = {};
+        for (int y = 0; y < 8; ++y) {
+            const float f = t.fwd[y][j];
+            for (int k = 0; k < 8; ++k)
+                F[k] += R[y][k] * f;
         }
+        if (j == 0)
+            for (int k = 0; k < 8; ++k)
+                F[k] = F[k] * kHalfRoot2;
+        F[0] = F[0] * kHalfRoot2;
+        uint16_t* out = dst + j * stride;
+        for (int k = 0; k < 8; ++k)
+            out[k] = storeCoefficient(F[k]);
     }
 }
 
+// Rows: T[v][x] = float(sum over u >= 1 of i_(2x+1)u (s[v][u] - 32767))
+// + float(2048 (s[v][0] - 32767)) x 0.70710677. Columns: pixel[y][x] = sum
+// over v (in order) of T[v][x] g_(2y+1)v, clamped to 0..65535, truncated.
 void inverseBlock(const CosineTables& t, const uint16_t* s, uint16_t* dst, int64_t stride)
 {
-    float T[8][8];  // [column x][vertical frequency v]
+    float T[8][8];
     for (int v = 0; v < 8; ++v) {
         const uint16_t* row = s + v * stride;
-        const float dc = float(2048 * (int32_t(row[0]) - 32767)) * kHalfRoot2;
-        for (int x = 0; x < 8; ++x) {
-            int32_t sum = 0;
-            for (int u = 1; u < 8; ++u)
-                sum += t.i[(2 * x + 1) * u] * (int32_t(row[u]) - 32767);
-            T[x][v] = float(sum) + dc;
+        int32_t acc[8] = {};
+        for (int u = 1; u < 8; ++u) {
+            const int32_t c = int32_t(row[u]) - 32767;
+            for (int x = 0; x < 8; ++x)
+                acc[x] += t.rowIntT[u][x] * c;
         }
+        const float dc = float(2048 * (int32_t(row[0]) - 32767)) * kHalfRoot2;
+        for (int x = 0; x < 8; ++x)
+            T[v][x] = float(acc[x]) + dc;
     }
     for (int y = 0; y < 8; ++y) {
+        float P[8] = {};
+        for (int v = 0; v < 8; ++v) {
+            const float g = t.inv[y][v];
+            for (int x = 0; x < 8; ++x)
+                P[x] += T[v][x] * g;
+        }
+        uint16_t* out = dst + y * stride;
         for (int x = 0; x < 8; ++x) {
-            float p = 0.0f;
-            for (int v = 0; v < 8; ++v)
-                p += T[x][v] * t.g[(2 * y + 1) * v];
-            p = p < 0.0f ? 0.0f : (p > 65535.0f ? 65535.0f : p);
-            dst[y * stride + x] = uint16_t(int32_t(p));
+            const float p = P[x] < 0.0f ? 0.0f : (P[x] > 65535.0f ? 65535.0f : P[x]);
+            out[x] = uint16_t(int32_t(p));
         }
     }
 }

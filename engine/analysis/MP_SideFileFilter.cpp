@@ -46,19 +46,22 @@ void deltasDecode(const SFilterImage& im)
         }
 }
 
-// Planes: low bytes of R, G, B, then high bytes of R, G, B.
+// Planes: low bytes of R, G, B, then high bytes of R, G, B; one pass with
+// six output streams.
 void bytePlanesEncode(const SFilterImage& im)
 {
     const int64_t n = im.pixels();
     uint8_t* out = reinterpret_cast<uint8_t*>(im.work);
-    for (int c = 0; c < 3; ++c) {
-        uint8_t* lo = out + c * n;
-        uint8_t* hi = out + (3 + c) * n;
-        for (int64_t i = 0; i < n; ++i) {
-            const uint16_t v = im.data[3 * i + c];
-            lo[i] = uint8_t(v);
-            hi[i] = uint8_t(v >> 8);
-        }
+    uint8_t *lr = out, *lg = out + n, *lb = out + 2 * n;
+    uint8_t *hr = out + 3 * n, *hg = out + 4 * n, *hb = out + 5 * n;
+    for (int64_t i = 0; i < n; ++i) {
+        const uint16_t* p = im.data + 3 * i;
+        lr[i] = uint8_t(p[0]);
+        lg[i] = uint8_t(p[1]);
+        lb[i] = uint8_t(p[2]);
+        hr[i] = uint8_t(p[0] >> 8);
+        hg[i] = uint8_t(p[1] >> 8);
+        hb[i] = uint8_t(p[2] >> 8);
     }
     std::memcpy(im.data, im.work, size_t(im.bytes()));
 }
@@ -68,11 +71,13 @@ void bytePlanesDecode(const SFilterImage& im)
     const int64_t n = im.pixels();
     std::memcpy(im.work, im.data, size_t(im.bytes()));
     const uint8_t* in = reinterpret_cast<const uint8_t*>(im.work);
-    for (int c = 0; c < 3; ++c) {
-        const uint8_t* lo = in + c * n;
-        const uint8_t* hi = in + (3 + c) * n;
-        for (int64_t i = 0; i < n; ++i)
-            im.data[3 * i + c] = uint16_t(lo[i] | (hi[i] << 8));
+    const uint8_t *lr = in, *lg = in + n, *lb = in + 2 * n;
+    const uint8_t *hr = in + 3 * n, *hg = in + 4 * n, *hb = in + 5 * n;
+    for (int64_t i = 0; i < n; ++i) {
+        uint16_t* p = im.data + 3 * i;
+        p[0] = uint16_t(lr[i] | (hr[i] << 8));
+        p[1] = uint16_t(lg[i] | (hg[i] << 8));
+        p[2] = uint16_t(lb[i] | (hb[i] << 8));
     }
 }
 
@@ -100,22 +105,23 @@ void dctDecode(const SFilterImage& im)
             im.data[3 * i + c] = im.work[c * n + i];
 }
 
-// Visits every value of one plane in the regrouped order: per zigzag
-// position the coefficient of each complete block, then the right strip,
-// then the bottom strip. fn(plane index, running index).
+// Pairs every value of one plane with its place in the regrouped order: per
+// zigzag position z the coefficient of each complete block (block b in
+// raster order at z x NB + b), then the right strip, then the bottom strip.
+// The blocks are visited in raster order, which keeps the reads local.
+// fn(plane index, regrouped index).
 template <class Fn>
 void forEachRegrouped(const SFilterImage& im, Fn fn)
 {
     const int64_t w = im.w;
     const int32_t w8 = im.w & ~7, h8 = im.h & ~7;
-    int64_t k = 0;
-    if (w8 > 0 && h8 > 0)
-        for (int z = 0; z < 64; ++z) {
-            const int32_t r = kZigzag[z] >> 3, col = kZigzag[z] & 7;
-            for (int32_t by = 0; by < h8; by += 8)
-                for (int32_t bx = 0; bx < w8; bx += 8)
-                    fn((by + r) * w + bx + col, k++);
-        }
+    const int64_t blocks = int64_t(w8 / 8) * (h8 / 8);
+    int64_t b = 0;
+    for (int32_t by = 0; by < h8; by += 8)
+        for (int32_t bx = 0; bx < w8; bx += 8, ++b)
+            for (int z = 0; z < 64; ++z)
+                fn((by + (kZigzag[z] >> 3)) * w + bx + (kZigzag[z] & 7), z * blocks + b);
+    int64_t k = 64 * blocks;
     for (int64_t y = 0; y < h8; ++y)
         for (int64_t x = w8; x < w; ++x)
             fn(y * w + x, k++);
