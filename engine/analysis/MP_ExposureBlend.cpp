@@ -61,7 +61,8 @@ void blendPixelFloat(const SWeightSlots& s, const float* w, int64_t i, bool dark
     float num[3] = {0.0f, 0.0f, 0.0f}, den = 0.0f;
     for (int k = 0; k < s.n; ++k) {
         const uint16_t* p = s.image[k] + 3 * i;
-        const float c3[3] = {float(p[0]) / 65535.0f, float(p[1]) / 65535.0f, float(p[2]) / 65535.0f};
+        const float c3[3] = {float(p[0]) / 65535.0f, float(p[1]) / 65535.0f,
+                             float(p[2]) / 65535.0f};
         const float dv = MP_GetPixelWeight(0, c3[0], c3[1], c3[2]) * (w[k] / norm);
         for (int c = 0; c < 3; ++c)
             num[c] += dv * c3[c];
@@ -105,7 +106,8 @@ void MP_BlendExposureRows(const SExposureBlendSet* set, int32_t first, int32_t e
 void MP_BlendExposures(const SExposureBlendSet* set, int32_t first, int32_t end, int32_t progress)
 {
     SWeightSlots s;
-    if (!MP_CollectWeightSlots(set, first, end, &s) || !bitmapFits(set->outputBitmap, set->width, set->height))
+    if (!MP_CollectWeightSlots(set, first, end, &s) ||
+        !bitmapFits(set->outputBitmap, set->width, set->height))
         return;
     const int16_t* gains = MP_GainTable();
     const bool darker = MP_GetMergeParameter() != 0.0f && s.n >= 2;
@@ -117,7 +119,8 @@ void MP_BlendExposures(const SExposureBlendSet* set, int32_t first, int32_t end,
         for (int32_t x = 0; x < set->width; ++x) {
             float w[3];
             for (int k = 0; k < s.n; ++k) {
-                const int32_t e = int32_t(s.weight[k][row + x]) + 2 * gain(gains, s.correction[k][row + x]);
+                const int32_t e =
+                    int32_t(s.weight[k][row + x]) + 2 * gain(gains, s.correction[k][row + x]);
                 w[k] = std::max(0.0f, float(e) / 65535.0f);
             }
             float rgb[3];

@@ -62,8 +62,7 @@ inline uint8_t localClass(uint32_t v, uint32_t lt, uint32_t le, uint32_t c)
 
 // Counts one neighbour per pixel for n pixels of a row.
 void countOffset(const uint8_t* __restrict neighbours, const uint8_t* __restrict centre,
-                 uint8_t* __restrict lt, uint8_t* __restrict le, uint8_t* __restrict cnt,
-                 int32_t n)
+                 uint8_t* __restrict lt, uint8_t* __restrict le, uint8_t* __restrict cnt, int32_t n)
 {
     for (int32_t x = 0; x < n; ++x) {
         const uint8_t n = neighbours[x], v = centre[x];

@@ -28,7 +28,8 @@ void deltasEncode(const SFilterImage& im)
     for (int c = 0; c < 3; ++c)
         for (int32_t y = 0; y < im.h; ++y) {
             uint16_t* row = im.data + int64_t(y) * im.w * 3 + c;
-            for (int32_t x = im.w - 1; x >= 1; --x)  // right to left: the left value is still original
+            // Right to left, so that the left neighbour is still the original.
+            for (int32_t x = im.w - 1; x >= 1; --x)
                 row[3 * x] = uint16_t((row[3 * x] >> 1) - (row[3 * (x - 1)] >> 1) + 0x8000);
         }
 }
@@ -209,8 +210,7 @@ uint16_t* MP_AllocSideFileWork(int64_t bytes)
 
 namespace {
 
-int32_t runWithOwnBuffer(uint16_t* image, int32_t width, int32_t height, int32_t flags,
-                         bool encode)
+int32_t runWithOwnBuffer(uint16_t* image, int32_t width, int32_t height, int32_t flags, bool encode)
 {
     int64_t bytes = 0;
     const int32_t rc = checkArguments(image, width, height, &bytes);

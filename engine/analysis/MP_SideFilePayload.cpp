@@ -46,7 +46,8 @@ QByteArray MP_PackSideFileImage(uint16_t* image, int32_t width, int32_t height, 
     const SFilterImage im{image, work, width, height};
     MP_RunSideFileFilter(im, flags, true);
     const int zlibLevel = level < 0 ? 0 : (level > 9 ? 9 : level);
-    QByteArray payload = qCompress(reinterpret_cast<const uchar*>(image), qsizetype(bytes), zlibLevel);
+    QByteArray payload =
+        qCompress(reinterpret_cast<const uchar*>(image), qsizetype(bytes), zlibLevel);
     MP_RunSideFileFilter(im, flags, false);
     std::free(work);
     return payload;

@@ -89,8 +89,8 @@ int32_t MP_UI_DrawWeightCurve(uint32_t* buffer, int32_t width, int32_t height, i
     return MP_SUCCESS;
 }
 
-void MP_UI_DrawBrushCursor(int32_t width, int32_t height, int32_t red, int32_t green,
-                           int32_t blue, float strength)
+void MP_UI_DrawBrushCursor(int32_t width, int32_t height, int32_t red, int32_t green, int32_t blue,
+                           float strength)
 {
     const SBrushKey key{width, height, MP_GetBrushShape(), red, green, blue, strength};
     uint32_t*& image = MP_GetBrushCursorCache();
@@ -107,7 +107,8 @@ void MP_UI_DrawBrushCursor(int32_t width, int32_t height, int32_t red, int32_t g
     g_brushKey = key;
     const float half = float(std::max(width, height)) / 2.0f;
     const float L = half * half;
-    const uint32_t rgb = (uint32_t(red & 255) << 16) | (uint32_t(green & 255) << 8) | uint32_t(blue & 255);
+    const uint32_t rgb =
+        (uint32_t(red & 255) << 16) | (uint32_t(green & 255) << 8) | uint32_t(blue & 255);
     for (int32_t row = 0; row < height; ++row) {
         const float dy = float(height) / 2.0f - float(row);
         uint32_t* out = image + int64_t(row) * width;

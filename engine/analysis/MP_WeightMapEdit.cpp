@@ -36,15 +36,16 @@ void fillWindow(const int16_t* map, int32_t width, int32_t height, int64_t left,
         }
         for (int32_t wx = 0; wx < n; ++wx) {
             const int64_t x = left + wx;
-            out[wx] = row[wrap ? ((x % width) + width) % width : std::clamp<int64_t>(x, 0, width - 1)];
+            out[wx] =
+                row[wrap ? ((x % width) + width) % width : std::clamp<int64_t>(x, 0, width - 1)];
         }
     }
 }
 
 }  // namespace
 
-void MP_PaintWeightBlob(int32_t width, int32_t height, float x, float y, int16_t* map,
-                        float radius, float strength)
+void MP_PaintWeightBlob(int32_t width, int32_t height, float x, float y, int16_t* map, float radius,
+                        float strength)
 {
     if (!map || width < 1 || height < 1 || !usable(x) || !usable(y) || !usable(radius))
         return;
@@ -57,7 +58,8 @@ void MP_PaintWeightBlob(int32_t width, int32_t height, float x, float y, int16_t
     const float o = (radius > 0.0f ? u / (radius * radius) : u) * 32767.0f;
     const int16_t* clampTable = MP_GetClampTable();
     const int64_t r2 = r * r;
-    for (int64_t py = std::max<int64_t>(0, b - r); py <= std::min<int64_t>(height - 1, b + r); ++py) {
+    for (int64_t py = std::max<int64_t>(0, b - r); py <= std::min<int64_t>(height - 1, b + r);
+         ++py) {
         const int64_t dy2 = (py - b) * (py - b);
         const int64_t half = int64_t(std::floor(std::sqrt(double(r2 - dy2))));
         int16_t* row = map + py * width;
@@ -93,11 +95,13 @@ void MP_SmoothMapAtPos(int32_t width, int32_t height, float x, float y, int16_t*
         return;
     }
     const float radius2 = radius * radius;
-    const int64_t y0 = std::clamp<int64_t>(b - v, 0, height), y1 = std::clamp<int64_t>(b + v, 0, height);
+    const int64_t y0 = std::clamp<int64_t>(b - v, 0, height),
+                  y1 = std::clamp<int64_t>(b + v, 0, height);
     for (int64_t py = y0; py < y1; ++py) {
         const int64_t rest = v * v - (py - b) * (py - b);
         const int64_t s = int64_t(std::sqrt(double(rest)));
-        const int64_t x0 = std::clamp<int64_t>(a - s, 0, width), x1 = std::clamp<int64_t>(a + s, 0, width);
+        const int64_t x0 = std::clamp<int64_t>(a - s, 0, width),
+                      x1 = std::clamp<int64_t>(a + s, 0, width);
         int16_t* row = map + py * width;
         const int16_t* blurred = window + (py - top) * n - left;
         for (int64_t px = x0; px < x1; ++px) {

@@ -22,7 +22,8 @@ SRamp falseColorRamp()
         const float f = std::floor(x), t = x - f;
         const int s = int(f);
         for (int c = 0; c < 3; ++c)
-            r.rgb[i][c] = uint16_t(int32_t(((1.0f - t) * kStops[s][c] + t * kStops[s + 1][c]) * 65535.0f));
+            r.rgb[i][c] =
+                uint16_t(int32_t(((1.0f - t) * kStops[s][c] + t * kStops[s + 1][c]) * 65535.0f));
     }
     return r;
 }

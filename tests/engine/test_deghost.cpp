@@ -236,8 +236,10 @@ TEST_F(DeGhost, ConcurrentCallsOnTheirOwnMaps)
     const Bitmap refBits = referenceOf(ref, w, h);
     const Image a = fromLevels(scene(w, h, 140, 80, 24)), b = fromLevels(scene(w, h, 80, 60, 24));
     Map pa(preview.size(), 0), fa(full.size(), 0), pb(preview.size(), 0), fb(full.size(), 0);
-    std::thread ta([&] { MP_DeGhost(w, h, W, H, a.data(), refBits.data(), pa.data(), fa.data(), 1); });
-    std::thread tb([&] { MP_DeGhost(w, h, W, H, b.data(), refBits.data(), pb.data(), fb.data(), 1); });
+    std::thread ta(
+        [&] { MP_DeGhost(w, h, W, H, a.data(), refBits.data(), pa.data(), fa.data(), 1); });
+    std::thread tb(
+        [&] { MP_DeGhost(w, h, W, H, b.data(), refBits.data(), pb.data(), fb.data(), 1); });
     ta.join();
     tb.join();
     EXPECT_EQ(run(a, refBits), 1);
@@ -253,9 +255,12 @@ TEST_F(DeGhost, MissingInputsAreReported)
 {
     const Image img = fromLevels(scene(w, h, 24, 24, 24));
     const Bitmap ref = referenceOf(img, w, h);
-    EXPECT_EQ(MP_DeGhost(w, h, W, H, nullptr, ref.data(), preview.data(), full.data(), 1), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_DeGhost(w, h, W, H, img.data(), nullptr, preview.data(), full.data(), 1), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_DeGhost(0, h, W, H, img.data(), ref.data(), preview.data(), full.data(), 1), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_DeGhost(w, h, W, H, nullptr, ref.data(), preview.data(), full.data(), 1),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_DeGhost(w, h, W, H, img.data(), nullptr, preview.data(), full.data(), 1),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_DeGhost(0, h, W, H, img.data(), ref.data(), preview.data(), full.data(), 1),
+              MP_ZEROPOINTER);
     // Null maps are simply not painted.
     const Image moved = fromLevels(scene(w, h, 140, 80, 24));
     EXPECT_EQ(MP_DeGhost(w, h, W, H, moved.data(), ref.data(), nullptr, nullptr, 1), 1);

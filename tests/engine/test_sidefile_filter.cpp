@@ -219,8 +219,14 @@ TEST(SideFilePayload, DamagedOrTruncatedPayloadIsAnError)
     QByteArray garbled = good;
     for (int i = 6; i < garbled.size(); i += 3)
         garbled[i] = char(garbled[i] ^ 0x5A);
-    const QByteArray cases[] = {QByteArray(), good.left(3), good.left(4), good.left(good.size() / 2),
-                                good.left(good.size() - 1), wrongHeader, shortHeader, garbled};
+    const QByteArray cases[] = {QByteArray(),
+                                good.left(3),
+                                good.left(4),
+                                good.left(good.size() / 2),
+                                good.left(good.size() - 1),
+                                wrongHeader,
+                                shortHeader,
+                                garbled};
     const Buf sentinel(img.size(), 777);
     for (const QByteArray& bad : cases) {
         Buf out = sentinel;

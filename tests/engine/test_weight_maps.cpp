@@ -214,9 +214,10 @@ TEST_F(WeightMaps, FloatBlendReportsProgressEvery128Rows)
     MP_SetProgressSink(recordProgress);
     MP_BlendExposures(&f.set, 0, 300, 4);
     MP_SetProgressSink(previous);
-    const std::vector<float> expected = {0.0f, 128.0f / 300 * 0.4f, 256.0f / 300 * 0.4f, 0.4f,
-                                         0.4f + 128.0f / 300 * 0.4f, 0.4f + 256.0f / 300 * 0.4f,
-                                         0.8f};
+    const std::vector<float> expected = {
+        0.0f, 128.0f / 300 * 0.4f,        256.0f / 300 * 0.4f,
+        0.4f, 0.4f + 128.0f / 300 * 0.4f, 0.4f + 256.0f / 300 * 0.4f,
+        0.8f};
     ASSERT_EQ(g_progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(g_progress[i], expected[i], 1e-6f);
@@ -260,8 +261,8 @@ TEST_F(WeightMaps, FalseColourRampFromMagentaToNearlyRed)
         uint16_t r, g, b;
     };
     const Case cases[] = {
-        {0, 0, 65535, 0, 65535},        // black: magenta
-        {65535, 65535, 65535, 1279, 0},  // white: entry 255, t = 0.98046875 towards red
+        {0, 0, 65535, 0, 65535},          // black: magenta
+        {65535, 65535, 65535, 1279, 0},   // white: entry 255, t = 0.98046875 towards red
         {32768, 32768, 0, 65535, 32767},  // index 128: half-way from cyan to green
     };
     for (const Case& c : cases) {
@@ -287,9 +288,9 @@ TEST_F(WeightMaps, NormalisedWeightsAddUpToAbout65536)
         uint16_t ea, eb;
     };
     const Case cases[] = {
-        {1000, 0, 65535, 0},      // one map holds the whole weight
+        {1000, 0, 65535, 0},         // one map holds the whole weight
         {1000, 1000, 32765, 32765},  // 2^24 / 2000 = 8388
-        {0, 0, 0, 0},             // no weight stays none
+        {0, 0, 0, 0},                // no weight stays none
         {65535, 65535, 32767, 32767},
     };
     for (const Case& c : cases) {
@@ -316,7 +317,7 @@ TEST_F(WeightMaps, ParabolicBlob)
     EXPECT_EQ(map[5 * W + 7], int(o * 25.0f));  // about 32767 at the centre
     EXPECT_EQ(map[5 * W + 10], int(o * 16.0f));
     EXPECT_EQ(map[1 * W + 10], int(o * 0.0f));  // 9 + 16 = 25: on the rim
-    EXPECT_EQ(map[5 * W + 13], 0);             // outside the disc
+    EXPECT_EQ(map[5 * W + 13], 0);              // outside the disc
     // Sums are clamped; strength beyond -1 counts as -1.
     MP_PaintWeightBlob(W, H, 7, 5, map.data(), 5.0f, 1.0f);
     EXPECT_EQ(map[5 * W + 7], 32767);
@@ -409,12 +410,12 @@ TEST_F(WeightMaps, WeightCurveAndItsDrawing)
     std::vector<uint32_t> buf(S * H, 0x12345678u);
     EXPECT_EQ(MP_UI_DrawWeightCurve(buf.data(), W, H, S, 0.5f), 0);
     const uint32_t bg = 0xFF000000u | uint32_t(MP_GetBackgroundColor());
-    EXPECT_EQ(buf[1 * S + 1], bg);            // above the curve, off the grid
-    EXPECT_EQ(buf[7 * S + 1], 0xFF1C1C1Cu);   // q = 0.125: the bottom row, grey trunc(1/9 x 255)
-    EXPECT_EQ(buf[0 * S + 8], 0xFFE2E2E2u);   // last column filled to the top: grey trunc(8/9 x 255)
-    EXPECT_EQ(buf[7 * S + 0], 0xFF808080u);   // first column: q = 0 fills nothing, the grid shows
-    EXPECT_EQ(buf[3 * S + 3], bg);            // a grid row at odd columns
-    EXPECT_EQ(buf[9], 0x12345678u);           // beyond the width
+    EXPECT_EQ(buf[1 * S + 1], bg);           // above the curve, off the grid
+    EXPECT_EQ(buf[7 * S + 1], 0xFF1C1C1Cu);  // q = 0.125: the bottom row, grey trunc(1/9 x 255)
+    EXPECT_EQ(buf[0 * S + 8], 0xFFE2E2E2u);  // last column filled to the top: grey trunc(8/9 x 255)
+    EXPECT_EQ(buf[7 * S + 0], 0xFF808080u);  // first column: q = 0 fills nothing, the grid shows
+    EXPECT_EQ(buf[3 * S + 3], bg);           // a grid row at odd columns
+    EXPECT_EQ(buf[9], 0x12345678u);          // beyond the width
 }
 
 TEST_F(WeightMaps, BrushCursorIsCachedUntilAValueChanges)
