@@ -1,9 +1,11 @@
 #include "MP_State.h"
 #include "analysis/MP_DeGhost.h"
 #include "analysis/MP_MedianBitmapDetail.h"
+#include "analysis/MP_WeightMaps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <thread>
@@ -288,4 +290,38 @@ TEST_F(DeGhost, BrightnessCurve)
     EXPECT_LT(out[2], 32768);
     EXPECT_EQ(MP_ApplyBrightnessCurve(2, 1, nullptr, out.data(), 6, 6, &p), MP_ZEROPOINTER);
     EXPECT_EQ(MP_ApplyBrightnessCurve(2, 1, out.data(), out.data(), 6, 6, nullptr), MP_ZEROPOINTER);
+}
+
+TEST_F(DeGhost, MarkedBlockIsPaintedOnceWithItsOwnStrength)
+{
+    // The square at (32, 32) holds the background's own values shuffled, so
+    // both images share one histogram and the sampled thresholds: only that
+    // 16 x 16 block differs, and later rounds see it as uncertain.
+    MP_SetDeGhostBitmapMode(0);
+    MP_SetPreviewScalingFactor(0.5f);
+    const std::vector<int> levels = scene(w, h, 0, 0, 0);
+    std::vector<int> shuffled = levels;
+    std::vector<int> square;
+    for (int y = 32; y < 48; ++y)
+        for (int x = 32; x < 48; ++x)
+            square.push_back(levels[y * w + x]);
+    std::shuffle(square.begin(), square.end(), std::mt19937(8));
+    for (int i = 0; i < 256; ++i)
+        shuffled[(32 + i / 16) * w + 32 + i % 16] = square[i];
+    const Image ref = fromLevels(levels), moved = fromLevels(shuffled);
+    const Bitmap refBits = referenceOf(ref, w, h), ownBits = referenceOf(moved, w, h);
+    int m = 0;
+    for (int y = 32; y < 48; ++y)
+        for (int x = 32; x < 48; ++x) {
+            const uint8_t a = ownBits[y * w + x], b = refBits[y * w + x];
+            m += a != 2 && b != 2 && a != b;
+        }
+    EXPECT_GT(m, 256 * 0.092);  // above the threshold 0.14 - 0.06 x 0.8
+    EXPECT_EQ(run(moved, refBits, 0.8f), 1);
+    const float s = -std::sqrt(std::sqrt(float(m) / 256.0f)) * 0.8f;
+    Map p(preview.size(), 0), f(full.size(), 0);
+    MP_PaintWeightBlob(w, h, 40, 40, p.data(), 66.0f, s);
+    MP_PaintWeightBlob(W, H, 80, 80, f.data(), 132.0f, s);
+    EXPECT_EQ(preview, p);
+    EXPECT_EQ(full, f);
 }
