@@ -1,0 +1,242 @@
+#include "MP_Core.h"
+#include "analysis/MP_SideFileFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Buf = std::vector<uint16_t>;
+
+// Smooth gradient with mild noise: the kind of content the filter is for.
+Buf testImage(int w, int h, uint32_t seed = 7)
+{
+    std::mt19937 rng(seed);
+    Buf b(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                b[(size_t(y) * w + x) * 3 + c] =
+                    uint16_t(9000 + 700 * x + 450 * y + 3000 * c + int(rng() % 64));
+    return b;
+}
+
+Buf encoded(Buf b, int w, int h, int flags)
+{
+    EXPECT_EQ(MP_EncodeCompressionFilter(b.data(), w, h, flags), MP_SUCCESS);
+    return b;
+}
+
+Buf decoded(Buf b, int w, int h, int flags)
+{
+    EXPECT_EQ(MP_DecodeCompressionFilter(b.data(), w, h, flags), MP_SUCCESS);
+    return b;
+}
+
+int maxDifference(const Buf& a, const Buf& b)
+{
+    int m = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        m = std::max(m, std::abs(int(a[i]) - int(b[i])));
+    return m;
+}
+
+}  // namespace
+
+TEST(SideFileFilter, NoFlagsLeavesTheBufferAlone)
+{
+    const Buf img = testImage(9, 5);
+    EXPECT_EQ(encoded(img, 9, 5, 0), img);
+    EXPECT_EQ(decoded(img, 9, 5, 0), img);
+    EXPECT_EQ(encoded(img, 9, 5, 16), img);  // bits above 8 select nothing
+}
+
+TEST(SideFileFilter, DeltasOfHalvedValues)
+{
+    // One row, R channel 1001, 1005, 1002: stored 1001, (502 - 500) + 0x8000, (501 - 502) + 0x8000.
+    Buf img = {1001, 7, 65535, 1005, 8, 0, 1002, 9, 1};
+    const Buf e = encoded(img, 3, 1, MP_SIDEFILE_DELTAS);
+    EXPECT_EQ(e, (Buf{1001, 7, 65535, 0x8002, 0x8001, 1, 0x7FFF, 0x8000, 0x8000}));
+    // Decoding keeps the halves and puts the row's first low bit on every value.
+    EXPECT_EQ(decoded(e, 3, 1, MP_SIDEFILE_DELTAS), (Buf{1001, 7, 65535, 1005, 9, 1, 1003, 9, 1}));
+}
+
+TEST(SideFileFilter, BytePlanesAreExactAndOrderedLowThenHigh)
+{
+    Buf img = {0x1122, 0x3344, 0x5566, 0x7788, 0x99AA, 0xBBCC};
+    const Buf e = encoded(img, 2, 1, MP_SIDEFILE_BYTEPLANES);
+    const uint8_t expect[12] = {0x22, 0x88, 0x44, 0xAA, 0x66, 0xCC,
+                                0x11, 0x77, 0x33, 0x99, 0x55, 0xBB};
+    EXPECT_EQ(std::memcmp(e.data(), expect, 12), 0);
+    const Buf big = testImage(13, 7);
+    EXPECT_EQ(decoded(encoded(big, 13, 7, 1), 13, 7, 1), big);
+}
+
+TEST(SideFileFilter, SaveMode3KeepsAllButTheLowBit)
+{
+    const int w = 11, h = 4;
+    const Buf img = testImage(w, h);
+    const Buf back = decoded(encoded(img, w, h, 3), w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                const uint16_t firstLow = img[size_t(y) * w * 3 + c] & 1;
+                EXPECT_EQ(back[i], (img[i] & ~1) | firstLow) << x << "," << y << "," << c;
+            }
+}
+
+TEST(SideFileFilter, StepsRunInTheirFixedOrder)
+{
+    const int w = 19, h = 10;
+    const Buf img = testImage(w, h);
+    for (int flags : {3, 5, 6, 7, 9, 12, 15}) {
+        Buf stepwise = img;
+        for (int bit : {2, 1, 4, 8})
+            if (flags & bit)
+                stepwise = encoded(stepwise, w, h, bit);
+        const Buf all = encoded(img, w, h, flags);
+        EXPECT_EQ(all, stepwise) << flags;
+        Buf back = all;
+        for (int bit : {8, 4, 1, 2})
+            if (flags & bit)
+                back = decoded(back, w, h, bit);
+        EXPECT_EQ(decoded(all, w, h, flags), back) << flags;
+    }
+}
+
+TEST(SideFileFilter, UniformBlockHasOnlyADcCoefficient)
+{
+    for (uint16_t v : {uint16_t(0), uint16_t(800), uint16_t(40000), uint16_t(65535)}) {
+        Buf plane(64, v), coef(64, 1), back(64, 1);
+        MP_ForwardDCT8x8(plane.data(), coef.data(), 8, 8);
+        EXPECT_NEAR(int(coef[0]), int(v / 8.0 + 32767.5), 1) << v;
+        for (int i = 1; i < 64; ++i)
+            EXPECT_NEAR(int(coef[i]), 32767, 1) << v << " @" << i;
+        MP_InverseDCT8x8(coef.data(), back.data(), 8, 8);
+        EXPECT_LE(maxDifference(back, plane), 8) << v;
+    }
+}
+
+TEST(SideFileFilter, DctLeavesStripsAndSmallImagesAlone)
+{
+    Buf src = testImage(11, 9), dst(src.size(), 4242);
+    // Treat the first 11 x 9 values as one plane: strips of the destination are untouched.
+    MP_ForwardDCT8x8(src.data(), dst.data(), 11, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 11; ++x)
+            if (x >= 8 || y >= 8) {
+                EXPECT_EQ(dst[size_t(y) * 11 + x], 4242);
+            }
+    // Narrower than 8: steps 4 and 8 only split the planes.
+    const Buf img = testImage(7, 12);
+    for (int flags : {4, 8}) {
+        const Buf e = encoded(img, 7, 12, flags);
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 7 * 12; ++i)
+                EXPECT_EQ(e[c * 84 + i], img[i * 3 + c]);
+        EXPECT_EQ(decoded(e, 7, 12, flags), img);
+    }
+}
+
+TEST(SideFileFilter, RegroupedLayoutOf20x13)
+{
+    const int w = 20, h = 13, K = w * h;
+    const Buf img = testImage(w, h);
+    const Buf dct = encoded(img, w, h, 4);
+    const Buf e = encoded(img, w, h, 8);
+    for (int c = 0; c < 3; ++c) {
+        const uint16_t* plane = dct.data() + c * K;
+        const uint16_t* out = e.data() + c * K;
+        // Two blocks per zigzag position: DC of both, then (0,1) of both, then (1,0).
+        EXPECT_EQ(out[0], plane[0]);
+        EXPECT_EQ(out[1], plane[8]);
+        EXPECT_EQ(out[2], plane[1]);
+        EXPECT_EQ(out[3], plane[9]);
+        EXPECT_EQ(out[4], plane[w]);
+        EXPECT_EQ(out[127], plane[7 * w + 15]);
+        for (int y = 0; y < 8; ++y)  // right strip: 8 rows of 4 plain values
+            for (int x = 16; x < 20; ++x)
+                EXPECT_EQ(out[128 + y * 4 + (x - 16)], img[(y * w + x) * 3 + c]);
+        for (int y = 8; y < 13; ++y)  // bottom strip: 5 rows of 20
+            for (int x = 0; x < 20; ++x)
+                EXPECT_EQ(out[160 + (y - 8) * 20 + x], img[(y * w + x) * 3 + c]);
+    }
+    // The two DCT modes decode to the same image; steep noisy content moves
+    // by some tens of units (coefficient steps of 1/64 and 11-bit row cosines).
+    EXPECT_EQ(decoded(e, w, h, 8), decoded(dct, w, h, 4));
+    EXPECT_LE(maxDifference(decoded(e, w, h, 8), img), 96);
+}
+
+TEST(SideFileFilter, InvalidArgumentsChangeNothing)
+{
+    Buf img = testImage(4, 4);
+    const Buf copy = img;
+    EXPECT_EQ(MP_EncodeCompressionFilter(nullptr, 4, 4, 15), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_DecodeCompressionFilter(img.data(), -4, 4, 15), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_EncodeCompressionFilter(nullptr, 0, 4, 15), MP_SUCCESS);  // empty image
+    // A size no machine can hold is refused before allocating.
+    EXPECT_EQ(MP_EncodeCompressionFilter(img.data(), 2000000000, 2000000000, 1), MP_OUTOFMEMORY);
+    EXPECT_EQ(img, copy);
+}
+
+TEST(SideFilePayload, RoundTripIsByteExactForEveryMode)
+{
+    const int w = 21, h = 17;
+    for (int flags = 0; flags < 16; ++flags) {
+        Buf img = testImage(w, h, 11 + flags);
+        const QByteArray payload = MP_PackSideFileImage(img.data(), w, h, flags, 1);
+        ASSERT_FALSE(payload.isEmpty()) << flags;
+        // The header announces the plain size, big-endian.
+        const auto* p = reinterpret_cast<const uint8_t*>(payload.constData());
+        EXPECT_EQ((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3], w * h * 6);
+        // The image in memory is what a reader gets back.
+        Buf back(img.size(), 1);
+        EXPECT_EQ(MP_UnpackSideFileImage(payload, back.data(), w, h, flags), MP_SUCCESS);
+        EXPECT_EQ(back, img) << flags;
+    }
+    // Byte planes alone keep the original bytes exactly.
+    const Buf orig = testImage(w, h);
+    Buf img = orig;
+    const QByteArray payload = MP_PackSideFileImage(img.data(), w, h, 1, 0);
+    EXPECT_EQ(img, orig);
+}
+
+TEST(SideFilePayload, DamagedOrTruncatedPayloadIsAnError)
+{
+    const int w = 16, h = 9;
+    Buf img = testImage(w, h);
+    const QByteArray good = MP_PackSideFileImage(img.data(), w, h, 8, 1);
+    ASSERT_GT(good.size(), 12);
+    QByteArray wrongHeader = good;
+    wrongHeader[0] = char(0x7F);  // claims about 2 GB
+    QByteArray shortHeader = good;
+    shortHeader[3] = char(uint8_t(shortHeader[3]) - 6);
+    QByteArray garbled = good;
+    for (int i = 6; i < garbled.size(); i += 3)
+        garbled[i] = char(garbled[i] ^ 0x5A);
+    const QByteArray cases[] = {QByteArray(),
+                                good.left(3),
+                                good.left(4),
+                                good.left(good.size() / 2),
+                                good.left(good.size() - 1),
+                                wrongHeader,
+                                shortHeader,
+                                garbled};
+    const Buf sentinel(img.size(), 777);
+    for (const QByteArray& bad : cases) {
+        Buf out = sentinel;
+        EXPECT_EQ(MP_UnpackSideFileImage(bad, out.data(), w, h, 8), MP_SIDEFILE_CORRUPT)
+            << bad.size();
+        EXPECT_EQ(out, sentinel);
+    }
+    // The right payload for another size is refused too.
+    Buf out(size_t(w) * (h + 1) * 3, 777);
+    EXPECT_EQ(MP_UnpackSideFileImage(good, out.data(), w, h + 1, 8), MP_SIDEFILE_CORRUPT);
+    EXPECT_EQ(MP_UnpackSideFileImage(good, nullptr, w, h, 8), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_UnpackSideFileImage(good, out.data(), 0, h, 8), MP_ZEROPOINTER);
+}
