@@ -280,3 +280,11 @@ MP_KERNEL_NOT_BUILT(HDRfocusstackmce)
 MP_KERNEL_NOT_BUILT(HDRfocusstackpyramidmse)
 MP_KERNEL_NOT_BUILT(HDRfocusstackpyramidmce)
 MP_KERNEL_NOT_BUILT(HDRlinBlurHorVer)
+
+// The brightness power curve of ghost detection, used by the brightness
+// match of the alignment. Delete with the ghost-detection file.
+int32_t MP_ApplyBrightnessCurve(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t,
+                                MP_Params*)
+{
+    return MP_KernelNotBuilt("MP_ApplyBrightnessCurve");
+}

@@ -112,27 +112,33 @@ inline int32_t clampIndex(int64_t i, int32_t n) { return int32_t(std::clamp<int6
 
 // Box filter over the window i - r + 1 .. i + r of every row (bitmap into
 // scratch), then of every column (scratch back into the bitmap), edges
-// clamped, each sum scaled by floor(2^20 / 2r) >> 20. r >= 1.
+// clamped, each sum scaled by floor(2^20 / 2r) >> 20. r >= 1. Rows are
+// copied into an edge-padded line so that the running sums need no clamps.
 bool smoothBox(int32_t r, int32_t w, int32_t h, uint8_t* bitmap, uint8_t* scratch)
 {
     std::unique_ptr<uint32_t[]> sums(new (std::nothrow) uint32_t[size_t(w)]);
-    if (!sums)
+    std::unique_ptr<uint8_t[]> line(new (std::nothrow) uint8_t[size_t(w) + 2 * size_t(r) + 2]);
+    if (!sums || !line)
         return false;
     const uint32_t mul = uint32_t((int64_t(1) << 20) / (2 * int64_t(r)));
     if (mul == 0) {  // radius beyond 2^19: every truncated average is 0
         std::memset(bitmap, 0, size_t(int64_t(w) * h));
         return true;
     }
+    uint8_t* pad = line.get();  // pad[k + r] = row[clamp(k)], k = -r .. w + r + 1
     for (int32_t y = 0; y < h; ++y) {
         const uint8_t* in = bitmap + int64_t(y) * w;
         uint8_t* out = scratch + int64_t(y) * w;
+        std::memset(pad, in[0], size_t(r));
+        std::memcpy(pad + r, in, size_t(w));
+        std::memset(pad + r + w, in[w - 1], size_t(r) + 2);
         uint32_t s = 0;
-        for (int64_t k = 1 - int64_t(r); k <= r; ++k)
-            s += in[clampIndex(k, w)];
+        for (int32_t k = 1; k <= 2 * r; ++k)  // window of output 0: pad[1 .. 2r]
+            s += pad[k];
         for (int32_t i = 0; i < w; ++i) {
             out[i] = uint8_t((s * mul) >> 20);
-            s += in[clampIndex(int64_t(i) + r + 1, w)];
-            s -= in[clampIndex(int64_t(i) - r + 1, w)];
+            s += pad[i + 2 * r + 1];
+            s -= pad[i + 1];
         }
     }
     uint32_t* col = sums.get();

@@ -16,7 +16,8 @@
 #include <new>
 
 // The brightness power curve of ghost detection (p[0][0] = 0.5 and p[1][0]
-// = 0.5 leave the image unchanged; a larger p[1][0] brightens).
+// = 0.5 leave the image unchanged; a larger p[1][0] brightens). Its result
+// code (0, or -1 without memory) is handed on.
 int32_t MP_ApplyBrightnessCurve(int32_t width, int32_t height, uint16_t* source,
                                 uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
                                 MP_Params* params);
@@ -59,8 +60,8 @@ int32_t MP_MatchExposureBrightness(int32_t fullWidth, int32_t fullHeight, int32_
     while (std::fabs(last - target) > 0.001f) {
         std::memcpy(trial.get(), quarter.get(), samples * sizeof(uint16_t));
         const float p = target > current ? 0.5f + float(step) / 128.0f : 0.5f - float(step) / 128.0f;
-        if (applyCurve(qw, qh, trial.get(), p) != MP_SUCCESS)
-            return MP_OUTOFMEMORY;
+        if (const int32_t r = applyCurve(qw, qh, trial.get(), p); r != MP_SUCCESS)
+            return r;
         last = MP_GetMeanLuminance(float(qw), float(qh), trial.get());
         if (std::fabs(last - target) < std::fabs(best - target)) {
             best = last;
@@ -75,9 +76,8 @@ int32_t MP_MatchExposureBrightness(int32_t fullWidth, int32_t fullHeight, int32_
     }
     if (bestP == 0.5f)
         return MP_SUCCESS;
-    if (fullImage && fullWidth > 0 && fullHeight > 0 &&
-        applyCurve(fullWidth, fullHeight, fullImage, bestP) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    return applyCurve(previewWidth, previewHeight, preview, bestP) == MP_SUCCESS ? MP_SUCCESS
-                                                                                 : MP_OUTOFMEMORY;
+    if (fullImage && fullWidth > 0 && fullHeight > 0)
+        if (const int32_t r = applyCurve(fullWidth, fullHeight, fullImage, bestP); r != MP_SUCCESS)
+            return r;
+    return applyCurve(previewWidth, previewHeight, preview, bestP);
 }

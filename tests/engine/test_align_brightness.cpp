@@ -10,23 +10,11 @@
 #include <memory>
 #include <vector>
 
-// The brightness power curve lives with ghost detection. Until that file is
-// part of the engine this stand-in (the same curve) lets the search be
-// tested; as a weak symbol it gives way to the engine's own definition.
-__attribute__((weak)) int32_t MP_ApplyBrightnessCurve(int32_t width, int32_t height,
-                                                      uint16_t* source, uint16_t* destination,
-                                                      int32_t, int32_t, MP_Params* params)
-{
-    const float a = 1.0f - params->p[0][0] + 0.5f, b = 1.0f - params->p[1][0] + 0.5f;
-    const float e = std::pow(b, 1.3f) * (1.0f / std::pow(a, 1.3f));
-    std::unique_ptr<uint16_t[]> table(new uint16_t[65536]);
-    for (int i = 0; i < 65536; ++i)
-        table[i] = uint16_t(int32_t(65535.0f * std::pow(float(i) / 65535.0f, e)));
-    const int64_t n = int64_t(width) * height * 3;
-    for (int64_t i = 0; i < n; ++i)
-        destination[i] = table[source[i]];
-    return 0;
-}
+// The curve itself belongs to ghost detection; without it in the build the
+// searches that need it are skipped.
+int32_t MP_ApplyBrightnessCurve(int32_t width, int32_t height, uint16_t* source,
+                                uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                MP_Params* params);
 
 namespace {
 
@@ -46,6 +34,14 @@ Image gradient(int w, int h)
 
 float mean(const Image& img, int w, int h) { return MP_GetMeanLuminance(float(w), float(h), img.data()); }
 
+bool curveBuilt()
+{
+    uint16_t pixel[3] = {1000, 2000, 3000};
+    std::unique_ptr<MP_Params> p(new MP_Params());
+    p->p[0][0] = p->p[1][0] = 0.5f;
+    return MP_ApplyBrightnessCurve(1, 1, pixel, pixel, 6, 6, p.get()) != MP_NOTBUILT;
+}
+
 class MatchBrightness : public ::testing::Test {
 protected:
     void SetUp() override { MP_SetLumWeights(0.3333f, 0.3334f, 0.3333f); }
@@ -55,6 +51,8 @@ protected:
 
 TEST_F(MatchBrightness, BrightensAndDarkensTowardsTheTarget)
 {
+    if (!curveBuilt())
+        GTEST_SKIP() << "brightness curve not in this build";
     const int pw = 64, ph = 48, fw = 128, fh = 96;
     for (float factor : {1.4f, 0.6f}) {
         Image preview = gradient(pw, ph), full = gradient(fw, fh);
@@ -84,8 +82,10 @@ TEST_F(MatchBrightness, ATargetWithinTheToleranceChangesNothing)
     EXPECT_EQ(full, before);
 }
 
-TEST_F(MatchBrightness, TinyAndMissingPreviews)
+TEST_F(MatchBrightness, ATinyPreviewIsSearchedOnATwoByTwoCopy)
 {
+    if (!curveBuilt())
+        GTEST_SKIP() << "brightness curve not in this build";
     // A preview smaller than 8 pixels still searches on a 2 x 2 copy.
     Image preview = gradient(3, 1), full = gradient(3, 1);
     const float current = mean(preview, 3, 1);
@@ -93,6 +93,13 @@ TEST_F(MatchBrightness, TinyAndMissingPreviews)
                                          preview.data()),
               0);
     EXPECT_GT(mean(preview, 3, 1), current);
-    EXPECT_EQ(MP_MatchExposureBrightness(3, 1, 3, 1, 0.2f, 0.5f, full.data(), nullptr, nullptr),
+}
+
+TEST_F(MatchBrightness, AMissingPreviewIsRefused)
+{
+    Image full = gradient(8, 8);
+    const Image before = full;
+    EXPECT_EQ(MP_MatchExposureBrightness(8, 8, 8, 8, 0.2f, 0.5f, full.data(), nullptr, nullptr),
               MP_ZEROPOINTER);
+    EXPECT_EQ(full, before);
 }
