@@ -430,3 +430,43 @@ TEST_F(AlignSearch, TimingLineOfTheScrollSearch)
     EXPECT_EQ(out.rfind("AlignScroll 1.000000 -> -7.000000 | Time:", 0), 0u) << out;
     EXPECT_EQ(out.find("Align", 10), std::string::npos) << out;  // the mesh prints nothing
 }
+
+TEST_F(AlignSearch, OutOfRangeSearchParametersStayDefined)
+{
+    const int w = 64, h = 48;
+    const Image m = master(w, h);
+    const Bitmap rb = referenceBitmap(m, w, h);
+    const Image shifted = render(w, h, [](double& x, double& y) { x -= 3; y -= 2; });
+    // A radius factor far beyond the image still finds the offset.
+    {
+        Image e = shifted;
+        float m0 = kUnset, m1 = kUnset;
+        int32_t r[4];
+        EXPECT_EQ(AlignScroll(nullptr, m.data(), e.data(), w, h, 0, 1.0e9f, &m0, &m1, r, r + 1,
+                              r + 2, r + 3, rb.data()),
+                  MP_SUCCESS);
+        EXPECT_EQ(r[0], -3);
+        EXPECT_EQ(r[1], -2);
+    }
+    // Mesh: spacing 0 (a grid finer than the image, with collapsed cells), a
+    // negative patch factor, a minimum match that is not a number, a huge
+    // reach.
+    struct Case {
+        float patch, reach;
+        int32_t spacing;
+        float match;
+    } cases[] = {{0.0f, 0.0f, 0, 0.9f},
+                 {-5.0f, 0.0f, 10, 0.9f},
+                 {0.0f, 0.0f, 10, std::nanf("")},
+                 {3.0f, 1.0e9f, -4, 2.0f}};
+    for (const Case& c : cases) {
+        Image e = shifted;
+        float m0 = kUnset, m1 = kUnset;
+        const int32_t code = MP_AlignMesh(nullptr, m.data(), e.data(), w, h, 1, c.patch, c.reach,
+                                          c.spacing, c.match, &m0, &m1, rb.data());
+        EXPECT_TRUE(code == MP_SUCCESS || code == MP_NOIMPROVEMENT) << code;
+        if (code != MP_SUCCESS) {
+            EXPECT_EQ(e, shifted);
+        }
+    }
+}
