@@ -108,7 +108,10 @@ void buildBitmap(const uint16_t* image, uint8_t* bitmap, int32_t w, int32_t h, i
     classify(image, bitmap, w, h, table);
 }
 
-inline int32_t clampIndex(int64_t i, int32_t n) { return int32_t(std::clamp<int64_t>(i, 0, n - 1)); }
+inline int32_t clampIndex(int64_t i, int32_t n)
+{
+    return int32_t(std::clamp<int64_t>(i, 0, n - 1));
+}
 
 // Box filter over the window i - r + 1 .. i + r of every row (bitmap into
 // scratch), then of every column (scratch back into the bitmap), edges

@@ -255,7 +255,8 @@ void drawTriangle(const Triangle& tr, const uint16_t* src, uint16_t* dst, int32_
         int64_t fx = int64_t(sx * 16384.0), fy = int64_t(sy * 16384.0);
         const int64_t stepX = int64_t(m00 * 16384.0), stepY = int64_t(m10 * 16384.0);
         for (int32_t x = x0; x <= x1; ++x, fx += stepX, fy += stepY, out += 3) {
-            const uint16_t* p = src + (int64_t(clampTo(fy >> 14, h)) * w + clampTo(fx >> 14, w)) * 3;
+            const int64_t row = clampTo(fy >> 14, h), col = clampTo(fx >> 14, w);
+            const uint16_t* p = src + (row * w + col) * 3;
             out[0] = p[0];
             out[1] = p[1];
             out[2] = p[2];

@@ -41,7 +41,7 @@ struct RotateSearch {
     float base;      // match of the unrotated bitmap
     float best;
     float bestAngle = 0.0f;  // degrees
-    float bestCx, bestCy;
+    float bestCx = 0.0f, bestCy = 0.0f;
 
     float angleOf(int32_t sign, int32_t m) const
     {
@@ -168,9 +168,10 @@ EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference,
         const float centreX = float(width) * 0.5f, centreY = float(height) * 0.5f;
         const float base = MP_RotateBitmapMatch(referenceBitmap, area.bitmap, width, height, 0.0f,
                                                 centreX, centreY, 0.0f);
-        RotateSearch s{referenceBitmap,  area.bitmap, width, height, std::max(1, q.rotate_anglesteps),
-                       q.rotate_maxangle, base,       base,  0.0f,   centreX,
-                       centreY};
+        RotateSearch s{referenceBitmap, area.bitmap, width, height,
+                       std::max(1, q.rotate_anglesteps), q.rotate_maxangle, base, base};
+        s.bestCx = centreX;
+        s.bestCy = centreY;
         s.run(q.rotate_centersteps);
         angle = s.bestAngle;
         cx = s.bestCx;

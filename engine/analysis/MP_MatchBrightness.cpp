@@ -59,7 +59,8 @@ int32_t MP_MatchExposureBrightness(int32_t fullWidth, int32_t fullHeight, int32_
     int32_t step = 64, change = 64;
     while (std::fabs(last - target) > 0.001f) {
         std::memcpy(trial.get(), quarter.get(), samples * sizeof(uint16_t));
-        const float p = target > current ? 0.5f + float(step) / 128.0f : 0.5f - float(step) / 128.0f;
+        const float offset = float(step) / 128.0f;
+        const float p = target > current ? 0.5f + offset : 0.5f - offset;
         if (const int32_t r = applyCurve(qw, qh, trial.get(), p); r != MP_SUCCESS)
             return r;
         last = MP_GetMeanLuminance(float(qw), float(qh), trial.get());

@@ -32,7 +32,10 @@ Image gradient(int w, int h)
     return img;
 }
 
-float mean(const Image& img, int w, int h) { return MP_GetMeanLuminance(float(w), float(h), img.data()); }
+float mean(const Image& img, int w, int h)
+{
+    return MP_GetMeanLuminance(float(w), float(h), img.data());
+}
 
 bool curveBuilt()
 {

@@ -81,7 +81,8 @@ double meanError(const Image& a, const Image& b, int w, int h, int m)
     int n = 0;
     for (int y = m; y < h - m; ++y)
         for (int x = m; x < w - m; ++x, ++n)
-            sum += std::abs(double(a[(size_t(y) * w + x) * 3]) - double(b[(size_t(y) * w + x) * 3]));
+            sum += std::abs(double(a[(size_t(y) * w + x) * 3]) -
+                            double(b[(size_t(y) * w + x) * 3]));
     return sum / n;
 }
 
