@@ -106,10 +106,11 @@ void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int
 }
 
 void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                    int32_t progressEvery)
+                    int32_t progressEvery, int32_t bandRows)
 {
     const int32_t n = threadCount();
-    const int32_t bands = std::max(1, int32_t(double(height) / (64.0 * n)));
+    const double rows = double(std::max(1, bandRows));
+    const int32_t bands = std::max(1, int32_t(double(height) / (rows * n)));
     tfp.x0 = 0;
     tfp.x1 = width;
     int32_t begin = 0;
@@ -127,7 +128,8 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
             begin = std::max(begin, end);
         }
         MP_WaitForTasks();
-        if (progressEvery <= 1 || (b + 1) % progressEvery == 0 || b + 1 == bands)
+        if (progressEvery >= 0 &&
+            (progressEvery <= 1 || (b + 1) % progressEvery == 0 || b + 1 == bands))
             MP_ReportKernelProgress(begin, height);
     }
 }

@@ -29,11 +29,13 @@ void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_
 // end carry absolute values); one join. Rows x0/x1 are left as in the template.
 void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first = 0);
 
-// Row bands: n = max(1, int(H / (64 N))) bands of N slices; after each band's
-// join, progress offset + done/H * span through the dispatcher's triple when
-// the band index + 1 is a multiple of progressEvery (or it is the last band).
+// Row bands: n = max(1, int(H / (bandRows N))) bands of N slices (bandRows
+// 64 unless a kernel names another); after each band's join, progress
+// offset + done/H * span through the dispatcher's triple when the band
+// index + 1 is a multiple of progressEvery (or it is the last band); a
+// negative progressEvery reports nothing.
 void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                    int32_t progressEvery = 1);
+                    int32_t progressEvery = 1, int32_t bandRows = 64);
 
 // Interleaved column bands: nb = max(1, int(W / (64 N))) bands; slice i of a
 // band starts at the band's first column + i and takes every N-th column

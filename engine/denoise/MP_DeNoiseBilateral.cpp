@@ -9,6 +9,7 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "denoise/MP_DeNoiseBilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
@@ -88,33 +89,6 @@ SSizeStep SizeAndStep(ERadiusRule rule, const MP_Params* p)
 
 float Strength(float s) { return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; }
 
-// Half-widths of rows -k..k from the block, held to 0..500, and their widest.
-void SetFootprint(SBilateralJob& c, const MP_Params* p)
-{
-    c.reach = 0;
-    for (int32_t dy = -c.radius; dy <= c.radius; ++dy) {
-        const int32_t i = MP_MAX_KERNEL_HEIGHT + dy;
-        const int32_t l = std::clamp<int32_t>(p->lx[i], 0, MP_MAX_KERNEL_HEIGHT);
-        c.halfWidth[i] = l;
-        c.reach = std::max(c.reach, l);
-    }
-}
-
-// Column wrap table of panorama mode for columns -reach..w-1+reach, so that a
-// footprint wider than the image still wraps into it.
-std::unique_ptr<int32_t[]> WrapTable(int32_t w, int32_t reach)
-{
-    const size_t count = size_t(w) + 2 * size_t(reach);
-    std::unique_ptr<int32_t[]> table(new (std::nothrow) int32_t[count]);
-    if (!table)
-        return table;
-    for (size_t i = 0; i < count; ++i) {
-        const int64_t x = int64_t(i) - reach;
-        table[i] = int32_t((x % w + w) % w);
-    }
-    return table;
-}
-
 void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16_t* src,
              MP_Params* p)
 {
@@ -135,7 +109,7 @@ void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16
     c.diffReciprocal = MP_GetDifferenceReciprocalTable();
     c.function = MP_GetFunctionTable();
     c.gradation = MP_GetGradationTable();
-    SetFootprint(c, p);
+    MP_BilateralSetFootprint(c, p);
 }
 
 int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint16_t* src,
@@ -170,7 +144,7 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
     }
     std::unique_ptr<int32_t[]> wrap;
     if (c.panorama) {
-        wrap = WrapTable(w, c.reach);
+        wrap = MP_BilateralWrapTable(w, c.reach);
         if (!wrap)
             return MP_OUTOFMEMORY;
         c.wrap = wrap.get() + c.reach;
@@ -196,6 +170,41 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
 }
 
 }  // namespace
+
+// Half-widths of rows -k..k from the block, held to 0..500, and their widest.
+void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p)
+{
+    c.reach = 0;
+    for (int32_t dy = -c.radius; dy <= c.radius; ++dy) {
+        const int32_t i = MP_MAX_KERNEL_HEIGHT + dy;
+        const int32_t l = std::clamp<int32_t>(p->lx[i], 0, MP_MAX_KERNEL_HEIGHT);
+        c.halfWidth[i] = l;
+        c.reach = std::max(c.reach, l);
+    }
+}
+
+// Column wrap table of panorama mode for columns -reach..w-1+reach, so that a
+// footprint wider than the image still wraps into it.
+std::unique_ptr<int32_t[]> MP_BilateralWrapTable(int32_t w, int32_t reach)
+{
+    const size_t count = size_t(w) + 2 * size_t(reach);
+    std::unique_ptr<int32_t[]> table(new (std::nothrow) int32_t[count]);
+    if (!table)
+        return table;
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t x = int64_t(i) - reach;
+        table[i] = int32_t((x % w + w) % w);
+    }
+    return table;
+}
+
+int32_t MP_BilateralKernelSize(long double v) { return KernelSize(v); }
+
+SBilateralSizeStep MP_BilateralWideSizeStep(const MP_Params* p)
+{
+    const SSizeStep s = SizeAndStep(ERadiusRule::Wide, p);
+    return {s.k, s.n};
+}
 
 int32_t MP_calcPixelColorClouds(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                 int32_t, MP_Params* p)

@@ -9,6 +9,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+
+// Half-widths of rows -k..k (k = c.radius) from the block's lx, held to
+// 0..500, into c.halfWidth, and their widest into c.reach.
+void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p);
+
+// Column wrap table of panorama mode for columns -reach..w-1+reach, so that a
+// footprint wider than the image still wraps into it; null when it cannot be
+// allocated. The walk reads it through a pointer to the entry of column 0.
+std::unique_ptr<int32_t[]> MP_BilateralWrapTable(int32_t w, int32_t reach);
+
+// trunc(v) held to 0..500, so that a radius from a preset can neither reach
+// past the footprint and Gaussian tables nor overflow.
+int32_t MP_BilateralKernelSize(long double v);
+
+// Kernel size k and loop step n of the colour-cloud radius rule:
+// k = trunc(p0 x 500 x f x u), n = loopstep + k / trunc(cpu multiplier)
+// (at least 1), k cut to a multiple of n and at least 1.
+struct SBilateralSizeStep {
+    int32_t k;
+    int32_t n;
+};
+SBilateralSizeStep MP_BilateralWideSizeStep(const MP_Params* p);
 
 // Row offsets of the footprint of row y.
 struct SFootprintRows {

@@ -25,29 +25,47 @@ constexpr SDeNoiseLumSettings kSettings[3] = {
 
 SLumHDJobContext g_job;
 
-int32_t RunDeNoiseLum(EDeNoiseLumVariant v, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+const SLumHDPassSet kDeNoisePasses = {
+    MP_calcPixelDeNoiseLumHD_Lut, MP_calcPixelDeNoiseLumHD_Rows1, MP_calcPixelDeNoiseLumHD_Rows2,
+    MP_calcPixelDeNoiseLumHD_Rows4, MP_calcPixelDeNoiseLumHD_Rows5};
+
+}  // namespace
+
+const SLumHDPassSet& MP_GetDeNoiseLumPasses() { return kDeNoisePasses; }
+
+int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                       MP_Params* p)
 {
-    const SDeNoiseLumSettings& set = kSettings[v];
     if (!p)
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;  // nothing to filter
-    const float pf = MP_ClampF(p->previewscalingfactor, 0.0f, 1.0f);
-    const int32_t q = MP_DeNoiseLumQuality(p->p[1][0]);
+    const uint64_t pixels = uint64_t(w) * uint64_t(h);
+    if(pixels> UINT64_MAX / sizeof(SLumHDPixel))  // the byte count would wrap
+        return MP_OUTOFMEMORY;
 
     auto* planes = static_cast<SLumHDPixel*>(
-        MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(SLumHDPixel)));
+        MP_GetScratchBuffer(pixels * sizeof(SLumHDPixel)));
     if (!planes)
         return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, set.geometryRow, p) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    MP_RunLumHDPasses(set, passes, w, h, src, dst, planes, p);
+    return MP_SUCCESS;
+}
+
+void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w,
+                       int32_t h, const uint16_t* src, uint16_t* dst, SLumHDPixel* planes,
+                       MP_Params* p)
+{
+    const float pf = MP_ClampF(p->previewscalingfactor, 0.0f, 1.0f);
+    const int32_t q = MP_DeNoiseLumQuality(p->p[1][0]);
 
     g_job = SLumHDJobContext{};
     g_job.width = w;
     g_job.height = h;
     g_job.params = p;
-    g_job.source = src;
+    g_job.source = const_cast<uint16_t*>( src);  // read only, by the plane pass
     g_job.destination = dst;
     g_job.planes = planes;
     g_job.strength = MP_DeNoiseLumStrength(p->p[0][0], pf);
@@ -62,21 +80,18 @@ int32_t RunDeNoiseLum(EDeNoiseLumVariant v, int32_t w, int32_t h, uint16_t* src,
     TaskFuncParams t;
     t.params = p;
     t.context = &g_job;
-    MP_RunTablePass(MP_calcPixelDeNoiseLumHD_Lut, t, MP_LUT_SIZE);
+    MP_RunTablePass(passes.lut, t, MP_LUT_SIZE);
     MP_RunRowPass(MP_calcPixelHDLumSharpen_Rows7, t, w, h);
 
     g_job.patchRadius = set.patchRadius[q];
     g_job.searchRadius = set.searchBase + q;
     MP_TaskFunc worker;
     if (g_job.patchRadius == 1)
-        worker = bs.blends ? MP_calcPixelDeNoiseLumHD_Rows1 : MP_calcPixelDeNoiseLumHD_Rows4;
+        worker = bs.blends ? passes.blend1 : passes.plain1;
     else
-        worker = bs.blends ? MP_calcPixelDeNoiseLumHD_Rows2 : MP_calcPixelDeNoiseLumHD_Rows5;
+        worker = bs.blends ? passes.blend2 : passes.plain2;
     MP_RunColumnBands(worker, t, w, h, 1, set.bandMultiplier);
-    return MP_SUCCESS;
 }
-
-}  // namespace
 
 const SDeNoiseLumSettings& MP_GetDeNoiseLumSettings(EDeNoiseLumVariant v)
 {
@@ -92,27 +107,30 @@ int32_t MP_DeNoiseLumQuality(float p)
 }
 
 float MP_DeNoiseLumStrength(float s, float pf)
+{ return MP_DeNoiseNLMStrength(s, pf, 0.09f); }
+
+float MP_DeNoiseNLMStrength(float s, float pf, float factor)
 {
     pf = MP_ClampF(pf, 0.0f, 1.0f);
     const float nf = s * s * pf;
-    const float h = 0.000001f + 0.09f * nf * (1.0f - std::sqrt(1.0f - pf));
+    const float h = 0.000001f + factor * nf * (1.0f - std::sqrt(1.0f - pf));
     return h == h ? h : 0.000001f;  // a control that is not a number: the weakest filter
 }
 
 int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                  int32_t, MP_Params* p)
 {
-    return RunDeNoiseLum(MP_DENOISELUM_HD, w, h, src, dst, p);
+    return MP_RunLumHDKernel(kSettings[MP_DENOISELUM_HD], kDeNoisePasses, w, h, src, dst, p);
 }
 
 int32_t MP_calcPixelDeNoiseLumIterHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                      int32_t, MP_Params* p)
 {
-    return RunDeNoiseLum(MP_DENOISELUM_ITERHD, w, h, src, dst, p);
+    return MP_RunLumHDKernel(kSettings[MP_DENOISELUM_ITERHD], kDeNoisePasses, w, h, src, dst, p);
 }
 
 int32_t MP_calcPixelDeNoiseLumUHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t, MP_Params* p)
 {
-    return RunDeNoiseLum(MP_DENOISELUM_UHD, w, h, src, dst, p);
+    return MP_RunLumHDKernel(kSettings[MP_DENOISELUM_UHD], kDeNoisePasses, w, h, src, dst, p);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct SLumHDPixel;
+
 // The fixed settings of one of the three kernels.
 struct SDeNoiseLumSettings {
     int32_t curveRow;
@@ -32,6 +34,34 @@ int32_t MP_DeNoiseLumQuality(float p);
 // Filter strength h of "Schärfe" s at preview scale pf (held to 0..1):
 // 0.000001 + 0.09 s² pf (1 - sqrt(1 - pf)); 0.000001 when s is not a number.
 float MP_DeNoiseLumStrength(float s, float pf);
+
+// The same strength formula with another factor in place of 0.09 (the
+// chrominance filters use 0.27).
+float MP_DeNoiseNLMStrength(float s, float pf, float factor);
+
+// The workers of one non-local-means run: the table worker and the band
+// workers by patch radius (1, 2), with and without the final blend.
+struct SLumHDPassSet {
+    MP_TaskFunc lut;
+    MP_TaskFunc blend1, blend2;
+    MP_TaskFunc plain1, plain2;
+};
+
+// The noise-reduction workers (table worker with the settings' curve row).
+const SLumHDPassSet& MP_GetDeNoiseLumPasses();
+
+// The passes of one run on float planes the caller has taken and geometry
+// it has prepared for the settings' geometry row: function and gradation
+// tables, the planes from src, then the column bands into dst with one
+// progress report per band. h = strength of the controls in rows 0 and 1.
+void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w,
+                       int32_t h, const uint16_t* src, uint16_t* dst, SLumHDPixel* planes,
+                       MP_Params* p);
+
+// A whole kernel run: float planes from the scratch buffer (MP_OUTOFMEMORY
+// at once when refused), geometry prepared, then MP_RunLumHDPasses.
+int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w,
+                          int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p);
 
 int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                  int32_t sbpp, int32_t dbpp, MP_Params* p);

@@ -19,3 +19,8 @@ inline void MP_SetDifferenceEntry(float* table, int32_t i, float v)
     table[i] = v;
     table[-1 - i] = v;
 }
+
+// Entries i and -1-i for i in [begin, end) (held to 0..65536) of both
+// tables: power (i c)^s and reciprocal 1 / (i c + 0.05), c the
+// single-precision value of 1/65535.
+void MP_FillDifferenceTables(int32_t begin, int32_t end, float s);

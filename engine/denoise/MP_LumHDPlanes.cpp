@@ -53,3 +53,5 @@ void MP_calcPixelDeNoiseLumHD_Lut(TaskFuncParams t)
 }
 
 void MP_calcPixelHDLumSharpen_Lut(TaskFuncParams t) { FillTables(t, 2); }
+
+void MP_calcPixelMaskHDLumSharpen_Lut(TaskFuncParams t) { FillTables(t, 7); }

@@ -40,3 +40,6 @@ void MP_calcPixelDeNoiseLumHD_Lut(TaskFuncParams t);
 
 // The same with curve row 2.
 void MP_calcPixelHDLumSharpen_Lut(TaskFuncParams t);
+
+// The same with curve row 7 (the detail-masked sharpen).
+void MP_calcPixelMaskHDLumSharpen_Lut(TaskFuncParams t);

@@ -1,6 +1,7 @@
 // The non-local-means filter on luminance patches: every candidate of a
 // diamond search window is weighted by the function table at its
 // mean squared patch distance, and the candidates' colours are averaged.
+// The sharpen workers push the pixel away from that average instead.
 #include "MP_LumHDRows.h"
 
 #include "MP_Blend.h"
@@ -209,8 +210,18 @@ MP_RGB BorderPixel(const SBandSetup& s, SPatch& border, const float* fn, int32_t
     return {sr / sw, sg / sw, sb / sw};
 }
 
-template <int32_t D, bool Blend>
-void BandRows(const TaskFuncParams& t)
+// Sharpen: the pixel pushed away from its estimate m, per channel
+// t = 2 c0 - m, then u = t + 0.2 (t - c0), that is c0 + 1.2 (c0 - m).
+inline MP_RGB SharpenFromEstimate(MP_RGB c0, MP_RGB m)
+{
+    const float tr = 2.0f * c0.r - m.r, tg = 2.0f * c0.g - m.g, tb = 2.0f * c0.b - m.b;
+    return {tr + 0.2f * (tr - c0.r), tg + 0.2f * (tg - c0.g), tb + 0.2f * (tb - c0.b)};
+}
+
+}  // namespace
+
+template <int32_t D, bool Blend, ELumHDEffect Effect>
+void MP_LumHDBandRows(const TaskFuncParams& t)
 {
     constexpr int32_t K = 2 * D * D + 2 * D + 1;  // offsets of the diamond patch
     SBandSetup s;
@@ -245,6 +256,8 @@ void BandRows(const TaskFuncParams& t)
             const bool inside =
                 x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
             MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn) : BorderPixel(s, border, fn, x, y);
+            if constexpr (Effect == MP_LUMHD_SHARPEN)
+                e = SharpenFromEstimate(o, e);
             e = MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
             if constexpr (Blend)
                 MP_BlendStore(bs, o, e, op, dst);
@@ -253,9 +266,20 @@ void BandRows(const TaskFuncParams& t)
         }
 }
 
-}  // namespace
+template void MP_LumHDBandRows<1, true, MP_LUMHD_DENOISE>(const TaskFuncParams&);
+template void MP_LumHDBandRows<2, true, MP_LUMHD_DENOISE>(const TaskFuncParams&);
+template void MP_LumHDBandRows<1, false, MP_LUMHD_DENOISE>(const TaskFuncParams&);
+template void MP_LumHDBandRows<2, false, MP_LUMHD_DENOISE>(const TaskFuncParams&);
+template void MP_LumHDBandRows<1, true, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
+template void MP_LumHDBandRows<2, true, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
+template void MP_LumHDBandRows<1, false, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
+template void MP_LumHDBandRows<2, false, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
 
-void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t) { BandRows<1, true>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t) { BandRows<2, true>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows4(TaskFuncParams t) { BandRows<1, false>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows5(TaskFuncParams t) { BandRows<2, false>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t) {
+    MP_LumHDBandRows<1, true, MP_LUMHD_DENOISE>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t) {
+    MP_LumHDBandRows<2, true, MP_LUMHD_DENOISE>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows4(TaskFuncParams t) {
+    MP_LumHDBandRows<1, false, MP_LUMHD_DENOISE>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows5(TaskFuncParams t) {
+    MP_LumHDBandRows<2, false, MP_LUMHD_DENOISE>(t); }

@@ -6,6 +6,18 @@
 
 #include "MP_LumHDPlanes.h"
 
+// What a band worker makes of the non-local-means estimate m of a pixel c0
+// before the curve mix: m itself (noise reduction) or c0 + 1.2 (c0 - m),
+// computed as t = 2 c0 - m, u = t + 0.2 (t - c0) (sharpen).
+enum ELumHDEffect : int32_t { MP_LUMHD_DENOISE = 0, MP_LUMHD_SHARPEN = 1 };
+
+// The body of every band worker of the family: patch radius D (1 or 2),
+// with the final blend (layer row and geometry sets) or without it (the
+// result clamped to 0..1). Instantiated for D = 1, 2, both blend flags and
+// both effects.
+template <int32_t D, bool Blend, ELumHDEffect Effect>
+void MP_LumHDBandRows(const TaskFuncParams& t);
+
 // Patch radius 1 and 2, with the final blend (layer row and geometry sets).
 void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t);
 void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t);

@@ -1,0 +1,180 @@
+// The 3 x 3 denoise and sharpen kernels on a 6000 x 4000 RGB48 image with
+// all threads, at mid-slider settings (every slider 0.5), beside a memcpy of
+// the image and a plain 3 x 3 median filter (median only, no strength, curve
+// or blend) run through the same row runner.
+#include "MP_Dispatcher.h"
+#include "MP_Runner.h"
+#include "MP_State.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr int32_t kW = 6000, kH = 4000;
+
+std::vector<uint16_t>& Source()
+{
+    static std::vector<uint16_t> img = [] {
+        std::vector<uint16_t> v(size_t(kW) * kH * 3);
+        MP_SetRandomSeed(99);
+        for (int32_t y = 0; y < kH; ++y)
+            for (int32_t x = 0; x < kW; ++x)
+                for (int32_t c = 0; c < 3; ++c)
+                    v[(size_t(y) * kW + x) * 3 + c] =
+                        uint16_t(8000 + x * 8 + (y & 255) * 40 + MP_Random() % 2001);
+        return v;
+    }();
+    return img;
+}
+
+// Every control row 0.5, curve (row `curve`) flat at 1, layer at 100 %.
+MP_Params MidSliders(int32_t controls, int32_t curve, int32_t layer)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    for (int32_t r = 0; r < controls; ++r)
+        p.p[r][0] = 0.5f;
+    if (curve >= 0)
+        for (int32_t i = 0; i < 6; ++i) {
+            p.p[curve][2 * i] = float(i) / 5.0f;
+            p.p[curve][2 * i + 1] = 1.0f;
+        }
+    if (layer >= 0)
+        p.p[layer][1] = 100.0f;
+    return p;
+}
+
+void AllThreads() { MP_SetThreadCountInternal(int32_t(std::thread::hardware_concurrency())); }
+
+void PerMegapixel(benchmark::State& state)
+{
+    state.counters["ms/MP"] =
+        benchmark::Counter(double(state.iterations()) * 1e3 / (double(kW) * kH / 1e6),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void RunKernel(benchmark::State& state, const char* name, int32_t controls, int32_t curve,
+               int32_t layer)
+{
+    AllThreads();
+    std::vector<uint16_t>& src = Source();
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        MP_Params p = MidSliders(controls, curve, layer);
+        benchmark::DoNotOptimize(
+            MP_DispatchKernel(name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
+    }
+    PerMegapixel(state);
+}
+
+void BM_Memcpy(benchmark::State& state)
+{
+    std::vector<uint16_t>& src = Source();
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
+        benchmark::ClobberMemory();
+    }
+    PerMegapixel(state);
+}
+
+// Plain 3 x 3 median of the interior samples: nine direct loads and the
+// 19-exchange network on sixteen samples at a time, in signed 16 bits
+// (v ^ 0x8000 keeps the order), with the compiler's vector types; built for
+// the baseline vector unit and for AVX2 like the kernels.
+struct SPlainMedianJob : SJobContext {
+};
+
+typedef int16_t MedianVector __attribute__((vector_size(32)));
+
+inline MedianVector Load8(const uint16_t* p)
+{
+    MedianVector v;
+    std::memcpy(&v, p, sizeof(v));
+    return v ^ int16_t(-32768);
+}
+
+inline void Exchange(MedianVector& a, MedianVector& b)
+{
+    const MedianVector lo = a < b ? a : b;
+    b = a < b ? b : a;
+    a = lo;
+}
+
+__attribute__((target_clones("avx2", "default"))) void PlainMedianRow(const uint16_t* r0,
+                                                                      const uint16_t* r1,
+                                                                      const uint16_t* r2,
+                                                                      uint16_t* d, size_t samples)
+{
+    for (size_t i = 3; i + 16 + 3 <= samples; i += 16) {
+        MedianVector p0 = Load8(r0 + i - 3), p1 = Load8(r0 + i), p2 = Load8(r0 + i + 3);
+        MedianVector p3 = Load8(r1 + i - 3), p4 = Load8(r1 + i), p5 = Load8(r1 + i + 3);
+        MedianVector p6 = Load8(r2 + i - 3), p7 = Load8(r2 + i), p8 = Load8(r2 + i + 3);
+        Exchange(p1, p2), Exchange(p4, p5), Exchange(p7, p8), Exchange(p0, p1);
+        Exchange(p3, p4), Exchange(p6, p7), Exchange(p1, p2), Exchange(p4, p5);
+        Exchange(p7, p8), Exchange(p0, p3), Exchange(p5, p8), Exchange(p4, p7);
+        Exchange(p3, p6), Exchange(p1, p4), Exchange(p2, p5), Exchange(p4, p7);
+        Exchange(p4, p2), Exchange(p6, p4), Exchange(p4, p2);
+        const MedianVector m = p4 ^ int16_t(-32768);
+        std::memcpy(d + i, &m, sizeof(m));
+    }
+}
+
+void PlainMedianRows(TaskFuncParams t)
+{
+    const SJobContext& c = *t.context;
+    const size_t stride = size_t(c.width) * 3;
+    for (int32_t y = std::max(1, t.begin); y < std::min(c.height - 1, t.end); ++y) {
+        const uint16_t* r1 = c.source + size_t(y) * stride;
+        PlainMedianRow(r1 - stride, r1, r1 + stride, c.destination + size_t(y) * stride, stride);
+    }
+}
+
+void BM_PlainMedian3x3(benchmark::State& state)
+{
+    AllThreads();
+    std::vector<uint16_t>& src = Source();
+    std::vector<uint16_t> dst(src.size());
+    SPlainMedianJob c;
+    c.width = kW;
+    c.height = kH;
+    c.source = src.data();
+    c.destination = dst.data();
+    TaskFuncParams t;
+    t.context = &c;
+    for (auto _ : state) {
+        MP_RunRowPass(PlainMedianRows, t, kW, kH);
+        benchmark::ClobberMemory();
+    }
+    PerMegapixel(state);
+}
+
+}  // namespace
+
+#define MP_SMALL_KERNEL(label, name, controls, curve, layer)                                       \
+    BENCHMARK_CAPTURE(RunKernel, label, name, controls, curve, layer)                              \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MinTime(1.0)                                                                             \
+        ->UseRealTime()
+
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_PlainMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+MP_SMALL_KERNEL(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", 1, 1, 2);
+MP_SMALL_KERNEL(DeNoiseGapfill, "MP_calcPixelDeNoiseGapfill", 3, 3, 4);
+MP_SMALL_KERNEL(DeNoiseMinMax, "MP_calcPixelDeNoiseMinMax", 1, 1, 2);
+MP_SMALL_KERNEL(DeNoiseAverage, "MP_calcPixelDeNoiseAverage", 1, 1, 2);
+MP_SMALL_KERNEL(SubDeNoiseAverage, "MP_calcPixelSubDeNoiseAverage", 2, -1, -1);
+MP_SMALL_KERNEL(Sharpen, "MP_calcPixelSharpen", 1, 1, 2);
+MP_SMALL_KERNEL(SubSharpen, "MP_calcPixelSubSharpen", 2, -1, -1);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+// Median denoise: the exact 3 x 3 median per channel, mixed with the pixel
+// by the strength and the gradation curve of curve row 1, then the common
+// final blend (layer row 2, geometry row 3).
+#pragma once
+
+#include "MP_Core.h"
+
+// Table worker shared with other kernels: gradation table entries
+// [begin, end) from curve row 1 of t.params.
+void MP_calcPixelDeNoiseMedian_Lut(TaskFuncParams t);
+
+// Row workers: 1 blend + panorama, 2 blend, 3 panorama, 4 plain.
+void MP_calcPixelDeNoiseMedian_Rows1(TaskFuncParams t);
+void MP_calcPixelDeNoiseMedian_Rows2(TaskFuncParams t);
+void MP_calcPixelDeNoiseMedian_Rows3(TaskFuncParams t);
+void MP_calcPixelDeNoiseMedian_Rows4(TaskFuncParams t);
+
+int32_t MP_calcPixelDeNoiseMedian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                  int32_t srcBpp, int32_t dstBpp, MP_Params* params);
