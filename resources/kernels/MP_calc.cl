@@ -448,3 +448,463 @@ void __kernel MP_calcPixelReExposePicture(const uint sizex, const uint sizey,
         dest[i + c] = (unsigned short)(clamp(v, 0.0f, 1.0f) * 65535.0f);
     }
 }
+
+/* ------------------------------------------------------------------------
+ * Shared pieces of the noise-reduction kernels: samples on the 0..1 scale
+ * (16-bit value times the single-precision 1/65535), luminance, the final
+ * blend (layer method of a layer row, then the geometry opacity) and the
+ * store (clamped to 0..1, times 65535, truncated).
+ * ------------------------------------------------------------------------ */
+#define MP_INV65535 (1.0f / 65535.0f)
+
+float4 MP_loadUnit(int x, int y, int sizex, __global const unsigned short* textur)
+{
+    return MP_load16(x, y, sizex, textur) * MP_INV65535;
+}
+
+float MP_lumUnit(float4 c, float4 lw)
+{
+    return lw.x * c.x + lw.y * c.y + lw.z * c.z;
+}
+
+float4 MP_lumWeights(STRUCTTYPE struct Params* params)
+{
+    return (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+}
+
+void MP_storeUnit(int x, int y, int sizex, __global unsigned short* dest, float4 v)
+{
+    /* fmax/fmin also turn a NaN into 0 */
+    v = fmin(fmax(v, 0.0f), 1.0f) * 65535.0f;
+    int i = mad24(y, sizex, x) * 3;
+    dest[i] = (unsigned short)v.x;
+    dest[i + 1] = (unsigned short)v.y;
+    dest[i + 2] = (unsigned short)v.z;
+}
+
+void MP_copyPixel(int x, int y, int sizex, __global const unsigned short* source,
+                  __global unsigned short* dest)
+{
+    int i = mad24(y, sizex, x) * 3;
+    dest[i] = source[i];
+    dest[i + 1] = source[i + 1];
+    dest[i + 2] = source[i + 2];
+}
+
+/* Opacity of the geometry sets of row idx at (x, y): 1 without sets. */
+float MP_denoiseGeometryOpacity(int x, int y, int sizex, int sizey, int idx,
+                                STRUCTTYPE struct Params* params)
+{
+    if (params->geometry_needed <= 0)
+        return 1.0f;
+    return MP_calcGeometryMethodOpacity(x, y, sizex, sizey, idx, params);
+}
+
+/* Layer method trunc(p[lr][0]) with opacity p[lr][1] / 100, then the mix
+ * with the source by the geometry opacity op. */
+float4 MP_denoiseFinalBlend(float4 color0, float4 colore, float op, int lr,
+                            STRUCTTYPE struct Params* params)
+{
+    colore = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[lr][0],
+                                       params->p[lr][1] * 0.01f);
+    if (op < 1.0f)
+        colore = MP_calcGeometryMethodBlend(color0, colore, op);
+    return colore;
+}
+
+/* Share of the filtered colour: the curve at the pixel's luminance, from the
+ * spline coefficients the scheduler put into the block. */
+float4 MP_denoiseCurveMix(float4 color0, float4 colore, float lum0,
+                          STRUCTTYPE struct Params* params)
+{
+    float v;
+    SPLINECALL
+    return color0 * (1.0f - v) + colore * v;
+}
+
+/* ------------------------------------------------------------------------
+ * Median: the exact 3 x 3 median of each channel (19 exchanges that leave
+ * the smaller value first, element 4 is the median), mixed with the pixel
+ * by the strength p[0][0]; curve row 1, layer row 2, geometry row 3.
+ * Rows beyond the edges repeat the edge row; columns are clamped, or
+ * wrapped in panorama mode.
+ * ------------------------------------------------------------------------ */
+#define PIX_SORT(a, b)                          \
+    {                                           \
+        float4 t_ = fmin(v[a], v[b]);           \
+        v[b] = fmax(v[a], v[b]);                \
+        v[a] = t_;                              \
+    }
+
+float4 MP_median9(float4* v)
+{
+    PIX_SORT(1, 2) PIX_SORT(4, 5) PIX_SORT(7, 8) PIX_SORT(0, 1) PIX_SORT(3, 4)
+    PIX_SORT(6, 7) PIX_SORT(1, 2) PIX_SORT(4, 5) PIX_SORT(7, 8) PIX_SORT(0, 3)
+    PIX_SORT(5, 8) PIX_SORT(4, 7) PIX_SORT(3, 6) PIX_SORT(1, 4) PIX_SORT(2, 5)
+    PIX_SORT(4, 7) PIX_SORT(4, 2) PIX_SORT(6, 4) PIX_SORT(4, 2)
+    return v[4];
+}
+
+void __kernel MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey,
+                                        __global unsigned short* source,
+                                        __global unsigned short* dest,
+                                        STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    float4 color0 = MP_loadUnit(x, y, w, source);
+    float4 result = color0;
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, 3, params);
+    if (op > 0.0f) {
+        float4 v[9];
+        for (int dy = -1; dy <= 1; dy++) {
+            int yy = clamp(y + dy, 0, h - 1);
+            for (int dx = -1; dx <= 1; dx++)
+                v[(dy + 1) * 3 + dx + 1] = params->panoramamode
+                                               ? MP_tex2D16intSeemless(x + dx, yy, w, h, source)
+                                               : MP_tex2D16intClip(x + dx, yy, w, h, source);
+        }
+        float s = params->p[0][0];
+        float4 f = s * MP_median9(v) + (1.0f - s) * color0;
+        result = MP_denoiseCurveMix(color0, f, MP_lumUnit(color0, MP_lumWeights(params)), params);
+        result = MP_denoiseFinalBlend(color0, result, op, 2, params);
+    }
+    MP_storeUnit(x, y, w, dest, result);
+}
+
+/* ------------------------------------------------------------------------
+ * Non-local means on luminance: the diamond patch of radius d around the
+ * pixel is compared with the patch around every candidate of the diamond
+ * search window of radius L; a candidate weighs exp(-D^2 / h^2), D the
+ * weighted mean squared luminance difference of the two patches, and the
+ * candidates' colours are averaged with these weights. Patches and
+ * candidates are cut at the buffer, never wrapped. Quality q = p[1][0]
+ * picks d and L; the strength h grows with p[0][0] squared.
+ * ------------------------------------------------------------------------ */
+/* Luminance of a pixel; lw16 holds the weights divided by 65535. */
+float MP_lumAt(int x, int y, int sizex, __global const unsigned short* textur, float4 lw16)
+{
+    return MP_lumUnit(MP_load16(x, y, sizex, textur), lw16);
+}
+
+int MP_denoiseLumQuality(STRUCTTYPE struct Params* params)
+{
+    float q = params->p[1][0] * 9.0f + 0.1f;
+    if (!(q > 0.0f))
+        return 0;
+    return q < 9.0f ? (int)q : 9;
+}
+
+float MP_denoiseLumStrength(STRUCTTYPE struct Params* params)
+{
+    float pf = clamp(params->previewscalingfactor, 0.0f, 1.0f);
+    float s = params->p[0][0];
+    float nf = (s != 0.0f ? MYPOW(fabs(s), 2.0f) : 0.0f) * pf;
+    return 0.000001f + 0.09f * nf * (1.0f - sqrt(1.0f - pf));
+}
+
+void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* source,
+                     __global unsigned short* dest, int d, int L, int layerRow, int geometryRow,
+                     STRUCTTYPE struct Params* params)
+{
+    float4 lw = MP_lumWeights(params);
+    float4 lw16 = lw * MP_INV65535;
+    float4 color0 = MP_loadUnit(x, y, w, source);
+    float4 result = color0;
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, geometryRow, params);
+    if (op > 0.0f) {
+        /* patch weights exp(-(kx^2 + ky^2)) and the centre's patch, d <= 2 */
+        float gw[25], cl[25];
+        int kxs = -min(x, d), kxe = min(d, w - 1 - x);
+        int kys = -min(y, d), kye = min(d, h - 1 - y);
+        float sg = 0.0f;
+        for (int ky = kys; ky <= kye; ky++) {
+            int m = d - abs(ky);
+            for (int kx = max(kxs, -m); kx <= min(kxe, m); kx++) {
+                int i = (ky + 2) * 5 + kx + 2;
+                gw[i] = exp(-(float)(kx * kx + ky * ky));
+                cl[i] = MP_lumAt(x + kx, y + ky, w, source, lw16);
+                sg += gw[i];
+            }
+        }
+        float hs = MP_denoiseLumStrength(params);
+        float invh2 = 1.0f / (hs * hs);
+        float isg = 1.0f / sg;
+        float4 acc = (float4)(0.0f);
+        float sum = 0.0f;
+        for (int cy = max(y - L, -kys); cy <= min(y + L, h - 1 - kye); cy++) {
+            int l = L - abs(cy - y);
+            for (int cx = max(x - l, -kxs); cx <= min(x + l, w - 1 - kxe); cx++) {
+                float sd = 0.0f;
+                for (int ky = kys; ky <= kye; ky++) {
+                    int m = d - abs(ky);
+                    for (int kx = max(kxs, -m); kx <= min(kxe, m); kx++) {
+                        int i = (ky + 2) * 5 + kx + 2;
+                        float diff = MP_lumAt(cx + kx, cy + ky, w, source, lw16) - cl[i];
+                        sd += gw[i] * diff * diff;
+                    }
+                }
+                float dist = sd * isg;
+                float wt = MYEXP(-(dist * dist) * invh2);
+                sum += wt;
+                acc += wt * MP_loadUnit(cx, cy, w, source);
+            }
+        }
+        result = MP_denoiseCurveMix(color0, acc / sum, MP_lumUnit(color0, lw), params);
+        result = MP_denoiseFinalBlend(color0, result, op, layerRow, params);
+    }
+    MP_storeUnit(x, y, w, dest, result);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+/* Patch radius 1 at the two lowest qualities, else 2; search radius q + 1;
+ * curve row 2, layer row 3, geometry row 4. */
+void __kernel MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey,
+                                       __global unsigned short* source,
+                                       __global unsigned short* dest,
+                                       STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, q < 2 ? DN_K1 : DN_K2, q + 1, 3,
+                    4, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+/* Patch radius 1 at every quality, search radius q + 1; row 2 is the
+ * caller's pass count; curve row 3, layer row 4, geometry row 5. */
+void __kernel MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey,
+                                           __global unsigned short* source,
+                                           __global unsigned short* dest,
+                                           STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K1, q + 1, 4, 5, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+/* Patch radius 2 at every quality, search radius q + 11; curve row 2, layer
+ * row 3, geometry row 4. */
+void __kernel MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey,
+                                        __global unsigned short* source,
+                                        __global unsigned short* dest,
+                                        STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, params);
+}
+#endif
+
+/* ------------------------------------------------------------------------
+ * Bilateral colour-noise kernels: every sample of the superquadric
+ * footprint (row half-widths lx, rows and columns in steps of n) weighs
+ * exp(-(dx^2 + dy^2) / k^2) times a range weight of its luminance distance
+ * to the centre. Rows are cut at the buffer (the first row offset moves
+ * down in steps of n), columns are cut too, or wrapped in panorama mode.
+ * Controls of all four: row 0 radius, row 1 strength, row 2 curve, row 3
+ * layer combo, row 4 geometry sets.
+ * ------------------------------------------------------------------------ */
+#define MP_BILATERAL_RANGE_CLOUDS 0 /* 1 / (|d| + 0.01), distance sum kept */
+#define MP_BILATERAL_RANGE_COLOR 1  /* 1 / (|d| + 0.001) */
+#define MP_BILATERAL_RANGE_FLAT 2   /* every sample weighs 1 */
+
+struct BilateralSums {
+    float w;   /* weight sum (Flatten: sample count) */
+    float4 c;  /* weighted colour sum (Flatten: unused) */
+    float d;   /* weighted sum of the luminance distances to the centre */
+    float l;   /* Flatten: sum of the sample luminances */
+};
+
+/* Kernel size k and step n: k = trunc(p0 x scale x f x u); ColorClouds,
+ * Banding and Flatten step with the block's loop step and cut k to a
+ * multiple of it; DeNoiseColor steps by 4, or by k below 4. */
+int2 MP_bilateralSizeStep(float scale, bool colourRule, STRUCTTYPE struct Params* params)
+{
+    float kf = params->p[0][0] * scale * params->previewscalingfactor *
+               params->unit_kernel_multiplier;
+    int k = kf > 0.0f ? (int)fmin(kf, (float)MP_MAX_KERNEL_HEIGHT) : 0;
+    int n;
+    if (colourRule) {
+        k = max(k, 1);
+        n = min(k, 4);
+    } else {
+        n = max(1, MP_calcLoopstep(clamp(params->loopstep, 0, 1 << 20), k,
+                                   params->gpu_loopstep_mulitplier));
+        k = max(k - k % n, 1);
+    }
+    return (int2)(k, n);
+}
+
+float MP_powUnit(float x, float e)
+{
+    return x > 0.0f ? MYPOW(fmin(x, 1.0f), e) : 0.0f;
+}
+
+struct BilateralSums MP_bilateralSums(int x, int y, int w, int h,
+                                      __global const unsigned short* source, int k, int n,
+                                      float lum0, int range, STRUCTTYPE struct Params* params)
+{
+    float4 lw = MP_lumWeights(params);
+    float ik2 = 1.0f / (float)(k * k);
+    int pano = params->panoramamode;
+    struct BilateralSums s = {0.0f, (float4)(0.0f), 0.0f, 0.0f};
+    int y1 = -k;
+    if (y + y1 < 0)
+        y1 += (k - y + n - 1) / n * n;
+    int y2 = y + k >= h - 1 ? h - 1 - y : k;
+    for (int dy = y1; dy <= y2; dy += n) {
+        int l = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        int x1 = -l, x2 = l;
+        if (!pano) {
+            if (x + x1 < 0)
+                x1 += (l - x + n - 1) / n * n;
+            if (x + l >= w - 1)
+                x2 = w - 1 - x;
+        }
+        for (int dx = x1; dx <= x2; dx += n) {
+            int xx = x + dx;
+            if (pano)
+                xx = (xx % w + w) % w;
+            float4 c = MP_loadUnit(xx, y + dy, w, source);
+            float lum = MP_lumUnit(c, lw);
+            float dist = fabs(lum0 - lum);
+            if (range == MP_BILATERAL_RANGE_FLAT) {
+                s.w += 1.0f;
+                s.l += lum;
+                s.d += dist;
+                continue;
+            }
+            float g = MYEXP(-(float)(dx * dx + dy * dy) * ik2);
+            float wt = g / (dist + (range == MP_BILATERAL_RANGE_CLOUDS ? 0.01f : MP_EPSILON));
+            s.w += wt;
+            s.c += wt * c;
+            if (range == MP_BILATERAL_RANGE_CLOUDS)
+                s.d += wt * dist;
+        }
+    }
+    return s;
+}
+
+/* The frame of the four kernels: geometry opacity, sums, the kernel's own
+ * colour (kind 0 ColorClouds, 1 Banding, 2 DeNoiseColor, 3 Flatten), curve
+ * mix and final blend. A pixel outside the geometry sets is copied. */
+void MP_bilateral(int kind, float scale, int x, int y, int w, int h,
+                  __global const unsigned short* source, __global unsigned short* dest,
+                  STRUCTTYPE struct Params* params)
+{
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, 4, params);
+    if (op <= 0.0f) {
+        MP_copyPixel(x, y, w, source, dest);
+        return;
+    }
+    float4 lw = MP_lumWeights(params);
+    float4 color0 = MP_loadUnit(x, y, w, source);
+    float lum0 = MP_lumUnit(color0, lw);
+    float strength = clamp(params->p[1][0], 0.0f, 1.0f);
+    int2 kn = MP_bilateralSizeStep(scale, kind == 2, params);
+    int range = kind == 2 ? MP_BILATERAL_RANGE_COLOR
+                          : (kind == 3 ? MP_BILATERAL_RANGE_FLAT : MP_BILATERAL_RANGE_CLOUDS);
+    struct BilateralSums s = MP_bilateralSums(x, y, w, h, source, kn.x, kn.y, lum0, range, params);
+    float4 r = color0;
+    if (s.w > 0.0f) {
+        float4 a = s.c / s.w;
+        if (kind == 0) {
+            float q = MP_powUnit(s.d / s.w * 32.0f, 0.05f + 1.95f * strength);
+            float p = q * q;
+            float4 cm = clamp(color0 * p + a * (1.0f - p), 0.001f, 1.0f);
+            r = cm * (lum0 / MP_lumUnit(cm, lw));
+        } else if (kind == 1) {
+            float p = MP_powUnit(s.d / s.w * 32.0f, 0.05f + 1.45f * strength);
+            r = color0 * p + a * (1.0f - p);
+        } else if (kind == 2) {
+            r = a * (strength * lum0 / (MP_lumUnit(a, lw) + MP_EPSILON)) +
+                color0 * (1.0f - strength);
+        } else {
+            float kf = MP_powUnit(s.d / s.w * 16.0f, 0.01f + 1.49f * strength);
+            float l0 = lum0 <= 0.0f ? 0.001f : lum0;
+            r = color0 * (kf + (s.l / s.w) / l0 * (1.0f - kf));
+        }
+    }
+    r = MP_denoiseCurveMix(color0, r, lum0, params);
+    r = MP_denoiseFinalBlend(color0, r, op, 3, params);
+    r.w = 0.0f;
+    MP_storeUnit(x, y, w, dest, r);
+}
+
+#ifndef CL_DISABLE_PixelColorClouds
+/* Mix with the edge-preserving mean, the more the flatter the footprint,
+ * then back to the centre's own luminance: only colour moves. */
+void __kernel MP_calcPixelColorClouds(const uint sizex, const uint sizey,
+                                      __global unsigned short* source,
+                                      __global unsigned short* dest,
+                                      STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_bilateral(0, (float)MP_MAX_BL_KERNELSIZE, x, y, (int)sizex, (int)sizey, source, dest,
+                     params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+/* The same mix with another exponent and without the luminance rescale. */
+void __kernel MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey,
+                                         __global unsigned short* source,
+                                         __global unsigned short* dest,
+                                         STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_bilateral(1, (float)MP_MAX_BL_KERNELSIZE, x, y, (int)sizex, (int)sizey, source, dest,
+                     params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseColor
+/* The average colour at the pixel's own luminance, by the strength. */
+void __kernel MP_calcPixelDeNoiseColor(const uint sizex, const uint sizey,
+                                       __global unsigned short* source,
+                                       __global unsigned short* dest,
+                                       STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_bilateral(2, (float)MP_MAX_DN_KERNELSIZE / 3.0f, x, y, (int)sizex, (int)sizey, source,
+                     dest, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+/* The pixel scaled so that its luminance moves toward the footprint's plain
+ * mean luminance where the footprint is flat; colour ratios are kept. */
+void __kernel MP_calcPixelDeNoiseFlatten(const uint sizex, const uint sizey,
+                                         __global unsigned short* source,
+                                         __global unsigned short* dest,
+                                         STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_bilateral(3, (float)MP_MAX_DN_KERNELSIZE, x, y, (int)sizex, (int)sizey, source, dest,
+                     params);
+}
+#endif
