@@ -1,0 +1,287 @@
+// Colour-selective smoothing: the lookup tables, the footprint sums (Gauss x
+// reciprocal of the luminance difference), the detail share, the colour
+// direction match and the final blend; then the two entries.
+#include "MP_ColorSmooth.h"
+
+#include "MP_Blend.h"
+#include "MP_Curves.h"
+#include "MP_Geometry.h"
+#include "MP_Kernels.h"
+#include "MP_Maths.h"
+#include "MP_Runner.h"
+#include "MP_State.h"
+#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "denoise/MP_DifferenceTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+SColorSmoothJob g_job;
+TaskFuncParams g_task;
+
+inline const SColorSmoothJob& Job(const TaskFuncParams& t)
+{
+    return *static_cast<const SColorSmoothJob*>(t.context);
+}
+
+// ---------------------------------------------------------------------------
+// Footprint sums
+// ---------------------------------------------------------------------------
+
+// Weight sum, weighted channel sums (16-bit units) and weighted sum of the
+// difference power.
+struct SSmoothSums {
+    float w = 0.0f;
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float q = 0.0f;
+};
+
+// Sums of L neighbouring pixels at once (L > 1 only where all of them lie
+// inside); each pixel's sums are taken in the same order as alone.
+template <int L>
+inline void SumSmooth(const SColorSmoothJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                      const int32_t* centre, SSmoothSums* out)
+{
+    const uint16_t* plane = c.luminance;
+    const uint16_t* src = c.source;
+    const float* rcp = c.diffReciprocal;
+    const float* power = c.diffPower;
+    float sw[L] = {}, sr[L] = {}, sg[L] = {}, sb[L] = {}, sq[L] = {};
+    auto visit = [&](float gauss, size_t i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j) {
+            const int32_t d = int32_t(plane[i + size_t(j)]) - centre[j];
+            const uint16_t* px = src + 3 * (i + size_t(j));
+            const float w = gauss * rcp[d];
+            sw[j] += w;
+            sr[j] += w * float(px[0]);
+            sg[j] += w * float(px[1]);
+            sb[j] += w * float(px[2]);
+            sq[j] += w * power[d];
+        }
+    };
+    if constexpr (L == 1)
+        MP_BilateralWalk(c, x, y, rows, visit);
+    else
+        MP_BilateralWalkInside(c, x, y, rows, visit);
+    for (int j = 0; j < L; ++j)
+        out[j] = {sw[j], sr[j], sg[j], sb[j], sq[j]};
+}
+
+constexpr int kLanes = 8;
+
+inline int32_t GroupSize(const SBilateralJob& c, int32_t x, int32_t end)
+{
+    return x + kLanes <= end && MP_BilateralInside(c, x, kLanes) ? kLanes : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Per pixel
+// ---------------------------------------------------------------------------
+
+// How the colour distance S (0..3) becomes the hue power index.
+enum class EHueIndex {
+    Third,  // trunc((1 - S x 0.33333) x 65535)
+    Sky     // trunc((3 - S) x 21845)
+};
+
+// The index held to the table (a target colour out of range can push S
+// past 3; a NaN gives 0, no selection).
+template <EHueIndex kRule>
+inline int32_t HueIndex(float s)
+{
+    const float v = kRule == EHueIndex::Third ? (1.0f - s * 0.33333f) * 65535.0f
+                                              : (3.0f - s) * 21845.0f;
+    return v >= 0.0f ? (v < 65535.0f ? int32_t(v) : 65535) : 0;
+}
+
+// Smoothed colour s_c mixed into c0 by the hue weight of the footprint's
+// colour direction against the target's (ut). A footprint without samples
+// keeps c0.
+template <EHueIndex kRule>
+inline MP_RGB Effect(const SColorSmoothJob& c, MP_Float3 ut, MP_RGB o, const SSmoothSums& a)
+{
+    if (!(a.w > 0.0f))
+        return o;
+    const float detail = a.q / a.w;
+    const float k = 1.0f - detail;
+    const MP_RGB s = {a.r / a.w / 65535.0f * k + o.r * detail,
+                      a.g / a.w / 65535.0f * k + o.g * detail,
+                      a.b / a.w / 65535.0f * k + o.b * detail};
+    const float fx = a.r + MP_EPSILON;
+    const float fy = a.g + MP_EPSILON;
+    const float fz = a.b + MP_EPSILON;
+    const float len = std::sqrt(fx * fx + fy * fy + fz * fz);
+    const float dist =
+        std::fabs(ut.x - fx / len) + std::fabs(ut.y - fy / len) + std::fabs(ut.z - fz / len);
+    return MP_ApplyCurve(o, s, c.hue[HueIndex<kRule>(dist)]);
+}
+
+// ---------------------------------------------------------------------------
+// Row loop; with the final blend a pixel outside the geometry sets keeps its
+// source colour unfiltered.
+// ---------------------------------------------------------------------------
+
+template <bool kBlend, EHueIndex kRule>
+void SmoothRows(const TaskFuncParams& t)
+{
+    const SColorSmoothJob& c = Job(t);
+    const MP_Float3 ut = MP_Normalize3(c.target[0] + MP_EPSILON, c.target[1] + MP_EPSILON,
+                                       c.target[2] + MP_EPSILON);
+    MP_BlendSetup bs;
+    if constexpr (kBlend)
+        bs = MP_GetBlendSetup(t.params, MP_COLORSMOOTH_LAYER_ROW, c.width, c.height);
+    const size_t w = size_t(c.width);
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const SFootprintRows rows = MP_BilateralFootprintRows(c, y);
+        const uint16_t* plane = c.luminance + size_t(y) * w;
+        const uint16_t* s = c.source + size_t(y) * w * 3;
+        uint16_t* d = c.destination + size_t(y) * w * 3;
+        for (int32_t x = t.x0, count; x < t.x1; x += count) {
+            count = GroupSize(c, x, t.x1);
+            int32_t C[kLanes];
+            float g[kLanes];
+            bool any = false;
+            for (int32_t j = 0; j < count; ++j) {
+                C[j] = plane[x + j];
+                g[j] = kBlend ? MP_BlendGeometry(bs, x + j, y) : 1.0f;
+                any = any || g[j] > 0.0f;
+            }
+            SSmoothSums a[kLanes];
+            if (any) {
+                if (count == kLanes)
+                    SumSmooth<kLanes>(c, x, y, rows, C, a);
+                else
+                    SumSmooth<1>(c, x, y, rows, C, a);
+            }
+            for (int32_t j = 0; j < count; ++j) {
+                const size_t i = 3 * size_t(x + j);
+                if (g[j] <= 0.0f) {
+                    MP_CopyPixel(d + i, s + i);
+                    continue;
+                }
+                const MP_RGB o = MP_LoadRGB(s + i);
+                const MP_RGB e = Effect<kRule>(c, ut, o, a[j]);
+                if constexpr (kBlend)
+                    MP_BlendStore(bs, o, e, g[j], d + i);
+                else
+                    MP_StoreRGB(d + i, e);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Entry
+// ---------------------------------------------------------------------------
+
+float Unit(float s) { return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; }
+
+void FillJob(SColorSmoothJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p)
+{
+    c = SColorSmoothJob{};
+    const SBilateralSizeStep ks = MP_BilateralWideSizeStep(p);
+    c.width = w;
+    c.height = h;
+    c.radius = ks.k;
+    c.loopstep = ks.n;
+    c.params = p;
+    c.source = src;
+    c.exponent = (Unit(p->p[1][0]) * 0.999f + 0.001f) * 2.0f;
+    c.target[0] = p->p[MP_COLORSMOOTH_COLOUR_ROW][2];
+    c.target[1] = p->p[MP_COLORSMOOTH_COLOUR_ROW][3];
+    c.target[2] = p->p[MP_COLORSMOOTH_COLOUR_ROW][4];
+    c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
+    c.gauss = MP_GetGaussTable();
+    c.diffReciprocal = MP_GetDifferenceReciprocalTable();
+    c.diffPower = MP_GetDifferencePowerTable();
+    c.hue = MP_GetGradationTable();
+    MP_BilateralSetFootprint(c, p);
+}
+
+int32_t RunSmooth(MP_TaskFunc plainRows, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                  MP_Params* p)
+{
+    if (!src || !dst || !p)
+        return MP_ZEROPOINTER;
+    if (w < 1 || h < 1)
+        return MP_SUCCESS;
+    SColorSmoothJob& c = g_job;
+    FillJob(c, w, h, src, p);
+
+    // The workers write 6 bytes per pixel, so the scratch image and the
+    // copy take 6 bytes per pixel whatever the declared size.
+    const size_t pixels = MP_PixelCount(w, h);
+    if (pixels > SIZE_MAX / 6)
+        return MP_OUTOFMEMORY;
+    auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
+    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[pixels]);
+    if (!scratch || !plane)
+        return MP_OUTOFMEMORY;
+    c.luminance = plane.get();
+    c.destination = scratch;
+    std::unique_ptr<int32_t[]> wrap;
+    if (c.panorama) {
+        wrap = MP_BilateralWrapTable(w, c.reach);
+        if (!wrap)
+            return MP_OUTOFMEMORY;
+        c.wrap = wrap.get() + c.reach;
+    }
+    if (MP_PrepareGeometry(w, h, MP_COLORSMOOTH_GEOMETRY_ROW, p) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    // The Gaussian table covers every column a footprint row reaches (the
+    // block's widths are those of the radius before it was cut to the step).
+    MP_FillGaussTable(std::max(c.radius, c.reach), 65535.0f / float(2 * c.radius * c.radius));
+    g_task = TaskFuncParams{};
+    g_task.params = p;
+    g_task.context = &c;
+    MP_RunTablePass(MP_calcPixelSkySmooth_Lut, g_task, MP_LUT_SIZE);
+    MP_RunRowPass(MP_CalcLuminancePlane_Rows, g_task, w, h);
+    const bool blend = MP_KernelBlends(p, MP_COLORSMOOTH_LAYER_ROW, w, h);
+    MP_RunRowBands(blend ? MP_calcPixelSkySmooth_Rows1 : plainRows, g_task, w, h);
+    std::memcpy(dst, scratch, pixels * 6);
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+void MP_calcPixelSkySmooth_Lut(TaskFuncParams t)
+{
+    const double e = double(Job(t).exponent);
+    float* power = MP_GetDifferencePowerTable();
+    float* reciprocal = MP_GetDifferenceReciprocalTable();
+    float* hue = MP_GetGradationTable();
+    const int32_t begin = std::max(t.begin, 0);
+    const int32_t end = std::min(t.end, MP_LUT_SIZE);
+    for (int32_t i = begin; i < end; ++i) {
+        const double v = double(i) / 65535.0;
+        MP_SetDifferenceEntry(power, i, float(std::pow(v, e)));
+        hue[i] = float(std::pow(v, 24.0));
+        MP_SetDifferenceEntry(reciprocal, i, 1.0f / (float(i) / 65535.0f + 0.05f));
+    }
+}
+
+void MP_calcPixelSkySmooth_Rows1(TaskFuncParams t) { SmoothRows<true, EHueIndex::Third>(t); }
+void MP_calcPixelColorSmooth_Rows(TaskFuncParams t) { SmoothRows<false, EHueIndex::Third>(t); }
+void MP_calcPixelSkySmooth_Rows2(TaskFuncParams t) { SmoothRows<false, EHueIndex::Sky>(t); }
+
+int32_t MP_calcPixelColorSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                int32_t, MP_Params* p)
+{
+    return RunSmooth(MP_calcPixelColorSmooth_Rows, w, h, src, dst, p);
+}
+
+int32_t MP_calcPixelSkySmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                              int32_t, MP_Params* p)
+{
+    return RunSmooth(MP_calcPixelSkySmooth_Rows2, w, h, src, dst, p);
+}
