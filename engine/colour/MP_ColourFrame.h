@@ -1,0 +1,228 @@
+// Frame of the colour and tonal kernels: their job context, the work tables
+// they share, the log-power and channel table workers, the final-blend row
+// workers and the per-pixel row templates.
+//
+// A per-pixel colour kernel file reads:
+//
+//     struct SMyEffect {                      // one per kernel
+//         float k;                            // values read once per task
+//         explicit SMyEffect(const SColourJobContext& c, const MP_Params& p) : k(c.f[0]) {}
+//         MP_RGB operator()(MP_RGB o) const { return ...; }   // the effect of one pixel
+//         // or MP_RGB operator()(MP_RGB o, const uint16_t* v) const, v the raw samples
+//     };
+//     void MP_calcPixelMy_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SMyEffect, true>(t); }
+//     void MP_calcPixelMy_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SMyEffect, false>(t); }
+//
+//     int32_t MP_calcPixelMy(w, h, src, dst, sbpp, dbpp, params)
+//     {
+//         ... read the controls ...
+//         if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
+//         SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
+//         c.f[0] = ...;
+//         MP_ColourRunTable(MP_CalcLogPowerTable_Lut, c);        // table passes
+//         MP_ColourRunRows(MP_calcPixelMy_Rows2, MP_calcPixelMy_Rows1, c);
+//         return MP_SUCCESS;
+//     }
+//
+// The plain worker (Blend = false) stores the effect clamped to 0..1; the
+// blending worker applies the layer method, the opacity and the geometry
+// mask of the context (MP_Blend.h). Per-pixel effects read the source pixel
+// before the task writes it, so source and destination may be one buffer.
+#pragma once
+
+#include "MP_Blend.h"
+#include "MP_Core.h"
+#include "contrast/MP_SharedRows.h"
+
+#include <cstdint>
+#include <type_traits>
+
+#define MP_COLOUR_SLOTS 16
+#define MP_COLOUR_PROGRESS_EVERY 8
+
+// Job context of the colour kernels. The common head (width, height,
+// opacity, method, params, source, destination, third = the effect image of
+// the final blend) and the gamma exponent of MP_CalcPowerTable_Lut come from
+// the bases; the slots hold each kernel's working values.
+struct SColourJobContext : SPostJobContext {
+    int32_t layerRow = -1;            // layer row of the running kernel (-1: none)
+    float f[MP_COLOUR_SLOTS] = {};    // float working values
+    int32_t n[MP_COLOUR_SLOTS] = {};  // integer working values
+    float logPower = 1.0f;            // p of MP_CalcLogPowerTable_Lut
+    float logScale = 1.0f;            // s of MP_CalcLogPowerTable_Lut
+    float channelExp[3] = {1.0f, 1.0f, 1.0f};  // red, green, blue of MP_CalcChannelTables_Lut
+    const void* table = nullptr;      // a kernel's private table
+};
+
+// ---------------------------------------------------------------------------
+// Work tables of 65,536 entries, valid only while the kernel that fills them
+// runs. The power table is the engine's gamma table (MP_CalcPowerTable_Lut);
+// the curve table is the engine's gradation table (the spline table workers).
+// ---------------------------------------------------------------------------
+float* MP_GetColourPowerTable();
+float* MP_GetColourCurveTable();
+float* MP_GetColourBlueTable();
+int32_t* MP_GetColourIntTable();
+
+// Index of a working float into a 65,536-entry table: trunc(f x 65535)
+// held to 0..65535 (NaN gives 0), so no control value reads past a table.
+inline int32_t MP_ColourIndex(float f)
+{
+    float k = f * 65535.0f;
+    k = k > 0.0f ? k : 0.0f;  // selects without branches; NaN gives 0
+    k = k < 65535.0f ? k : 65535.0f;
+    return int32_t(k);
+}
+
+// trunc(f x 65535) AND 65535 (the wrapping lookup of the mask curves),
+// defined for every float.
+inline int32_t MP_ColourMaskedIndex(float f)
+{
+    float k = f * 65535.0f;
+    k = k > -1.0e9f ? k : -1.0e9f;  // NaN gives -1e9
+    k = k < 1.0e9f ? k : 1.0e9f;
+    return int32_t(k) & 0xFFFF;
+}
+
+// ---------------------------------------------------------------------------
+// Table workers
+// ---------------------------------------------------------------------------
+
+// Power table entries [begin, end): s x (ln(1 + i c))^p, p and s from
+// logPower and logScale.
+void MP_CalcLogPowerTable_Lut(TaskFuncParams t);
+
+// p and s of the log-power table from a curve value u in 0..1: u' = u / 4
+// below 0.5; p = 10 u' (u' < 0.5) or (u' - 0.375) x 10; s = 1 / (ln 2)^p.
+void MP_LogPowerFromValue(float u, float* p, float* s);
+
+// Channel tables [begin, end): (i c)^e for the exponents channelExp, red
+// into the power table, green into the curve table, blue into the blue table.
+void MP_CalcChannelTables_Lut(TaskFuncParams t);
+
+// ---------------------------------------------------------------------------
+// Final blend: original = source, effect = third, output = destination,
+// rows [begin, end); layer method and opacity of the context, geometry mask
+// of the last MP_PrepareGeometry. The members differ only in the geometry
+// row they name; the mask does not depend on it.
+// ---------------------------------------------------------------------------
+void MP_BlendLayerGeometry_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG2_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG5_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG8_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG9_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG10_Rows(TaskFuncParams t);
+
+// ---------------------------------------------------------------------------
+// Entry side
+// ---------------------------------------------------------------------------
+
+// Resets the kernel file's context and fills the head for the row passes:
+// width, height, source, destination, params, the layer row and its method
+// (trunc of element 0, outside 0..31 counts as 0) and opacity (element 1 x
+// 0.01). Call after MP_PrepareGeometry.
+SColourJobContext& MP_ColourBeginJob(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
+                                     uint16_t* dst, MP_Params* params, int32_t layerRow);
+
+// Whether the blending worker is needed: method > 0, opacity < 1 or a
+// geometry set prepared for this block and size.
+bool MP_ColourBlends(const SColourJobContext& c);
+
+// One table pass of 65,536 entries in N tasks (task record: this context
+// and its params).
+void MP_ColourRunTable(MP_TaskFunc worker, SColourJobContext& c);
+
+// Row passes in bands of 64 N rows: the blending worker when
+// MP_ColourBlends, else the plain one; progress after every
+// `progressEvery`-th band (negative: none).
+void MP_ColourRunRows(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
+                      int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY);
+
+// The final blend of a composite or of a kernel that wrote its effect into
+// c.third: runs MP_BlendLayerGeometry_Rows in bands when MP_ColourBlends,
+// else copies third to the destination (when they differ).
+void MP_ColourFinalBlend(SColourJobContext& c, int32_t progressEvery = -1);
+
+// The blend values of a context for its workers.
+inline MP_BlendSetup MP_ColourBlendSetup(const SColourJobContext& c, const MP_Params* params)
+{
+    MP_BlendSetup s = MP_GetBlendSetup(params, -1, c.width, c.height);
+    s.method = c.method;
+    s.opacity = c.opacity;
+    s.blends = s.method > 0 || s.opacity < 1.0f || s.geometry;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Per-pixel row template: Effect(context, params) once per task, then
+// e = Effect(o) per pixel, or Effect(o, v) for an effect that also reads the
+// raw samples v (o = v x c). Plain: clamped store. Blend: geometry mask 0
+// writes the original through the number format; otherwise the blend rule.
+// ---------------------------------------------------------------------------
+template <class Effect>
+inline MP_RGB MP_ColourApplyEffect(const Effect& effect, MP_RGB o, const uint16_t* v)
+{
+    if constexpr (std::is_invocable_v<const Effect&, MP_RGB, const uint16_t*>)
+        return effect(o, v);
+    else
+        return effect(o);
+}
+
+#define MP_COLOUR_CHUNK 64
+
+// The plain worker's row in chunks: the samples to floats, the effect pixel
+// by pixel, the clamped stores; the first and last loops vectorise. The
+// chunk is read before it is written, so in place stays exact.
+template <class Effect>
+void MP_ColourPlainRow(const Effect& effect, const uint16_t* s, uint16_t* d, int32_t width)
+{
+    alignas(32) float in[MP_COLOUR_CHUNK * 3];
+    alignas(32) float out[MP_COLOUR_CHUNK * 3];
+    for (int32_t x0 = 0; x0 < width; x0 += MP_COLOUR_CHUNK) {
+        const int32_t n = width - x0 < MP_COLOUR_CHUNK ? width - x0 : MP_COLOUR_CHUNK;
+        const uint16_t* sc = s + size_t(x0) * 3;
+        uint16_t* dc = d + size_t(x0) * 3;
+        for (int32_t i = 0; i < 3 * n; ++i)
+            in[i] = float(sc[i]) * MP_INV65535;
+        for (int32_t k = 0; k < n; ++k) {
+            const MP_RGB e = MP_ColourApplyEffect(effect, MP_RGB{in[3 * k], in[3 * k + 1], in[3 * k + 2]},
+                                                  sc + 3 * k);
+            out[3 * k] = e.r;
+            out[3 * k + 1] = e.g;
+            out[3 * k + 2] = e.b;
+        }
+        for (int32_t i = 0; i < 3 * n; ++i) {
+            float v = out[i] > 0.0f ? out[i] : 0.0f;  // NaN gives 0
+            v = v < 1.0f ? v : 1.0f;
+            dc[i] = uint16_t(int32_t(v * 65535.0f));
+        }
+    }
+}
+
+template <class Effect, bool Blend>
+void MP_ColourPixelRows(TaskFuncParams t)
+{
+    const auto& c = *static_cast<const SColourJobContext*>(t.context);
+    const Effect effect(c, *t.params);
+    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const size_t stride = size_t(c.width) * 3;
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const uint16_t* s = c.source + size_t(y) * stride;
+        uint16_t* d = c.destination + size_t(y) * stride;
+        if constexpr (!Blend) {
+            MP_ColourPlainRow(effect, s, d, c.width);
+            continue;
+        }
+        for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
+            const MP_RGB o = MP_LoadRGB(s);
+            const float g = MP_BlendGeometry(bs, x, y);
+            if (g <= 0.0f) {
+                MP_StoreRGB(d, o);
+                continue;
+            }
+            MP_BlendStore(bs, o, MP_ColourApplyEffect(effect, o, s), g, d);
+        }
+    }
+}
