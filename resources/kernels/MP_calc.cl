@@ -598,17 +598,36 @@ int MP_denoiseLumQuality(STRUCTTYPE struct Params* params)
     return q < 9.0f ? (int)q : 9;
 }
 
-float MP_denoiseLumStrength(STRUCTTYPE struct Params* params)
+/* h = 0.000001 + f x s^2 x pf x (1 - sqrt(1 - pf)): f is 0.09 for the
+ * luminance filter, 0.27 for the chrominance filter and 0.2 for the
+ * sharpen kernels. */
+float MP_nlmStrength(float factor, STRUCTTYPE struct Params* params)
 {
     float pf = clamp(params->previewscalingfactor, 0.0f, 1.0f);
     float s = params->p[0][0];
     float nf = (s != 0.0f ? MYPOW(fabs(s), 2.0f) : 0.0f) * pf;
-    return 0.000001f + 0.09f * nf * (1.0f - sqrt(1.0f - pf));
+    return 0.000001f + factor * nf * (1.0f - sqrt(1.0f - pf));
 }
+
+/* What the non-local-means kernels make of their estimate m: the filtered
+ * colour itself, or the pixel pushed away from it once (2 c0 - m). */
+#define MP_NLM_DENOISE 0
+#define MP_NLM_SHARPEN 1
+
+float4 MP_nlmResult(float4 color0, float4 m, int mode)
+{
+    return mode == MP_NLM_SHARPEN ? 2.0f * color0 - m : m;
+}
+
+/* Patch radius and search radius by quality, the non-local-means kernels'
+ * common tables. */
+__constant int qkerneltab[10] = {DN_K1, DN_K1, DN_K2, DN_K2, DN_K2,
+                                 DN_K3, DN_K3, DN_K3, DN_K3, DN_K3};
+__constant int qsearchtab[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* source,
                      __global unsigned short* dest, int d, int L, int layerRow, int geometryRow,
-                     STRUCTTYPE struct Params* params)
+                     float factor, int mode, STRUCTTYPE struct Params* params)
 {
     float4 lw = MP_lumWeights(params);
     float4 lw16 = lw * MP_INV65535;
@@ -630,7 +649,7 @@ void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* 
                 sg += gw[i];
             }
         }
-        float hs = MP_denoiseLumStrength(params);
+        float hs = MP_nlmStrength(factor, params);
         float invh2 = 1.0f / (hs * hs);
         float isg = 1.0f / sg;
         float4 acc = (float4)(0.0f);
@@ -653,7 +672,8 @@ void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* 
                 acc += wt * MP_loadUnit(cx, cy, w, source);
             }
         }
-        result = MP_denoiseCurveMix(color0, acc / sum, MP_lumUnit(color0, lw), params);
+        result = MP_nlmResult(color0, acc / sum, mode);
+        result = MP_denoiseCurveMix(color0, result, MP_lumUnit(color0, lw), params);
         result = MP_denoiseFinalBlend(color0, result, op, layerRow, params);
     }
     MP_storeUnit(x, y, w, dest, result);
@@ -672,8 +692,8 @@ void __kernel MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey,
     if (x >= (int)sizex || y >= (int)sizey)
         return;
     int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, q < 2 ? DN_K1 : DN_K2, q + 1, 3,
-                    4, params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, qkerneltab[q], qsearchtab[q],
+                    3, 4, 0.09f, MP_NLM_DENOISE, params);
 }
 #endif
 
@@ -690,7 +710,8 @@ void __kernel MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey,
     if (x >= (int)sizex || y >= (int)sizey)
         return;
     int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K1, q + 1, 4, 5, params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K1, qsearchtab[q], 4, 5, 0.09f,
+                    MP_NLM_DENOISE, params);
 }
 #endif
 
@@ -707,7 +728,136 @@ void __kernel MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey,
     if (x >= (int)sizex || y >= (int)sizey)
         return;
     int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, 0.09f,
+                    MP_NLM_DENOISE, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+/* The luminance estimate of DeNoiseLumHD with h factor 0.2, the pixel pushed
+ * away from it once; curve row 2, layer row 3, geometry row 4. */
+void __kernel MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey,
+                                       __global unsigned short* source,
+                                       __global unsigned short* dest,
+                                       STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, qkerneltab[q], qsearchtab[q],
+                    3, 4, 0.2f, MP_NLM_SHARPEN, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+/* The same with patch radius 2 and search radius q + 11. */
+void __kernel MP_calcPixelUHDLumSharpen(const uint sizex, const uint sizey,
+                                        __global unsigned short* source,
+                                        __global unsigned short* dest,
+                                        STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, 0.2f,
+                    MP_NLM_SHARPEN, params);
+}
+#endif
+
+/* ------------------------------------------------------------------------
+ * Non-local means per colour channel: the same diamond patch and search
+ * window as the luminance filter, but each of R, G and B is compared and
+ * averaged on its own, so a candidate carries three weights. Quality q
+ * picks K and L from the tables above; curve row 2, layer row 3, geometry
+ * row 4.
+ * ------------------------------------------------------------------------ */
+void MP_denoiseChromaHD(int x, int y, int w, int h, __global const unsigned short* source,
+                        __global unsigned short* dest, float factor, int mode,
+                        STRUCTTYPE struct Params* params)
+{
+    float4 color0 = MP_tex2D16intNoClip(x, y, w, source);
+    float4 result = color0;
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, 4, params);
+    if (op > 0.0f) {
+        int q = MP_denoiseLumQuality(params);
+        int K = qkerneltab[q], L = qsearchtab[q];
+        /* patch weights exp(-(kx^2 + ky^2)), K <= 2 */
+        float gw[25];
+        int kxs = -min(x, K), kxe = min(K, w - 1 - x);
+        int kys = -min(y, K), kye = min(K, h - 1 - y);
+        float sg = 0.0f;
+        for (int ky = kys; ky <= kye; ky++) {
+            int m = K - abs(ky);
+            for (int kx = max(kxs, -m); kx <= min(kxe, m); kx++) {
+                float g = exp(-(float)(kx * kx + ky * ky));
+                gw[(ky + 2) * 5 + kx + 2] = g;
+                sg += g;
+            }
+        }
+        float hs = MP_nlmStrength(factor, params);
+        float invh2 = 1.0f / (hs * hs);
+        float isg = 1.0f / sg;
+        float4 acc = (float4)(0.0f);
+        float4 sum = (float4)(0.0f);
+        for (int cy = max(y - L, -kys); cy <= min(y + L, h - 1 - kye); cy++) {
+            int l = L - abs(cy - y);
+            for (int cx = max(x - l, -kxs); cx <= min(x + l, w - 1 - kxe); cx++) {
+                float4 sd = (float4)(0.0f);
+                for (int ky = kys; ky <= kye; ky++) {
+                    int m = K - abs(ky);
+                    for (int kx = max(kxs, -m); kx <= min(kxe, m); kx++) {
+                        float4 diff = MP_tex2D16intdiffNoClip(cx + kx, cy + ky, x + kx, y + ky, w,
+                                                              source);
+                        sd += gw[(ky + 2) * 5 + kx + 2] * diff * diff;
+                    }
+                }
+                float4 dist = sd * isg;
+                float4 wt = MYEXP(-(dist * dist) * invh2);
+                sum += wt;
+                acc += wt * MP_tex2D16intNoClip(cx, cy, w, source);
+            }
+        }
+        /* the centre is a candidate, so every channel's sum is at least 1 */
+        float4 est = acc / (float4)(sum.x, sum.y, sum.z, 1.0f);
+        result = MP_nlmResult(color0, est, mode);
+        result = MP_denoiseCurveMix(color0, result, MP_lumUnit(color0, MP_lumWeights(params)),
+                                    params);
+        result = MP_denoiseFinalBlend(color0, result, op, 3, params);
+    }
+    MP_storeUnit(x, y, w, dest, result);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+/* The per-channel filtered colour; h factor 0.27. */
+void __kernel MP_calcPixelDeNoiseHD(const uint sizex, const uint sizey,
+                                    __global unsigned short* source,
+                                    __global unsigned short* dest,
+                                    STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_denoiseChromaHD(x, y, (int)sizex, (int)sizey, source, dest, 0.27f, MP_NLM_DENOISE,
+                           params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDSharpen
+/* Each channel pushed away from its own estimate once; h factor 0.2. */
+void __kernel MP_calcPixelHDSharpen(const uint sizex, const uint sizey,
+                                    __global unsigned short* source,
+                                    __global unsigned short* dest,
+                                    STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_denoiseChromaHD(x, y, (int)sizex, (int)sizey, source, dest, 0.2f, MP_NLM_SHARPEN,
+                           params);
 }
 #endif
 
@@ -723,11 +873,13 @@ void __kernel MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey,
 #define MP_BILATERAL_RANGE_CLOUDS 0 /* 1 / (|d| + 0.01), distance sum kept */
 #define MP_BILATERAL_RANGE_COLOR 1  /* 1 / (|d| + 0.001) */
 #define MP_BILATERAL_RANGE_FLAT 2   /* every sample weighs 1 */
+#define MP_BILATERAL_RANGE_SMOOTH 3 /* 1 / (|d| + 0.05), sum of |d|^e kept */
 
 struct BilateralSums {
     float w;   /* weight sum (Flatten: sample count) */
     float4 c;  /* weighted colour sum (Flatten: unused) */
-    float d;   /* weighted sum of the luminance distances to the centre */
+    float d;   /* weighted sum of the luminance distances to the centre
+                  (ColorSmooth: of their powers) */
     float l;   /* Flatten: sum of the sample luminances */
 };
 
@@ -758,7 +910,8 @@ float MP_powUnit(float x, float e)
 
 struct BilateralSums MP_bilateralSums(int x, int y, int w, int h,
                                       __global const unsigned short* source, int k, int n,
-                                      float lum0, int range, STRUCTTYPE struct Params* params)
+                                      float lum0, int range, float power,
+                                      STRUCTTYPE struct Params* params)
 {
     float4 lw = MP_lumWeights(params);
     float ik2 = 1.0f / (float)(k * k);
@@ -791,11 +944,16 @@ struct BilateralSums MP_bilateralSums(int x, int y, int w, int h,
                 continue;
             }
             float g = MYEXP(-(float)(dx * dx + dy * dy) * ik2);
-            float wt = g / (dist + (range == MP_BILATERAL_RANGE_CLOUDS ? 0.01f : MP_EPSILON));
+            float e = range == MP_BILATERAL_RANGE_CLOUDS
+                          ? 0.01f
+                          : (range == MP_BILATERAL_RANGE_SMOOTH ? 0.05f : MP_EPSILON);
+            float wt = g / (dist + e);
             s.w += wt;
             s.c += wt * c;
             if (range == MP_BILATERAL_RANGE_CLOUDS)
                 s.d += wt * dist;
+            else if (range == MP_BILATERAL_RANGE_SMOOTH)
+                s.d += wt * MP_powUnit(dist, power);
         }
     }
     return s;
@@ -820,7 +978,8 @@ void MP_bilateral(int kind, float scale, int x, int y, int w, int h,
     int2 kn = MP_bilateralSizeStep(scale, kind == 2, params);
     int range = kind == 2 ? MP_BILATERAL_RANGE_COLOR
                           : (kind == 3 ? MP_BILATERAL_RANGE_FLAT : MP_BILATERAL_RANGE_CLOUDS);
-    struct BilateralSums s = MP_bilateralSums(x, y, w, h, source, kn.x, kn.y, lum0, range, params);
+    struct BilateralSums s =
+        MP_bilateralSums(x, y, w, h, source, kn.x, kn.y, lum0, range, 0.0f, params);
     float4 r = color0;
     if (s.w > 0.0f) {
         float4 a = s.c / s.w;
@@ -906,5 +1065,57 @@ void __kernel MP_calcPixelDeNoiseFlatten(const uint sizex, const uint sizey,
     if (x < (int)sizex && y < (int)sizey)
         MP_bilateral(3, (float)MP_MAX_DN_KERNELSIZE, x, y, (int)sizex, (int)sizey, source, dest,
                      params);
+}
+#endif
+
+/* ------------------------------------------------------------------------
+ * Colour-selective smoothing: the edge-preserving mean of the ColorClouds
+ * footprint (range weight 1 / (|d| + 0.05)), held back by the weighted mean
+ * of |d|^e (e from the sharpness row 1), kept by the 24th power of how well
+ * the footprint's colour direction matches the target colour p[2][2..4].
+ * Layer row 3, geometry row 4; no curve.
+ * ------------------------------------------------------------------------ */
+float4 MP_colorSmoothEffect(float4 color0, struct BilateralSums s,
+                            STRUCTTYPE struct Params* params)
+{
+    if (!(s.w > 0.0f))
+        return color0;
+    float detail = s.d / s.w;
+    float4 sc = s.c / s.w * (1.0f - detail) + color0 * detail;
+    STRUCTTYPE const float* target = &params->p[2][2];
+    float3 ut = normalize((float3)(target[0], target[1], target[2]) + MP_EPSILON);
+    /* the direction of the weighted sums in 16-bit units */
+    float3 uf = normalize(s.c.xyz * 65535.0f + MP_EPSILON);
+    float3 d = fabs(ut - uf);
+    float hue = MP_powUnit(1.0f - (d.x + d.y + d.z) * 0.33333f, 24.0f);
+    return sc * hue + color0 * (1.0f - hue);
+}
+
+#ifndef CL_DISABLE_PixelColorSmooth
+void __kernel MP_calcPixelColorSmooth(const uint sizex, const uint sizey,
+                                      __global unsigned short* source,
+                                      __global unsigned short* dest,
+                                      STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, 4, params);
+    if (op <= 0.0f) {
+        MP_copyPixel(x, y, w, source, dest);
+        return;
+    }
+    float4 color0 = MP_loadUnit(x, y, w, source);
+    float lum0 = MP_lumUnit(color0, MP_lumWeights(params));
+    float e = (clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
+    int2 kn = MP_bilateralSizeStep((float)MP_MAX_BL_KERNELSIZE, false, params);
+    struct BilateralSums s = MP_bilateralSums(x, y, w, h, source, kn.x, kn.y, lum0,
+                                              MP_BILATERAL_RANGE_SMOOTH, e, params);
+    float4 r = MP_colorSmoothEffect(color0, s, params);
+    r = MP_denoiseFinalBlend(color0, r, op, 3, params);
+    r.w = 0.0f;
+    MP_storeUnit(x, y, w, dest, r);
 }
 #endif
