@@ -1,7 +1,12 @@
 // Times the bilateral colour-noise kernels on a 24-megapixel RGB48 image with
-// all threads, at the middle of their sliders (radius 0.5, strength 0.5),
-// next to a memcpy of the same image. Run once:
+// all threads, at their operators' default controls (strength 0.5; radius
+// 0.5 for ColorClouds, 1.0 for the others) and the engine's default unit
+// kernel and loop-step multipliers, filled in as the scheduler fills them,
+// next to a memcpy of the same image and, when OpenCV is installed, its
+// bilateral filter on the same image converted once to 32-bit float with the
+// same thread count. Run once:
 //   build/bench/bench_denoise_bilateral --benchmark_min_time=1x
+#include "MP_Classify.h"
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
@@ -10,8 +15,14 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
+
+#if MP_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -21,14 +32,14 @@ constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 
 struct SBenchKernel {
     const char* name;
-    double radiusScale;  // the scheduler's radius for slider value 1
+    float radius;  // the operator's default radius slider value
 };
 
 const SBenchKernel kKernels[] = {
-    {"MP_calcPixelColorClouds", 500.0},
-    {"MP_calcPixelDeNoiseBanding", 500.0},
-    {"MP_calcPixelDeNoiseColor", 50.0 / 3.0},
-    {"MP_calcPixelDeNoiseFlatten", 50.0},
+    {"MP_calcPixelColorClouds", 0.5f},
+    {"MP_calcPixelDeNoiseBanding", 1.0f},
+    {"MP_calcPixelDeNoiseColor", 1.0f},
+    {"MP_calcPixelDeNoiseFlatten", 1.0f},
 };
 
 std::vector<uint16_t>& Source()
@@ -54,20 +65,25 @@ MP_Params Controls(const SBenchKernel& k)
 {
     MP_Params p;
     std::memset(&p, 0, sizeof(p));
-    p.loopstep = 1;
+    p.loopstep = MP_GetLoopstep();
     MP_GetLumWeightPreset(2, &p.lumr, &p.lumg, &p.lumb);
     p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.kernel_exponent = 4.0f;
-    p.cpu_loopstep_mulitplier = 0.65f * 17.5f;
-    p.p[0][0] = 0.5f;
+    p.kernel_exponent = MP_GetKernelExponent();
+    p.p[0][0] = k.radius;
     p.p[1][0] = 0.5f;
     for (int i = 0; i < 6; ++i) {
         p.p[2][2 * i] = 0.2f * float(i);
         p.p[2][2 * i + 1] = 1.0f;
     }
     p.p[3][1] = 100.0f;
-    MP_CalcKernelWidths(std::max(1, int32_t(0.5 * k.radiusScale)), &p);
+    // The engine fields and footprint widths as the scheduler sets them.
+    p.unit_kernel_multiplier = MP_GetUnitKernelMultiplier();
+    float m = MP_GetLoopstepMultiplier() * MP_GetKernelLoopstepFactor(k.name);
+    m = m * 17.5f;
+    p.cpu_loopstep_mulitplier = m;
+    p.gpu_loopstep_mulitplier = m;
+    const int32_t r = std::max(1, MP_GetKernelRadius(k.name, &p));
+    MP_CalcKernelWidths(std::max(1, int32_t(float(r) * p.unit_kernel_multiplier)), &p);
     return p;
 }
 
@@ -110,9 +126,46 @@ void BM_Kernel(benchmark::State& state)
         kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+#if MP_HAVE_OPENCV
+// OpenCV's bilateral filter (8-bit or 32-bit float only) on the image
+// converted once to float 0..1. Arguments: diameter d and spatial sigma,
+// colour sigma 0.05 of full scale.
+void BM_OpenCVBilateral(benchmark::State& state)
+{
+    SetUp();
+    cv::setNumThreads(std::max(1, QThread::idealThreadCount()));
+    static const cv::Mat image = [] {
+        cv::Mat f;
+        cv::Mat(kHeight, kWidth, CV_16UC3, Source().data()).convertTo(f, CV_32FC3, 1.0 / 65535.0);
+        return f;
+    }();
+    const int32_t d = int32_t(state.range(0));
+    const double sigmaSpace = double(state.range(1));
+    cv::Mat out(kHeight, kWidth, CV_32FC3);
+    for (auto _ : state) {
+        cv::bilateralFilter(image, out, d, 0.05, sigmaSpace);
+        benchmark::DoNotOptimize(out.data);
+        benchmark::ClobberMemory();
+    }
+    state.counters["s_per_MP"] = benchmark::Counter(
+        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+#endif
+
 }  // namespace
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kernel)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+#if MP_HAVE_OPENCV
+// d 17, sigma 8: DeNoiseColor's default footprint (k 8) sampled densely;
+// d 21, sigma 10: about as many samples per pixel as the thinned footprints
+// of ColorClouds, Banding and Flatten at their defaults (21 x 21 or fewer).
+BENCHMARK(BM_OpenCVBilateral)
+    ->Args({17, 8})
+    ->Args({21, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
 
 BENCHMARK_MAIN();

@@ -1,12 +1,22 @@
 // Luminance non-local-means kernels on a 6000 x 4000 RGB48 image with all
 // threads, at the operators' default settings ("Schärfe" 0.3, "Qualität"
-// 0.223, UHD 0.5), beside a memcpy of the image.
+// 0.223, UHD 0.5), beside a memcpy of the image; and again on a 1500 x 1000
+// crop of it, beside OpenCV's colour non-local means (8-bit only: on the crop
+// converted once to 8 bits, h = hColor = 10, template 7, search 21) with the
+// same thread count when OpenCV is installed. Compare them per megapixel.
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseLumHD.h"
 
 #include <benchmark/benchmark.h>
 
+#if MP_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -15,6 +25,7 @@
 namespace {
 
 constexpr int32_t kW = 6000, kH = 4000;
+constexpr int32_t kCropW = 1500, kCropH = 1000;
 
 std::vector<uint16_t>& Source()
 {
@@ -30,6 +41,23 @@ std::vector<uint16_t>& Source()
     }();
     return img;
 }
+
+// The centre 1500 x 1000 pixels of the image, rows without padding.
+std::vector<uint16_t>& Crop()
+{
+    static std::vector<uint16_t> img = [] {
+        const std::vector<uint16_t>& src = Source();
+        std::vector<uint16_t> v(size_t(kCropW) * kCropH * 3);
+        const size_t x0 = (kW - kCropW) / 2, y0 = (kH - kCropH) / 2;
+        for (size_t y = 0; y < size_t(kCropH); ++y)
+            std::copy_n(src.data() + ((y0 + y) * kW + x0) * 3, size_t(kCropW) * 3,
+                        v.data() + y * kCropW * 3);
+        return v;
+    }();
+    return img;
+}
+
+int32_t ThreadCount() { return std::max(1, int32_t(std::thread::hardware_concurrency())); }
 
 MP_Params Defaults(EDeNoiseLumVariant v, float quality)
 {
@@ -50,31 +78,70 @@ MP_Params Defaults(EDeNoiseLumVariant v, float quality)
     return p;
 }
 
-void RunKernel(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality)
+void RunKernelOn(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality,
+                 std::vector<uint16_t>& src, int32_t w, int32_t h)
 {
-    MP_SetThreadCountInternal(int32_t(std::thread::hardware_concurrency()));
-    std::vector<uint16_t>& src = Source();
+    MP_SetThreadCountInternal(ThreadCount());
     std::vector<uint16_t> dst(src.size());
     double ms = 0.0;
     for (auto _ : state) {
         MP_Params p = Defaults(v, quality);
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(
-            MP_DispatchKernel(name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
+            MP_DispatchKernel(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    const double mp = double(kW) * kH * 1e-6 * double(state.iterations());
+    const double mp = double(w) * h * 1e-6 * double(state.iterations());
     state.counters["ms_per_MP"] = ms / mp;
 }
+
+void RunKernel(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality)
+{
+    RunKernelOn(state, name, v, quality, Source(), kW, kH);
+}
+
+void RunKernelCrop(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality)
+{
+    RunKernelOn(state, name, v, quality, Crop(), kCropW, kCropH);
+}
+
+#if MP_HAVE_OPENCV
+// OpenCV's colour non-local means on the crop. Its own defaults differ
+// (h = hColor = 3); a 7 x 7 template and a 21 x 21 search window are far
+// larger than the HD kernels' diamonds (13-pixel patch, 25 or fewer
+// candidates) and than UHD's (481 candidates at the default).
+void BM_OpenCVNlMeansCrop(benchmark::State& state)
+{
+    cv::setNumThreads(ThreadCount());
+    cv::Mat bgr, image;
+    cv::cvtColor(cv::Mat(kCropH, kCropW, CV_16UC3, Crop().data()), bgr, cv::COLOR_RGB2BGR);
+    bgr.convertTo(image, CV_8UC3, 1.0 / 257.0);
+    cv::Mat out(kCropH, kCropW, CV_8UC3);
+    double ms = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        cv::fastNlMeansDenoisingColored(image, out, 10.0f, 10.0f, 7, 21);
+        benchmark::DoNotOptimize(out.data);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double mp = double(kCropW) * kCropH * 1e-6 * double(state.iterations());
+    state.counters["ms_per_MP"] = ms / mp;
+}
+#endif
 
 void BM_Memcpy(benchmark::State& state)
 {
     std::vector<uint16_t>& src = Source();
     std::vector<uint16_t> dst(src.size());
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
         benchmark::ClobberMemory();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
+    const double mp = double(kW) * kH * 1e-6 * double(state.iterations());
+    state.counters["ms_per_MP"] = ms / mp;
 }
 
 }  // namespace
@@ -87,5 +154,17 @@ BENCHMARK_CAPTURE(RunKernel, DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD",
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(RunKernel, DeNoiseLumUHD, "MP_calcPixelDeNoiseLumUHD", MP_DENOISELUM_UHD, 0.5f)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(RunKernelCrop, DeNoiseLumHD, "MP_calcPixelDeNoiseLumHD", MP_DENOISELUM_HD,
+                  0.223f)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(RunKernelCrop, DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD",
+                  MP_DENOISELUM_ITERHD, 0.223f)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(RunKernelCrop, DeNoiseLumUHD, "MP_calcPixelDeNoiseLumUHD", MP_DENOISELUM_UHD,
+                  0.5f)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+#if MP_HAVE_OPENCV
+BENCHMARK(BM_OpenCVNlMeansCrop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+#endif
 
 BENCHMARK_MAIN();

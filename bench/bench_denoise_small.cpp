@@ -1,12 +1,19 @@
 // The 3 x 3 denoise and sharpen kernels on a 6000 x 4000 RGB48 image with
-// all threads, at mid-slider settings (every slider 0.5), beside a memcpy of
-// the image and a plain 3 x 3 median filter (median only, no strength, curve
-// or blend) run through the same row runner.
+// all threads, at their operators' default slider values (the sub-steps,
+// which have no operator, at 0.5), beside a memcpy of the image, a plain
+// 3 x 3 median filter (median only, no strength, curve or blend) run through
+// the same row runner and, when OpenCV is installed, its 3 x 3 median on the
+// same 16-bit image with the same thread count.
 #include "MP_Dispatcher.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 
 #include <benchmark/benchmark.h>
+
+#if MP_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -33,8 +40,17 @@ std::vector<uint16_t>& Source()
     return img;
 }
 
-// Every control row 0.5, curve (row `curve`) flat at 1, layer at 100 %.
-MP_Params MidSliders(int32_t controls, int32_t curve, int32_t layer)
+// A kernel with its slider values (rows 0.. in order), its curve row (flat
+// at 1) and its layer row (method 0, opacity 100 %); -1 when it has none.
+struct SKernelCase {
+    const char* name;
+    float controls[3];
+    int32_t controlCount;
+    int32_t curve;
+    int32_t layer;
+};
+
+MP_Params Controls(const SKernelCase& k)
 {
     MP_Params p;
     std::memset(&p, 0, sizeof(p));
@@ -42,37 +58,39 @@ MP_Params MidSliders(int32_t controls, int32_t curve, int32_t layer)
     p.lumg = 0.587f;
     p.lumb = 0.114f;
     p.previewscalingfactor = 1.0f;
-    for (int32_t r = 0; r < controls; ++r)
-        p.p[r][0] = 0.5f;
-    if (curve >= 0)
+    for (int32_t r = 0; r < k.controlCount; ++r)
+        p.p[r][0] = k.controls[r];
+    if (k.curve >= 0)
         for (int32_t i = 0; i < 6; ++i) {
-            p.p[curve][2 * i] = float(i) / 5.0f;
-            p.p[curve][2 * i + 1] = 1.0f;
+            p.p[k.curve][2 * i] = float(i) / 5.0f;
+            p.p[k.curve][2 * i + 1] = 1.0f;
         }
-    if (layer >= 0)
-        p.p[layer][1] = 100.0f;
+    if (k.layer >= 0)
+        p.p[k.layer][1] = 100.0f;
     return p;
 }
 
-void AllThreads() { MP_SetThreadCountInternal(int32_t(std::thread::hardware_concurrency())); }
+int32_t ThreadCount() { return std::max(1, int32_t(std::thread::hardware_concurrency())); }
+
+void AllThreads() { MP_SetThreadCountInternal(ThreadCount()); }
 
 void PerMegapixel(benchmark::State& state)
 {
-    state.counters["ms/MP"] =
-        benchmark::Counter(double(state.iterations()) * 1e3 / (double(kW) * kH / 1e6),
+    // Inverted rate: elapsed seconds over iterations x megapixels.
+    state.counters["s_per_MP"] =
+        benchmark::Counter(double(state.iterations()) * (double(kW) * kH / 1e6),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void RunKernel(benchmark::State& state, const char* name, int32_t controls, int32_t curve,
-               int32_t layer)
+void RunKernel(benchmark::State& state, SKernelCase k)
 {
     AllThreads();
     std::vector<uint16_t>& src = Source();
     std::vector<uint16_t> dst(src.size());
     for (auto _ : state) {
-        MP_Params p = MidSliders(controls, curve, layer);
+        MP_Params p = Controls(k);
         benchmark::DoNotOptimize(
-            MP_DispatchKernel(name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
+            MP_DispatchKernel(k.name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
     }
     PerMegapixel(state);
 }
@@ -159,22 +177,50 @@ void BM_PlainMedian3x3(benchmark::State& state)
     PerMegapixel(state);
 }
 
+#if MP_HAVE_OPENCV
+// OpenCV's 3 x 3 median on the same interleaved 16-bit image (it filters
+// every channel on its own, as the plain median above does).
+void BM_OpenCVMedian3x3(benchmark::State& state)
+{
+    cv::setNumThreads(ThreadCount());
+    std::vector<uint16_t>& src = Source();
+    const cv::Mat in(kH, kW, CV_16UC3, src.data());
+    cv::Mat out(kH, kW, CV_16UC3);
+    for (auto _ : state) {
+        cv::medianBlur(in, out, 3);
+        benchmark::DoNotOptimize(out.data);
+        benchmark::ClobberMemory();
+    }
+    PerMegapixel(state);
+}
+#endif
+
 }  // namespace
 
-#define MP_SMALL_KERNEL(label, name, controls, curve, layer)                                       \
-    BENCHMARK_CAPTURE(RunKernel, label, name, controls, curve, layer)                              \
+#define MP_SMALL_KERNEL(label, ...)                                                                \
+    BENCHMARK_CAPTURE(RunKernel, label, SKernelCase{__VA_ARGS__})                                  \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->MinTime(1.0)                                                                             \
         ->UseRealTime()
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_PlainMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-MP_SMALL_KERNEL(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", 1, 1, 2);
-MP_SMALL_KERNEL(DeNoiseGapfill, "MP_calcPixelDeNoiseGapfill", 3, 3, 4);
-MP_SMALL_KERNEL(DeNoiseMinMax, "MP_calcPixelDeNoiseMinMax", 1, 1, 2);
-MP_SMALL_KERNEL(DeNoiseAverage, "MP_calcPixelDeNoiseAverage", 1, 1, 2);
-MP_SMALL_KERNEL(SubDeNoiseAverage, "MP_calcPixelSubDeNoiseAverage", 2, -1, -1);
-MP_SMALL_KERNEL(Sharpen, "MP_calcPixelSharpen", 1, 1, 2);
-MP_SMALL_KERNEL(SubSharpen, "MP_calcPixelSubSharpen", 2, -1, -1);
+#if MP_HAVE_OPENCV
+BENCHMARK(BM_OpenCVMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+#endif
+// "Schärfe" 0.5.
+MP_SMALL_KERNEL(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", {0.5f}, 1, 1, 2);
+// "Grenzwert" 0.25, "Iterationen" 0.30 (three passes), "Glätten" 0.
+MP_SMALL_KERNEL(DeNoiseGapfill, "MP_calcPixelDeNoiseGapfill", {0.25f, 0.30f, 0.0f}, 3, 3, 4);
+// "Schärfe" 0.5.
+MP_SMALL_KERNEL(DeNoiseMinMax, "MP_calcPixelDeNoiseMinMax", {0.5f}, 1, 1, 2);
+// "Schärfe" 0.1.
+MP_SMALL_KERNEL(DeNoiseAverage, "MP_calcPixelDeNoiseAverage", {0.1f}, 1, 1, 2);
+// No operator: weight and share 0.5.
+MP_SMALL_KERNEL(SubDeNoiseAverage, "MP_calcPixelSubDeNoiseAverage", {0.5f, 0.5f}, 2, -1, -1);
+// "Stärke" 0.5.
+MP_SMALL_KERNEL(Sharpen, "MP_calcPixelSharpen", {0.5f}, 1, 1, 2);
+// No operator: strength and mix factor 0.5.
+MP_SMALL_KERNEL(SubSharpen, "MP_calcPixelSubSharpen", {0.5f, 0.5f}, 2, -1, -1);
 
 BENCHMARK_MAIN();
