@@ -10,10 +10,6 @@ int32_t MP_KernelNotBuilt(const char* kernelName)
     return MP_NOTBUILT;
 }
 
-MP_KERNEL_NOT_BUILT(CombinedPrePass)
-MP_KERNEL_NOT_BUILT(RAWGeometry)
-MP_KERNEL_NOT_BUILT(ArtworkEnhance)
-MP_KERNEL_NOT_BUILT(Oilpaint)
 MP_KERNEL_NOT_BUILT(TMmeandiff)
 MP_KERNEL_NOT_BUILT(TMmeanlog)
 MP_KERNEL_NOT_BUILT(TMmeanlin)
