@@ -21,6 +21,34 @@ inline const SPostJobContext* Ctx(const TaskFuncParams& t)
 // negative weight) must not wrap around.
 inline uint16_t ToPlane(int32_t v) { return uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
 
+// Luminance of a run of pixels in chunks of fixed length, so the vector
+// loop has a constant trip count; the short tail goes through a padded copy.
+// Built for the baseline vector unit and for AVX2 (same integer arithmetic).
+constexpr size_t kLumChunk = 64;
+
+inline void LumChunk(const uint16_t* __restrict s, uint16_t* __restrict l, int32_t wr, int32_t wg,
+                     int32_t wb)
+{
+    for (size_t x = 0; x < kLumChunk; ++x)
+        l[x] = ToPlane((wr * s[3 * x] + wg * s[3 * x + 1] + wb * s[3 * x + 2]) >> 14);
+}
+
+__attribute__((target_clones("avx2", "default"))) void LumRow(const uint16_t* s, uint16_t* l,
+                                                             size_t w, int32_t wr, int32_t wg,
+                                                             int32_t wb)
+{
+    size_t x = 0;
+    for (; x + kLumChunk <= w; x += kLumChunk)
+        LumChunk(s + 3 * x, l + x, wr, wg, wb);
+    if (x < w) {
+        const size_t n = w - x;
+        uint16_t src[kLumChunk * 3] = {}, dst[kLumChunk];
+        std::copy_n(s + 3 * x, 3 * n, src);
+        LumChunk(src, dst, wr, wg, wb);
+        std::copy_n(dst, n, l + x);
+    }
+}
+
 void PlainRows(const TaskFuncParams& t)
 {
     const SPostJobContext* c = Ctx(t);
@@ -28,12 +56,8 @@ void PlainRows(const TaskFuncParams& t)
     const int32_t wg = int32_t(t.params->lumg * 16384.0f);
     const int32_t wb = int32_t(t.params->lumb * 16384.0f);
     const size_t w = size_t(c->width);
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c->source + size_t(y) * w * 3;
-        uint16_t* l = c->luminance + size_t(y) * w;
-        for (size_t x = 0; x < w; ++x)
-            l[x] = ToPlane((wr * s[3 * x] + wg * s[3 * x + 1] + wb * s[3 * x + 2]) >> 14);
-    }
+    for (int32_t y = t.begin; y < t.end; ++y)
+        LumRow(c->source + size_t(y) * w * 3, c->luminance + size_t(y) * w, w, wr, wg, wb);
 }
 
 void ChromaRows(const TaskFuncParams& t)

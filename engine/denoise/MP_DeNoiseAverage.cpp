@@ -53,14 +53,25 @@ inline int32_t Lum14(const SLum14& l, const uint16_t* px)
     return int32_t((l.r * px[0] + l.g * px[1] + l.b * px[2]) >> 14);
 }
 
+// 14-bit luminance of one gathered window row (chunk + apron pixels): the
+// chunk's pixels in a loop of constant length, then the two apron ones.
+inline void RowLum14(SLum14 w, const uint16_t* __restrict px, int32_t* __restrict out)
+{
+    for (int32_t k = 0; k < MP_W3_CHUNK; ++k)
+        out[k] = int32_t((w.r * uint32_t(px[3 * k]) + w.g * uint32_t(px[3 * k + 1]) +
+                          w.b * uint32_t(px[3 * k + 2])) >> 14);
+    out[MP_W3_CHUNK] = Lum14(w, px + 3 * MP_W3_CHUNK);
+    out[MP_W3_CHUNK + 1] = Lum14(w, px + 3 * (MP_W3_CHUNK + 1));
+}
+
 // 14-bit luminance of the gathered pixels of the three window rows.
 MP_W3_CLONES void ChunkLuminance(const MP_W3Rows& win, const SLum14& lw,
                                  int32_t (*out)[MP_W3_CHUNK + 2])
 {
-    const uint16_t* rows[3] = {win.r0, win.r1, win.r2};
-    for (int32_t r = 0; r < 3; ++r)
-        for (int32_t k = 0; k < MP_W3_CHUNK + 2; ++k)
-            out[r][k] = Lum14(lw, rows[r] + 3 * k);
+    const SLum14 w = lw;
+    RowLum14(w, win.r0, out[0]);
+    RowLum14(w, win.r1, out[1]);
+    RowLum14(w, win.r2, out[2]);
 }
 
 // a: the power-table values of the eight neighbours' differences, over nine.

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The sums are inlined into the row loops, which are built for the baseline
+// vector unit and for AVX2 (the same IEEE operations in the same order, no
+// fused multiply-add), the loader picking the one the processor runs.
+#define MP_BIL_SUM [[gnu::always_inline]] inline
+#define MP_BIL_CLONES __attribute__((target_clones("avx2", "default")))
+
 inline const SBilateralJob& Job(const TaskFuncParams& t)
 {
     return *static_cast<const SBilateralJob*>(t.context);
@@ -36,8 +42,8 @@ struct SColourSums {
 // inside, see MP_BilateralInside); each pixel's sums are taken in the same
 // order as alone, so grouping never changes a result.
 template <int L, bool kDistance, class Weight>
-inline void SumColours(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                       const int32_t* centre, Weight weight, SColourSums* out)
+MP_BIL_SUM void SumColours(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                           const int32_t* centre, Weight weight, SColourSums* out)
 {
     const uint16_t* plane = c.luminance;
     const uint16_t* src = c.source;
@@ -67,8 +73,8 @@ inline void SumColours(const SBilateralJob& c, int32_t x, int32_t y, SFootprintR
 
 // Cloud and banding weight: Gauss x reciprocal of |C - L|.
 template <int L>
-inline void SumByDistance(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                          const int32_t* centre, SColourSums* out)
+MP_BIL_SUM void SumByDistance(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                              const int32_t* centre, SColourSums* out)
 {
     const float* rcp = c.reciprocal;
     SumColours<L, true>(
@@ -83,8 +89,8 @@ inline void SumByDistance(const SBilateralJob& c, int32_t x, int32_t y, SFootpri
 
 // Colour weight: Gauss x difference reciprocal of L - C (signed index).
 template <int L>
-inline void SumByDifference(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                            const int32_t* centre, SColourSums* out)
+MP_BIL_SUM void SumByDifference(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                                const int32_t* centre, SColourSums* out)
 {
     const float* rcp = c.diffReciprocal;
     SumColours<L, false>(
@@ -104,8 +110,8 @@ struct SFlatSums {
 };
 
 template <int L>
-inline void SumFlat(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                    const int32_t* centre, SFlatSums* out)
+MP_BIL_SUM void SumFlat(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                        const int32_t* centre, SFlatSums* out)
 {
     const uint16_t* plane = c.luminance;
     int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
@@ -221,8 +227,8 @@ inline float CloudPower(const SBilateralJob& c, const SColourSums& a)
 struct SColorClouds {
     using Sums = SColourSums;
     template <int L>
-    static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                    const int32_t* C, Sums* out)
+    MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                               const int32_t* C, Sums* out)
     {
         SumByDistance<L>(c, x, y, rows, C, out);
     }
@@ -248,8 +254,8 @@ struct SColorClouds {
 struct SBanding {
     using Sums = SColourSums;
     template <int L>
-    static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                    const int32_t* C, Sums* out)
+    MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                               const int32_t* C, Sums* out)
     {
         SumByDistance<L>(c, x, y, rows, C, out);
     }
@@ -274,8 +280,8 @@ struct SBanding {
 struct SColour {
     using Sums = SColourSums;
     template <int L>
-    static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                    const int32_t* C, Sums* out)
+    MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                               const int32_t* C, Sums* out)
     {
         SumByDifference<L>(c, x, y, rows, C, out);
     }
@@ -303,8 +309,8 @@ struct SColour {
 struct SFlatten {
     using Sums = SFlatSums;
     template <int L>
-    static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                    const int32_t* C, Sums* out)
+    MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                               const int32_t* C, Sums* out)
     {
         SumFlat<L>(c, x, y, rows, C, out);
     }
@@ -330,7 +336,7 @@ struct SFlatten {
 
 // Pixels whose footprints lie inside are taken kLanes at a time: their sums
 // run side by side, which hides the latency of the additions.
-constexpr int kLanes = 4;
+constexpr int kLanes = 8;
 
 // Number of pixels from x on that are summed together.
 inline int32_t GroupSize(const SBilateralJob& c, int32_t x, int32_t end)
@@ -339,8 +345,8 @@ inline int32_t GroupSize(const SBilateralJob& c, int32_t x, int32_t end)
 }
 
 template <class K>
-inline void SumGroup(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                     int32_t count, const int32_t* C, typename K::Sums* a)
+MP_BIL_SUM void SumGroup(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                         int32_t count, const int32_t* C, typename K::Sums* a)
 {
     if (count == kLanes)
         K::template Sum<kLanes>(c, x, y, rows, C, a);
@@ -349,7 +355,7 @@ inline void SumGroup(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRow
 }
 
 template <class K>
-void PlainRows(const TaskFuncParams& t)
+MP_BIL_CLONES void PlainRows(const TaskFuncParams& t)
 {
     const SBilateralJob& c = Job(t);
     const size_t w = size_t(c.width);
@@ -374,7 +380,7 @@ void PlainRows(const TaskFuncParams& t)
 // Float form with the final blend: a pixel outside the geometry sets
 // (g <= 0) keeps its source colour unfiltered.
 template <class K>
-void BlendRows(const TaskFuncParams& t)
+MP_BIL_CLONES void BlendRows(const TaskFuncParams& t)
 {
     const SBilateralJob& c = Job(t);
     const MP_BlendSetup bs = MP_GetBlendSetup(t.params, MP_BILATERAL_LAYER_ROW, c.width, c.height);

@@ -45,16 +45,31 @@ SLumWeights ReadWeights(const MP_Params* p)
     return {p->lumr, p->lumg, p->lumb, Weight14(p->lumr), Weight14(p->lumg), Weight14(p->lumb)};
 }
 
+// Fixed-point luminance of one pixel.
+inline int32_t PixelLuminance(const uint16_t* px, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    return int32_t((wr * uint32_t(px[0]) + wg * uint32_t(px[1]) + wb * uint32_t(px[2])) >> 14);
+}
+
+// Fixed-point luminance of one gathered window row (chunk + apron pixels):
+// the chunk's pixels in a loop of constant length, then the two apron ones.
+inline void RowLuminance(const uint16_t* __restrict px, int32_t* __restrict out, uint32_t wr,
+                         uint32_t wg, uint32_t wb)
+{
+    for (int32_t k = 0; k < MP_W3_CHUNK; ++k)
+        out[k] = PixelLuminance(px + 3 * k, wr, wg, wb);
+    out[MP_W3_CHUNK] = PixelLuminance(px + 3 * MP_W3_CHUNK, wr, wg, wb);
+    out[MP_W3_CHUNK + 1] = PixelLuminance(px + 3 * (MP_W3_CHUNK + 1), wr, wg, wb);
+}
+
 // Fixed-point luminance of the gathered pixels of the three window rows.
 MP_W3_CLONES void ChunkLuminance(const MP_W3Rows& win, const SLumWeights& lw,
                                  int32_t (*out)[MP_W3_CHUNK + 2])
 {
-    const uint16_t* rows[3] = {win.r0, win.r1, win.r2};
-    for (int32_t r = 0; r < 3; ++r)
-        for (int32_t k = 0; k < MP_W3_CHUNK + 2; ++k) {
-            const uint16_t* px = rows[r] + 3 * k;
-            out[r][k] = int32_t((lw.r14 * px[0] + lw.g14 * px[1] + lw.b14 * px[2]) >> 14);
-        }
+    const uint32_t wr = lw.r14, wg = lw.g14, wb = lw.b14;
+    RowLuminance(win.r0, out[0], wr, wg, wb);
+    RowLuminance(win.r1, out[1], wr, wg, wb);
+    RowLuminance(win.r2, out[2], wr, wg, wb);
 }
 
 // The pass rule for a chunk's pixels: which pixels are filtered (1 or 0),
@@ -67,12 +82,14 @@ MP_W3_CLONES void ChunkDecisions(const SGapfillJob& c, const MP_BlendSetup& bs,
                                  int32_t y, float* filtered, float* share)
 {
     alignas(16) int32_t lc[MP_W3_CHUNK], spread[MP_W3_CHUNK];
+    const float wr = lw.r, wg = lw.g, wb = lw.b;
     for (int32_t k = 0; k < MP_W3_CHUNK; ++k) {
         const MP_RGB o = MP_LoadRGB(centre + 3 * k);
-        const float lf = 65535.0f * (lw.r * o.r + lw.g * o.g + lw.b * o.b);
+        const float lf = 65535.0f * (wr * o.r + wg * o.g + wb * o.b);
         lc[k] = int32_t(MP_ControlIn(lf, -1.0e9f, 1.0e9f));
-        share[k] = curve[lc[k] & 0xFFFF];
     }
+    for (int32_t k = 0; k < MP_W3_CHUNK; ++k)
+        share[k] = curve[lc[k] & 0xFFFF];
     const int32_t* l0 = lum[0];
     const int32_t* l1 = lum[1];
     const int32_t* l2 = lum[2];

@@ -96,49 +96,74 @@ inline void RowDistances(const SPatch& p, const float* cand, const float* centre
 
 inline int32_t TableIndex(float v) { return v < 65535.0f ? (v > 0.0f ? int32_t(v) : 0) : 65535; }
 
-// Luminance window of an interior pixel: rows -R..R and columns -R..R+3
-// around it (R = L + d), copied into a contiguous block so that four
-// neighbouring candidates' distances are computed side by side. The three
-// extra columns stay 0; they only feed lanes whose results are not used.
+// Eight lanes of single-precision arithmetic; each lane computes exactly what
+// the scalar expression computes.
+constexpr int32_t kLanes = 8;
+typedef float MP_Lanes __attribute__((vector_size(4 * kLanes)));
+
+// Luminance windows of a segment of up to kSegment interior pixels of one
+// row: rows -R..R around the row and the columns from R left of the
+// segment's first pixel to R + 7 right of its last (R = L + d), copied once
+// into a contiguous block that the segment's pixels share, so that eight
+// neighbouring candidates' distances are computed side by side. Columns past
+// the image stay 0; they only feed lanes whose results are not used.
+constexpr int32_t kSegment = 64;
+constexpr int32_t kMaxReach = MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH;
+
 struct SWindow {
-    int32_t R = 0, S = 0;  // reach and row stride
-    float v[(2 * (MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH) + 1) *
-            (2 * (MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH) + 4)];
+    int32_t R = 0, S = 0;    // reach and row stride
+    int32_t y = -1, x0 = 0;  // row and first pixel of the segment held
+    float v[(2 * kMaxReach + 1) * (kSegment + 2 * kMaxReach + kLanes - 1)];
 };
 
 void InitWindow(SWindow& win, int32_t reach)
 {
     win.R = reach;
-    win.S = 2 * reach + 4;
-    std::fill(win.v, win.v + size_t(2 * reach + 1) * size_t(win.S), 0.0f);
+    win.S = kSegment + 2 * reach + kLanes - 1;
+    win.y = -1;
 }
 
-// Four lanes of single-precision arithmetic; each lane computes exactly what
-// the scalar expression computes.
-typedef float MP_Lanes4 __attribute__((vector_size(16)));
-
-inline MP_Lanes4 Load4(const float* p)
+// Copies the windows of the segment starting at the interior pixel (x, y).
+void FillWindow(const SBandSetup& s, SWindow& win, int32_t x, int32_t y)
 {
-    MP_Lanes4 v;
+    const int32_t R = win.R, S = win.S;
+    const int32_t cols = std::min(S, s.W - (x - R));
+    for (int32_t r = 0; r <= 2 * R; ++r) {
+        const SLumHDPixel* src = s.c->planes + size_t(y - R + r) * size_t(s.W) + size_t(x - R);
+        float* dst = win.v + size_t(r) * size_t(S);
+        for (int32_t c = 0; c < cols; ++c)
+            dst[c] = src[c].l;
+        std::fill(dst + cols, dst + S, 0.0f);
+    }
+    win.y = y;
+    win.x0 = x;
+}
+
+// The window centre of the interior pixel (x, y), refilling the window when
+// the pixel lies outside the segment held.
+inline const float* WindowCentre(const SBandSetup& s, SWindow& win, int32_t x, int32_t y)
+{
+    if (win.y != y || x < win.x0 || x >= win.x0 + kSegment)
+        FillWindow(s, win, x, y);
+    return win.v + size_t(win.R) * size_t(win.S) + size_t(x - win.x0 + win.R);
+}
+
+[[gnu::always_inline]] inline void LoadLanes(MP_Lanes& v, const float* p)
+{
     std::memcpy(&v, p, sizeof(v));
-    return v;
 }
 
 // The filtered colour of a pixel whose patch and search window lie inside
 // the image, before the curve: K patch offsets with pre-normalised weights,
 // so the distance sum is already 65535 x D. Candidates are taken row by row,
-// each row's distances four at a time, and accumulated in order.
+// each row's distances kLanes at a time, and accumulated in order.
 template <int32_t K>
-MP_RGB InteriorPixel(const SBandSetup& s, SWindow& win, const SLumHDPixel* self, const float* fn)
+[[gnu::always_inline]] inline MP_RGB InteriorPixel(const SBandSetup& s, SWindow& win,
+                                                   const SLumHDPixel* self, const float* fn,
+                                                   int32_t x, int32_t y)
 {
-    const int32_t R = win.R, S = win.S, L = s.L, W = s.W;
-    for (int32_t r = 0; r <= 2 * R; ++r) {
-        const SLumHDPixel* src = self + ptrdiff_t(r - R) * W - R;
-        float* dst = win.v + size_t(r) * size_t(S);
-        for (int32_t c = 0; c <= 2 * R; ++c)
-            dst[c] = src[c].l;
-    }
-    const float* centreAt = win.v + size_t(R) * size_t(S) + size_t(R);
+    const int32_t S = win.S, L = s.L, W = s.W;
+    const float* centreAt = WindowCentre(s, win, x, y);
     int32_t offset[K];
     float weight[K], centre[K];
     for (int32_t k = 0; k < K; ++k) {
@@ -152,14 +177,16 @@ MP_RGB InteriorPixel(const SBandSetup& s, SWindow& win, const SLumHDPixel* self,
         const int32_t n = 2 * l + 1;
         const SLumHDPixel* q = self + ptrdiff_t(dy) * W - l;
         const float* row = centreAt + ptrdiff_t(dy) * S - l;
-        for (int32_t j = 0; j < n; j += 4) {
-            MP_Lanes4 dist = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (int32_t j = 0; j < n; j += kLanes) {
+            MP_Lanes dist = {};
 #pragma GCC unroll 16
             for (int32_t k = 0; k < K; ++k) {
-                const MP_Lanes4 a = Load4(row + j + offset[k]) - centre[k];
+                MP_Lanes a;
+                LoadLanes(a, row + j + offset[k]);
+                a -= centre[k];
                 dist += weight[k] * (a * a);
             }
-            const int32_t m = std::min(4, n - j);
+            const int32_t m = std::min(kLanes, n - j);
             for (int32_t lane = 0; lane < m; ++lane) {
                 const SLumHDPixel& c = q[j + lane];
                 const float w = fn[TableIndex(dist[lane])];
@@ -220,8 +247,11 @@ inline MP_RGB SharpenFromEstimate(MP_RGB c0, MP_RGB m)
 
 }  // namespace
 
+// Built for the baseline vector unit and for AVX2 (the same IEEE operations
+// in the same order, no fused multiply-add); the loader picks the one the
+// processor runs.
 template <int32_t D, bool Blend, ELumHDEffect Effect>
-void MP_LumHDBandRows(const TaskFuncParams& t)
+__attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const TaskFuncParams& t)
 {
     constexpr int32_t K = 2 * D * D + 2 * D + 1;  // offsets of the diamond patch
     SBandSetup s;
@@ -255,7 +285,8 @@ void MP_LumHDBandRows(const TaskFuncParams& t)
             const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
             const bool inside =
                 x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
-            MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn) : BorderPixel(s, border, fn, x, y);
+            MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
+                              : BorderPixel(s, border, fn, x, y);
             if constexpr (Effect == MP_LUMHD_SHARPEN)
                 e = SharpenFromEstimate(o, e);
             e = MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));

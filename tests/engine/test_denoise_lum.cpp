@@ -231,15 +231,18 @@ TEST(DeNoiseLum, FunctionTableHoldsTheWeight)
 
 TEST(DeNoiseLum, MatchesStraightforwardFilter)
 {
-    // Small image so that corners, edges and the interior path all occur.
-    const int32_t w = 48, h = 40;
-    const Image src = NoisyRamp(w, h, 2500);
+    // Small images so that corners, edges and the interior path all occur;
+    // the wide ones run interior rows longer than the windows one copy holds.
     struct Case {
         Kernel k;
         float quality;
-    } cases[] = {{kKernels[0], 0.0f}, {kKernels[0], 0.223f}, {kKernels[1], 0.5f},
-                 {kKernels[2], 0.0f}};
+        int32_t w, h;
+    } cases[] = {{kKernels[0], 0.0f, 48, 40},   {kKernels[0], 0.223f, 48, 40},
+                 {kKernels[1], 0.5f, 48, 40},   {kKernels[2], 0.0f, 48, 40},
+                 {kKernels[0], 0.223f, 203, 16}, {kKernels[2], 0.0f, 160, 30}};
     for (const Case& c : cases) {
+        const int32_t w = c.w, h = c.h;
+        const Image src = NoisyRamp(w, h, 2500);
         auto p = DefaultParams(c.k);
         p->p[1][0] = c.quality;
         const Image out = Filter(c.k, w, h, *p, src);
@@ -254,7 +257,7 @@ TEST(DeNoiseLum, MatchesStraightforwardFilter)
                 mismatches += o[0] != MP_StoreSample(e.r) || o[1] != MP_StoreSample(e.g) ||
                               o[2] != MP_StoreSample(e.b);
             }
-        EXPECT_EQ(mismatches, 0) << c.k.name << " quality " << c.quality;
+        EXPECT_EQ(mismatches, 0) << c.k.name << " quality " << c.quality << " width " << w;
     }
 }
 
