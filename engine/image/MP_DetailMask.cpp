@@ -18,6 +18,7 @@ struct SMaskShape {
     float hf, lf, g, n;
     int32_t nSign;
     bool inverted;
+    bool divideMean;
 };
 
 // Limits v to lo..hi; a value that is not a number becomes 0.
@@ -33,6 +34,7 @@ SMaskShape maskShape(const SDetailMaskContext& c)
     s.n = limit(c.lumOffset, -1.0f, 1.0f);
     s.nSign = s.n > 0.0f ? 1 : (s.n < 0.0f ? -1 : 0);
     s.inverted = c.signFactor < 0.0f;
+    s.divideMean = c.divideMean;
     return s;
 }
 
@@ -99,7 +101,7 @@ void innerPixels(const SMaskShape& s, const uint16_t* lum, uint16_t* out, int32_
         const float c0 = r2[x - 1], c1 = r2[x], c2 = r2[x + 1];
         const int32_t sum = r0[x - 1] + r0[x] + r0[x + 1] + r1[x - 1] + r1[x] + r1[x + 1] +
                             r2[x - 1] + r2[x] + r2[x + 1];
-        const float m = float(sum) * kNinth;
+        const float m = s.divideMean ? float(sum) / 9.0f : float(sum) * kNinth;
         auto sq = [m](float v) { return (m - v) * (m - v); };
         const float v = (sq(a0) + 2.0f * sq(a1) + sq(a2)) + 2.0f * (sq(b0) + sq(b2)) +
                         4.0f * sq(b1) + (sq(c0) + 2.0f * sq(c1) + sq(c2));

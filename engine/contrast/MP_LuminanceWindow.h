@@ -1,0 +1,103 @@
+// The shaped bilateral window of the local contrast kernels: rows -r..r and
+// the half-width lx[500 + ky] of each row, sampled every `step` rows and
+// columns, weighted by the Gaussian table times a range weight of the
+// luminance difference to the centre. Rows never wrap; in panorama mode the
+// columns wrap around the image.
+#pragma once
+
+#include "MP_Core.h"
+#include "MP_Curves.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+struct SLuminanceWindow {
+    const uint16_t* luminance;  // plane, width x height
+    const int16_t* lxRow;       // half-width of row ky at lxRow[ky]
+    const float* gauss;         // Gaussian table at offset (0, 0)
+    const float* range;         // range weight at range[d], d = -65535..65535
+    const int32_t* wrap;        // column c at wrap[c] (panorama), else null
+    int32_t width, height, radius, step;
+};
+
+// Column wrap of panorama mode for every column the window can reach
+// (-r .. w - 1 + r), also for images narrower than the window.
+struct SWindowWrap {
+    std::vector<int32_t> table;
+
+    // Null when the table cannot be had.
+    const int32_t* Build(int32_t w, int32_t r)
+    {
+        try {
+            table.resize(size_t(w) + 2 * size_t(r));
+        } catch (...) {
+            return nullptr;
+        }
+        for (int32_t i = 0; i < int32_t(table.size()); ++i)
+            table[size_t(i)] = ((i - r) % w + w) % w;
+        return table.data() + r;
+    }
+};
+
+// The window of a pass: the half-widths are held to 0..r, where the
+// Gaussian table rows were filled.
+inline SLuminanceWindow MP_MakeLuminanceWindow(const SJobContext& c, const float* range)
+{
+    return {c.luminance, c.params->lx + MP_MAX_KERNEL_HEIGHT, MP_GetGaussTable(), range,
+            nullptr, c.width, c.height, c.radius, std::max(1, c.loopstep)};
+}
+
+// First of -l, -l + step, ... that lands at or after 0 from p.
+inline int32_t MP_WindowFirstInside(int32_t l, int32_t p, int32_t step)
+{
+    const int32_t first = -l;
+    if (p + first >= 0)
+        return first;
+    return first + (-(p + first) + step - 1) / step * step;
+}
+
+// Calls f(pixel index, sample luminance, weight) for every sample of the
+// window of (x, y), rows in order, columns left to right; k0 is the centre
+// luminance the range weight compares with.
+template <class F>
+inline void MP_WalkLuminanceWindow(const SLuminanceWindow& win, int32_t x, int32_t y, int32_t k0,
+                                   F&& f)
+{
+    const int32_t r = win.radius, step = win.step, w = win.width;
+    const float* range = win.range - k0;
+    const int32_t y1 = win.wrap ? std::max(-r, -y) : MP_WindowFirstInside(r, y, step);
+    const int32_t y2 = std::min(r, win.height - 1 - y);
+    for (int32_t ky = y1; ky <= y2; ky += step) {
+        const int32_t lx = std::clamp<int32_t>(win.lxRow[ky], 0, r);
+        const int64_t rowStart = int64_t(y + ky) * w;
+        const uint16_t* row = win.luminance + rowStart;
+        const float* g = win.gauss + ky * MP_GAUSS_TABLE_STRIDE;
+        if (win.wrap) {
+            for (int32_t kx = -lx; kx <= lx; kx += step) {
+                const int32_t col = win.wrap[x + kx];
+                const int32_t lk = row[col];
+                f(rowStart + col, lk, g[kx] * range[lk]);
+            }
+        } else {
+            const int32_t x2 = std::min(lx, w - 1 - x);
+            for (int32_t kx = MP_WindowFirstInside(lx, x, step); kx <= x2; kx += step) {
+                const int32_t lk = row[x + kx];
+                f(rowStart + x + kx, lk, g[kx] * range[lk]);
+            }
+        }
+    }
+}
+
+// Sum of the weighted sample luminances and of the weights.
+inline void MP_LuminanceWindowSums(const SLuminanceWindow& win, int32_t x, int32_t y, int32_t k0,
+                                   float& sum, float& weight)
+{
+    float s = 0.0f, wt = 0.0f;
+    MP_WalkLuminanceWindow(win, x, y, k0, [&](int64_t, int32_t lk, float k) {
+        s += float(lk) * k;
+        wt += k;
+    });
+    sum = s;
+    weight = wt;
+}
