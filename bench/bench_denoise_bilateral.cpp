@@ -10,6 +10,7 @@
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,15 +88,7 @@ MP_Params Controls(const SBenchKernel& k)
     return p;
 }
 
-void SetUp()
-{
-    static bool done = false;
-    if (!done) {
-        MP_BuildGlobalTables();
-        MP_SetThreadCountInternal(std::max(1, QThread::idealThreadCount()));
-        done = true;
-    }
-}
+void SetUp() { mp_bench::SetUpOnce(); }
 
 void BM_Memcpy(benchmark::State& state)
 {
@@ -106,8 +99,7 @@ void BM_Memcpy(benchmark::State& state)
         std::memcpy(dst.data(), src.data(), src.size() * 2);
         benchmark::DoNotOptimize(dst.data());
     }
-    state.counters["s_per_MP"] = benchmark::Counter(
-        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    mp_bench::SecondsPerMegapixel(state, kMegapixels);
 }
 
 void BM_Kernel(benchmark::State& state)
@@ -122,8 +114,7 @@ void BM_Kernel(benchmark::State& state)
         benchmark::DoNotOptimize(MP_DispatchKernel(k.name, kWidth, kHeight, src.data(), dst.data(),
                                                    6, 6, &p, -1, 0.0f, 1.0f));
     }
-    state.counters["s_per_MP"] = benchmark::Counter(
-        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    mp_bench::SecondsPerMegapixel(state, kMegapixels);
 }
 
 #if MP_HAVE_OPENCV
@@ -147,8 +138,7 @@ void BM_OpenCVBilateral(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
         benchmark::ClobberMemory();
     }
-    state.counters["s_per_MP"] = benchmark::Counter(
-        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    mp_bench::SecondsPerMegapixel(state, kMegapixels);
 }
 #endif
 

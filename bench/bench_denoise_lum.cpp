@@ -6,6 +6,7 @@
 // same thread count when OpenCV is installed. Compare them per megapixel.
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
+#include "bench_support.h"
 #include "denoise/MP_DeNoiseLumHD.h"
 
 #include <benchmark/benchmark.h>
@@ -24,23 +25,13 @@
 
 namespace {
 
-constexpr int32_t kW = 6000, kH = 4000;
-constexpr int32_t kCropW = 1500, kCropH = 1000;
+using mp_bench::kH;
+using mp_bench::kW;
+using mp_bench::ThreadCount;
 
-std::vector<uint16_t>& Source()
-{
-    static std::vector<uint16_t> img = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        MP_SetRandomSeed(99);
-        for (int32_t y = 0; y < kH; ++y)
-            for (int32_t x = 0; x < kW; ++x)
-                for (int32_t c = 0; c < 3; ++c)
-                    v[(size_t(y) * kW + x) * 3 + c] =
-                        uint16_t(8000 + x * 8 + (y & 255) * 40 + MP_Random() % 2001);
-        return v;
-    }();
-    return img;
-}
+std::vector<uint16_t>& Source() { return mp_bench::Ramp(); }
+
+constexpr int32_t kCropW = 1500, kCropH = 1000;
 
 // The centre 1500 x 1000 pixels of the image, rows without padding.
 std::vector<uint16_t>& Crop()
@@ -57,25 +48,10 @@ std::vector<uint16_t>& Crop()
     return img;
 }
 
-int32_t ThreadCount() { return std::max(1, int32_t(std::thread::hardware_concurrency())); }
-
 MP_Params Defaults(EDeNoiseLumVariant v, float quality)
 {
-    MP_Params p;
-    std::memset(&p, 0, sizeof(p));
     const SDeNoiseLumSettings& s = MP_GetDeNoiseLumSettings(v);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = quality;
-    for (int32_t i = 0; i < 6; ++i) {
-        p.p[s.curveRow][2 * i] = float(i) / 5.0f;
-        p.p[s.curveRow][2 * i + 1] = 1.0f;
-    }
-    p.p[s.layerRow][1] = 100.0f;
-    return p;
+    return mp_bench::Controls({0.3f, quality}, s.curveRow, s.layerRow);
 }
 
 void RunKernelOn(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality,

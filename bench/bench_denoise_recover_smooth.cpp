@@ -5,6 +5,7 @@
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,15 +79,7 @@ MP_Params Controls(const SBenchKernel& k)
     return p;
 }
 
-void SetUp()
-{
-    static bool done = false;
-    if (!done) {
-        MP_BuildGlobalTables();
-        MP_SetThreadCountInternal(std::max(1, QThread::idealThreadCount()));
-        done = true;
-    }
-}
+void SetUp() { mp_bench::SetUpOnce(); }
 
 void BM_Memcpy(benchmark::State& state)
 {
@@ -97,8 +90,7 @@ void BM_Memcpy(benchmark::State& state)
         std::memcpy(dst.data(), src.data(), src.size() * 2);
         benchmark::DoNotOptimize(dst.data());
     }
-    state.counters["s_per_MP"] = benchmark::Counter(
-        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    mp_bench::SecondsPerMegapixel(state, kMegapixels);
 }
 
 // Detail recovery reads the reference as its source and the noisy image as
@@ -120,8 +112,7 @@ void BM_Kernel(benchmark::State& state)
         benchmark::DoNotOptimize(MP_DispatchKernel(k.name, kWidth, kHeight, src, dst.data(), 6, 6,
                                                    &p, -1, 0.0f, 1.0f));
     }
-    state.counters["s_per_MP"] = benchmark::Counter(
-        kMegapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    mp_bench::SecondsPerMegapixel(state, kMegapixels);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MP_Dispatcher.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,22 +24,11 @@
 namespace
 {
 
-constexpr int32_t kW = 6000, kH = 4000;
+using mp_bench::kH;
+using mp_bench::kW;
+using mp_bench::ThreadCount;
 
-std::vector<uint16_t>& Source()
-{
-    static std::vector<uint16_t> img = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        MP_SetRandomSeed(99);
-        for (int32_t y = 0; y < kH; ++y)
-            for (int32_t x = 0; x < kW; ++x)
-                for (int32_t c = 0; c < 3; ++c)
-                    v[(size_t(y) * kW + x) * 3 + c] =
-                        uint16_t(8000 + x * 8 + (y & 255) * 40 + MP_Random() % 2001);
-        return v;
-    }();
-    return img;
-}
+std::vector<uint16_t>& Source() { return mp_bench::Ramp(); }
 
 // A kernel with its slider values (rows 0.. in order), its curve row (flat
 // at 1) and its layer row (method 0, opacity 100 %); -1 when it has none.
@@ -52,25 +42,8 @@ struct SKernelCase {
 
 MP_Params Controls(const SKernelCase& k)
 {
-    MP_Params p;
-    std::memset(&p, 0, sizeof(p));
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    for (int32_t r = 0; r < k.controlCount; ++r)
-        p.p[r][0] = k.controls[r];
-    if (k.curve >= 0)
-        for (int32_t i = 0; i < 6; ++i) {
-            p.p[k.curve][2 * i] = float(i) / 5.0f;
-            p.p[k.curve][2 * i + 1] = 1.0f;
-        }
-    if (k.layer >= 0)
-        p.p[k.layer][1] = 100.0f;
-    return p;
+    return mp_bench::Controls(k.controls, k.controlCount, k.curve, k.layer);
 }
-
-int32_t ThreadCount() { return std::max(1, int32_t(std::thread::hardware_concurrency())); }
 
 void AllThreads() { MP_SetThreadCountInternal(ThreadCount()); }
 
@@ -97,12 +70,7 @@ void RunKernel(benchmark::State& state, SKernelCase k)
 
 void BM_Memcpy(benchmark::State& state)
 {
-    std::vector<uint16_t>& src = Source();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
+    mp_bench::MemcpyOf(state, Source());
     PerMegapixel(state);
 }
 

@@ -224,8 +224,35 @@ inline float CloudPower(const SBilateralJob& c, const SColourSums& a)
 // luminance C of a source colour (Centre) and the colour before the final
 // blend (Effect).
 
-struct SColorClouds {
+// Centre of the float form: the luminance of the source colour.
+struct SLumCentre {
+    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t) { return CentreIndex(Lum(c, o)); }
+};
+
+// Colour clouds (kRelight) and banding: the source mixed with the weighted
+// mean by the cloud power; the clouds then bring the mix back to the
+// centre's luminance.
+template <bool kRelight>
+struct SCloudMix : SLumCentre {
     using Sums = SColourSums;
+
+    // The mix brought back to luminance lum0 (clouds) or as it is (banding).
+    static MP_RGB Relit(const SBilateralJob& c, MP_RGB m, float lum0)
+    {
+        if constexpr (kRelight)
+            return Relight(c, m, lum0);
+        else
+            return m;
+    }
+    // The same on 0..1 colours, held to 1.
+    static MP_RGB RelitUnit(const SBilateralJob& c, MP_RGB m, float lum0)
+    {
+        if constexpr (kRelight)
+            return Min1(Relight(c, m, lum0));
+        else
+            return m;
+    }
+
     template <int L>
     MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
                                const int32_t* C, Sums* out)
@@ -237,45 +264,20 @@ struct SColorClouds {
                        uint16_t* d)
     {
         const MP_RGB o = Raw(s);
-        const MP_RGB r = a.w > 0.0f ? Relight(c, Mix(o, Mean(a), CloudPower(c, a)), float(C)) : o;
+        const MP_RGB r = a.w > 0.0f ? Relit(c, Mix(o, Mean(a), CloudPower(c, a)), float(C)) : o;
         Store16(d, MP_ApplyCurve(o, r, c.gradation[C]));
     }
-
-    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t) { return CentreIndex(Lum(c, o)); }
 
     static MP_RGB Effect(const SBilateralJob& c, MP_RGB o, int32_t C, const Sums& a)
     {
         const MP_RGB r =
-            a.w > 0.0f ? Min1(Relight(c, Mix(o, MeanUnit(a), CloudPower(c, a)), Lum(c, o))) : o;
+            a.w > 0.0f ? RelitUnit(c, Mix(o, MeanUnit(a), CloudPower(c, a)), Lum(c, o)) : o;
         return MP_ApplyCurve(o, r, c.gradation[C]);
     }
 };
 
-struct SBanding {
-    using Sums = SColourSums;
-    template <int L>
-    MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                               const int32_t* C, Sums* out)
-    {
-        SumByDistance<L>(c, x, y, rows, C, out);
-    }
-
-    static void Finish(const SBilateralJob& c, int32_t C, const uint16_t* s, const Sums& a,
-                       uint16_t* d)
-    {
-        const MP_RGB o = Raw(s);
-        const MP_RGB r = a.w > 0.0f ? Mix(o, Mean(a), CloudPower(c, a)) : o;
-        Store16(d, MP_ApplyCurve(o, r, c.gradation[C]));
-    }
-
-    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t) { return CentreIndex(Lum(c, o)); }
-
-    static MP_RGB Effect(const SBilateralJob& c, MP_RGB o, int32_t C, const Sums& a)
-    {
-        const MP_RGB r = a.w > 0.0f ? Mix(o, MeanUnit(a), CloudPower(c, a)) : o;
-        return MP_ApplyCurve(o, r, c.gradation[C]);
-    }
-};
+using SColorClouds = SCloudMix<true>;
+using SBanding = SCloudMix<false>;
 
 struct SColour {
     using Sums = SColourSums;
@@ -306,7 +308,7 @@ struct SColour {
     }
 };
 
-struct SFlatten {
+struct SFlatten : SLumCentre {
     using Sums = SFlatSums;
     template <int L>
     MP_BIL_SUM static void Sum(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
@@ -321,8 +323,6 @@ struct SFlatten {
         const float f = FlatFactor(c, a, MP_SampleToFloat(uint16_t(C)), c.gradation[C]);
         Store16(d, Scale(Raw(s), f));
     }
-
-    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t) { return CentreIndex(Lum(c, o)); }
 
     static MP_RGB Effect(const SBilateralJob& c, MP_RGB o, int32_t C, const Sums& a)
     {

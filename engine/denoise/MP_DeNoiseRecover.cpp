@@ -9,14 +9,12 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DeNoiseBilateralFootprint.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -234,26 +232,10 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t w, int32_t h, uint16_t* src, uint16_t
     SBilateralJob& c = g_job;
     FillJob(c, w, h, src, dst, p);
 
-    // The workers write 6 bytes per pixel, so the scratch image and the
-    // copy take 6 bytes per pixel whatever the declared size.
-    const size_t pixels = MP_PixelCount(w, h);
-    if (pixels > SIZE_MAX / 6)
-        return MP_OUTOFMEMORY;
-    auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
-    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[pixels]);
-    if (!scratch || !plane)
-        return MP_OUTOFMEMORY;
-    c.luminance = plane.get();
-    c.destination = scratch;
-    std::unique_ptr<int32_t[]> wrap;
-    if (c.panorama) {
-        wrap = MP_BilateralWrapTable(w, c.reach);
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        c.wrap = wrap.get() + c.reach;
-    }
-    if (MP_PrepareGeometry(w, h, MP_RECOVER_GEOMETRY_ROW, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    SBilateralBuffers buffers;
+    const int32_t prepared = MP_BilateralPrepareBuffers(c, buffers, MP_RECOVER_GEOMETRY_ROW, p);
+    if (prepared != MP_SUCCESS)
+        return prepared;
 
     // The Gaussian table covers every column a footprint row reaches (the
     // block's widths are those of the radius before it was cut to the step).
@@ -266,6 +248,6 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t w, int32_t h, uint16_t* src, uint16_t
     const bool blend = MP_KernelBlends(p, MP_RECOVER_LAYER_ROW, w, h);
     MP_RunRowBands(blend ? MP_calcPixelDeNoiseRecover_Rows1 : MP_calcPixelDeNoiseRecover_Rows2,
                    g_task, w, h);
-    std::memcpy(dst, scratch, pixels * 6);
+    MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;
 }

@@ -679,6 +679,31 @@ void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* 
     MP_storeUnit(x, y, w, dest, result);
 }
 
+/* The luminance kernels' patch radius d, search radius L and rows: HD takes
+ * both radii from the quality tables, IterHD patch radius 1 and its rows one
+ * further down (row 2 is the caller's pass count), UHD patch radius 2 and
+ * search radius q + 11. */
+#define MP_LUM_HD 0
+#define MP_LUM_ITERHD 1
+#define MP_LUM_UHD 2
+
+/* The work-item's pixel of a luminance non-local-means kernel. */
+void MP_denoiseLumKernel(int variant, float factor, int mode, uint sizex, uint sizey,
+                         __global const unsigned short* source, __global unsigned short* dest,
+                         STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int q = MP_denoiseLumQuality(params);
+    int d = variant == MP_LUM_HD ? qkerneltab[q] : (variant == MP_LUM_ITERHD ? DN_K1 : DN_K3);
+    int L = variant == MP_LUM_UHD ? q + 11 : qsearchtab[q];
+    int layerRow = variant == MP_LUM_ITERHD ? 4 : 3;
+    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, d, L, layerRow, layerRow + 1,
+                    factor, mode, params);
+}
+
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
 /* Patch radius 1 at the two lowest qualities, else 2; search radius q + 1;
  * curve row 2, layer row 3, geometry row 4. */
@@ -687,13 +712,7 @@ void __kernel MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey,
                                        __global unsigned short* dest,
                                        STRUCTTYPE struct Params* params)
 {
-    int x = get_global_id(0);
-    int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, qkerneltab[q], qsearchtab[q],
-                    3, 4, 0.09f, MP_NLM_DENOISE, params);
+    MP_denoiseLumKernel(MP_LUM_HD, 0.09f, MP_NLM_DENOISE, sizex, sizey, source, dest, params);
 }
 #endif
 
@@ -705,13 +724,7 @@ void __kernel MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey,
                                            __global unsigned short* dest,
                                            STRUCTTYPE struct Params* params)
 {
-    int x = get_global_id(0);
-    int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K1, qsearchtab[q], 4, 5, 0.09f,
-                    MP_NLM_DENOISE, params);
+    MP_denoiseLumKernel(MP_LUM_ITERHD, 0.09f, MP_NLM_DENOISE, sizex, sizey, source, dest, params);
 }
 #endif
 
@@ -723,13 +736,7 @@ void __kernel MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey,
                                         __global unsigned short* dest,
                                         STRUCTTYPE struct Params* params)
 {
-    int x = get_global_id(0);
-    int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, 0.09f,
-                    MP_NLM_DENOISE, params);
+    MP_denoiseLumKernel(MP_LUM_UHD, 0.09f, MP_NLM_DENOISE, sizex, sizey, source, dest, params);
 }
 #endif
 
@@ -741,13 +748,7 @@ void __kernel MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey,
                                        __global unsigned short* dest,
                                        STRUCTTYPE struct Params* params)
 {
-    int x = get_global_id(0);
-    int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, qkerneltab[q], qsearchtab[q],
-                    3, 4, 0.2f, MP_NLM_SHARPEN, params);
+    MP_denoiseLumKernel(MP_LUM_HD, 0.2f, MP_NLM_SHARPEN, sizex, sizey, source, dest, params);
 }
 #endif
 
@@ -758,13 +759,7 @@ void __kernel MP_calcPixelUHDLumSharpen(const uint sizex, const uint sizey,
                                         __global unsigned short* dest,
                                         STRUCTTYPE struct Params* params)
 {
-    int x = get_global_id(0);
-    int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    int q = MP_denoiseLumQuality(params);
-    MP_denoiseLumHD(x, y, (int)sizex, (int)sizey, source, dest, DN_K3, q + 11, 3, 4, 0.2f,
-                    MP_NLM_SHARPEN, params);
+    MP_denoiseLumKernel(MP_LUM_UHD, 0.2f, MP_NLM_SHARPEN, sizex, sizey, source, dest, params);
 }
 #endif
 

@@ -1,6 +1,6 @@
-// Helpers of the luminance non-local-means sharpen and masked kernel tests:
-// parameter blocks, small synthetic images, a runner by kernel name and a
-// straightforward estimate of one pixel to compare the kernels with.
+// Helpers of the luminance non-local-means kernel tests (denoise, sharpen,
+// masked): parameter blocks, small synthetic images, a runner by kernel name
+// and a straightforward estimate of one pixel to compare the kernels with.
 #pragma once
 
 #include "MP_Blend.h"

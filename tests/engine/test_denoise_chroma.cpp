@@ -5,6 +5,7 @@
 #include "denoise/MP_DeNoiseHD.h"
 
 #include "engine/chroma_hd_reference.h"
+#include "engine/chroma_hd_test_support.h"
 #include "engine/small_kernel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,7 @@ constexpr int32_t W = 48, H = 40;
 // layer at 100 %, no geometry, full size.
 std::unique_ptr<MP_Params> Defaults(float strength = 0.3f, float quality = 0.223f)
 {
-    auto p = Block(MP_CHROMAHD_CURVE_ROW, MP_CHROMAHD_LAYER_ROW);
-    p->previewscalingfactor = 1.0f;
-    p->p[0][0] = strength;
-    p->p[1][0] = quality;
-    return p;
+    return chroma_hd_tests::Controls(strength, quality);
 }
 
 // Squared deviation of channel ch from the noise image's clean ramp.
@@ -68,19 +65,8 @@ TEST(DeNoiseChromaControls, QualityRadiiAndStrength)
 
 TEST(DeNoiseChroma, UniformImageComesBackUpToTheRoundTrip)
 {
-    auto p = Defaults();
-    auto blended = Defaults();
-    AddBlend(*blended, MP_CHROMAHD_GEOMETRY_ROW, -1);  // geometry at normal 100 %
-    for (const MP_Params* block : {p.get(), blended.get()}) {
-        // The weighted mean of equal values may land a rounding step either
-        // side of them, and the store truncates: a value comes back as
-        // itself or one unit lower.
-        const Image src = Flat(W, H, 1000, 30001, 65535);
-        const Image out = RunKernel(kDeNoise, W, H, *block, src);
-        for (size_t i = 0; i < out.size(); ++i)
-            ASSERT_TRUE(out[i] == src[i] || out[i] + 1 == src[i])
-                << i << ": " << out[i] << " from " << src[i];
-    }
+    chroma_hd_tests::ExpectFlatComesBack(kDeNoise, W, H, *Defaults(),
+                                         Flat(W, H, 1000, 30001, 65535));
 }
 
 TEST(DeNoiseChroma, MatchesThePerPixelModel)

@@ -5,6 +5,7 @@
 #include "MP_Progress.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseLumHD.h"
+#include "lum_hd_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,11 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
+using lum_hd_tests::Image;
+using lum_hd_tests::NoisyRamp;
+using lum_hd_tests::ReferenceEstimate;
+using lum_hd_tests::SetCurve;
+using lum_hd_tests::ThroughFloat;
 
 struct Kernel {
     const char* name;
@@ -30,14 +35,6 @@ const Kernel kKernels[] = {
     {"MP_calcPixelDeNoiseLumIterHD", MP_DENOISELUM_ITERHD, 0.223f},
     {"MP_calcPixelDeNoiseLumUHD", MP_DENOISELUM_UHD, 0.5f},
 };
-
-void SetCurve(MP_Params& p, int32_t row, float y)
-{
-    for (int32_t i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = float(i) / 5.0f;
-        p.p[row][2 * i + 1] = y;
-    }
-}
 
 // The operator's defaults: "Schärfe" 0.3, default quality, a curve at 1,
 // plain layer at 100 %, no geometry, full size, Rec. 601 weights.
@@ -67,21 +64,6 @@ void AddBlend(const Kernel& k, MP_Params& p)
     std::memcpy(p.p[s.geometryRow], set, sizeof(set));
 }
 
-// A horizontal ramp 0.2..0.8 with seeded noise of +-amplitude per channel.
-Image NoisyRamp(int32_t w, int32_t h, int32_t amplitude, int32_t seed = 4711)
-{
-    Image img(size_t(w) * h * 3);
-    MP_SetRandomSeed(seed);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                const int32_t base = 13107 + x * 39321 / std::max(1, w - 1);
-                const int32_t noise = amplitude ? MP_Random() % (2 * amplitude + 1) - amplitude : 0;
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(base + noise, 0, 65535));
-            }
-    return img;
-}
-
 Image Filter(const Kernel& k, int32_t w, int32_t h, const MP_Params& controls, const Image& src,
           int32_t threads = 1, bool inPlace = false)
 {
@@ -93,57 +75,6 @@ Image Filter(const Kernel& k, int32_t w, int32_t h, const MP_Params& controls, c
     EXPECT_EQ(MP_DispatchKernel(k.name, w, h, a.data(), dst, 6, 6, &p, -1, 0.0f, 1.0f),
               MP_SUCCESS);
     return inPlace ? a : b;
-}
-
-uint16_t ThroughFloat(uint16_t v) { return uint16_t(int32_t(MP_SampleToFloat(v) * 65535.0f)); }
-
-// Straightforward filter of one pixel: every pixel of the search diamond
-// whose patch (with the centre's clipped extents) lies in the image is a
-// candidate; distances as the kernel defines them on its two paths.
-MP_RGB ReferencePixel(const Image& src, int32_t w, int32_t h, const MP_Params& p, int32_t d,
-                      int32_t L, int32_t x, int32_t y)
-{
-    auto rec = [&](int32_t cx, int32_t cy, int32_t ch) {
-        const uint16_t* s = &src[(size_t(cy) * w + cx) * 3];
-        const float r = MP_SampleToFloat(s[0]), g = MP_SampleToFloat(s[1]),
-                    b = MP_SampleToFloat(s[2]);
-        return ch == 0 ? r : ch == 1 ? g : ch == 2 ? b : p.lumr * r + p.lumg * g + p.lumb * b;
-    };
-    const int32_t kxs = -std::min(x, d), kxe = std::min(d, w - 1 - x);
-    const int32_t kys = -std::min(y, d), kye = std::min(d, h - 1 - y);
-    const bool inside = x - L - d >= 0 && x + L + d < w && y - L - d >= 0 && y + L + d < h;
-    float full = 0.0f;
-    for (int32_t ky = -d; ky <= d; ++ky)
-        for (int32_t kx = -d; kx <= d; ++kx)
-            if (std::abs(kx) + std::abs(ky) <= d)
-                full += std::exp(-float(kx * kx + ky * ky));
-    const float* fn = MP_GetFunctionTable();
-    float sw = 0, sr = 0, sg = 0, sb = 0;
-    for (int32_t cy = y - L; cy <= y + L; ++cy)
-        for (int32_t cx = x - L; cx <= x + L; ++cx) {
-            if (std::abs(cx - x) + std::abs(cy - y) > L || cx + kxs < 0 || cx + kxe >= w ||
-                cy + kys < 0 || cy + kye >= h)
-                continue;
-            float sgw = 0, sd = 0;
-            for (int32_t ky = kys; ky <= kye; ++ky)
-                for (int32_t kx = kxs; kx <= kxe; ++kx) {
-                    if (std::abs(kx) + std::abs(ky) > d)
-                        continue;
-                    float g = std::exp(-float(kx * kx + ky * ky));
-                    if (inside)
-                        g *= 65535.0f / full;
-                    const float diff = rec(cx + kx, cy + ky, 3) - rec(x + kx, y + ky, 3);
-                    sgw += g;
-                    sd += g * (diff * diff);
-                }
-            const float v = inside ? sd : 65535.0f * sd / sgw;
-            const float wt = fn[v < 65535.0f ? int32_t(v) : 65535];
-            sw += wt;
-            sr += wt * rec(cx, cy, 0);
-            sg += wt * rec(cx, cy, 1);
-            sb += wt * rec(cx, cy, 2);
-        }
-    return {sr / sw, sg / sw, sb / sw};
 }
 
 // Noise on a horizontal ramp: RMS of the vertical first differences and of
@@ -251,7 +182,7 @@ TEST(DeNoiseLum, MatchesStraightforwardFilter)
         int32_t mismatches = 0;
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
-                const MP_RGB e = ReferencePixel(src, w, h, *p, s.patchRadius[q], s.searchBase + q,
+                const MP_RGB e = ReferenceEstimate(src, w, h, *p, s.patchRadius[q], s.searchBase + q,
                                                 x, y);
                 const uint16_t* o = &out[(size_t(y) * w + x) * 3];
                 mismatches += o[0] != MP_StoreSample(e.r) || o[1] != MP_StoreSample(e.g) ||

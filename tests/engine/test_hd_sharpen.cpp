@@ -4,6 +4,7 @@
 #include "sharpen/MP_HDSharpen.h"
 
 #include "engine/chroma_hd_reference.h"
+#include "engine/chroma_hd_test_support.h"
 #include "engine/small_kernel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,7 @@ constexpr int32_t W = 48, H = 40;
 // layer at 100 %, no geometry, full size.
 std::unique_ptr<MP_Params> Defaults(float strength = 0.5f, float quality = 0.223f)
 {
-    auto p = Block(MP_CHROMAHD_CURVE_ROW, MP_CHROMAHD_LAYER_ROW);
-    p->previewscalingfactor = 1.0f;
-    p->p[0][0] = strength;
-    p->p[1][0] = quality;
-    return p;
+    return chroma_hd_tests::Controls(strength, quality);
 }
 
 Image RoundTripped(Image img)
@@ -49,19 +46,7 @@ double Detail(const Image& img, int32_t w, int32_t h)
 
 TEST(HDSharpen, UniformImageComesBackUpToTheRoundTrip)
 {
-    auto plain = Defaults();
-    auto blended = Defaults();
-    AddBlend(*blended, MP_CHROMAHD_GEOMETRY_ROW, -1);
-    for (const MP_Params* p : {plain.get(), blended.get()}) {
-        // The weighted mean of equal values may land a rounding step either
-        // side of them, and the store truncates: a value comes back as
-        // itself or one unit lower.
-        const Image src = Flat(W, H, 0, 12345, 65535);
-        const Image out = RunKernel(kSharpen, W, H, *p, src);
-        for (size_t i = 0; i < out.size(); ++i)
-            ASSERT_TRUE(out[i] == src[i] || out[i] + 1 == src[i])
-                << i << ": " << out[i] << " from " << src[i];
-    }
+    chroma_hd_tests::ExpectFlatComesBack(kSharpen, W, H, *Defaults(), Flat(W, H, 0, 12345, 65535));
 }
 
 TEST(HDSharpen, MatchesTwiceTheSourceMinusTheEstimate)

@@ -1,0 +1,37 @@
+// Working buffers of the bilateral passes that write into the scratch image.
+#include "MP_DeNoiseBilateralBuffers.h"
+
+#include "MP_Geometry.h"
+#include "MP_State.h"
+#include "denoise/MP_DeNoiseBilateralFootprint.h"
+
+#include <cstring>
+#include <new>
+
+int32_t MP_BilateralPrepareBuffers(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
+                                   MP_Params* p)
+{
+    b.pixels = MP_PixelCount(c.width, c.height);
+    if (b.pixels > SIZE_MAX / 6)
+        return MP_OUTOFMEMORY;
+    b.scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(b.pixels) * 6));
+    b.plane.reset(new (std::nothrow) uint16_t[b.pixels]);
+    if (!b.scratch || !b.plane)
+        return MP_OUTOFMEMORY;
+    c.luminance = b.plane.get();
+    c.destination = b.scratch;
+    if (c.panorama) {
+        b.wrap = MP_BilateralWrapTable(c.width, c.reach);
+        if (!b.wrap)
+            return MP_OUTOFMEMORY;
+        c.wrap = b.wrap.get() + c.reach;
+    }
+    if (MP_PrepareGeometry(c.width, c.height, geometryRow, p) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    return MP_SUCCESS;
+}
+
+void MP_BilateralCopyOut(const SBilateralBuffers& b, uint16_t* dst)
+{
+    std::memcpy(dst, b.scratch, b.pixels * 6);
+}

@@ -1,0 +1,30 @@
+// Working buffers of the bilateral passes that write into the engine's
+// scratch image and copy it to the destination when the rows are done:
+// the scratch image, a luminance plane of their own, the panorama wrap
+// table and the geometry row.
+#pragma once
+
+#include "MP_DeNoiseBilateral.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// What a pass holds while it runs.
+struct SBilateralBuffers {
+    std::unique_ptr<uint16_t[]> plane;  // luminance plane
+    std::unique_ptr<int32_t[]> wrap;    // panorama column wrap table
+    uint16_t* scratch = nullptr;        // the engine's scratch image
+    size_t pixels = 0;
+};
+
+// For the job's width and height: c.destination the scratch image (the
+// workers write 6 bytes per pixel whatever the declared size, so it takes 6
+// bytes per pixel), c.luminance a plane of its own, c.wrap in panorama mode,
+// and the geometry sets of `geometryRow` prepared. MP_OUTOFMEMORY when any
+// of them cannot be had.
+int32_t MP_BilateralPrepareBuffers(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
+                                   MP_Params* p);
+
+// The scratch image into dst, 6 bytes per pixel.
+void MP_BilateralCopyOut(const SBilateralBuffers& b, uint16_t* dst);
