@@ -259,7 +259,7 @@ bool BeginJob(SArtworkJob& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     c.response = MP_GetDifferencePowerTable();
     MP_BilateralSetFootprint(c, p);
     if (c.panorama) {
-        wrap = MP_BilateralWrapTable(w, c.reach);
+        wrap = MP_WindowWrapTable(w, c.reach);
         if (!wrap)
             return false;
         c.wrap = wrap.get() + c.reach;

@@ -233,7 +233,7 @@ int32_t MP_EnhanceBeginWindow(SBilateralJob& win, int32_t w, int32_t h, const MP
     win.gauss = MP_GetGaussTable();
     MP_BilateralSetFootprint(win, p);
     if (win.panorama) {
-        wrap = MP_BilateralWrapTable(w, win.reach);
+        wrap = MP_WindowWrapTable(w, win.reach);
         if (!wrap)
             return MP_OUTOFMEMORY;
         win.wrap = wrap.get() + win.reach;

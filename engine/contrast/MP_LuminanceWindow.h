@@ -7,10 +7,11 @@
 
 #include "MP_Core.h"
 #include "MP_Curves.h"
+#include "MP_WindowShape.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 struct SLuminanceWindow {
     const uint16_t* luminance;  // plane, width x height
@@ -24,19 +25,13 @@ struct SLuminanceWindow {
 // Column wrap of panorama mode for every column the window can reach
 // (-r .. w - 1 + r), also for images narrower than the window.
 struct SWindowWrap {
-    std::vector<int32_t> table;
+    std::unique_ptr<int32_t[]> table;
 
     // Null when the table cannot be had.
     const int32_t* Build(int32_t w, int32_t r)
     {
-        try {
-            table.resize(size_t(w) + 2 * size_t(r));
-        } catch (...) {
-            return nullptr;
-        }
-        for (int32_t i = 0; i < int32_t(table.size()); ++i)
-            table[size_t(i)] = ((i - r) % w + w) % w;
-        return table.data() + r;
+        table = MP_WindowWrapTable(w, r);
+        return table ? table.get() + r : nullptr;
     }
 };
 
@@ -48,15 +43,6 @@ inline SLuminanceWindow MP_MakeLuminanceWindow(const SJobContext& c, const float
             nullptr, c.width, c.height, c.radius, std::max(1, c.loopstep)};
 }
 
-// First of -l, -l + step, ... that lands at or after 0 from p.
-inline int32_t MP_WindowFirstInside(int32_t l, int32_t p, int32_t step)
-{
-    const int32_t first = -l;
-    if (p + first >= 0)
-        return first;
-    return first + (-(p + first) + step - 1) / step * step;
-}
-
 // Calls f(pixel index, sample luminance, weight) for every sample of the
 // window of (x, y), rows in order, columns left to right; k0 is the centre
 // luminance the range weight compares with.
@@ -66,9 +52,8 @@ inline void MP_WalkLuminanceWindow(const SLuminanceWindow& win, int32_t x, int32
 {
     const int32_t r = win.radius, step = win.step, w = win.width;
     const float* range = win.range - k0;
-    const int32_t y1 = win.wrap ? std::max(-r, -y) : MP_WindowFirstInside(r, y, step);
-    const int32_t y2 = std::min(r, win.height - 1 - y);
-    for (int32_t ky = y1; ky <= y2; ky += step) {
+    const SFootprintRows rows = MP_WindowRows(r, step, y, win.height, win.wrap != nullptr);
+    for (int32_t ky = rows.y1; ky <= rows.y2; ky += step) {
         const int32_t lx = std::clamp<int32_t>(win.lxRow[ky], 0, r);
         const int64_t rowStart = int64_t(y + ky) * w;
         const uint16_t* row = win.luminance + rowStart;

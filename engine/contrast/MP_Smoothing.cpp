@@ -8,6 +8,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "contrast/MP_SharedRows.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DeNoiseVariance.h"
 #include "denoise/MP_DifferenceTables.h"
 #include "image/MP_BoxBlur.h"
@@ -180,25 +181,10 @@ int32_t MP_SmoothRun(SBilateralJob& c, int32_t w, int32_t h, uint16_t* dst, MP_P
                      int32_t geometryRow, int32_t layerRow, MP_TaskFunc lut, MP_TaskFunc masked,
                      MP_TaskFunc plain)
 {
-    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
-    if (pixels > uint64_t(PTRDIFF_MAX) / kPixelBytes)
-        return MP_OUTOFMEMORY;  // beyond what an array can hold
-    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[pixels]);
-    auto* output = static_cast<uint16_t*>(MP_GetScratchBuffer(pixels * kPixelBytes));
-    if (!plane || !output)
-        return MP_OUTOFMEMORY;
-    // The wrap table covers the widest footprint row, however wide the image.
-    std::unique_ptr<int32_t[]> wrap;
-    if (c.panorama) {
-        wrap = MP_BilateralWrapTable(w, c.reach);
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        c.wrap = wrap.get() + c.reach;
-    }
-    if (MP_PrepareGeometry(w, h, geometryRow, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    c.luminance = plane.get();
-    c.destination = output;
+    SBilateralBuffers buffers;
+    const int32_t prepared = MP_BilateralPrepareBuffers(c, buffers, geometryRow, p);
+    if (prepared != MP_SUCCESS)
+        return prepared;
     TaskFuncParams t;
     t.params = p;
     t.context = &c;
@@ -209,7 +195,7 @@ int32_t MP_SmoothRun(SBilateralJob& c, int32_t w, int32_t h, uint16_t* dst, MP_P
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, t, w, h);
     const bool blend = MP_KernelBlends(p, layerRow, w, h);
     MP_RunRowBands(blend ? masked : plain, t, w, h, 1);
-    std::memcpy(dst, output, pixels * kPixelBytes);
+    MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;
 }
 

@@ -9,14 +9,12 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DeNoiseBilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -112,6 +110,21 @@ void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16
     MP_BilateralSetFootprint(c, p);
 }
 
+// The luminance plane in the scratch buffer and the rows written straight
+// into dst.
+int32_t PreparePlaneInScratch(SBilateralJob& c, SBilateralBuffers& b, uint16_t* dst,
+                              MP_Params* p)
+{
+    const size_t pixels = MP_PixelCount(c.width, c.height);
+    if (pixels > SIZE_MAX / 6)
+        return MP_OUTOFMEMORY;  // the 6-byte image would not fit in memory
+    c.luminance = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 2));
+    if (!c.luminance)
+        return MP_OUTOFMEMORY;
+    c.destination = dst;
+    return MP_BilateralPrepareWrap(c, b, MP_BILATERAL_GEOMETRY_ROW, p);
+}
+
 int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint16_t* src,
                      uint16_t* dst, MP_Params* p)
 {
@@ -122,35 +135,19 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
     SBilateralJob& c = g_job;
     FillJob(c, SizeAndStep(kernel.rule, p), w, h, src, p);
 
-    // The workers write 6 bytes per pixel whatever the destination's
-    // declared size, so the scratch image and the copy use 6 bytes too.
-    const size_t pixels = MP_PixelCount(w, h);
-    if (uint64_t(pixels) > UINT64_MAX / 6 || pixels > SIZE_MAX / 6)
-        return MP_OUTOFMEMORY;  // the scratch size would wrap around
-    std::unique_ptr<uint16_t[]> plane;
-    uint16_t* scratch = nullptr;
+    // The plane-in-scratch kernels write straight into dst; the others write
+    // into the scratch image and copy it out when the rows are done.
+    SBilateralBuffers buffers;
     if (kernel.planeInScratch) {
-        c.luminance = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 2));
-        if (!c.luminance)
-            return MP_OUTOFMEMORY;
-        c.destination = dst;
+        const int32_t prepared = PreparePlaneInScratch(c, buffers, dst, p);
+        if (prepared != MP_SUCCESS)
+            return prepared;
     } else {
-        scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
-        plane.reset(new (std::nothrow) uint16_t[pixels]);
-        if (!scratch || !plane)
-            return MP_OUTOFMEMORY;
-        c.luminance = plane.get();
-        c.destination = scratch;
+        const int32_t prepared =
+            MP_BilateralPrepareBuffers(c, buffers, MP_BILATERAL_GEOMETRY_ROW, p);
+        if (prepared != MP_SUCCESS)
+            return prepared;
     }
-    std::unique_ptr<int32_t[]> wrap;
-    if (c.panorama) {
-        wrap = MP_BilateralWrapTable(w, c.reach);
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        c.wrap = wrap.get() + c.reach;
-    }
-    if (MP_PrepareGeometry(w, h, MP_BILATERAL_GEOMETRY_ROW, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
 
     g_task = TaskFuncParams{};
     g_task.params = p;
@@ -164,8 +161,8 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
     const bool blend = MP_KernelBlends(p, MP_BILATERAL_LAYER_ROW, w, h);
     MP_RunRowBands(blend ? kernel.blendRows : kernel.plainRows, g_task, w, h,
                    kernel.progressEvery);
-    if (scratch)
-        std::memcpy(dst, scratch, pixels * 6);
+    if (!kernel.planeInScratch)
+        MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;
 }
 
@@ -181,21 +178,6 @@ void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p)
         c.halfWidth[i] = l;
         c.reach = std::max(c.reach, l);
     }
-}
-
-// Column wrap table of panorama mode for columns -reach..w-1+reach, so that a
-// footprint wider than the image still wraps into it.
-std::unique_ptr<int32_t[]> MP_BilateralWrapTable(int32_t w, int32_t reach)
-{
-    const size_t count = size_t(w) + 2 * size_t(reach);
-    std::unique_ptr<int32_t[]> table(new (std::nothrow) int32_t[count]);
-    if (!table)
-        return table;
-    for (size_t i = 0; i < count; ++i) {
-        const int64_t x = int64_t(i) - reach;
-        table[i] = int32_t((x % w + w) % w);
-    }
-    return table;
 }
 
 int32_t MP_BilateralKernelSize(long double v) { return KernelSize(v); }

@@ -3,8 +3,9 @@
 
 #include "MP_Geometry.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "MP_WindowShape.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -12,16 +13,22 @@ int32_t MP_BilateralPrepareBuffers(SBilateralJob& c, SBilateralBuffers& b, int32
                                    MP_Params* p)
 {
     b.pixels = MP_PixelCount(c.width, c.height);
-    if (b.pixels > SIZE_MAX / 6)
-        return MP_OUTOFMEMORY;
+    if (uint64_t(b.pixels) > uint64_t(PTRDIFF_MAX) / 6)
+        return MP_OUTOFMEMORY;  // beyond what an array can hold
     b.scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(b.pixels) * 6));
     b.plane.reset(new (std::nothrow) uint16_t[b.pixels]);
     if (!b.scratch || !b.plane)
         return MP_OUTOFMEMORY;
     c.luminance = b.plane.get();
     c.destination = b.scratch;
+    return MP_BilateralPrepareWrap(c, b, geometryRow, p);
+}
+
+int32_t MP_BilateralPrepareWrap(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
+                                MP_Params* p)
+{
     if (c.panorama) {
-        b.wrap = MP_BilateralWrapTable(c.width, c.reach);
+        b.wrap = MP_WindowWrapTable(c.width, c.reach);
         if (!b.wrap)
             return MP_OUTOFMEMORY;
         c.wrap = b.wrap.get() + c.reach;

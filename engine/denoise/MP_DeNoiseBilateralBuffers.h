@@ -26,5 +26,10 @@ struct SBilateralBuffers {
 int32_t MP_BilateralPrepareBuffers(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
                                    MP_Params* p);
 
+// Only the panorama wrap table (into b.wrap and c.wrap) and the geometry sets
+// of `geometryRow`, for passes that place their planes themselves.
+int32_t MP_BilateralPrepareWrap(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
+                                MP_Params* p);
+
 // The scratch image into dst, 6 bytes per pixel.
 void MP_BilateralCopyOut(const SBilateralBuffers& b, uint16_t* dst);

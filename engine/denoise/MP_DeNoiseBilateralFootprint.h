@@ -6,19 +6,14 @@
 #include "MP_DeNoiseBilateral.h"
 
 #include "MP_Curves.h"
+#include "MP_WindowShape.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 // Half-widths of rows -k..k (k = c.radius) from the block's lx, held to
 // 0..500, into c.halfWidth, and their widest into c.reach.
 void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p);
-
-// Column wrap table of panorama mode for columns -reach..w-1+reach, so that a
-// footprint wider than the image still wraps into it; null when it cannot be
-// allocated. The walk reads it through a pointer to the entry of column 0.
-std::unique_ptr<int32_t[]> MP_BilateralWrapTable(int32_t w, int32_t reach);
 
 // trunc(v) held to 0..500, so that a radius from a preset can neither reach
 // past the footprint and Gaussian tables nor overflow.
@@ -34,24 +29,9 @@ struct SBilateralSizeStep {
 SBilateralSizeStep MP_BilateralWideSizeStep(const MP_Params* p);
 
 // Row offsets of the footprint of row y.
-struct SFootprintRows {
-    int32_t y1;
-    int32_t y2;
-};
-
 inline SFootprintRows MP_BilateralFootprintRows(const SBilateralJob& c, int32_t y)
 {
-    const int32_t k = c.radius;
-    const int32_t n = c.loopstep;
-    int32_t y1 = -k;
-    if (y + y1 < 0) {
-        if (c.panorama)
-            y1 = -y;
-        else
-            y1 += (k - y + n - 1) / n * n;  // first -k + m n with y + y1 >= 0
-    }
-    const int32_t y2 = y + k >= c.height - 1 ? c.height - 1 - y : k;
-    return {y1, y2};
+    return MP_WindowRows(c.radius, c.loopstep, y, c.height, c.panorama != 0);
 }
 
 // The footprint rows of (x, y) for a pixel at least `reach` from both side
@@ -100,9 +80,7 @@ inline void MP_BilateralWalk(const SBilateralJob& c, int32_t x, int32_t y, SFoot
             for (int32_t dx = -l; dx <= l; dx += n)
                 visit(g[dx], row + size_t(wrap[dx]));
         } else {
-            int32_t x1 = -l;
-            if (x + x1 < 0)
-                x1 += (l - x + n - 1) / n * n;  // first -l + m n with x + x1 >= 0
+            const int32_t x1 = MP_WindowFirstInside(l, x, n);
             const int32_t x2 = x + l >= w - 1 ? w - 1 - x : l;
             const size_t centre = row + size_t(x);
             for (int32_t dx = x1; dx <= x2; dx += n)

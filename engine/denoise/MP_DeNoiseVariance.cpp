@@ -8,19 +8,15 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "contrast/MP_SharedRows.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DeNoiseBilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace
 {
-
-constexpr uint64_t kPixelBytes = 6;  // the workers write RGB48 whatever the caller declares
 
 SVarianceJob g_job;
 
@@ -88,28 +84,13 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t w, int32_t h, uint16_t* src, uint16_
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
-    if (pixels > uint64_t(PTRDIFF_MAX) / kPixelBytes)
-        return MP_OUTOFMEMORY;  // beyond what an array can hold
     SVarianceJob& c = g_job;
     FillJob(c, w, h, src, p);
 
-    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[pixels]);
-    auto* output = static_cast<uint16_t*>(MP_GetScratchBuffer(pixels * kPixelBytes));
-    if (!plane || !output)
-        return MP_OUTOFMEMORY;
-    // The wrap table covers the widest footprint row, however wide the image.
-    std::unique_ptr<int32_t[]> wrap;
-    if (c.panorama) {
-        wrap = MP_BilateralWrapTable(w, c.reach);
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        c.wrap = wrap.get() + c.reach;
-    }
-    if (MP_PrepareGeometry(w, h, MP_VARIANCE_GEOMETRY_ROW, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    c.luminance = plane.get();
-    c.destination = output;
+    SBilateralBuffers buffers;
+    const int32_t prepared = MP_BilateralPrepareBuffers(c, buffers, MP_VARIANCE_GEOMETRY_ROW, p);
+    if (prepared != MP_SUCCESS)
+        return prepared;
 
     TaskFuncParams t;
     t.params = p;
@@ -122,6 +103,6 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t w, int32_t h, uint16_t* src, uint16_
     const bool blend = MP_KernelBlends(p, MP_VARIANCE_LAYER_ROW, w, h);
     MP_RunRowBands(blend ? MP_calcPixelDeNoiseVariance_Rows1 : MP_calcPixelDeNoiseVariance_Rows2, t,
                    w, h, 1);
-    std::memcpy(dst, output, pixels * kPixelBytes);
+    MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;
 }
