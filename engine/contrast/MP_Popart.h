@@ -1,0 +1,22 @@
+// Pop-art and psychedelic colouring: both rebuild every pixel in HSV. Pop-art
+// repeats the image as an n x n grid of tiles, each with its own hue shift,
+// and posterizes the brightness; Psychedelic shifts the hue by luminance and
+// mixes the result in by its mask curve. Both write a scratch image that is
+// copied to the destination at the end, so source and destination may match.
+#pragma once
+
+#include "MP_Core.h"
+
+int32_t MP_calcPixelPopart(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelPsycho(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, MP_Params* params);
+
+void MP_calcPixelPopart_Rows1(TaskFuncParams t);  // layer method and geometry row 6
+void MP_calcPixelPopart_Rows2(TaskFuncParams t);  // plain
+void MP_calcPixelPsycho_Rows1(TaskFuncParams t);  // layer method and geometry row 5
+void MP_calcPixelPsycho_Rows2(TaskFuncParams t);  // plain
+
+// Posterize factor table entries [begin, end) for the step held by the
+// Pop-art job: P[0] = 0, P[i] = ((c - (c mod b)) / c) x 0.99 + 0.005.
+void MP_calcPixelPopart_Lut(TaskFuncParams t);
