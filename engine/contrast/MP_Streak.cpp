@@ -1,0 +1,182 @@
+#include "MP_Streak.h"
+
+#include "MP_Maths.h"
+#include "MP_Random.h"
+#include "MP_Runner.h"
+#include "image/MP_BoxBlur.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+float g_signedTable[2 * MP_STREAK_TABLE_HALF + 1];
+float g_absoluteTable[2 * MP_STREAK_TABLE_HALF + 1];
+
+const SStreakJobContext& Streak(const TaskFuncParams& t)
+{
+    return *static_cast<const SStreakJobContext*>(t.context);
+}
+
+inline uint16_t StoreGradient(float v)
+{
+    v = v + 0.5f;
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return uint16_t(int32_t(65535.0f * v));
+}
+
+} // namespace
+
+int32_t MP_StreakTableRadius(const MP_Params* params)
+{
+    const float pf = params->previewscalingfactor;
+    const int32_t r = int32_t(params->unit_kernel_multiplier * (pf * 25.0f));
+    return std::clamp(r, 1, MP_STREAK_TABLE_HALF);
+}
+
+int32_t MP_StreakSmoothRadius(const MP_Params* params, float smoothing)
+{
+    const float root = std::sqrt(std::max(params->previewscalingfactor, 0.0f));
+    return std::max(0, int32_t(root * smoothing * 25.0f));
+}
+
+void MP_FillStreakTables(int32_t r)
+{
+    r = std::clamp(r, 1, MP_STREAK_TABLE_HALF);
+    for (int32_t j = -r; j <= r; ++j) {
+        const float v = MP_Sign(float(j)) * float(r) / float(std::abs(j) + 1);
+        g_signedTable[j + MP_STREAK_TABLE_HALF] = v;
+        g_absoluteTable[j + MP_STREAK_TABLE_HALF] = MP_Fabs(v);
+    }
+}
+
+const float* MP_GetStreakTableSigned() { return g_signedTable; }
+const float* MP_GetStreakTableAbsolute() { return g_absoluteTable; }
+
+void MP_CalcLuminancePlaneFloat_Rows(TaskFuncParams t)
+{
+    const SStreakJobContext& c = Streak(t);
+    const float wr = t.params->lumr, wg = t.params->lumg, wb = t.params->lumb;
+    const size_t w = size_t(c.width);
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const uint16_t* s = c.source + size_t(y) * w * 3;
+        float* d = c.plane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x)
+            d[x] = wr * MP_SampleToFloat(s[3 * x]) + wg * MP_SampleToFloat(s[3 * x + 1]) +
+                   wb * MP_SampleToFloat(s[3 * x + 2]);
+    }
+}
+
+void MP_CalcStreakGradient_Rows(TaskFuncParams t)
+{
+    const SStreakJobContext& c = Streak(t);
+    const MP_Params* p = t.params;
+    const int32_t w = c.width, h = c.height;
+    const int32_t r = std::clamp(c.radius, 1, MP_STREAK_TABLE_HALF);
+    const float* t1 = g_signedTable + MP_STREAK_TABLE_HALF;
+    const float* t2 = g_absoluteTable + MP_STREAK_TABLE_HALF;
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const int32_t y0 = std::max(-r, -y), y1 = std::min(r, h - 1 - y);
+        for (int32_t x = 0; x < w; ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
+            const float Y0 = p->lumr * MP_SampleToFloat(c.source[i]) +
+                             p->lumg * MP_SampleToFloat(c.source[i + 1]) +
+                             p->lumb * MP_SampleToFloat(c.source[i + 2]);
+            float sx = 0, nx = 0, sy = 0, ny = 0, total = 0, cnt = 0;
+            for (int32_t jy = y0; jy <= y1; ++jy) {
+                const int32_t q = std::clamp<int32_t>(p->lx[MP_STREAK_TABLE_HALF + jy], 0,
+                                                      MP_STREAK_TABLE_HALF);
+                const int32_t x0 = std::max(-q, -x), x1 = std::min(q, w - 1 - x);
+                const float* row = c.plane + size_t(y + jy) * size_t(w) + size_t(x);
+                float g = 0;
+                for (int32_t jx = x0; jx <= x1; ++jx) {
+                    const float d = Y0 - row[jx];
+                    sx = sx + t1[jx] * d;
+                    nx = nx + t2[jx];
+                    g = g + d;
+                }
+                const int32_t n = x1 >= x0 ? x1 - x0 + 1 : 0;
+                total = total + g;
+                cnt = cnt + float(n);
+                sy = sy + g * t1[jy];
+                ny = ny + float(n) * t2[jy];
+            }
+            const float ax = nx > 0 ? sx * 10.0f / nx : sx;
+            const float ay = ny > 0 ? sy * 10.0f / ny : sy;
+            const float m = cnt > 0 ? total / cnt : 0.0f;
+            c.gradient[i] = StoreGradient(ax);
+            c.gradient[i + 1] = StoreGradient(m / (Y0 + 0.001f) * 0.5f);
+            c.gradient[i + 2] = StoreGradient(ay);
+        }
+    }
+}
+
+void MP_RunStreakSlices(MP_TaskFunc worker, TaskFuncParams tfp, int32_t h, int32_t tasks)
+{
+    int32_t begin = 0;
+    for (int32_t k = 0; k < tasks; ++k) {
+        const int32_t end = std::min(h, int32_t(float(k + 1) * float(h) / float(tasks)));
+        if (end > begin) {
+            tfp.begin = begin;
+            tfp.end = end;
+            tfp.index = k;
+            MP_RunTask(worker, tfp);
+            begin = end;
+        }
+    }
+    MP_WaitForTasks();
+}
+
+void MP_StreakLuminanceStep(SStreakJobContext* ctx, int32_t tasks)
+{
+    TaskFuncParams tfp;
+    tfp.x1 = ctx->width;
+    tfp.params = ctx->params;
+    tfp.context = ctx;
+    MP_RunStreakSlices(MP_CalcLuminancePlaneFloat_Rows, tfp, ctx->height, tasks);
+}
+
+void MP_StreakGradientStep(SStreakJobContext* ctx)
+{
+    TaskFuncParams tfp;
+    tfp.params = ctx->params;
+    tfp.context = ctx;
+    MP_RunRowBands(MP_CalcStreakGradient_Rows, tfp, ctx->width, ctx->height, -1);
+}
+
+void MP_StreakSmoothStep(SStreakJobContext* ctx, int32_t s)
+{
+    if (s > 0)
+        MP_BoxBlurChannels02(5 * s, 5, ctx->width, ctx->height, ctx->gradient, ctx->gradient, 6, 6);
+}
+
+void MP_FillStreakRandomField(int16_t* field, int32_t w, int32_t h)
+{
+    MP_SetRandomSeed(0x12345678);
+    const size_t n = MP_PixelCount(w, h) * 2;
+    for (size_t i = 0; i < n; ++i)
+        field[i] = int16_t((MP_Random() & 0x7fff) * 2 - 32767);
+}
+
+int32_t MP_StreakStepLimit(float start, float decay)
+{
+    if (!(start >= 0.0001f))
+        return 0;
+    int32_t n = 0;
+    float weight = start;
+    while (weight >= 0.0001f && n < MP_STREAK_MAX_STEPS) {
+        weight = weight * decay;
+        ++n;
+    }
+    return n;
+}
+
+float MP_StreakGlowMaximum(const int64_t* glow, int32_t w, int32_t h)
+{
+    const size_t n = MP_PixelCount(w, h) * 3;
+    int64_t m = 0;
+    for (size_t i = 0; i < n; ++i)
+        m = std::max(m, glow[i]);
+    return MP_StreakGlowValue(m);
+}
