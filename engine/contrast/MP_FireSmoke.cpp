@@ -1,0 +1,366 @@
+#include "MP_FireSmoke.h"
+
+#include "MP_Blend.h"
+#include "MP_Geometry.h"
+#include "MP_Runner.h"
+#include "MP_State.h"
+#include "MP_Timer.h"
+#include "contrast/MP_FlowGather.h"
+#include "contrast/MP_LocalContrast.h"
+#include "contrast/MP_Streak.h"
+#include "image/MP_BoxBlur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+constexpr int32_t kLayerRow = 8;
+constexpr int32_t kGeometryRow = 9;
+constexpr int32_t kFixedLimit = 32767;
+
+struct SFireJob : SStreakJobContext {
+    int32_t imageWidth = 0;  // the untransposed image
+    int32_t imageHeight = 0;
+    bool fixed = false;
+    float wind = 0.0f;
+    float glowScale = 1.0f;          // merge factor e
+    float* light = nullptr;          // normalised glow, transposed order
+};
+
+SFireJob g_fire;
+
+const SFireJob& Fire(const TaskFuncParams& t) { return *static_cast<const SFireJob*>(t.context); }
+
+struct SFlame {
+    float c[3], dc[3], weight;
+};
+
+inline void Deposit(int64_t* glow, SFlame& f, float decay)
+{
+    for (int32_t ch = 0; ch < 3; ++ch)
+        MP_StreakAddGlow(glow + ch, f.weight * f.c[ch]);
+    f.weight = f.weight * decay;
+}
+
+inline void NextColour(SFlame& f)
+{
+    for (int32_t ch = 0; ch < 3; ++ch)
+        f.c[ch] = f.c[ch] + f.dc[ch];
+}
+
+// Flame in fixed point (1/32767 pixel) over the prescaled slopes. Rows run
+// along the image's x, columns along its y.
+void FlameFixed(const SFireJob& c, int32_t X, int32_t Y, float vx, int32_t n, SFlame& f)
+{
+    const int32_t rows = c.imageWidth, cols = c.imageHeight;
+    int64_t row = int64_t(X) * 32767, col = int64_t(Y) * 32767;
+    int64_t vr = int64_t(vx * 32767.0f), vc = -26213;
+    for (int32_t i = 0; i < n; ++i) {
+        const int64_t r = row >> 15, q = col >> 15;
+        if (r < 0 || r >= rows || q < 0 || q >= cols)
+            return;
+        const size_t k = (size_t(r) * size_t(cols) + size_t(q)) * 3;
+        Deposit(c.glow + k, f, c.decay);
+        vr += int32_t(c.gradient[k]) - 32767;
+        vc += int32_t(c.gradient[k + 2]) - 32767;
+        row += vr;
+        col += vc;
+        NextColour(f);
+    }
+}
+
+// Flame in float, for images of 32767 pixels a side or more.
+void FlameFloat(const SFireJob& c, int32_t X, int32_t Y, float vx, int32_t n, SFlame& f)
+{
+    const int32_t rows = c.imageWidth, cols = c.imageHeight;
+    const float kk = c.cohesion / 65535.0f;
+    float row = float(X), col = float(Y), vy = -0.8f;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!(row > -1.0f && row < float(rows) && col > -1.0f && col < float(cols)))
+            return;  // also ends a flame whose position overflowed
+        const size_t k = (size_t(int32_t(row)) * size_t(cols) + size_t(int32_t(col))) * 3;
+        Deposit(c.glow + k, f, c.decay);
+        vy += kk * float(int32_t(c.gradient[k + 2]) - 32767);
+        vx += kk * float(int32_t(c.gradient[k]) - 32767);
+        row += vx;
+        col += vy;
+        NextColour(f);
+    }
+}
+
+// Steps until the weight falls below 0.0001, at most `limit`.
+int32_t FlameStepLimit(float start, float decay, int32_t limit)
+{
+    if (start < 0.0001f)
+        return 0;
+    int32_t n = 0;
+    for (float wgt = start; wgt >= 0.0001f && n < limit; wgt = wgt * decay)
+        ++n;
+    return n;
+}
+
+template <bool layered>
+void FireMerge(const TaskFuncParams& t)
+{
+    const SFireJob& c = Fire(t);
+    const int32_t w = c.imageWidth, h = c.imageHeight;
+    for (int32_t y = t.begin; y < t.end; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
+            const float* lg = c.light + (size_t(x) * size_t(h) + size_t(y)) * 3;
+            const MP_RGB s = MP_LoadRGB(c.source + k);
+            const float g[3] = {c.glowScale * lg[0], c.glowScale * lg[1], c.glowScale * lg[2]};
+            const float ratio = (1.0f + (g[0] + g[1] + g[2])) / (1.0f + (s.r + s.g + s.b));
+            MP_RGB e = {s.r + g[0] * ratio, s.g + g[1] * ratio, s.b + g[2] * ratio};
+            if (layered)
+                e = MP_calcLayerMethodOpacity(s, e, c.method, c.opacity);
+            MP_StoreRGB(c.destination + k, e);  // clamps to 0..1
+        }
+}
+
+}  // namespace
+
+void MP_calcPixelFire_Rows1(TaskFuncParams t)
+{
+    const SFireJob& c = Fire(t);
+    const int32_t w = c.imageWidth, h = c.imageHeight;
+    const int32_t stride = std::max(1, t.spare0);
+    const int32_t nmax = FlameStepLimit(c.start, c.decay, w);
+    const float q = std::sqrt(std::sqrt(float(w) * float(h)));
+    const bool geometry = t.params && t.params->geometry_needed != 0;
+    for (int32_t X = t.begin; X < t.end; ++X)
+        for (int32_t Y = t.index; Y < h; Y += stride) {
+            const size_t k = (size_t(X) * size_t(h) + size_t(Y)) * 3;
+            const float c1 = float(c.gradient[k + 1]) / 65535.0f;
+            const float len = (std::fabs(c1 - 0.5f) * 2.0f - 0.005f) * q * float(w);
+            const float A = geometry ? MP_calcGeometryMethodOpacity(X, Y, w, h, kGeometryRow,
+                                                                    t.params)
+                                     : 1.0f;
+            float steps = A * len;
+            if (!(steps >= 1.0f))
+                continue;
+            steps = std::min(steps, float(nmax));
+            const int32_t n = int32_t(steps);
+            SFlame f;
+            f.weight = c.start;
+            for (int32_t ch = 0; ch < 3; ++ch) {
+                f.c[ch] = float(c.source[k + ch]) / 65535.0f;
+                f.dc[ch] = (c.tint[ch] - f.c[ch]) / steps;
+            }
+            const float vx = (float(c.gradient[k]) / 65535.0f - 0.5f) + c.wind;
+            if (c.fixed)
+                FlameFixed(c, X, Y, vx, n, f);
+            else
+                FlameFloat(c, X, Y, vx, n, f);
+        }
+}
+
+void MP_calcPixelFire_Rows2(TaskFuncParams t) { FireMerge<true>(t); }
+void MP_calcPixelFire_Rows3(TaskFuncParams t) { FireMerge<false>(t); }
+
+namespace
+{
+
+void PrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
+
+void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
+{
+    const float pf = p->previewscalingfactor, spf = std::sqrt(pf);
+    c = SFireJob{};
+    c.width = c.imageWidth = w;
+    c.height = c.imageHeight = h;
+    c.params = p;
+    c.decay = std::sqrt(p->p[1][0]) * spf * 0.01f + 0.989f;
+    c.start = p->p[2][0] / spf * 2.0f * 0.006f + 0.001f;
+    if (!std::isfinite(c.start))
+        c.start = 0.0f;  // no preview scale (pf = 0): no paths instead of infinite light
+    c.cohesion = (p->p[5][0] + 0.1f) * 0.1f;
+    c.wind = (2.0f * p->p[4][0] - 1.0f) * 1.5f;
+    const float tr = p->p[7][2], tg = p->p[7][3], tb = p->p[7][4];
+    const float n = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
+    c.tint[0] = tr / n;
+    c.tint[1] = tg / n;
+    c.tint[2] = tb / n;
+    c.method = int32_t(p->p[kLayerRow][0]);
+    c.opacity = p->p[kLayerRow][1] * 0.01f;
+    c.fixed = w < kFixedLimit && h < kFixedLimit;
+}
+
+void FreeFire(SFireJob& c, uint16_t* reduced)
+{
+    std::free(reduced);
+    std::free(c.gradient);
+    std::free(c.glow);
+    c.gradient = nullptr;
+    c.glow = nullptr;
+    c.light = nullptr;
+}
+
+// Normalises the glow to the target and turns it into floats in place (a
+// float takes the first half of its 64-bit accumulator's place, read before
+// written). Returns the factor.
+float NormaliseGlow(SFireJob& c, float target)
+{
+    const double t0 = MP_GetPerfCounter();
+    const size_t n = MP_PixelCount(c.imageWidth, c.imageHeight) * 3;
+    const float g = MP_StreakGlowMaximum(c.glow, c.imageWidth, c.imageHeight);
+    const float f = g > 0.0f ? target / g : 0.0f;
+    float* light = reinterpret_cast<float*>(c.glow);
+    for (size_t i = 0; i < n; ++i) {
+        const float v = MP_StreakGlowValue(c.glow[i]) * f;
+        light[i] = v;
+    }
+    c.light = light;
+    std::printf("%8.2f ms normalize glow - %f\r\n", MP_GetElapsedMs(t0), double(f));
+    return f;
+}
+
+void RunFireMerge(MP_TaskFunc worker, SFireJob& c, uint16_t* base, uint16_t* dst, float e)
+{
+    c.source = base;
+    c.destination = dst;
+    c.glowScale = e;
+    TaskFuncParams tfp;
+    tfp.params = c.params;
+    tfp.context = &c;
+    MP_RunStreakSlices(worker, tfp, c.imageHeight, std::max(1, MP_GetThreadCount()));
+}
+
+// Luminance, tables, gradient and smoothing on the contrast-reduced image,
+// then the random field; false when geometry or the field's scratch request
+// fails.
+bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
+{
+    const int32_t w = c.imageWidth, h = c.imageHeight;
+    const size_t pixels = MP_PixelCount(w, h);
+    double t0 = MP_GetPerfCounter();
+    if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
+        return false;
+    c.source = reduced;
+    c.radius = MP_StreakTableRadius(p);
+    MP_StreakLuminanceStep(&c, std::max(1, MP_GetThreadCount()));
+    MP_FillStreakTables(c.radius);
+    PrintStep("%8.2f ms create tables\r\n", t0);
+    t0 = MP_GetPerfCounter();
+    MP_StreakGradientStep(&c);
+    PrintStep("%8.2f ms create gradient data\r\n", t0);
+    c.field = static_cast<int16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
+    if (!c.field)
+        return false;
+    c.plane = nullptr;  // the field took its place
+    t0 = MP_GetPerfCounter();
+    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
+    PrintStep("%8.2f ms smooth gradient data\r\n", t0);
+    t0 = MP_GetPerfCounter();
+    MP_FillStreakRandomField(c.field, w, h);
+    PrintStep("%8.2f ms create random vector field\r\n", t0);
+    return true;
+}
+
+}  // namespace
+
+// The local contrast kernel at its lowest strength with a flat mask, plain
+// blend and no geometry: the contrast-reduced image the slopes come from.
+void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                    int32_t dstBpp, const MP_Params* params)
+{
+    const double t0 = MP_GetPerfCounter();
+    auto* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
+    if (copy) {
+        std::memcpy(copy, params, sizeof(MP_Params));
+        copy->p[0][0] = 0.2f;
+        copy->p[1][0] = 0.0f;
+        for (int32_t i = 0; i < 6; ++i) {
+            copy->p[2][2 * i] = 0.2f * float(i);
+            copy->p[2][2 * i + 1] = 1.0f;
+        }
+        copy->p[3][0] = 0.0f;
+        copy->p[3][1] = 100.0f;
+        for (int32_t i = 0; i < MP_MAX_PARAMETERSETS; ++i)
+            copy->p[4][i] = 0.0f;
+        MP_calcPixelLocalContrast(w, h, src, dst, srcBpp, dstBpp, copy);
+        std::free(copy);
+    }
+    std::printf("%8.2f ms reduce LocalContrast\r\n", MP_GetElapsedMs(t0));
+}
+
+int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                         int32_t dstBpp, MP_Params* p)
+{
+    if (!src || !dst || !p)
+        return MP_ZEROPOINTER;
+    if (w < 1 || h < 1)
+        return MP_SUCCESS;
+    const size_t pixels = MP_PixelCount(w, h);
+    if (pixels > SIZE_MAX / 24)
+        return MP_OUTOFMEMORY;
+    SFireJob& c = g_fire;
+    SetUpFire(c, w, h, p);
+    const float pf = p->previewscalingfactor;
+    const float a = p->p[3][0];
+    const float target = p->p[2][0] * p->p[2][0] * 10.0f * (pf + 1.0f) + 0.25f;
+
+    auto* reduced = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    if (!reduced)
+        return MP_OUTOFMEMORY;
+    MP_ReduceStreakContrast(w, h, src, reduced, srcBpp, dstBpp, p);
+    c.plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
+    c.gradient = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    c.glow = static_cast<int64_t*>(std::malloc(pixels * 3 * sizeof(int64_t)));
+    if (!c.plane || !c.gradient || !c.glow || !FireFrontEnd(c, reduced, p)) {
+        FreeFire(c, reduced);
+        return MP_OUTOFMEMORY;
+    }
+    std::free(reduced);
+    reduced = nullptr;
+
+    // One temporary image for both transpositions and the way back, taken
+    // before the source is touched: a failure leaves the source as it was.
+    auto* tmp = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    if (!tmp) {
+        FreeFire(c, nullptr);
+        return MP_OUTOFMEMORY;
+    }
+    double t0 = MP_GetPerfCounter();
+    if (c.fixed)
+        MP_RescaleStreakSlopes(c.gradient, pixels, c.cohesion);
+    MP_TransposeRGB48(src, tmp, w, h, true);
+    MP_TransposeRGB48(c.gradient, tmp, w, h, true);
+    PrintStep("%8.2f ms Rotate Buffer\r\n", t0);
+
+    t0 = MP_GetPerfCounter();
+    std::memset(c.glow, 0, pixels * 3 * sizeof(int64_t));
+    c.source = src;
+    c.width = h;
+    c.height = w;
+    MP_RunStreakBands(MP_calcPixelFire_Rows1, w, 8, &c, p);
+    PrintStep("%8.2f ms calc streaks\r\n", t0);
+    t0 = MP_GetPerfCounter();
+    MP_TransposeRGB48(src, tmp, w, h, false);
+    std::free(tmp);
+    c.width = w;
+    c.height = h;
+    PrintStep("%8.2f ms rotate Back\r\n", t0);
+
+    NormaliseGlow(c, target);
+    const int32_t ar = int32_t(float(w + h) * 0.2f * std::sqrt(pf));
+    t0 = MP_GetPerfCounter();
+    RunFireMerge(ar > 0 ? MP_calcPixelFire_Rows3 : MP_calcPixelFire_Rows2, c, src, dst,
+                 1.0f - 0.5f * a);
+    PrintStep("%8.2f ms merge base\r\n", t0);
+    if (ar > 0) {
+        t0 = MP_GetPerfCounter();
+        MP_BoxBlurRGBF(ar, 5, h, w, c.light, c.light, 12, 12);
+        PrintStep("%8.2f ms soften\r\n", t0);
+        t0 = MP_GetPerfCounter();
+        RunFireMerge(MP_calcPixelFire_Rows2, c, dst, dst, 2.0f * a);
+        PrintStep("%8.2f ms merge\r\n", t0);
+    }
+    FreeFire(c, nullptr);
+    return MP_SUCCESS;
+}
