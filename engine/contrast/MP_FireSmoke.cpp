@@ -266,29 +266,6 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
 
 // The local contrast kernel at its lowest strength with a flat mask, plain
 // blend and no geometry: the contrast-reduced image the slopes come from.
-void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                    int32_t dstBpp, const MP_Params* params)
-{
-    const double t0 = MP_GetPerfCounter();
-    auto* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-    if (copy) {
-        std::memcpy(copy, params, sizeof(MP_Params));
-        copy->p[0][0] = 0.2f;
-        copy->p[1][0] = 0.0f;
-        for (int32_t i = 0; i < 6; ++i) {
-            copy->p[2][2 * i] = 0.2f * float(i);
-            copy->p[2][2 * i + 1] = 1.0f;
-        }
-        copy->p[3][0] = 0.0f;
-        copy->p[3][1] = 100.0f;
-        for (int32_t i = 0; i < MP_MAX_PARAMETERSETS; ++i)
-            copy->p[4][i] = 0.0f;
-        MP_calcPixelLocalContrast(w, h, src, dst, srcBpp, dstBpp, copy);
-        std::free(copy);
-    }
-    std::printf("%8.2f ms reduce LocalContrast\r\n", MP_GetElapsedMs(t0));
-}
-
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p)
 {

@@ -14,11 +14,6 @@ void MP_calcPixelFire_Rows1(TaskFuncParams t);
 void MP_calcPixelFire_Rows2(TaskFuncParams t);
 void MP_calcPixelFire_Rows3(TaskFuncParams t);
 
-// The contrast-reduced image of fire and smoke: the local contrast kernel at
-// its lowest strength with a flat mask, plain blend and no geometry, run on
-// a copy of the block.
-void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                             int32_t dstBpp, const MP_Params* params);
 
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p);

@@ -208,31 +208,6 @@ void MP_calcPixelKirlian_Rows2(TaskFuncParams t)
 namespace
 {
 
-// Contrast reduction: the local contrast kernel at its lowest strength with
-// a flat mask, plain blend and no geometry.
-void ReduceContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                    int32_t dstBpp, const MP_Params* params)
-{
-    const double t0 = MP_GetPerfCounter();
-    MP_Params* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
-    if (copy) {
-        std::memcpy(copy, params, sizeof(MP_Params));
-        copy->p[0][0] = 0.2f;
-        copy->p[1][0] = 0.0f;
-        for (int32_t i = 0; i < 6; ++i) {
-            copy->p[2][2 * i] = 0.2f * float(i);
-            copy->p[2][2 * i + 1] = 1.0f;
-        }
-        copy->p[3][0] = 0.0f;
-        copy->p[3][1] = 100.0f;
-        for (int32_t i = 0; i < MP_MAX_PARAMETERSETS; ++i)
-            copy->p[4][i] = 0.0f;
-        MP_calcPixelLocalContrast(w, h, src, dst, srcBpp, dstBpp, copy);
-        std::free(copy);
-    }
-    std::printf("%8.2f ms reduce LocalContrast\r\n", MP_GetElapsedMs(t0));
-}
-
 void StreakStep(SStreakJobContext* k, int32_t tasks)
 {
     const double t0 = MP_GetPerfCounter();
@@ -320,7 +295,7 @@ int32_t MP_calcPixelKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     auto* reduced = static_cast<uint16_t*>(std::malloc(pixels * 6));
     if (!reduced)
         return MP_OUTOFMEMORY;
-    ReduceContrast(w, h, src, reduced, srcBpp, dstBpp, params);
+    MP_ReduceStreakContrast(w, h, src, reduced, srcBpp, dstBpp, params);
 
     double t0 = MP_GetPerfCounter();
     auto* plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));

@@ -98,3 +98,9 @@ int32_t MP_StreakStepLimit(float start, float decay);
 
 // Largest accumulated glow value (0 when none is positive) as light.
 float MP_StreakGlowMaximum(const int64_t* glow, int32_t w, int32_t h);
+
+// The contrast-reduced image of the streak kernels: the local contrast kernel at
+// its lowest strength with a flat mask, plain blend and no geometry, run on
+// a copy of the block.
+void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                             int32_t dstBpp, const MP_Params* params);
