@@ -264,8 +264,6 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
 
 }  // namespace
 
-// The local contrast kernel at its lowest strength with a flat mask, plain
-// blend and no geometry: the contrast-reduced image the slopes come from.
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p)
 {
