@@ -8,7 +8,7 @@ pkgs=(
   libfreeimage-dev
   ocl-icd-libopencl1 ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
   gcc-multilib g++-multilib
-  xvfb
+  xvfb qemu-user
 )
 missing=()
 for p in "${pkgs[@]}"; do
