@@ -121,8 +121,7 @@ TEST(ShortcutSettings, MissingFileGivesNoKeys)
 
 TEST(ShortcutSettings, ShippedFileParses)
 {
-    // The shipped file lies two folders above this test source.
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../../settings/shortcuts.ini");
+    const QString path = QStringLiteral(MP_SOURCE_DIR "/settings/shortcuts.ini");
     ASSERT_TRUE(QFileInfo::exists(path));
     CShortcutSettings settings(path);
     settings.setGroup("Menu");
