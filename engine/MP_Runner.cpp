@@ -48,49 +48,39 @@ int MP_PendingTaskCount() { return int(futureList().size()); }
 
 int32_t MP_SliceEnd(int32_t i, int32_t n, int32_t total)
 {
-    const int32_t end = int32_t(double(i) * double(total) / double(n));
-    return std::min(end, total);
+    const int64_t end = int64_t(i) * total / std::max<int64_t>(1, n);
+    return int32_t(std::min<int64_t>(end, total));
 }
 
-void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries)
+int32_t MP_BandSliceEnd(int32_t b, int32_t bands, int32_t i, int32_t n, int32_t total)
 {
-    const int32_t n = threadCount();
-    int32_t begin = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int32_t end = std::min(int32_t(double(i) * double(entries) / double(n)), entries);
-        if (begin < end) {
-            tfp.begin = begin;
-            tfp.end = end;
-            tfp.index = i - 1;
-            MP_RunTask(worker, tfp);
-        }
-        begin = std::max(begin, end);
-    }
-    MP_WaitForTasks();
+    const int64_t slices = std::max<int64_t>(1, int64_t(n) * bands);
+    const int64_t end = (int64_t(b) * n + i) * total / slices;
+    return int32_t(std::min<int64_t>(end, total));
 }
 
-void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height)
+int32_t MP_RowBandCount(int32_t height, int32_t n, int32_t bandRows)
 {
-    const int32_t n = threadCount();
-    tfp.x0 = 0;
-    tfp.x1 = width;
-    int32_t begin = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int32_t end = MP_SliceEnd(i, n, height);
-        if (begin < end) {
-            tfp.begin = begin;
-            tfp.end = end;
-            tfp.index = i - 1;
-            MP_RunTask(worker, tfp);
-        }
-        begin = std::max(begin, end);
-    }
-    MP_WaitForTasks();
+    const int64_t perBand = int64_t(std::max(1, bandRows)) * std::max(1, n);
+    return int32_t(std::max<int64_t>(1, height / perBand));
 }
 
-void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first)
+int32_t MP_ColumnBandCount(int32_t width, int32_t n, int32_t multiplier)
 {
-    const int32_t n = threadCount();
+    const int64_t base = width / (int64_t(64) * std::max(1, n));
+    return int32_t(std::clamp<int64_t>(int64_t(std::max(1, multiplier)) * base, 1, INT32_MAX));
+}
+
+int32_t MP_ColumnBandStart(int32_t k, int32_t bands, int32_t width)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(width) * k / std::max(1, bands), 0, width));
+}
+
+namespace {
+
+// Queues the n contiguous slices of [first, first + total) and joins them.
+void runSlices(MP_TaskFunc worker, TaskFuncParams tfp, int32_t n, int32_t total, int32_t first)
+{
     int32_t begin = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t end = MP_SliceEnd(i, n, total);
@@ -105,20 +95,36 @@ void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int
     MP_WaitForTasks();
 }
 
+}  // namespace
+
+void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries)
+{
+    runSlices(worker, tfp, threadCount(), entries, 0);
+}
+
+void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height)
+{
+    tfp.x0 = 0;
+    tfp.x1 = width;
+    runSlices(worker, tfp, threadCount(), height, 0);
+}
+
+void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first)
+{
+    runSlices(worker, tfp, threadCount(), total, first);
+}
+
 void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                     int32_t progressEvery, int32_t bandRows)
 {
     const int32_t n = threadCount();
-    const double rows = double(std::max(1, bandRows));
-    const int32_t bands = std::max(1, int32_t(double(height) / (rows * n)));
+    const int32_t bands = MP_RowBandCount(height, n, bandRows);
     tfp.x0 = 0;
     tfp.x1 = width;
     int32_t begin = 0;
     for (int32_t b = 0; b < bands; ++b) {
         for (int32_t i = 1; i <= n; ++i) {
-            const double e = double(i) * double(height) / (double(n) * bands) +
-                             double(b) / double(bands) * double(height);
-            const int32_t end = std::min(int32_t(e), height);
+            const int32_t end = MP_BandSliceEnd(b, bands, i, n, height);
             if (begin < end) {
                 tfp.begin = begin;
                 tfp.end = end;
@@ -138,15 +144,13 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
                        int32_t progressEvery, int32_t bandMultiplier)
 {
     const int32_t n = threadCount();
-    const int64_t base = int64_t(double(width) / (64.0 * n));
-    const int32_t bands =
-        int32_t(std::clamp<int64_t>(int64_t(std::max(1, bandMultiplier)) * base, 1, INT32_MAX));
+    const int32_t bands = MP_ColumnBandCount(width, n, bandMultiplier);
     tfp.begin = 0;
     tfp.end = height;
     tfp.spare0 = n;
     for (int32_t k = 0; k < bands; ++k) {
-        const int32_t first = std::clamp(int32_t(int64_t(width) * k / bands), 0, width);
-        const int32_t last = std::clamp(int32_t(int64_t(width) * (k + 1) / bands), 0, width);
+        const int32_t first = MP_ColumnBandStart(k, bands, width);
+        const int32_t last = MP_ColumnBandStart(k + 1, bands, width);
         for (int32_t i = 0; i < n; ++i) {
             if (first + i >= last)
                 break;

@@ -14,9 +14,29 @@ void MP_WaitForTasks();
 // Slices queued and not yet joined (for tests and diagnostics).
 int MP_PendingTaskCount();
 
-// The slice of a range of `total` items for slice i (1..n) of n:
-// end = int(i * total / n) in floating point, clamped to total.
+// Slice ends. Every end is the truncated quotient computed in 64-bit integer
+// arithmetic, so an end that is a whole number is never rounded one short
+// (a floating-point i x T / n can come out as 599.999... for 600 and lose
+// the last row). Each end is clamped to the total; for i = n (and the last
+// band) the end is the total itself.
+
+// End of slice i (1..n) of n over `total` items: trunc(i x total / n).
 int32_t MP_SliceEnd(int32_t i, int32_t n, int32_t total);
+
+// End of slice i (1..n) of band b (0..bands-1) of rows cut into `bands`
+// bands of n slices: trunc(i x T / (n x bands) + b x T / bands), taken as
+// trunc((b x n + i) x T / (n x bands)).
+int32_t MP_BandSliceEnd(int32_t b, int32_t bands, int32_t i, int32_t n, int32_t total);
+
+// Row bands of about bandRows x n rows: max(1, trunc(height / (bandRows n))).
+int32_t MP_RowBandCount(int32_t height, int32_t n, int32_t bandRows = 64);
+
+// Interleaved column bands: max(1, multiplier x trunc(width / (64 n))).
+int32_t MP_ColumnBandCount(int32_t width, int32_t n, int32_t multiplier = 1);
+
+// First column of column band k of `bands` over `width` columns (k = bands
+// gives the end of the last band): trunc(width x k / bands), within 0..width.
+int32_t MP_ColumnBandStart(int32_t k, int32_t bands, int32_t width);
 
 // Lookup-table pass: entries 0..entries-1 in N slices (end = int(i*entries/N)),
 // one join, no progress. The template's params and context are kept.

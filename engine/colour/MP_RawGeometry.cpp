@@ -198,8 +198,7 @@ int32_t RunBands(MP_TaskFunc worker, SRawGeometryJob& c, bool borderTest)
 {
     const int32_t n = std::max(1, MP_GetThreadCount());
     const int32_t tasks = std::min(n, MP_RAWGEOMETRY_MAX_TASKS);
-    const double H = double(c.height);
-    const int32_t bands = std::max(1, int32_t(H / (64.0 * n)));
+    const int32_t bands = MP_RowBandCount(c.height, n);
     TaskFuncParams t;
     t.params = c.params;
     t.context = &c;
@@ -207,8 +206,7 @@ int32_t RunBands(MP_TaskFunc worker, SRawGeometryJob& c, bool borderTest)
     int32_t begin = 0, total = 0;
     for (int32_t b = 0; b < bands && total == 0; ++b) {
         for (int32_t j = 1; j <= tasks; ++j) {
-            const double e = double(j) * H / (double(tasks) * bands) + double(b) / double(bands) * H;
-            const int32_t end = std::min(int32_t(e), c.height);
+            const int32_t end = MP_BandSliceEnd(b, bands, j, tasks, c.height);
             c.failures[j - 1] = 0;
             if (end > begin) {
                 t.begin = begin;

@@ -164,7 +164,7 @@ void MP_NormalizeMaskRange(SPostJobContext* ctx, int32_t height)
     const int32_t n = MP_ClampI(MP_GetThreadCount(), 0, MP_MASK_RANGE_TASKS);
     int32_t begin = 0;
     for (int32_t k = 0; k < n; ++k) {
-        const int32_t end = std::min(height, int32_t(float(k + 1) * float(height) / float(n)));
+        const int32_t end = MP_SliceEnd(k + 1, n, height);
         if (begin < end) {
             t.begin = begin;
             t.end = end;

@@ -122,7 +122,7 @@ void MP_RunStreakSlices(MP_TaskFunc worker, TaskFuncParams tfp, int32_t h, int32
 {
     int32_t begin = 0;
     for (int32_t k = 0; k < tasks; ++k) {
-        const int32_t end = std::min(h, int32_t(float(k + 1) * float(h) / float(tasks)));
+        const int32_t end = MP_SliceEnd(k + 1, tasks, h);
         if (end > begin) {
             tfp.begin = begin;
             tfp.end = end;
