@@ -5,6 +5,7 @@
 #include "MP_State.h"
 
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -235,9 +236,9 @@ const SKernelName kLoopstep09[] = {
 };
 
 // ---------------------------------------------------------------------------
-// CPU-only table: kernels listed here may run on OpenCL, follow their CPU
-// flag or the tone-mapping variant; every other dispatcher kernel is
-// CPU-only.
+// Device rules, one per dispatcher kernel, from the kernel list's device
+// column: a kernel may run on OpenCL, follows its CPU flag or the
+// tone-mapping variant, or is CPU-only.
 // ---------------------------------------------------------------------------
 std::atomic<int32_t> g_cpuFlags[MP_CPUFLAG_COUNT] = {};
 
@@ -258,61 +259,37 @@ const char* const kCPUFlagKernels[MP_CPUFLAG_COUNT] = {
     "MP_calcPixelHDRsatlig",
 };
 
-enum ECPURule : int32_t { kMayUseOpenCL, kByCPUFlag, kByTMVariant };
+enum ECPURule : int32_t { kCPUOnly, kMayUseOpenCL, kByCPUFlag, kByTMVariant };
 
 struct SCPUEntry {
-    const char* name;
     ECPURule rule;
     int32_t flag;
 };
 
+#define MP_DEVICE_RULE_cpu {kCPUOnly, -1}
+#define MP_DEVICE_RULE_device {kMayUseOpenCL, -1}
+#define MP_DEVICE_RULE_speedcheck(flag) {kByCPUFlag, flag}
+#define MP_DEVICE_RULE_tmvariant {kByTMVariant, -1}
 const SCPUEntry kCPUTable[] = {
-    {"MP_calcPixelChromaticAberration", kMayUseOpenCL, -1},
-    {"MP_calcPixelPencilPaint", kMayUseOpenCL, -1},
-    {"MP_calcPixelImageSmooth", kMayUseOpenCL, -1},
-    {"MP_calcPixelColorClouds", kMayUseOpenCL, -1},
-    {"MP_calcPixelBalanceChroma", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseBanding", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseColor", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseFlatten", kMayUseOpenCL, -1},
-    {"MP_calcPixelColorSmooth", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseHD", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseLumUHD", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDSharpen", kMayUseOpenCL, -1},
-    {"MP_calcPixelUHDLumSharpen", kMayUseOpenCL, -1},
-    {"MP_calcPixelWarp", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstacklin", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstacklum", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstackrgb", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstackvar", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstackmse", kMayUseOpenCL, -1},
-    {"MP_calcPixelHDRfocusstackmce", kMayUseOpenCL, -1},
-    {"MP_calcPixelDeNoiseMedian", kByCPUFlag, MP_CPUFLAG_DENOISEMEDIAN},
-    {"MP_calcPixelReExposePicture", kByCPUFlag, MP_CPUFLAG_REEXPOSEPICTURE},
-    {"MP_calcPixelSyntheticExposePicture", kByCPUFlag, MP_CPUFLAG_SYNTHETICEXPOSEPICTURE},
-    {"MP_calcPixelColorSpaceConversion", kByCPUFlag, MP_CPUFLAG_COLORSPACECONVERSION},
-    {"MP_calcPixelDeNoiseLumHD", kByCPUFlag, MP_CPUFLAG_DENOISELUMHD},
-    {"MP_calcPixelDeNoiseLumIterHD", kByCPUFlag, MP_CPUFLAG_DENOISELUMHD},
-    {"MP_calcPixelHDLumSharpen", kByCPUFlag, MP_CPUFLAG_HDLUMSHARPEN},
-    {"MP_calcPixelHDRlumentropy", kByCPUFlag, MP_CPUFLAG_HDRLUMENTROPY},
-    {"MP_calcPixelHDRlumrgb", kByCPUFlag, MP_CPUFLAG_HDRLUMRGB},
-    {"MP_calcPixelHDRlinear", kByCPUFlag, MP_CPUFLAG_HDRLINEAR},
-    {"MP_calcPixelHDRloglinear", kByCPUFlag, MP_CPUFLAG_HDRLOGLINEAR},
-    {"MP_calcPixelHDRquadriclinear", kByCPUFlag, MP_CPUFLAG_HDRQUADRICLINEAR},
-    {"MP_calcPixelHDRsatlig", kByCPUFlag, MP_CPUFLAG_HDRSATLIG},
-    {"MP_calcPixelTMintense", kByTMVariant, -1},
+#define MP_KERNEL(name, state, device) MP_DEVICE_RULE_##device,
+#include "MP_KernelList.h"
+#undef MP_KERNEL
 };
+#undef MP_DEVICE_RULE_cpu
+#undef MP_DEVICE_RULE_device
+#undef MP_DEVICE_RULE_speedcheck
+#undef MP_DEVICE_RULE_tmvariant
 
-int32_t cpuOnlyOfKernel(const char* kernel)
+int32_t cpuOnlyOfKernel(int32_t index)
 {
-    for (const SCPUEntry& e : kCPUTable) {
-        if (std::strcmp(e.name, kernel) != 0)
-            continue;
-        switch (e.rule) {
-        case kMayUseOpenCL: return 0;
-        case kByCPUFlag: return MP_GetKernelCPUFlag(e.flag);
-        case kByTMVariant: return MP_GetTMVariant() > 0 ? 1 : 0;
-        }
+    if (index < 0 || index >= int32_t(std::size(kCPUTable)))
+        return 0;
+    const SCPUEntry& e = kCPUTable[index];
+    switch (e.rule) {
+    case kCPUOnly: return 1;
+    case kMayUseOpenCL: return 0;
+    case kByCPUFlag: return MP_GetKernelCPUFlag(e.flag);
+    case kByTMVariant: return MP_GetTMVariant() > 0 ? 1 : 0;
     }
     return 1;
 }
@@ -528,8 +505,7 @@ int32_t MP_KernelNeedsWholeImage(const char* name) { return inSet(name, kWholeIm
 
 int32_t MP_KernelIsCPUOnly(const char* name)
 {
-    const char* kernel = decidingKernel(name);
-    return kernel ? cpuOnlyOfKernel(kernel) : 0;
+    return cpuOnlyOfKernel(MP_FindDispatcherKernel(name));
 }
 
 int32_t MP_KernelIsTonemapping(const char* name) { return inSet(name, kTonemapping); }

@@ -32,7 +32,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Core.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <cstdint>
 #include <type_traits>

@@ -7,7 +7,7 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "contrast/MP_Smoothing.h"
 #include "denoise/MP_DifferenceTables.h"
 #include "image/MP_BoxBlur.h"

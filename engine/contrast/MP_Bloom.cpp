@@ -7,7 +7,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "contrast/MP_LuminanceWindow.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "image/MP_BoxBlur.h"
 #include "image/MP_CachedTables.h"
 #include "image/MP_Statistics.h"

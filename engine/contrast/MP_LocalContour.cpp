@@ -7,7 +7,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "contrast/MP_LuminanceWindow.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <algorithm>
 #include <cmath>

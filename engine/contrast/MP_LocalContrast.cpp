@@ -9,7 +9,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "contrast/MP_LuminanceWindow.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseMinMax.h"
 #include "image/MP_BoxBlur.h"
 #include "image/MP_CachedTables.h"

@@ -6,7 +6,7 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DeNoiseVariance.h"
 #include "denoise/MP_DifferenceTables.h"

@@ -6,7 +6,7 @@
 // helpers and the blur of the plane.
 #pragma once
 
-#include "MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseMedian.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "MP_Core.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 #include "textures/MP_BlendLayerRows.h"
 
 #include <cstdlib>

@@ -9,9 +9,9 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseGapfill.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 
 #include <algorithm>
 #include <cmath>

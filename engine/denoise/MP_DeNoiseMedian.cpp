@@ -9,7 +9,7 @@
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 
 #include <memory>
 #include <new>

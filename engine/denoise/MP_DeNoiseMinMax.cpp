@@ -9,8 +9,8 @@
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_SharedRows.h"
+#include "common/MP_Window3.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // gradation table with a curve row.
 #pragma once
 
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // its sharpen passes in place of the filter.
 #pragma once
 
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseLumHD.h"
 
 #include <cstdint>

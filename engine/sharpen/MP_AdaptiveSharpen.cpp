@@ -6,8 +6,8 @@
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_SharedRows.h"
+#include "common/MP_SampleHelpers.h"
 #include "image/MP_BoxBlur.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_SampleHelpers.h"
 #include "image/MP_CachedTables.h"
 
 #include <algorithm>

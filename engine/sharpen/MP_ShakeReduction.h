@@ -10,7 +10,7 @@
 // noise reduction 6, layer 7, geometry 8.
 #pragma once
 
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <cstdint>
 

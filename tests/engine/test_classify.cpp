@@ -1,8 +1,11 @@
 #include "MP_Classify.h"
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
+#include "opencl/OpenCLManager.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <climits>
 #include <cstring>
@@ -221,6 +224,37 @@ TEST_F(ClassifyCPU, FlagsAndVariant)
     EXPECT_EQ(MP_KernelIsCPUOnly("MP_calcPixelTMfattal"), 1);
     EXPECT_EQ(MP_KernelIsCPUOnly("MP_calcPixel3dlight"), 0);
     EXPECT_EQ(MP_KernelIsCPUOnly(nullptr), 0);
+}
+
+// The kernel list's device column against the OpenCL program: every device
+// version belongs to a kernel that may use the device, and every kernel the
+// prologue switches off stays on the CPU.
+TEST_F(ClassifyCPU, DeviceRulesAgreeWithTheProgram)
+{
+    OpenCLManager* m = getOpenCLManager();
+    ASSERT_NE(m, nullptr);
+    const QString text = QString::fromLatin1(m->programSource());
+    int32_t deviceKernels = 0;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("__kernel\\s+(MP_calcPixel\\w+)")).globalMatch(text);
+    while (it.hasNext()) {
+        const QByteArray name = it.next().captured(1).toLatin1();
+        SCOPED_TRACE(name.constData());
+        EXPECT_TRUE(MP_IsDispatcherKernel(name.constData()));
+        EXPECT_EQ(MP_KernelIsCPUOnly(name.constData()), 0);
+        ++deviceKernels;
+    }
+    EXPECT_GE(deviceKernels, 14);
+    int32_t disabled = 0;
+    it = QRegularExpression(QStringLiteral("#define CL_DISABLE_Pixel(\\w+)")).globalMatch(text);
+    while (it.hasNext()) {
+        const QByteArray name = "MP_calcPixel" + it.next().captured(1).toLatin1();
+        SCOPED_TRACE(name.constData());
+        EXPECT_TRUE(MP_IsDispatcherKernel(name.constData()));
+        EXPECT_EQ(MP_KernelIsCPUOnly(name.constData()), 1);
+        ++disabled;
+    }
+    EXPECT_EQ(disabled, 36);
 }
 
 TEST_F(ClassifyCPU, FlagStore)

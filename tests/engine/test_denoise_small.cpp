@@ -2,7 +2,7 @@
 // average, run by name through the dispatcher.
 #include "denoise/MP_DeNoiseGapfill.h"
 #include "denoise/MP_DeNoiseMinMax.h"
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 #include "MP_Progress.h"
 #include "small_kernel_fixture.h"
 

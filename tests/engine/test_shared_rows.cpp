@@ -1,6 +1,6 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Shared luminance, gamma and mask row workers of the post-processing kernels.
-#include "MP_SharedRows.h"
+#include "common/MP_SharedRows.h"
 
 #include "MP_Curves.h"
 #include "MP_Runner.h"

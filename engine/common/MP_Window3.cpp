@@ -1,5 +1,5 @@
 // Copies of the 3 x 3 window machinery.
-#include "denoise/MP_Window3.h"
+#include "common/MP_Window3.h"
 
 // Out of line on purpose: inlined, a copy of bounded size becomes a string
 // move that is slower than the library's copy for these lengths.

@@ -1,0 +1,341 @@
+// The engine's one kernel list: every kernel name the dispatcher knows, in
+// dispatcher order (a name that begins several kernel names runs them in
+// this order, and the last one's result is returned).
+//
+// Include this file after defining
+//     MP_KERNEL(name, state, device)
+// name    the entry is MP_calcPixel<name>.
+// state   built     the kernel's own file defines the entry;
+//         notbuilt  MP_KernelStubs.cpp defines a placeholder that returns
+//                   MP_NOTBUILT. When a kernel lands, change its notbuilt to
+//                   built here (a placeholder left beside the real entry
+//                   fails the link).
+// device  cpu              always runs on the CPU;
+//         device           may run on the OpenCL device;
+//         speedcheck(flag) on the device unless the speed check set the
+//                          MP_CPUFLAG_ flag;
+//         tmvariant        on the device unless a tone-mapping variant is
+//                          chosen.
+//         The OpenCL program holds device versions only for some of the
+//         kernels that may use the device; the others fall back to the CPU.
+//
+// Declarations (MP_Kernels.h), the dispatcher table and count
+// (MP_Dispatcher.cpp), the placeholders (MP_KernelStubs.cpp) and the device
+// rules (MP_Classify.cpp) are all made from this list.
+//
+// No include guard: it is meant to be included several times.
+
+// Colour and tonal kernels
+MP_KERNEL(CombinedPrePass,           built,    cpu)
+MP_KERNEL(RAWGeometry,               built,    cpu)
+MP_KERNEL(Enhance,                   built,    cpu)
+MP_KERNEL(ColorEnhance,              built,    cpu)
+MP_KERNEL(ArtworkEnhance,            built,    cpu)
+MP_KERNEL(Oilpaint,                  built,    cpu)
+// HDR merge and tone-mapping kernels
+MP_KERNEL(TMmeandiff,                notbuilt, cpu)
+MP_KERNEL(TMmeanlog,                 notbuilt, cpu)
+MP_KERNEL(TMmeanlin,                 notbuilt, cpu)
+MP_KERNEL(TMmeanexp,                 notbuilt, cpu)
+MP_KERNEL(TMfattal,                  notbuilt, cpu)
+MP_KERNEL(TMgradlum,                 notbuilt, cpu)
+MP_KERNEL(TMconstgradlum,            notbuilt, cpu)
+MP_KERNEL(TMsigmoid,                 notbuilt, cpu)
+MP_KERNEL(TMlummeangrad,             notbuilt, cpu)
+MP_KERNEL(TMintense,                 notbuilt, tmvariant)
+MP_KERNEL(TMitercontrast,            notbuilt, cpu)
+MP_KERNEL(TMiterbrillance,           notbuilt, cpu)
+MP_KERNEL(TMiterHDcontrast,          notbuilt, cpu)
+MP_KERNEL(TMiterHDbrillance,         notbuilt, cpu)
+// Noise reduction and sharpening kernels
+MP_KERNEL(DeNoiseAverage,            built,    cpu)
+MP_KERNEL(SubDeNoiseAverage,         built,    cpu)
+MP_KERNEL(DeNoiseMedian,             built,    speedcheck(MP_CPUFLAG_DENOISEMEDIAN))
+MP_KERNEL(DeNoiseGapfill,            built,    cpu)
+MP_KERNEL(DeNoiseVariance,           built,    cpu)
+MP_KERNEL(DeNoiseMinMax,             built,    cpu)
+MP_KERNEL(DeNoiseIterative,          built,    cpu)
+MP_KERNEL(DeNoiseHD,                 built,    device)
+MP_KERNEL(DeNoiseLumHD,              built,    speedcheck(MP_CPUFLAG_DENOISELUMHD))
+MP_KERNEL(MaskDeNoiseLumHD,          built,    cpu)
+MP_KERNEL(DeNoiseLumIterHD,          built,    speedcheck(MP_CPUFLAG_DENOISELUMHD))
+MP_KERNEL(DeNoiseLumUHD,             built,    device)
+// Colour and tonal kernels
+MP_KERNEL(OriginalBlend,             built,    cpu)
+MP_KERNEL(SyntheticExposePicture,    built,    speedcheck(MP_CPUFLAG_SYNTHETICEXPOSEPICTURE))
+MP_KERNEL(ReExposePicture,           built,    speedcheck(MP_CPUFLAG_REEXPOSEPICTURE))
+MP_KERNEL(LocalWhitebalance,         built,    cpu)
+MP_KERNEL(ColorIntensity,            built,    cpu)
+MP_KERNEL(ColorVibrance,             built,    cpu)
+MP_KERNEL(ColorMix,                  built,    cpu)
+MP_KERNEL(ColorTemperature,          built,    cpu)
+MP_KERNEL(Daytime,                   built,    cpu)
+MP_KERNEL(Yeartime,                  built,    cpu)
+MP_KERNEL(Polfilter,                 built,    cpu)
+MP_KERNEL(WeighedBW,                 built,    cpu)
+MP_KERNEL(WeighedRGB,                built,    cpu)
+MP_KERNEL(ReduceFog,                 built,    cpu)
+MP_KERNEL(FlattenLuminance,          built,    cpu)
+MP_KERNEL(ColorTint,                 built,    cpu)
+MP_KERNEL(bwpoint,                   built,    cpu)
+MP_KERNEL(manualbwpoint,             built,    cpu)
+MP_KERNEL(automaticbwpoint,          built,    cpu)
+MP_KERNEL(ManualRGBpoint,            built,    cpu)
+// Artistic effect kernels
+MP_KERNEL(LightShadow,               notbuilt, cpu)
+MP_KERNEL(ColorLightShadow,          notbuilt, cpu)
+MP_KERNEL(ChromaticAberration,       notbuilt, device)
+MP_KERNEL(LightPaint,                notbuilt, cpu)
+MP_KERNEL(ComicPaint,                notbuilt, cpu)
+MP_KERNEL(PencilPaint,               notbuilt, device)
+MP_KERNEL(ColorPencilPaint,          notbuilt, cpu)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(ChannelSmooth,             built,    cpu)
+MP_KERNEL(ImageSmooth,               built,    device)
+MP_KERNEL(GaussSmooth,               built,    cpu)
+MP_KERNEL(GaussAura,                 built,    cpu)
+MP_KERNEL(VeilingGlare,              built,    cpu)
+MP_KERNEL(LocalContrast,             built,    cpu)
+MP_KERNEL(MaskLocalContrast,         built,    cpu)
+MP_KERNEL(LocalContour,              built,    cpu)
+MP_KERNEL(ColorContrast,             built,    cpu)
+// Noise reduction and sharpening kernels
+MP_KERNEL(ColorClouds,               built,    device)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(BalanceChroma,             built,    device)
+// Noise reduction and sharpening kernels
+MP_KERNEL(DeNoiseBanding,            built,    device)
+MP_KERNEL(DeNoiseColor,              built,    device)
+MP_KERNEL(DeNoiseFlatten,            built,    device)
+MP_KERNEL(DeNoiseRecover,            built,    cpu)
+MP_KERNEL(ColorSmooth,               built,    device)
+MP_KERNEL(SkySmooth,                 built,    cpu)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(ImageBloom,                built,    cpu)
+MP_KERNEL(NeonLight,                 built,    cpu)
+// Noise reduction and sharpening kernels
+MP_KERNEL(Sharpen,                   built,    cpu)
+MP_KERNEL(HDSharpen,                 built,    device)
+MP_KERNEL(HDLumSharpen,              built,    speedcheck(MP_CPUFLAG_HDLUMSHARPEN))
+MP_KERNEL(MaskHDLumSharpen,          built,    cpu)
+MP_KERNEL(UHDLumSharpen,             built,    device)
+MP_KERNEL(SubSharpen,                built,    cpu)
+// Colour and tonal kernels
+MP_KERNEL(BasicTools,                built,    cpu)
+MP_KERNEL(HighlightProtect,          built,    cpu)
+MP_KERNEL(HighlightRecover,          built,    cpu)
+MP_KERNEL(AddGrain,                  built,    cpu)
+MP_KERNEL(FractalGrain,              built,    cpu)
+MP_KERNEL(AnalogGrain,               built,    cpu)
+MP_KERNEL(HSL,                       built,    cpu)
+MP_KERNEL(AdjustHSL,                 built,    cpu)
+// Geometry and lens kernels
+MP_KERNEL(HueShift,                  notbuilt, cpu)
+MP_KERNEL(HueExpose,                 notbuilt, cpu)
+MP_KERNEL(Vignette,                  notbuilt, cpu)
+MP_KERNEL(CenterLight,               notbuilt, cpu)
+MP_KERNEL(LensCorrection,            notbuilt, cpu)
+MP_KERNEL(ChromaticMove,             notbuilt, cpu)
+MP_KERNEL(Focus,                     notbuilt, cpu)
+MP_KERNEL(BokehBlur,                 notbuilt, cpu)
+MP_KERNEL(BokehLight,                notbuilt, cpu)
+MP_KERNEL(TiltShift,                 notbuilt, cpu)
+MP_KERNEL(TiltFog,                   notbuilt, cpu)
+MP_KERNEL(Flash,                     notbuilt, cpu)
+MP_KERNEL(TiltColor,                 notbuilt, cpu)
+MP_KERNEL(TiltGamma,                 notbuilt, cpu)
+// Colour and tonal kernels
+MP_KERNEL(BWcorrection,              built,    cpu)
+MP_KERNEL(ToneCalibrate,             built,    cpu)
+MP_KERNEL(RGBTransform,              built,    cpu)
+MP_KERNEL(AutoRGBTransform,          built,    cpu)
+// HDR merge and tone-mapping kernels
+MP_KERNEL(Retinex,                   notbuilt, cpu)
+MP_KERNEL(LumRetinex,                notbuilt, cpu)
+// Colour and tonal kernels
+MP_KERNEL(HistogramEqualize,         built,    cpu)
+// Geometry and lens kernels
+MP_KERNEL(Whitebalance,              notbuilt, cpu)
+// Artistic effect kernels
+MP_KERNEL(GradationLagrange,         notbuilt, cpu)
+MP_KERNEL(LogGradationLagrange,      notbuilt, cpu)
+MP_KERNEL(AdjustLuminance,           notbuilt, cpu)
+MP_KERNEL(ColorGradation,            notbuilt, cpu)
+MP_KERNEL(LogColorGradation,         notbuilt, cpu)
+// Colour and tonal kernels
+MP_KERNEL(DynamicLuminance,          built,    cpu)
+// Geometry and lens kernels
+MP_KERNEL(BleachBypass,              notbuilt, cpu)
+// Artistic effect kernels
+MP_KERNEL(Posterize,                 notbuilt, cpu)
+MP_KERNEL(LightTuner,                notbuilt, cpu)
+MP_KERNEL(WaxPaint,                  notbuilt, cpu)
+// Noise reduction and sharpening kernels
+MP_KERNEL(GradientHDSharpen,         built,    cpu)
+MP_KERNEL(GradientSoften,            built,    cpu)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(Kirlian,                   built,    cpu)
+MP_KERNEL(Fire,                      built,    cpu)
+MP_KERNEL(Smoke,                     built,    cpu)
+MP_KERNEL(SoftKirlian,               built,    cpu)
+MP_KERNEL(FluidKirlian,              built,    cpu)
+// Artistic effect kernels
+MP_KERNEL(SoftRelief,                notbuilt, cpu)
+MP_KERNEL(Oelbild,                   notbuilt, cpu)
+MP_KERNEL(Paintbrush,                notbuilt, cpu)
+MP_KERNEL(ChalkPaint,                notbuilt, cpu)
+MP_KERNEL(Plastics,                  notbuilt, cpu)
+MP_KERNEL(AddReflector,              notbuilt, cpu)
+// Colour and tonal kernels
+MP_KERNEL(UnderWater,                built,    cpu)
+MP_KERNEL(ColorSolarize,             built,    cpu)
+MP_KERNEL(Greyscale,                 built,    cpu)
+MP_KERNEL(ColorFilter,               built,    cpu)
+// Artistic effect kernels
+MP_KERNEL(Negative,                  notbuilt, cpu)
+MP_KERNEL(GammaColor,                notbuilt, cpu)
+MP_KERNEL(SigmoidColor,              notbuilt, cpu)
+MP_KERNEL(Sepia,                     notbuilt, cpu)
+MP_KERNEL(ColorBalance,              notbuilt, cpu)
+MP_KERNEL(ColorExchange,             notbuilt, cpu)
+MP_KERNEL(ColorPalette,              notbuilt, cpu)
+MP_KERNEL(ColorSpectrum,             notbuilt, cpu)
+MP_KERNEL(Mandelbrot,                built,    cpu)
+MP_KERNEL(C64,                       notbuilt, cpu)
+MP_KERNEL(Halftone,                  notbuilt, cpu)
+MP_KERNEL(Painting,                  notbuilt, cpu)
+MP_KERNEL(Bubble,                    notbuilt, cpu)
+// Geometry and lens kernels
+MP_KERNEL(Airbag,                    notbuilt, cpu)
+MP_KERNEL(Rotate,                    notbuilt, cpu)
+MP_KERNEL(ChromaticZoom,             notbuilt, cpu)
+// Colour and tonal kernels
+MP_KERNEL(Kaleidoskop,               notbuilt, cpu)
+// Geometry and lens kernels
+MP_KERNEL(AddFrame,                  notbuilt, cpu)
+MP_KERNEL(Trapez,                    notbuilt, cpu)
+MP_KERNEL(Perspective,               notbuilt, cpu)
+MP_KERNEL(Horizon,                   notbuilt, cpu)
+MP_KERNEL(Pointilize,                notbuilt, cpu)
+MP_KERNEL(Dissolve,                  notbuilt, cpu)
+MP_KERNEL(HorMirror,                 notbuilt, cpu)
+MP_KERNEL(VerMirror,                 notbuilt, cpu)
+MP_KERNEL(Twirl,                     notbuilt, cpu)
+MP_KERNEL(Magnet,                    notbuilt, cpu)
+MP_KERNEL(Warp,                      notbuilt, device)
+MP_KERNEL(DirBlur,                   notbuilt, cpu)
+MP_KERNEL(DirSharpen,                notbuilt, cpu)
+// Noise reduction and sharpening kernels
+MP_KERNEL(GradientSharpen,           built,    cpu)
+MP_KERNEL(KernelSharpen,             built,    cpu)
+// Geometry and lens kernels
+MP_KERNEL(RadialBlur,                notbuilt, cpu)
+MP_KERNEL(WaveDistort,               notbuilt, cpu)
+MP_KERNEL(Border,                    notbuilt, cpu)
+// Artistic effect kernels
+MP_KERNEL(ColorSpaceConversion,      notbuilt, speedcheck(MP_CPUFLAG_COLORSPACECONVERSION))
+// Texture and overlay kernels
+MP_KERNEL(SinCity,                   notbuilt, cpu)
+MP_KERNEL(InvSinCity,                notbuilt, cpu)
+MP_KERNEL(Stars,                     notbuilt, cpu)
+MP_KERNEL(Ornament,                  notbuilt, cpu)
+MP_KERNEL(Reflection,                notbuilt, cpu)
+MP_KERNEL(Moon,                      notbuilt, cpu)
+MP_KERNEL(GlasStruct,                notbuilt, cpu)
+MP_KERNEL(Cubify,                    notbuilt, cpu)
+MP_KERNEL(LightBorder,               notbuilt, cpu)
+MP_KERNEL(FaultExposure,             notbuilt, cpu)
+MP_KERNEL(StructureTone,             notbuilt, cpu)
+MP_KERNEL(StructureDust,             notbuilt, cpu)
+MP_KERNEL(StructureLight,            notbuilt, cpu)
+MP_KERNEL(StructureGlow,             notbuilt, cpu)
+MP_KERNEL(StructureSpot,             notbuilt, cpu)
+MP_KERNEL(StructureFirework,         notbuilt, cpu)
+MP_KERNEL(StructureDouble,           notbuilt, cpu)
+MP_KERNEL(StructureFilmframe,        notbuilt, cpu)
+MP_KERNEL(StructureProjection,       notbuilt, cpu)
+MP_KERNEL(StructureVignette,         notbuilt, cpu)
+MP_KERNEL(StructureCloth,            notbuilt, cpu)
+MP_KERNEL(StructureLinen,            notbuilt, cpu)
+MP_KERNEL(StructureCrack,            notbuilt, cpu)
+MP_KERNEL(StructureStone,            notbuilt, cpu)
+MP_KERNEL(StructurePaper,            notbuilt, cpu)
+MP_KERNEL(StructureMetal,            notbuilt, cpu)
+MP_KERNEL(StructureWave,             notbuilt, cpu)
+MP_KERNEL(StructurePuzzle,           notbuilt, cpu)
+MP_KERNEL(Flags,                     notbuilt, cpu)
+MP_KERNEL(Motiv,                     notbuilt, cpu)
+MP_KERNEL(HWMotiv,                   notbuilt, cpu)
+// Artistic effect kernels
+MP_KERNEL(BlackWhite,                notbuilt, cpu)
+MP_KERNEL(LensFlare,                 notbuilt, cpu)
+MP_KERNEL(LensGlow,                  notbuilt, cpu)
+// Texture and overlay kernels
+MP_KERNEL(Rain,                      notbuilt, cpu)
+MP_KERNEL(Hatching,                  notbuilt, cpu)
+MP_KERNEL(Snow,                      notbuilt, cpu)
+MP_KERNEL(AirBubbles,                notbuilt, cpu)
+MP_KERNEL(SoapBubbles,               notbuilt, cpu)
+// Artistic effect kernels
+MP_KERNEL(Regenbogen,                notbuilt, cpu)
+MP_KERNEL(PolarLight,                notbuilt, cpu)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(Popart,                    built,    cpu)
+MP_KERNEL(Psycho,                    built,    cpu)
+MP_KERNEL(SoftContrast,              built,    cpu)
+MP_KERNEL(LuminanceContrast,         built,    cpu)
+MP_KERNEL(SoftDetail,                built,    cpu)
+MP_KERNEL(SoftContour,               built,    cpu)
+MP_KERNEL(SoftRGBContrast,           built,    cpu)
+MP_KERNEL(SoftBorderlight,           built,    cpu)
+MP_KERNEL(RemoveArtifacts,           built,    cpu)
+MP_KERNEL(DitherFS,                  built,    cpu)
+// Artistic effect kernels
+MP_KERNEL(Polygonize,                notbuilt, cpu)
+// Geometry and lens kernels
+MP_KERNEL(percentbwpoint,            notbuilt, cpu)
+// Contrast, smoothing and glow kernels
+MP_KERNEL(Erode,                     built,    cpu)
+MP_KERNEL(Dilate,                    built,    cpu)
+MP_KERNEL(Doppler,                   built,    cpu)
+// Colour and tonal kernels
+MP_KERNEL(RedEyes,                   built,    cpu)
+// Artistic effect kernels
+MP_KERNEL(StyleIndianSummer,         notbuilt, cpu)
+MP_KERNEL(StyleButtercream,          notbuilt, cpu)
+MP_KERNEL(StyleHolga,                notbuilt, cpu)
+MP_KERNEL(StyleOrton,                notbuilt, cpu)
+MP_KERNEL(StyleLomo,                 notbuilt, cpu)
+MP_KERNEL(StyleDragan,               notbuilt, cpu)
+MP_KERNEL(StyleLithPrint,            notbuilt, cpu)
+MP_KERNEL(StyleInfrared,             notbuilt, cpu)
+MP_KERNEL(StyleHighKey,              notbuilt, cpu)
+MP_KERNEL(StyleLowKey,               notbuilt, cpu)
+MP_KERNEL(FotoMosaik,                notbuilt, cpu)
+MP_KERNEL(ThemeMosaik,               notbuilt, cpu)
+MP_KERNEL(StyleCross,                notbuilt, cpu)
+// HDR merge and tone-mapping kernels
+MP_KERNEL(HDRaverage,                built,    cpu)
+MP_KERNEL(FastHDRentropy,            built,    cpu)
+MP_KERNEL(FastHDRdistance,           built,    cpu)
+MP_KERNEL(FastHDRrgrbgb,             built,    cpu)
+MP_KERNEL(HDRlumentropy,             built,    speedcheck(MP_CPUFLAG_HDRLUMENTROPY))
+MP_KERNEL(HDRlumrgb,                 built,    speedcheck(MP_CPUFLAG_HDRLUMRGB))
+MP_KERNEL(HDRlinear,                 built,    speedcheck(MP_CPUFLAG_HDRLINEAR))
+MP_KERNEL(HDRloglinear,              built,    speedcheck(MP_CPUFLAG_HDRLOGLINEAR))
+MP_KERNEL(HDRquadriclinear,          built,    speedcheck(MP_CPUFLAG_HDRQUADRICLINEAR))
+MP_KERNEL(HDRsatlig,                 built,    speedcheck(MP_CPUFLAG_HDRSATLIG))
+MP_KERNEL(FastHDRabsdist,            built,    cpu)
+MP_KERNEL(HDRdetail,                 built,    cpu)
+MP_KERNEL(HDRrgbdetail,              built,    cpu)
+MP_KERNEL(FastHDRrgbabsdist,         built,    cpu)
+MP_KERNEL(FastHDRmaxentropy,         built,    cpu)
+MP_KERNEL(HDRfocusstacklin,          built,    device)
+MP_KERNEL(HDRfocusstacklum,          built,    device)
+MP_KERNEL(HDRfocusstackrgb,          built,    device)
+MP_KERNEL(HDRfocusstackvar,          built,    device)
+MP_KERNEL(HDRfocusstackmse,          built,    device)
+MP_KERNEL(HDRfocusstackmce,          built,    device)
+MP_KERNEL(HDRfocusstackpyramidmse,   built,    cpu)
+MP_KERNEL(HDRfocusstackpyramidmce,   built,    cpu)
+MP_KERNEL(HDRlinBlurHorVer,          built,    cpu)
