@@ -49,6 +49,29 @@ def question(x, y):
     return (90, 140, 210, 255) if r <= 13 and not (7 <= r <= 9 and y < 17) else (0, 0, 0, 0)
 
 
+def about(x, y):
+    r = math.hypot(x - 16, y - 16)
+    inside_i = (15 <= x <= 17 and (12 <= y <= 24 or 8 <= y <= 10))
+    if r <= 13 and not inside_i:
+        return (90, 140, 210, 255)
+    return (255, 255, 255, 255) if r <= 13 else (0, 0, 0, 0)
+
+
+def gradient(index):
+    """Preset i: a linear ramp at one of eight angles between two of seven colour pairs."""
+    pairs = [((0, 0, 0), (255, 255, 255)), ((20, 40, 120), (250, 200, 80)), ((120, 20, 40), (240, 240, 120)),
+             ((10, 90, 40), (200, 240, 200)), ((60, 20, 100), (250, 150, 200)), ((0, 80, 120), (255, 120, 40)),
+             ((90, 60, 30), (220, 220, 250))]
+    low, high = pairs[index // 8]
+    angle = (index % 8) * math.pi / 4
+
+    def shade(x, y):
+        t = ((x - 16) * math.cos(angle) + (y - 16) * math.sin(angle)) / 32.0 + 0.5
+        t = min(1.0, max(0.0, t))
+        return tuple(int(a + (b - a) * t) for a, b in zip(low, high)) + (255,)
+    return shade
+
+
 if __name__ == "__main__":
     base = os.path.join("resources", "icons", "silk")
     for size in ("16x16", "32x32"):
@@ -61,3 +84,6 @@ if __name__ == "__main__":
     for name, shade in (("ProgressWait", wait), ("ProgressContinue", play), ("ProgressStop", stop),
                         ("help", question)):
         write(os.path.join(base, "32x32", name + ".png"), 32, shade)
+    write(os.path.join(base, "32x32", "About.png"), 32, about)
+    for i in range(56):
+        write(os.path.join(base, "32x32", "Gradient%02d.png" % (i + 1)), 32, gradient(i))

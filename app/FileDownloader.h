@@ -1,0 +1,33 @@
+// Fetches one web resource and signals when the transfer has ended, whether
+// it succeeded or not. Redirects are not followed; only http and https
+// addresses are fetched. Deleting the downloader drops a running transfer
+// without a signal.
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+class QNetworkReply;
+
+class FileDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileDownloader(const QUrl& url, QObject* parent = nullptr);
+    ~FileDownloader() override;
+
+    // The body of a successful answer; empty after a failure.
+    QByteArray downloadedData() const { return m_DownloadedData; }
+
+signals:
+    void downloaded();
+
+private slots:
+    void fileDownloaded(QNetworkReply* reply);
+
+private:
+    QNetworkAccessManager m_WebCtrl;
+    QByteArray m_DownloadedData;
+};

@@ -1,0 +1,76 @@
+#include "StartupFiles.h"
+
+#include "ProgramInfo.h"
+
+#include "GUI/Helpers.h"
+#include "platform/PlatformFacts.h"
+
+#include <QDir>
+#include <QSettings>
+
+QString familyIniPath() { return QDir::homePath() + QStringLiteral("/Orvik Series/Mireval standard.ini"); }
+
+void writeFamilyIni()
+{
+    const QString folder = Program::programFolderPath();
+    QSettings ini(familyIniPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Path"), folder);
+    for (const QString& name : Platform::executableFiles(folder)) {
+        if (name.contains(QStringLiteral("gpuprobe"), Qt::CaseInsensitive) ||
+            name.contains(QStringLiteral("unins"), Qt::CaseInsensitive))
+            continue;
+        QString displayName = name;
+        if (displayName.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+            displayName.chop(4);
+        ini.setValue(QStringLiteral("Display_Name"), displayName);
+        ini.setValue(QStringLiteral("Application"), folder + QLatin1Char('/') + name);
+    }
+    ini.setValue(QStringLiteral("Version_Family"), Program::kVersionFamily);
+    ini.setValue(QStringLiteral("Version_Version"), Program::kVersionLine);
+    ini.setValue(QStringLiteral("Version_Major"), Program::kVersionMajor);
+    ini.setValue(QStringLiteral("Version_Minor"), Program::kVersionMinor);
+    ini.setValue(QStringLiteral("Version_Build"), Program::kVersionBuild);
+}
+
+QString pluginIniPath() { return Program::settingsFolderPath() + QStringLiteral("plugin.ini"); }
+
+void writePluginIni()
+{
+    QSettings ini(pluginIniPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("ApplicationPath"), Program::programFolderPath());
+    ini.setValue(QStringLiteral("MaxImages"), 3);
+}
+
+void copyPhotoManagerModule()
+{
+    const QString module = Program::programFolderPath() + QStringLiteral("/LightroomPlugin");
+    const QString host = appDataFolderPath() + QStringLiteral("/Adobe/Lightroom");
+    if (appDataFolderPath().isEmpty() || !QDir(module).exists() || !QDir(host).exists())
+        return;
+    copyDirectory(module, host + QStringLiteral("/Modules"), true);
+}
+
+QString installerLocale(const QStringList& arguments)
+{
+    if (arguments.size() < 3)
+        return QString();
+    const QString& choice = arguments.at(2);
+    if (choice == QStringLiteral("-Lang_DE"))
+        return QStringLiteral("de_DE");
+    if (choice == QStringLiteral("-Lang_EN"))
+        return QStringLiteral("en_GB");
+    if (choice == QStringLiteral("-Lang_FR"))
+        return QStringLiteral("fr_FR");
+    return QString();
+}
+
+void writeInstallerLocale(const QStringList& arguments)
+{
+    const QString locale = installerLocale(arguments);
+    if (locale.isEmpty())
+        return;
+    QSettings ini(Program::settingsFolderPath() + QStringLiteral("language.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("locale"), locale);
+}
+
+QString joinedArguments(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }

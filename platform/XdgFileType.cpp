@@ -1,0 +1,192 @@
+#include "XdgFileType.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamWriter>
+
+namespace Platform {
+
+namespace {
+
+constexpr int kToolTimeoutMs = 10000;
+
+QStringList xdgDataDirs()
+{
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList all{xdgDataHome()};
+    all += dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return all;
+}
+
+// The owners of a pattern in one database file: "weight:type:glob[:flags]"
+// lines in globs2, "type:glob" lines in globs.
+QStringList ownersIn(const QString& path, const QString& glob, bool weighted)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList owners;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char(':'));
+        const int first = weighted ? 1 : 0;
+        if (fields.size() > first + 1 && fields[first + 1].compare(glob, Qt::CaseInsensitive) == 0)
+            owners << fields[first];
+    }
+    return owners;
+}
+
+QStringList globOwners(const QString& glob)
+{
+    QStringList owners;
+    for (const QString& dir : xdgDataDirs()) {
+        owners += ownersIn(dir + QStringLiteral("/mime/globs2"), glob, true);
+        owners += ownersIn(dir + QStringLiteral("/mime/globs"), glob, false);
+    }
+    owners.removeDuplicates();
+    return owners;
+}
+
+bool sameBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+}
+
+// 1 written, 0 unchanged, -1 failed.
+int writeIfChanged(const QString& path, const QByteArray& bytes)
+{
+    if (sameBytes(path, bytes))
+        return 0;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return -1;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return -1;
+    return 1;
+}
+
+void runTool(const QString& name, const QString& folder)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {folder});
+    process.waitForFinished(kToolTimeoutMs);
+}
+
+QString escapeDesktopString(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return text;
+}
+
+}  // namespace
+
+QString xdgDataHome()
+{
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!home.isEmpty() && QDir::isAbsolutePath(home))
+        return home;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+QString mimePackagePath(const SXdgFileType& type)
+{
+    QString name = type.mimeType;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return xdgDataHome() + QStringLiteral("/mime/packages/") + name + QStringLiteral(".xml");
+}
+
+QString desktopEntryPath(const SXdgFileType& type)
+{
+    return xdgDataHome() + QStringLiteral("/applications/") + type.desktopFileName;
+}
+
+QString globOwner(const QString& glob)
+{
+    const QStringList owners = globOwners(glob);
+    return owners.isEmpty() ? QString() : owners.first();
+}
+
+QByteArray mimePackageText(const SXdgFileType& type, bool claimGlob)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("mime-info"));
+    xml.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    xml.writeStartElement(QStringLiteral("mime-type"));
+    xml.writeAttribute(QStringLiteral("type"), type.mimeType);
+    xml.writeTextElement(QStringLiteral("comment"), type.comment);
+    if (claimGlob) {
+        xml.writeEmptyElement(QStringLiteral("glob"));
+        xml.writeAttribute(QStringLiteral("pattern"), type.glob);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+QString quotedExecArgument(const QString& path)
+{
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray desktopEntryText(const SXdgFileType& type)
+{
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
+    text += QStringLiteral("Name=") + escapeDesktopString(type.applicationName) + QLatin1Char('\n');
+    text += QStringLiteral("Comment=") + escapeDesktopString(type.comment) + QLatin1Char('\n');
+    text += QStringLiteral("Exec=") + escapeDesktopString(quotedExecArgument(type.executablePath)) +
+            QStringLiteral(" %f\n");
+    text += QStringLiteral("MimeType=") + type.mimeType + QStringLiteral(";\n");
+    text += QStringLiteral("Terminal=false\nNoDisplay=true\n");
+    return text.toUtf8();
+}
+
+QString registerXdgFileType(const SXdgFileType& type)
+{
+    const QStringList owners = globOwners(type.glob);
+    bool claim = true;
+    for (const QString& owner : owners)
+        claim = claim && owner == type.mimeType;
+
+    const QString package = mimePackagePath(type);
+    const int packageWritten = writeIfChanged(package, mimePackageText(type, claim));
+    if (packageWritten < 0)
+        return package;
+    const QString entry = desktopEntryPath(type);
+    const int entryWritten = writeIfChanged(entry, desktopEntryText(type));
+    if (entryWritten < 0)
+        return entry;
+    if (packageWritten > 0)
+        runTool(QStringLiteral("update-mime-database"), xdgDataHome() + QStringLiteral("/mime"));
+    if (entryWritten > 0)
+        runTool(QStringLiteral("update-desktop-database"), xdgDataHome() + QStringLiteral("/applications"));
+    return QString();
+}
+
+}  // namespace Platform
