@@ -1,0 +1,160 @@
+// The real program with a temporary home: single start per user, hand-over
+// of a later start's arguments, installer starts and the files they write.
+#include "ProgramRun.h"
+
+#include "plugins/common/IniFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Reads the first start's output until it holds the text.
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains(text) && timer.elapsed() < 10000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+    }
+    return output.contains(text);
+}
+
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
+}  // namespace
+
+TEST(Program, LaterStartsHandTheirArgumentsToTheFirst)
+{
+    CProgramHome home;
+    QProcess first;
+    home.start(first, {});
+    QByteArray output;
+    ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output)) << output.constData();
+
+    const QFileInfo socket(home.socketPath());
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(int(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther)),
+              0);
+
+    EXPECT_EQ(home.run({"a", "b"}), 0);
+    EXPECT_EQ(readAll(home.settingsFolder() + "startup.log"),
+              QByteArray("Programm-ID: MIREVAL_1_2_FBC348A0\nProgramm-Version: 1.21.2653\n"
+                         "Application already running: terminating\nSendMessage: a b\n"));
+    EXPECT_TRUE(waitForOutput(first, output, "Message received: a b\n")) << output.constData();
+
+    EXPECT_EQ(home.run({}), 0);
+    EXPECT_TRUE(waitForOutput(first, output, "Message received: \n")) << output.constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(first);
+}
+
+TEST(Program, StartAfterAKilledFirstBecomesFirst)
+{
+    CProgramHome home;
+    QProcess first;
+    home.start(first, {});
+    QByteArray output;
+    ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output));
+    ::kill(pid_t(first.processId()), SIGKILL);
+    first.waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(home.socketPath()));  // left behind
+
+    QProcess next;
+    home.start(next, {"x.mirevalProject"});
+    QByteArray nextOutput;
+    ASSERT_TRUE(CProgramHome::waitUntilStarted(next, nextOutput)) << nextOutput.constData();
+    const QByteArray log = readAll(home.settingsFolder() + "startup.log");
+    EXPECT_TRUE(log.contains("Argc: 2 Argv: x.mirevalProject\n")) << log.constData();
+    EXPECT_FALSE(log.contains("Application already running"));
+    EXPECT_EQ(home.run({"c"}), 0);
+    EXPECT_TRUE(waitForOutput(next, nextOutput, "Message received: c\n"));
+    stop(next);
+}
+
+TEST(Program, FirstStartWritesItsFilesAndLog)
+{
+    CProgramHome home;
+    QProcess first;
+    home.start(first, {});
+    QByteArray output;
+    ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output));
+    stop(first);
+    const QByteArray log = readAll(home.settingsFolder() + "startup.log");
+    const char* const inOrder[] = {"Programm-ID: MIREVAL_1_2_FBC348A0\n", "Selected Locale: ",
+                                   "QSysInfo::WindowsVersion: ", "Setting IdealThreadCount: ",
+                                   "CPU -> possible maximum picture size: ", "siErrorFlag: ",
+                                   "OpenCL initialisation finished\n", "Argc: 1 Argv: \n", "Starting...\n"};
+    qsizetype at = 0;
+    for (const char* line : inOrder) {
+        const qsizetype found = log.indexOf(line, at);
+        EXPECT_GE(found, at) << line << "\n" << log.constData();
+        at = std::max(at, found);
+    }
+    EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/mime/packages/application-x-mireval-project.xml"));
+    EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/applications/mireval.desktop"));
+    EXPECT_TRUE(QFile::exists(home.settingsFolder() + "language.ini"));
+}
+
+TEST(Program, InstallerStarts)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString locale;
+    };
+    const Case cases[] = {
+        {{"-InitializeAndExit"}, ""},
+        {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
+        {{"-InitializeAndExit", "-Lang_XX"}, ""},
+    };
+    for (const Case& c : cases) {
+        CProgramHome home;
+        QByteArray output;
+        EXPECT_EQ(home.run(c.arguments, &output), 0);
+        EXPECT_TRUE(QFile::exists(home.path() + "/Orvik Series/Mireval standard.ini"));
+        QSettings plugin(home.settingsFolder() + "plugin.ini", QSettings::IniFormat);
+        EXPECT_EQ(plugin.value("ApplicationPath").toString(), QStringLiteral(MP_PROGRAM_FOLDER));
+        EXPECT_EQ(plugin.value("MaxImages").toInt(), 3);
+        EXPECT_FALSE(QFile::exists(home.settingsFolder() + "startup.log"));
+        EXPECT_FALSE(QFileInfo::exists(home.socketPath()));
+        const QString language = home.settingsFolder() + "language.ini";
+        EXPECT_EQ(QFile::exists(language), !c.locale.isEmpty());
+        if (!c.locale.isEmpty())
+            EXPECT_EQ(QSettings(language, QSettings::IniFormat).value("locale").toString(), c.locale);
+    }
+}
+
+TEST(Program, PluginIniIsReadByThePlugInsReader)
+{
+    CProgramHome home;
+    QTemporaryDir install;
+    const QString folder = install.filePath(QStringLiteral("Mireval Programm ü"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MP_MIREVAL_PATH), folder + "/mireval"));
+    QFile::setPermissions(folder + "/mireval", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(home.run({"-InitializeAndExit"}, nullptr, folder + "/mireval"), 0);
+
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    CIniFile reader;
+    std::string read;
+    const bool found = readApplicationPath(reader, read);
+    qputenv("HOME", oldHome);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(QString::fromStdString(read), folder + "/");
+}
