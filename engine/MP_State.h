@@ -5,7 +5,7 @@
 // one include gives a kernel all of the engine state.
 #pragma once
 
-#include "MP_AlignQuality.h"
+#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Core.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"

@@ -4,7 +4,7 @@
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "MP_Timer.h"
-#include "analysis/MP_ColorWheel.h"
+#include "analysis/views/MP_ColorWheel.h"
 #include "image/MP_BoxBlur.h"
 #include "image/MP_Resample.h"
 #include "image/MP_Statistics.h"

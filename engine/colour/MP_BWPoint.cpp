@@ -84,7 +84,7 @@ void LevelBlend_Rows(TaskFuncParams t)
 {
     const SBWPointJob& c = Job(t);
     const SLevelTables lt(c, c.tables);
-    const MP_BlendSetup bs = MP_ColourBlendSetup(c, t.params);
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, t.params);
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * stride;
@@ -149,7 +149,7 @@ SBWPointJob& BeginJob(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Par
 void BuildLevelTable(SBWPointJob& c, uint16_t* table)
 {
     c.third = table;
-    MP_ColourRunTable(MP_CalcLevelTable_Lut, c);
+    MP_FrameRunTable(MP_CalcLevelTable_Lut, c);
 }
 
 // The black and white points of a level kernel: one pair (tables 1) or one
@@ -186,7 +186,7 @@ int32_t RunLevelKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Pa
     c.third = tables;
     c.tables = points.tables;
     MP_TaskFunc plain = points.tables == 3 ? MP_ApplyLevelTables3_Rows : MP_ApplyLevelTable_Rows;
-    MP_RunRowPass(MP_ColourBlends(c) ? LevelBlend_Rows : plain, Record(c), w, h);
+    MP_RunRowPass(MP_FrameBlends(c) ? LevelBlend_Rows : plain, Record(c), w, h);
     return MP_SUCCESS;
 }
 
@@ -235,7 +235,7 @@ int32_t WeighedBlend(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Para
     }
     SBWPointJob& c = BeginJob(w, h, src, dst, params, kWeighedLayerRow);
     c.third = effect;
-    const MP_BlendSetup bs = MP_ColourBlendSetup(c, params);
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, params);
     if (bs.geometry || bs.method != 0) {
         MP_RunRowBands(MP_BlendLayerGeometryG2b_Rows, Record(c), w, h, -1);
     } else {

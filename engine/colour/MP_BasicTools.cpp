@@ -210,8 +210,8 @@ int32_t MP_calcPixelBasicTools(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.f[1] = k;
     c.f[2] = gamma;
     c.gammaExponent = gamma;
-    MP_ColourRunTable(MP_CalcPowerTable_Lut, c);
-    MP_ColourRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
+    MP_FrameRunTable(MP_CalcPowerTable_Lut, c);
+    MP_FrameRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
     MP_ColourRunRows(MP_calcPixelBasicTools_Rows2, MP_calcPixelBasicTools_Rows1, c);
     return MP_SUCCESS;
 }
@@ -236,7 +236,7 @@ int32_t MP_calcPixelHighlightProtect(int32_t w, int32_t h, uint16_t* src, uint16
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kHighlightLayerRow);
     c.f[0] = params->p[1][0];
     MP_LogPowerFromValue(u, &c.logPower, &c.logScale);
-    MP_ColourRunTable(MP_CalcLogPowerTable_Lut, c);
+    MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);
     for (int32_t i = 0; i < n; ++i) {
         c.source = i == 0 ? src : dst;
         MP_ColourRunRows(MP_calcPixelHighlightProtect_Rows, MP_calcPixelHighlightProtect_Rows, c, -1);
@@ -266,7 +266,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, work, dst, params, kHighlightLayerRow);
     c.f[0] = e;
     c.n[0] = int32_t(s * 16384.0f);
-    MP_ColourRunTable(RecoverTables_Lut, c);
+    MP_FrameRunTable(RecoverTables_Lut, c);
     std::memcpy(work, src, pixels * 3 * sizeof(uint16_t));
     const float blur = float(std::max(w, h)) * f * 0.5f;
     const int32_t radius = blur > 0.0f ? 2 * int32_t(std::min(blur, 1.0e8f)) : 0;
@@ -277,7 +277,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16
     }
     c.source = src;
     c.third = work;
-    MP_ColourFinalBlend(c);
+    MP_FrameFinalBlend(c);
     std::free(plane);
     std::free(chroma);
     return MP_SUCCESS;

@@ -101,7 +101,7 @@ void LiftedRows(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
     const Effect effect(c, *t.params);
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * stride;
@@ -164,7 +164,7 @@ void OriginalBlend_RowsBlend(TaskFuncParams t)
     const float* curve = MP_GetColourCurveTable();
     const float k = c.f[0], k1 = 1.0f - k;
     const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
-    const MP_BlendSetup bs = MP_ColourBlendSetup(c, t.params);
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, t.params);
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * stride;
@@ -226,8 +226,8 @@ bool Begin(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params
 void BuildIntensityTables(SColourJobContext& c, float u)
 {
     MP_LogPowerFromValue(u, &c.logPower, &c.logScale);
-    MP_ColourRunTable(MP_CalcLogPowerTable_Lut, c);
-    MP_ColourRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
+    MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);
+    MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
 }
 
 bool BadArguments(const uint16_t* src, const uint16_t* dst, const MP_Params* params)
@@ -277,7 +277,7 @@ int32_t MP_calcPixelOriginalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t*
     if (!Begin(w, h, src, dst, params))
         return MP_OUTOFMEMORY;
     g_job.f[0] = 2.0f * Position(params->p[0][0]) - 1.0f;
-    MP_ColourRunTable(MP_calcPixelDeNoiseMedian_Lut, g_job);
+    MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, g_job);
     MP_ColourRunRows(OriginalBlend_RowsPlain, OriginalBlend_RowsBlend, g_job);
     return MP_SUCCESS;
 }

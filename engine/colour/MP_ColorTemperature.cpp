@@ -147,7 +147,7 @@ void DaytimeRows(TaskFuncParams t)
     const SDaytimeWeights k = DaytimeWeights(c, *t.params);
     const int32_t* mask = MP_GetColourIntTable();
     const float* q = MP_GetColourPowerTable();
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * stride;
@@ -198,8 +198,8 @@ int32_t MP_calcPixelColorTemperature(int32_t w, int32_t h, uint16_t* src, uint16
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
     std::copy(e, e + 3, c.channelExp);
-    MP_ColourRunTable(TemperatureMask_Lut, c);
-    MP_ColourRunTable(MP_CalcChannelTables_Lut, c);
+    MP_FrameRunTable(TemperatureMask_Lut, c);
+    MP_FrameRunTable(MP_CalcChannelTables_Lut, c);
     MP_ColourRunRows(MP_calcPixelColorTemperature_Rows2, MP_calcPixelColorTemperature_Rows1, c);
     return MP_SUCCESS;
 }
@@ -228,7 +228,7 @@ int32_t MP_calcPixelDaytime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     c.f[0] = g;
     c.f[1] = (a - 0.5f) * 1.7f + 1.0f;
     std::copy(light, light + 3, c.f + 2);
-    MP_ColourRunTable(Daytime_Lut, c);
+    MP_FrameRunTable(Daytime_Lut, c);
     MP_ColourRunRows(MP_calcPixelDaytime_Rows2, MP_calcPixelDaytime_Rows1, c);
     return MP_SUCCESS;
 }

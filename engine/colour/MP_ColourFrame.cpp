@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -23,14 +22,6 @@ inline const SColourJobContext& Ctx(const TaskFuncParams& t)
 // The entries of a table task, held inside the table.
 inline int32_t Begin(const TaskFuncParams& t) { return std::max(0, t.begin); }
 inline int32_t End(const TaskFuncParams& t) { return std::min(MP_LUT_SIZE, t.end); }
-
-TaskFuncParams Record(SColourJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
-}
 
 }  // namespace
 
@@ -72,27 +63,7 @@ void MP_CalcChannelTables_Lut(TaskFuncParams t)
     }
 }
 
-void MP_BlendLayerGeometry_Rows(TaskFuncParams t)
-{
-    const SColourJobContext& c = Ctx(t);
-    const MP_BlendSetup bs = MP_ColourBlendSetup(c, t.params);
-    const size_t stride = size_t(c.width) * 3;
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const size_t row = size_t(y) * stride;
-        const uint16_t* o16 = c.source + row;
-        const uint16_t* e16 = c.third + row;
-        uint16_t* d = c.destination + row;
-        for (int32_t x = 0; x < c.width; ++x, o16 += 3, e16 += 3, d += 3) {
-            const MP_RGB o = MP_LoadRGB(o16);
-            const float g = MP_BlendGeometry(bs, x, y);
-            if (g <= 0.0f)
-                MP_StoreRGB(d, o);
-            else
-                MP_BlendStore(bs, o, MP_LoadRGB(e16), g, d);
-        }
-    }
-}
-
+void MP_BlendLayerGeometry_Rows(TaskFuncParams t) { MP_FrameFinalBlend_Rows(t); }
 void MP_BlendLayerGeometryG2_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
@@ -105,41 +76,14 @@ SColourJobContext& MP_ColourBeginJob(SColourJobContext& c, int32_t w, int32_t h,
                                      uint16_t* dst, MP_Params* params, int32_t layerRow)
 {
     c = SColourJobContext{};
-    c.width = w;
-    c.height = h;
-    c.source = src;
-    c.destination = dst;
-    c.params = params;
     c.layerRow = layerRow;
-    const MP_BlendSetup bs = MP_GetBlendSetup(params, layerRow, w, h);
-    c.method = bs.method;
-    c.opacity = bs.opacity;
+    MP_FrameFill(c, w, h, src, dst, params, layerRow);
     return c;
-}
-
-bool MP_ColourBlends(const SColourJobContext& c)
-{
-    return MP_ColourBlendSetup(c, c.params).blends;
-}
-
-void MP_ColourRunTable(MP_TaskFunc worker, SColourJobContext& c)
-{
-    MP_RunTablePass(worker, Record(c));
 }
 
 void MP_ColourRunRows(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
                       int32_t progressEvery)
 {
-    MP_RunRowBands(MP_ColourBlends(c) ? blend : plain, Record(c), c.width, c.height,
-                   progressEvery);
+    MP_FrameRunRows(plain, blend, c, progressEvery);
 }
 
-void MP_ColourFinalBlend(SColourJobContext& c, int32_t progressEvery)
-{
-    if (MP_ColourBlends(c)) {
-        MP_RunRowBands(MP_BlendLayerGeometry_Rows, Record(c), c.width, c.height, progressEvery);
-        return;
-    }
-    if (c.third != c.destination)
-        std::memmove(c.destination, c.third, MP_PixelCount(c.width, c.height) * 3 * sizeof(uint16_t));
-}

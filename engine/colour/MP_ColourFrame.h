@@ -1,6 +1,7 @@
 // Frame of the colour and tonal kernels: their job context, the work tables
-// they share, the log-power and channel table workers, the final-blend row
-// workers and the per-pixel row templates.
+// they share, the log-power and channel table workers and the final-blend
+// row workers, on the engine's entry frame (MP_Frame.h) and row templates
+// (MP_BlendRows.h).
 //
 // A per-pixel colour kernel file reads:
 //
@@ -19,7 +20,7 @@
 //         if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
 //         SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
 //         c.f[0] = ...;
-//         MP_ColourRunTable(MP_CalcLogPowerTable_Lut, c);        // table passes
+//         MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);        // table passes
 //         MP_ColourRunRows(MP_calcPixelMy_Rows2, MP_calcPixelMy_Rows1, c);
 //         return MP_SUCCESS;
 //     }
@@ -31,11 +32,12 @@
 #pragma once
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Core.h"
+#include "MP_Frame.h"
 #include "common/MP_SharedRows.h"
 
 #include <cstdint>
-#include <type_traits>
 
 #define MP_COLOUR_SLOTS 16
 #define MP_COLOUR_PROGRESS_EVERY 8
@@ -126,103 +128,27 @@ void MP_BlendLayerGeometryG10_Rows(TaskFuncParams t);
 SColourJobContext& MP_ColourBeginJob(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
                                      uint16_t* dst, MP_Params* params, int32_t layerRow);
 
-// Whether the blending worker is needed: method > 0, opacity < 1 or a
-// geometry set prepared for this block and size.
-bool MP_ColourBlends(const SColourJobContext& c);
+// The frame's passes under the colour family's names.
+inline bool MP_ColourBlends(const SColourJobContext& c) { return MP_FrameBlends(c); }
+inline void MP_ColourRunTable(MP_TaskFunc worker, SColourJobContext& c)
+{
+    MP_FrameRunTable(worker, c);
+}
+inline void MP_ColourFinalBlend(SColourJobContext& c, int32_t progressEvery = -1)
+{
+    MP_FrameFinalBlend(c, progressEvery);
+}
 
-// One table pass of 65,536 entries in N tasks (task record: this context
-// and its params).
-void MP_ColourRunTable(MP_TaskFunc worker, SColourJobContext& c);
-
-// Row passes in bands of 64 N rows: the blending worker when
-// MP_ColourBlends, else the plain one; progress after every
+// MP_FrameRunRows with the colour kernels' progress cadence: after every
 // `progressEvery`-th band (negative: none).
 void MP_ColourRunRows(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
                       int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY);
 
-// The final blend of a composite or of a kernel that wrote its effect into
-// c.third: runs MP_BlendLayerGeometry_Rows in bands when MP_ColourBlends,
-// else copies third to the destination (when they differ).
-void MP_ColourFinalBlend(SColourJobContext& c, int32_t progressEvery = -1);
-
-// The blend values of a context for its workers.
-inline MP_BlendSetup MP_ColourBlendSetup(const SColourJobContext& c, const MP_Params* params)
-{
-    MP_BlendSetup s = MP_GetBlendSetup(params, -1, c.width, c.height);
-    s.method = c.method;
-    s.opacity = c.opacity;
-    s.blends = s.method > 0 || s.opacity < 1.0f || s.geometry;
-    return s;
-}
-
 // ---------------------------------------------------------------------------
-// Per-pixel row template: Effect(context, params) once per task, then
-// e = Effect(o) per pixel, or Effect(o, v) for an effect that also reads the
-// raw samples v (o = v x c). Plain: clamped store. Blend: geometry mask 0
-// writes the original through the number format; otherwise the blend rule.
+// Per-pixel row template: MP_PixelRows over the colour context.
 // ---------------------------------------------------------------------------
-template <class Effect>
-inline MP_RGB MP_ColourApplyEffect(const Effect& effect, MP_RGB o, const uint16_t* v)
-{
-    if constexpr (std::is_invocable_v<const Effect&, MP_RGB, const uint16_t*>)
-        return effect(o, v);
-    else
-        return effect(o);
-}
-
-#define MP_COLOUR_CHUNK 64
-
-// The plain worker's row in chunks: the samples to floats, the effect pixel
-// by pixel, the clamped stores; the first and last loops vectorise. The
-// chunk is read before it is written, so in place stays exact.
-template <class Effect>
-void MP_ColourPlainRow(const Effect& effect, const uint16_t* s, uint16_t* d, int32_t width)
-{
-    alignas(32) float in[MP_COLOUR_CHUNK * 3];
-    alignas(32) float out[MP_COLOUR_CHUNK * 3];
-    for (int32_t x0 = 0; x0 < width; x0 += MP_COLOUR_CHUNK) {
-        const int32_t n = width - x0 < MP_COLOUR_CHUNK ? width - x0 : MP_COLOUR_CHUNK;
-        const uint16_t* sc = s + size_t(x0) * 3;
-        uint16_t* dc = d + size_t(x0) * 3;
-        for (int32_t i = 0; i < 3 * n; ++i)
-            in[i] = float(sc[i]) * MP_INV65535;
-        for (int32_t k = 0; k < n; ++k) {
-            const MP_RGB e = MP_ColourApplyEffect(effect, MP_RGB{in[3 * k], in[3 * k + 1], in[3 * k + 2]},
-                                                  sc + 3 * k);
-            out[3 * k] = e.r;
-            out[3 * k + 1] = e.g;
-            out[3 * k + 2] = e.b;
-        }
-        for (int32_t i = 0; i < 3 * n; ++i) {
-            float v = out[i] > 0.0f ? out[i] : 0.0f;  // NaN gives 0
-            v = v < 1.0f ? v : 1.0f;
-            dc[i] = uint16_t(int32_t(v * 65535.0f));
-        }
-    }
-}
-
 template <class Effect, bool Blend>
 void MP_ColourPixelRows(TaskFuncParams t)
 {
-    const auto& c = *static_cast<const SColourJobContext*>(t.context);
-    const Effect effect(c, *t.params);
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
-    const size_t stride = size_t(c.width) * 3;
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c.source + size_t(y) * stride;
-        uint16_t* d = c.destination + size_t(y) * stride;
-        if constexpr (!Blend) {
-            MP_ColourPlainRow(effect, s, d, c.width);
-            continue;
-        }
-        for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
-            const MP_RGB o = MP_LoadRGB(s);
-            const float g = MP_BlendGeometry(bs, x, y);
-            if (g <= 0.0f) {
-                MP_StoreRGB(d, o);
-                continue;
-            }
-            MP_BlendStore(bs, o, MP_ColourApplyEffect(effect, o, s), g, d);
-        }
-    }
+    MP_PixelRows<Effect, Blend, SColourJobContext>(t);
 }

@@ -184,7 +184,7 @@ template <bool Blend>
 void UnderWaterRows(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const float tau = float(y) / float(c.height) * 0.2f + c.f[0];
@@ -266,7 +266,7 @@ void LocalWhitebalanceRows(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
     const SBilateralJob& win = *static_cast<const SBilateralJob*>(c.table);
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const SFootprintRows rows = MP_BilateralFootprintRows(win, y);
@@ -334,7 +334,7 @@ int32_t MP_calcPixelLocalWhitebalance(int32_t w, int32_t h, uint16_t* src, uint1
     t.context = &c;
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, t, w, h);
     MP_EnhanceFillGauss(g_window);
-    MP_ColourRunTable(LocalWhitebalance_Lut, c);
+    MP_FrameRunTable(LocalWhitebalance_Lut, c);
     MP_ColourRunRows(MP_calcPixelLocalWhitebalance_Rows2, MP_calcPixelLocalWhitebalance_Rows1, c, 1);
     std::memmove(dst, temp, pixels * 6);
     std::free(plane);

@@ -59,6 +59,6 @@ int32_t MP_CompositeFinish(SColourJobContext& c, int32_t w, int32_t h, uint16_t*
         return MP_OUTOFMEMORY;
     MP_ColourBeginJob(c, w, h, src, dst, params, layerRow);
     c.third = effect;
-    MP_ColourFinalBlend(c);
+    MP_FrameFinalBlend(c);
     return MP_SUCCESS;
 }

@@ -164,7 +164,7 @@ void EnhanceRows(TaskFuncParams t)
     const SBilateralJob& win = *static_cast<const SBilateralJob*>(c.table);
     const Effect effect(c);
     const uint16_t* plane = c.luminance;
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const SFootprintRows rows = MP_BilateralFootprintRows(win, y);
@@ -213,7 +213,7 @@ int32_t RunEnhancer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Param
     t.context = &c;
     MP_RunRowPass(lumRows, t, w, h);
     MP_EnhanceFillGauss(g_window);
-    MP_ColourRunTable(lut, c);
+    MP_FrameRunTable(lut, c);
     MP_ColourRunRows(plain, blend, c, 1);
     return MP_SUCCESS;
 }

@@ -112,7 +112,7 @@ void GrainAdd_Rows(TaskFuncParams t)
     const int64_t lg = FixedWeight(t.params->lumg, 16383.0f);
     const int64_t lb = FixedWeight(t.params->lumb, 16383.0f);
     const int64_t tint[3] = {c.n[kSlotTint], c.n[kSlotTint + 1], c.n[kSlotTint + 2]};
-    const MP_BlendSetup bs = Blend ? MP_ColourBlendSetup(c, t.params) : MP_BlendSetup{};
+    const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t w = size_t(c.width);
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * w * 3;
@@ -155,7 +155,7 @@ void GrainAdd_Rows(TaskFuncParams t)
 template <EGrainSource Source>
 void RunGrainAdd(SColourJobContext& c)
 {
-    MP_ColourRunTable(GrainCurve_Lut, c);
+    MP_FrameRunTable(GrainCurve_Lut, c);
     MP_ColourRunRows(GrainAdd_Rows<Source, false>, GrainAdd_Rows<Source, true>, c);
 }
 

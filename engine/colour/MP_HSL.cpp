@@ -89,7 +89,7 @@ int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     c.f[0] = params->p[0][0] - 0.5f;
     c.f[1] = params->p[1][0] * 2.0f - 1.0f;
     c.f[2] = params->p[2][0] * 2.0f - 1.0f;
-    MP_ColourRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
+    MP_FrameRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
     MP_ColourRunRows(MP_calcPixelHSL_Rows2, MP_calcPixelHSL_Rows1, c);
     return MP_SUCCESS;
 }

@@ -177,7 +177,7 @@ void BlendEffect(SColourJobContext& c, MP_TaskFunc worker, uint16_t* src, uint16
 int32_t MapAndBlend(SColourJobContext& c, MP_TaskFunc blend, uint16_t* src, uint16_t* dst,
                     int32_t progressEvery)
 {
-    if (!MP_ColourBlends(c)) {
+    if (!MP_FrameBlends(c)) {
         MapThroughTables(c, src, dst, progressEvery);
         return MP_SUCCESS;
     }
@@ -267,7 +267,7 @@ int32_t MP_calcPixelRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     for (int32_t ch = 0; ch < 3; ++ch)
         TransformChannel(c, ch, params->p[3 * ch][0], params->p[3 * ch + 1][0],
                          params->p[3 * ch + 2][0]);
-    MP_ColourRunTable(Transform_Lut, c);
+    MP_FrameRunTable(Transform_Lut, c);
     const int32_t r =
         MapAndBlend(c, MP_BlendLayerGeometryG10_Rows, src, dst, MP_COLOUR_PROGRESS_EVERY);
     ReportSpanFraction(1.0f);
@@ -299,7 +299,7 @@ int32_t MP_calcPixelWeighedRGB(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         c.f[kFactorSlot + ch] = MP_LevelFactor(black, white);
     }
     std::free(hist);
-    MP_ColourRunTable(Weighed_Lut, c);
+    MP_FrameRunTable(Weighed_Lut, c);
     ReportSpanFraction(0.5f);
     const int32_t r = MapAndBlend(c, MP_BlendLayerGeometryG4_Rows, src, dst, -1);
     if (r == MP_SUCCESS)
@@ -361,7 +361,7 @@ int32_t MP_calcPixelAutoRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16
     } else {
         SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kAutoLayerRow);
         c.third = work;
-        MP_ColourFinalBlend(c);
+        MP_FrameFinalBlend(c);
     }
     std::free(work);
     return result;

@@ -146,7 +146,7 @@ int32_t MP_calcPixelColorTint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kTintLayerRow);
     c.f[0] = Position(params->p[0][0]);
-    MP_ColourRunTable(ColorTint_Lut, c);
+    MP_FrameRunTable(ColorTint_Lut, c);
     MP_ColourRunRows(ColorTint_RowsPlain, ColorTint_RowsBlend, c);
     return MP_SUCCESS;
 }

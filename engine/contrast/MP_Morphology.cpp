@@ -2,6 +2,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -255,7 +256,7 @@ int32_t RunMorphology(MP_TaskFunc worker, int32_t w, int32_t h, uint16_t* src, u
         c.source = src;
         c.destination = dst;
         c.third = scratch;
-        MP_RunRowBands(MP_BlendLayerGeometryG4b_Rows, g_task, w, h, -1);
+        MP_RunRowBands(MP_FrameFinalBlend_Rows, g_task, w, h, -1);
     } else {
         std::memcpy(dst, scratch, pixels * 6);
     }
@@ -268,29 +269,6 @@ void MP_calcPixelErode_Rows(TaskFuncParams t) { MorphRows<true>(t); }
 void MP_calcPixelDilate_Rows(TaskFuncParams t) { MorphRows<false>(t); }
 void MP_calcPixelDoppler_Rows1(TaskFuncParams t) { DopplerRows<true>(t); }
 void MP_calcPixelDoppler_Rows2(TaskFuncParams t) { DopplerRows<false>(t); }
-
-void MP_BlendLayerGeometryG4b_Rows(TaskFuncParams t)
-{
-    const SJobContext& c = *t.context;
-    const bool geometry = t.params && t.params->geometry_needed != 0;
-    for (int32_t y = t.begin; y < t.end; ++y)
-        for (int32_t x = 0; x < c.width; ++x) {
-            const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
-            const MP_RGB o = MP_LoadRGB(c.source + i);
-            const MP_RGB e = MP_LoadRGB(c.third + i);
-            const float g = geometry ? MP_calcGeometryMethodOpacity(x, y, c.width, c.height,
-                                                                    kGeometryRow, t.params)
-                                     : 1.0f;
-            if (g <= 0.0f) {
-                MP_StoreRGB(c.destination + i, o);
-                continue;
-            }
-            MP_RGB r = MP_calcLayerMethodOpacity(o, e, c.method, c.opacity);
-            if (g < 1.0f)
-                r = MP_ApplyCurve(o, r, g);
-            MP_StoreRGB(c.destination + i, r);
-        }
-}
 
 int32_t MP_calcPixelErode(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                           MP_Params* p)

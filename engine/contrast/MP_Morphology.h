@@ -17,9 +17,3 @@ void MP_calcPixelErode_Rows(TaskFuncParams t);
 void MP_calcPixelDilate_Rows(TaskFuncParams t);
 void MP_calcPixelDoppler_Rows1(TaskFuncParams t);  // layer method and geometry row 4
 void MP_calcPixelDoppler_Rows2(TaskFuncParams t);  // plain
-
-// Blends the context's third image (processed) over its source (original)
-// into its destination by the context's layer type and opacity and the
-// geometry sets of row 4 of t.params; all columns of rows [begin, end).
-// Each pixel is read before it is written.
-void MP_BlendLayerGeometryG4b_Rows(TaskFuncParams t);

@@ -6,12 +6,12 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "common/MP_Window3.h"
-#include "textures/MP_BlendLayerRows.h"
 
 #include <cstdlib>
 #include <memory>
@@ -250,7 +250,7 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t
         c.destination = dst;
         c.method = bs.method;
         c.opacity = bs.opacity;
-        MP_RunRowBands(MP_BlendLayerGeometryG5b_Rows, tfp, w, h, -1);
+        MP_RunRowBands(MP_FrameFinalBlend_Rows, tfp, w, h, -1);
     } else {
         std::memcpy(dst, last, samples * sizeof(uint16_t));
     }

@@ -2,7 +2,7 @@
 // the conversion to the display format.
 #include "MP_SequenceStrip.h"
 
-#include "analysis/MP_Display.h"
+#include "analysis/views/MP_Display.h"
 
 #include "MP_Core.h"
 #include "MP_Resample.h"

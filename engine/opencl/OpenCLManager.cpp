@@ -40,6 +40,16 @@ const char* const kPrologueNames[] = {
 };
 static_assert(sizeof(kPrologueNames) / sizeof(kPrologueNames[0]) == 38);
 
+// The program's parts, joined in this order into one text: the common part
+// first, then one file per kernel family (a family's file may use the
+// helpers of the files before it).
+const char* const kProgramParts[] = {
+    "MP_common.cl",
+    "MP_colour.cl",
+    "MP_denoise.cl",
+    "MP_sharpen.cl",
+};
+
 cl_device_type deviceType(int32_t mode)
 {
     return mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU;
@@ -340,11 +350,13 @@ void OpenCLManager::createQueue(int32_t mode, SDeviceKind& kind, cl_device_id de
 QByteArray OpenCLManager::programSource() const
 {
     QByteArray text;
-    QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        text = file.readAll();
-    else
-        std::cout << "ERROR checkErr: MP_calc.cl (-1)" << std::endl;
+    for (const char* part : kProgramParts) {
+        QFile file(QStringLiteral(":/kernels/") + QLatin1String(part));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            text.append(file.readAll()).append('\n');
+        else
+            std::cout << "ERROR checkErr: " << part << " (-1)" << std::endl;
+    }
     for (const char* name : kPrologueNames)
         text.prepend(QByteArray("#define ") + name + " \r\n");
     if (!m_extraSource.isEmpty())

@@ -1,8 +1,8 @@
 // Threshold and stacking bitmaps, bitmap smoothing, match measures and the
 // buffer probe of the alignment.
 #include "AnalysisTestImages.h"
-#include "analysis/MP_AlignBitmaps.h"
-#include "MP_AlignQuality.h"
+#include "analysis/align/MP_AlignBitmaps.h"
+#include "analysis/align/MP_AlignQuality.h"
 #include "MP_State.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Brightness match of an exposure to a target mean luminance.
-#include "analysis/MP_AlignSearch.h"
+#include "analysis/align/MP_AlignSearch.h"
 #include "image/MP_Statistics.h"
 #include "MP_State.h"
 

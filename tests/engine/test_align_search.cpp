@@ -1,9 +1,9 @@
 // Alignment searches: a synthetic texture moved by a known translation,
 // rotation, scale or local shift is moved back; identical, black, flat and
 // tiny exposures give their codes and stay unchanged.
-#include "analysis/MP_AlignBitmaps.h"
-#include "analysis/MP_AlignSearch.h"
-#include "MP_AlignQuality.h"
+#include "analysis/align/MP_AlignBitmaps.h"
+#include "analysis/align/MP_AlignSearch.h"
+#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
 

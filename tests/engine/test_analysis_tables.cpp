@@ -1,6 +1,6 @@
 #include "analysis/MP_AnalysisCaches.h"
-#include "analysis/MP_ColorWheel.h"
-#include "analysis/MP_NormalTable.h"
+#include "analysis/views/MP_ColorWheel.h"
+#include "analysis/align/MP_NormalTable.h"
 
 #include <gtest/gtest.h>
 

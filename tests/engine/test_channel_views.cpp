@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
 #include "engine/analysis/MP_AnalysisDeps.h"
-#include "engine/analysis/MP_ChannelViews.h"
-#include "engine/analysis/MP_Display.h"
+#include "analysis/views/MP_ChannelViews.h"
+#include "analysis/views/MP_Display.h"
 
 #include <cmath>
 

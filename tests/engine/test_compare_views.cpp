@@ -1,8 +1,8 @@
 #include "AnalysisTestImages.h"
 #include "engine/analysis/MP_AnalysisDeps.h"
-#include "engine/analysis/MP_ColorWheel.h"
-#include "engine/analysis/MP_CompareViews.h"
-#include "engine/analysis/MP_Display.h"
+#include "analysis/views/MP_ColorWheel.h"
+#include "analysis/views/MP_CompareViews.h"
+#include "analysis/views/MP_Display.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "MP_State.h"
-#include "analysis/MP_DeGhost.h"
-#include "analysis/MP_MedianBitmapDetail.h"
-#include "analysis/MP_WeightMaps.h"
+#include "analysis/align/MP_DeGhost.h"
+#include "analysis/align/MP_MedianBitmapDetail.h"
+#include "analysis/masks/MP_WeightMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_Display.h"
-#include "engine/analysis/MP_Histogram.h"
+#include "analysis/views/MP_Display.h"
+#include "analysis/views/MP_Histogram.h"
 
 #include <set>
 

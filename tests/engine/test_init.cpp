@@ -3,7 +3,7 @@
 #include "MP_State.h"
 #include "MP_Textures.h"
 #include "analysis/MP_AnalysisCaches.h"
-#include "analysis/MP_NormalTable.h"
+#include "analysis/align/MP_NormalTable.h"
 
 #include <gtest/gtest.h>
 

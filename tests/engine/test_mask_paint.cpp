@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
 #include "engine/analysis/MP_AnalysisCaches.h"
-#include "engine/analysis/MP_MaskCreate.h"
-#include "engine/analysis/MP_MaskPaint.h"
+#include "analysis/masks/MP_MaskCreate.h"
+#include "analysis/masks/MP_MaskPaint.h"
 #include "engine/image/MP_BoxBlur.h"
 
 #include <cstring>

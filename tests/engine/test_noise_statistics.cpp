@@ -1,5 +1,5 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_NoiseEstimate.h"
+#include "analysis/noise/MP_NoiseEstimate.h"
 
 #include <cmath>
 

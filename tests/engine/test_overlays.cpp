@@ -2,8 +2,8 @@
 #include "MP_Geometry.h"
 #include "MP_Textures.h"
 #include "engine/analysis/MP_AnalysisDeps.h"
-#include "engine/analysis/MP_Display.h"
-#include "engine/analysis/MP_Overlays.h"
+#include "analysis/views/MP_Display.h"
+#include "analysis/views/MP_Overlays.h"
 #include "image/MP_CachedTables.h"
 
 #include <cstring>

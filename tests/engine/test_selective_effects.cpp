@@ -1,6 +1,6 @@
 #include "AnalysisTestImages.h"
 #include "engine/MP_Textures.h"
-#include "engine/analysis/MP_SelectiveEffects.h"
+#include "analysis/masks/MP_SelectiveEffects.h"
 #include "engine/image/MP_BoxBlur.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "MP_Core.h"
-#include "analysis/MP_SideFileFilter.h"
+#include "analysis/sidefile/MP_SideFileFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
 #include "engine/analysis/MP_AnalysisDeps.h"
-#include "engine/analysis/MP_NormalTable.h"
-#include "engine/analysis/MP_StencilMatch.h"
+#include "analysis/align/MP_NormalTable.h"
+#include "analysis/align/MP_StencilMatch.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "MP_Progress.h"
 #include "MP_State.h"
 #include "analysis/MP_AnalysisCaches.h"
-#include "analysis/MP_WeightMaps.h"
+#include "analysis/masks/MP_WeightMaps.h"
 #include "image/MP_CachedTables.h"
 
 #include <FreeImage.h>
