@@ -3,7 +3,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Textures.h"
 #include "engine/MP_Timer.h"
-#include "engine/analysis/MP_Display.h"
+#include "engine/analysis/views/MP_Display.h"
 #include "engine/image/MP_Resample.h"
 
 #include <QDir>
