@@ -1,15 +1,11 @@
 #include "FileDownloader.h"
 
+#include "UrlOpener.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace {
-
-bool isWebAddress(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
-}
 
 bool succeeded(QNetworkReply* reply)
 {
@@ -22,7 +18,7 @@ bool succeeded(QNetworkReply* reply)
 FileDownloader::FileDownloader(const QUrl& url, QObject* parent) : QObject(parent)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
-    if (!isWebAddress(url)) {
+    if (!isWebUrl(url)) {
         // Nothing to fetch: the caller still hears that the transfer ended.
         QMetaObject::invokeMethod(this, &FileDownloader::downloaded, Qt::QueuedConnection);
         return;

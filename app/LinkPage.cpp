@@ -1,8 +1,8 @@
 #include "LinkPage.h"
 
 #include "ProgramInfo.h"
+#include "UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -10,25 +10,8 @@
 
 namespace {
 
-UrlOpenHook g_urlOpenHook = nullptr;
-
 QString linkFilePath() { return QDir::currentPath() + QStringLiteral("/settings/link_mireval.ini"); }
 QString oemIniPath() { return Program::settingsFolderPath() + QStringLiteral("oem.ini"); }
-
-void openUrl(const QString& address)
-{
-    if (g_urlOpenHook) {
-        g_urlOpenHook(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(address));
-}
-
-bool isWebAddress(const QString& address)
-{
-    const QUrl url(address);
-    return url.isValid() && (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http"));
-}
 
 }  // namespace
 
@@ -52,8 +35,7 @@ void openLinkPage()
     const QString address = linkPageAddress();
     if (address.isEmpty())
         return;
-    if (countLinkPageStart() && isWebAddress(address))
-        openUrl(address);
+    const QUrl url(address);
+    if (countLinkPageStart() && isWebUrl(url))
+        openExternalUrl(url);
 }
-
-void setUrlOpenHook(UrlOpenHook hook) { g_urlOpenHook = hook; }

@@ -12,8 +12,3 @@ bool countLinkPageStart();
 // Opens the page when the link file names one and this is one of the first
 // two starts. Only http and https pages are opened.
 void openLinkPage();
-
-// Opens a web address: by default the desktop's browser. Tests install a
-// function that receives the address instead.
-using UrlOpenHook = void (*)(const QString& address);
-void setUrlOpenHook(UrlOpenHook hook);

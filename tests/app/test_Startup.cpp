@@ -7,6 +7,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartupFiles.h"
 #include "app/StartupLog.h"
+#include "app/UrlOpener.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/opencl/OpenCLManager.h"
@@ -74,7 +75,7 @@ TEST(StartFiles, PluginIniAndInstallerLocale)
 
 namespace {
 QStringList g_opened;
-void recordOpen(const QString& address) { g_opened << address; }
+void recordOpen(const QUrl& url) { g_opened << url.toString(); }
 }  // namespace
 
 TEST(LinkPage, OpensOnTheFirstTwoStartsOnly)

@@ -1,0 +1,13 @@
+// Opens addresses and files with the desktop's default handler. Tests install
+// a function that receives the address instead.
+#pragma once
+
+#include <QUrl>
+
+using UrlOpenHook = void (*)(const QUrl& url);
+void setUrlOpenHook(UrlOpenHook hook);
+
+// Hands the address to the desktop (or to the installed hook).
+void openExternalUrl(const QUrl& url);
+// True for http and https addresses with a host.
+bool isWebUrl(const QUrl& url);

@@ -1,0 +1,41 @@
+#include "WindowHelpers.h"
+
+#include "app/MainWindowHost.h"
+#include "app/ProgramInfo.h"
+
+#include "GUI/Resources.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+QString richToolTip(const QString& text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+QPushButton* makeDialogButton(const QString& caption, const QString& toolTip, int width, int height,
+                              QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setFixedSize(width, height);
+    button->setToolTip(richToolTip(toolTip));
+    return button;
+}
+
+QString programDisplayName() { return QCoreApplication::translate("Program", "VERSION_NAME MIREVAL"); }
+
+QString userSettingsPath()
+{
+    const IMainWindow* window = currentMainWindow();
+    return window ? window->settingsPath() : Program::settingsFolderPath();
+}
+
+void initAppResources()
+{
+    initGuiResources();
+    static const bool done = [] {
+        Q_INIT_RESOURCE(mpapp);
+        return true;
+    }();
+    (void)done;
+}
