@@ -8,6 +8,9 @@
 #include "platform/PlatformFacts.h"
 
 #include <QFileOpenEvent>
+#include <QMetaMethod>
+
+#include <utility>
 
 #include <new>
 
@@ -15,7 +18,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
 {
     installEventFilter(this);
     m_pChannel = new CSingleInstanceChannel(key, this);
-    connect(m_pChannel, &CSingleInstanceChannel::messageReceived, this, &HDRApplication::messageAvailable);
+    connect(m_pChannel, &CSingleInstanceChannel::messageReceived, this, &HDRApplication::takeMessage);
     if (m_pChannel->isRunning() || m_pChannel->isListening())
         m_sPlatformLine = tr("Betriebssystem") + QStringLiteral(": ") + Platform::operatingSystemName();
 }
@@ -29,6 +32,21 @@ HDRApplication::~HDRApplication()
 bool HDRApplication::isRunning() const { return m_pChannel->isRunning(); }
 
 bool HDRApplication::sendMessage(const QString& text) { return m_pChannel->sendMessage(text); }
+
+void HDRApplication::takeMessage(const QString& text)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
+        emit messageAvailable(text);
+    else
+        m_PendingMessages << text;
+}
+
+void HDRApplication::deliverPendingMessages()
+{
+    const QStringList pending = std::exchange(m_PendingMessages, {});
+    for (const QString& text : pending)
+        emit messageAvailable(text);
+}
 
 bool HDRApplication::event(QEvent* event)
 {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 class CSingleInstanceChannel;
 
@@ -22,6 +23,9 @@ public:
     bool sendMessage(const QString& text);
     // The last file the system asked this start to open.
     QString requestedFile() const { return m_sRequestedFile; }
+    // Messages that came before anything listened to messageAvailable are
+    // kept; this hands them on once the main window is connected.
+    void deliverPendingMessages();
     // The operating system line of crash reports.
     QString platformLine() const { return m_sPlatformLine; }
 
@@ -33,7 +37,10 @@ signals:
     void messageAvailable(const QString& text);
 
 private:
+    void takeMessage(const QString& text);
+
     CSingleInstanceChannel* m_pChannel = nullptr;
+    QStringList m_PendingMessages;
     QString m_sRequestedFile;
     QString m_sPlatformLine;
 };

@@ -154,6 +154,7 @@ int runProgram(int argc, char** argv)
     setCurrentMainWindow(window.get());
     QObject::connect(&application, &HDRApplication::messageAvailable, window->widget(),
                      [&window](const QString& text) { window->receiveMessage(text); });
+    application.deliverPendingMessages();
     showAfterDelay(splash.get(), window->widget());
     finishStartupLog(start);
 

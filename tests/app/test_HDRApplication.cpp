@@ -273,6 +273,25 @@ TEST(CrashReport, ReportPerMainWindowState)
     setCrashBoxHook(nullptr);
 }
 
+TEST(HDRApplication, MessagesBeforeTheWindowAreKeptForIt)
+{
+    // The test program's own channel: a second start sends before anything
+    // listens, as during the first start's start-up.
+    CSingleInstanceChannel second(QStringLiteral("MIREVAL_TEST_%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(second.isRunning());
+    ASSERT_TRUE(second.sendMessage(QStringLiteral("early.jpg")));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QStringList received;
+    QObject context;
+    QObject::connect(app(), &HDRApplication::messageAvailable, &context,
+                     [&received](const QString& text) { received << text; });
+    app()->deliverPendingMessages();
+    EXPECT_EQ(received, QStringList({QStringLiteral("early.jpg")}));
+    app()->deliverPendingMessages();
+    EXPECT_EQ(received.size(), 1);
+}
+
 TEST(HDRApplication, FileOpenRequestIsKept)
 {
     QFileOpenEvent event(QStringLiteral("/tmp/x.mirevalProject"));

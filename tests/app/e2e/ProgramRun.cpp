@@ -29,14 +29,18 @@ public:
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             const QByteArray path = xvfb.toLocal8Bit();
-            execl(path.constData(), "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                  "1280x800x24", static_cast<char*>(nullptr));
+            // No reset when the last program leaves: a reset would write the
+            // display number again and end the server once nobody reads.
+            execl(path.constData(), "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
+                  "0", "1280x800x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
         char buffer[32] = {};
         const ssize_t n = m_pid > 0 ? read(fds[0], buffer, sizeof(buffer) - 1) : -1;
-        close(fds[0]);
+        // The server may write its number again later; the pipe stays open
+        // so that write does not end it.
+        m_iDisplayFd = fds[0];
         if (n > 0)
             s_display = QStringLiteral(":") + QString::fromLatin1(buffer, int(n)).trimmed();
     }
@@ -46,11 +50,14 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        if (m_iDisplayFd >= 0)
+            close(m_iDisplayFd);
     }
     static QString s_display;
 
 private:
     pid_t m_pid = -1;
+    int m_iDisplayFd = -1;
 };
 
 QString XvfbEnvironment::s_display;
