@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -139,15 +140,37 @@ TEST(Program, InstallerStarts)
     }
 }
 
-TEST(Program, PluginIniIsReadByThePlugInsReader)
+namespace {
+
+// A program folder of its own holding a copy of the executable.
+QString installCopy(const QTemporaryDir& install, const QString& name)
+{
+    const QString folder = install.filePath(name);
+    QDir().mkpath(folder);
+    QFile::copy(QStringLiteral(MP_MIREVAL_PATH), folder + "/mireval");
+    QFile::setPermissions(folder + "/mireval", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+}  // namespace
+
+TEST(Program, PluginIniIsReadByThePlugInsReaderAndTheModuleIsCopied)
 {
     CProgramHome home;
     QTemporaryDir install;
-    const QString folder = install.filePath(QStringLiteral("Mireval Programm ü"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MP_MIREVAL_PATH), folder + "/mireval"));
-    QFile::setPermissions(folder + "/mireval", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString folder = installCopy(install, QStringLiteral("Mireval Programm ü"));
+    ASSERT_TRUE(writeText(folder + "/LightroomPlugin/mireval.lrplugin/Info.lua", "return {}\n"));
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/.local/share/Adobe/Lightroom"));
     ASSERT_EQ(home.run({"-InitializeAndExit"}, nullptr, folder + "/mireval"), 0);
+    EXPECT_EQ(readAll(home.path() + "/.local/share/Adobe/Lightroom/Modules/mireval.lrplugin/Info.lua"),
+              QByteArray("return {}\n"));
 
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
@@ -157,4 +180,35 @@ TEST(Program, PluginIniIsReadByThePlugInsReader)
     qputenv("HOME", oldHome);
     ASSERT_TRUE(found);
     EXPECT_EQ(QString::fromStdString(read), folder + "/");
+}
+
+TEST(Program, LinkPageOpensOnTheFirstTwoStarts)
+{
+    CProgramHome home;
+    QTemporaryDir install;
+    const QString folder = installCopy(install, QStringLiteral("linked"));
+    ASSERT_TRUE(writeText(folder + "/settings/link_mireval.ini", "[General]\nopenbrowserpage=https://example.org/hello\n"));
+    // A browser stand-in that notes what it was asked to open.
+    const QString opened = home.path() + "/opened.txt";
+    const QString browser = home.path() + "/bin/xdg-open";
+    ASSERT_TRUE(writeText(browser, ("#!/bin/sh\necho \"$1\" >> '" + opened + "'\n").toUtf8()));
+    QFile::setPermissions(browser, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    for (int start = 1; start <= 3; ++start) {
+        QProcess first;
+        QProcessEnvironment env = home.environment();
+        env.insert("PATH", home.path() + "/bin:" + env.value("PATH"));
+        env.insert("XDG_CURRENT_DESKTOP", "X-Generic");
+        first.setProcessEnvironment(env);
+        first.start(folder + "/mireval", {});
+        QByteArray output;
+        ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output)) << output.constData();
+        stop(first);
+        EXPECT_EQ(QSettings(home.settingsFolder() + "oem.ini", QSettings::IniFormat).value("loaded").toInt(), start);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (readAll(opened).count('\n') < 2 && timer.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(readAll(opened), QByteArray("https://example.org/hello\nhttps://example.org/hello\n"));
 }
