@@ -123,22 +123,11 @@ void logArguments(const QStringList& arguments)
               << std::endl;
 }
 
-int runProgram(int argc, char** argv)
+namespace {
+
+// Steps 8 to 24 of a first start: returns the event loop's result.
+int runFirstInstance(HDRApplication& application, const QStringList& arguments, double start)
 {
-    const double start = MP_GetPerfCounter();
-    HDRApplication application(argc, argv, Program::singleInstanceKey());
-    const QStringList arguments = QCoreApplication::arguments();
-    writeStartFiles(arguments);
-    if (isInstallerStart(arguments)) {
-        writeInstallerLocale(arguments);
-        return 0;
-    }
-    openStartupLog();
-    logProgramIdentity();
-    if (handOverToRunningInstance(application, arguments)) {
-        closeStartupLog();
-        return 0;
-    }
     enterProgramFolder();
     openLinkPage();
     installLanguage(application);
@@ -164,4 +153,25 @@ int runProgram(int argc, char** argv)
     window.reset();
     splash.reset();
     return exitCode;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv)
+{
+    const double start = MP_GetPerfCounter();
+    HDRApplication application(argc, argv, Program::singleInstanceKey());
+    const QStringList arguments = QCoreApplication::arguments();
+    writeStartFiles(arguments);
+    if (isInstallerStart(arguments)) {
+        writeInstallerLocale(arguments);
+        return 0;
+    }
+    openStartupLog();
+    logProgramIdentity();
+    if (handOverToRunningInstance(application, arguments)) {
+        closeStartupLog();
+        return 0;
+    }
+    return runFirstInstance(application, arguments, start);
 }

@@ -2,6 +2,7 @@
 
 #include "WindowHelpers.h"
 
+#include "app/ProgramInfo.h"
 #include "app/UrlOpener.h"
 
 #include "GUI/ShortcutSettings.h"
@@ -128,7 +129,7 @@ void HDRShortcutWindow::buildShortcutHtml(const CShortcutSettings* reader)
     m_sPage += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
     m_sPage += QStringLiteral("<center><p><font size=5>") + programDisplayName() + QStringLiteral(" - ") +
-               QStringLiteral("V1.21.02653") + QStringLiteral("</font></p></center>");
+               Program::versionText() + QStringLiteral("</font></p></center>");
     for (const SCategory& category : kCategories) {
         m_sPage += QStringLiteral("<br><center><p><font size=6><u>") + tr(category.key) +
                    QStringLiteral("</u></font></p></center>");
