@@ -27,12 +27,15 @@ QString CSingleInstanceChannel::socketPath(const QString& key)
 CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, QObject* parent) : QObject(parent)
 {
     const QString path = socketPath(key);
-    if (connectToRunning(path))
+    const QLocalSocket::LocalSocketError error = connectToRunning(path);
+    if (m_pPeer)
         return;
-    // Nobody answers: a socket file left by a start that died is removed and
-    // this start becomes the first.
-    QLocalServer::removeServer(path);
-    if (!listen(path))
+    // A socket file that refuses connections was left by a start that died:
+    // it is removed and this start becomes the first. Any other failure
+    // leaves a possibly running first start alone.
+    if (error == QLocalSocket::ConnectionRefusedError)
+        QLocalServer::removeServer(path);
+    if ((error != QLocalSocket::ConnectionRefusedError && error != QLocalSocket::ServerNotFoundError) || !listen(path))
         qDebug() << "Unable to create single instance.";
 }
 
@@ -42,16 +45,17 @@ CSingleInstanceChannel::~CSingleInstanceChannel()
         m_pServer->close();
 }
 
-bool CSingleInstanceChannel::connectToRunning(const QString& path)
+QLocalSocket::LocalSocketError CSingleInstanceChannel::connectToRunning(const QString& path)
 {
     auto* socket = new QLocalSocket(this);
     socket->connectToServer(path, QIODevice::WriteOnly);
     if (socket->waitForConnected(kConnectMs)) {
         m_pPeer = socket;
-        return true;
+        return QLocalSocket::UnknownSocketError;
     }
+    const QLocalSocket::LocalSocketError error = socket->error();
     delete socket;
-    return false;
+    return error;
 }
 
 bool CSingleInstanceChannel::listen(const QString& path)

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocalSocket>
 #include <QObject>
 #include <QString>
 
 class QLocalServer;
-class QLocalSocket;
 
 class CSingleInstanceChannel : public QObject
 {
@@ -36,7 +36,8 @@ private slots:
     void acceptConnections();
 
 private:
-    bool connectToRunning(const QString& path);
+    // Connects to a running start (m_pPeer set); otherwise the error.
+    QLocalSocket::LocalSocketError connectToRunning(const QString& path);
     bool listen(const QString& path);
     void readFrom(QLocalSocket* socket);
 
