@@ -81,6 +81,31 @@ TEST(BusyFilter, DecisionPerEventType)
     EXPECT_EQ(busyDecision(&letter), EBusyDecision::ePass);
 }
 
+TEST(BusyFilter, ApplicationFilterPerEventTypeAndBusyState)
+{
+    QObject target;
+    struct Case
+    {
+        QEvent::Type type;
+        bool droppedWhileBusy;
+    };
+    const Case cases[] = {{QEvent::MouseButtonPress, true}, {QEvent::Wheel, true},  {QEvent::KeyRelease, true},
+                          {QEvent::Timer, true},            {QEvent::Paint, false}, {QEvent::MetaCall, false},
+                          {QEvent::DeferredDelete, false},  {QEvent::User, false}};
+    for (int busy : {0, 1}) {
+        BusyScope scope(busy);
+        for (const Case& c : cases) {
+            QEvent event(c.type);
+            EXPECT_EQ(app()->eventFilter(&target, &event), busy && c.droppedWhileBusy) << int(c.type) << " " << busy;
+        }
+        MP_SetUserAbort(0);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_EQ(app()->eventFilter(&target, &escape), busy == 1);
+        EXPECT_EQ(MP_GetUserAbort(), busy);
+    }
+    MP_SetUserAbort(0);
+}
+
 TEST(BusyFilter, ClicksWaitEscapeAbortsWhileThumbnailsRun)
 {
     QWidget widget;
