@@ -60,6 +60,11 @@ TEST(Program, LaterStartsHandTheirArgumentsToTheFirst)
 
     EXPECT_EQ(home.run({}), 0);
     EXPECT_TRUE(waitForOutput(first, output, "Message received: \n")) << output.constData();
+
+    // Arguments travel as UTF-8 text, whatever their characters.
+    EXPECT_EQ(home.run({QStringLiteral("Bild ü"), QStringLiteral("€.jpg")}), 0);
+    EXPECT_TRUE(waitForOutput(first, output, QStringLiteral("Message received: Bild ü €.jpg\n").toUtf8()))
+        << output.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(first);
 }
