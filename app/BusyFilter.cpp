@@ -7,7 +7,8 @@
 
 bool isEngineBusy()
 {
-    return MP_GetGhostOptimizationState() != 0 || MP_GetAnimMode() == 1 || MP_GetThumbnailMode() >= 1;
+    return MP_GetGhostOptimizationState() != 0 || MP_GetAnimMode() == 1 ||
+           MP_GetThumbnailMode() >= 1;
 }
 
 namespace {
@@ -43,10 +44,8 @@ bool isHeldBack(QEvent::Type type)
     case QEvent::TabletLeaveProximity:
     case QEvent::Shortcut:
     case QEvent::ShortcutOverride:
-    case QEvent::Timer:
-        return true;
-    default:
-        return false;
+    case QEvent::Timer: return true;
+    default: return false;
     }
 }
 

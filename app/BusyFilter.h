@@ -6,8 +6,7 @@
 
 class QEvent;
 
-enum class EBusyDecision
-{
+enum class EBusyDecision {
     ePass,
     eDrop,
     eAbort,  // Escape: the engine's user-abort flag is set and the key consumed

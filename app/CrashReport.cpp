@@ -18,13 +18,11 @@ namespace {
 
 CrashBoxHook g_crashBoxHook = nullptr;
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRApplication", text); }
-
 QString demangled(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
 }
 
@@ -44,20 +42,26 @@ void showCrashBox(const QString& text)
 QString crashReportText(const SCrashFacts& facts)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    QString text = tr("Client Version") + QStringLiteral(": ") + Program::clientVersionText() + lineEnd;
+    QString text = QCoreApplication::translate("HDRApplication", "Client Version") +
+                   QStringLiteral(": ") + Program::clientVersionText() + lineEnd;
     text += facts.platformLine + lineEnd + lineEnd;
-    text += facts.bMemory ? tr("Ein schwerwiegender Speicherfehler ist aufgetreten")
-                          : tr("Ein schwerwiegender Fehler ist aufgetreten");
+    text += facts.bMemory
+                ? QCoreApplication::translate("HDRApplication",
+                                              "Ein schwerwiegender Speicherfehler ist aufgetreten")
+                : QCoreApplication::translate("HDRApplication",
+                                              "Ein schwerwiegender Fehler ist aufgetreten");
     text += lineEnd + lineEnd;
     if (facts.bSaved)
-        text += tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären "
-                   "Programmstart automatisch geladen.") +
+        text += QCoreApplication::translate("HDRApplication",
+                                            "Eine Projektdatei wurde gespeichert - dieses Projekt "
+                                            "wird mit dem nächsten regulären "
+                                            "Programmstart automatisch geladen.") +
                 lineEnd + lineEnd;
     if (facts.bMemory)
-        text += QString::asprintf("Error %s sending event %s to object %s (%s)", facts.what.toLocal8Bit().constData(),
-                                  facts.eventType.toLocal8Bit().constData(),
-                                  facts.objectName.toLocal8Bit().constData(),
-                                  facts.receiverType.toLocal8Bit().constData());
+        text += QString::asprintf(
+            "Error %s sending event %s to object %s (%s)", facts.what.toLocal8Bit().constData(),
+            facts.eventType.toLocal8Bit().constData(), facts.objectName.toLocal8Bit().constData(),
+            facts.receiverType.toLocal8Bit().constData());
     return text;
 }
 
@@ -69,7 +73,8 @@ bool saveRecoveryProject()
     // The program is already in trouble: a second failure while saving must
     // not take the report with it.
     try {
-        return window->saveProjectTo(window->settingsPath() + QStringLiteral("Recover.mirevalProject"));
+        return window->saveProjectTo(window->settingsPath() +
+                                     QStringLiteral("Recover.mirevalProject"));
     } catch (...) {
         return false;
     }

@@ -7,15 +7,14 @@
 class QEvent;
 class QObject;
 
-struct SCrashFacts
-{
-    bool bMemory = false;      // std::bad_alloc
-    bool bSaved = false;       // the recovery project was written
+struct SCrashFacts {
+    bool bMemory = false;  // std::bad_alloc
+    bool bSaved = false;   // the recovery project was written
     QString platformLine;
-    QString what;              // the exception's message
-    QString eventType;         // run-time type name of the event
-    QString objectName;        // the receiver's object name
-    QString receiverType;      // run-time type name of the receiver
+    QString what;          // the exception's message
+    QString eventType;     // run-time type name of the event
+    QString objectName;    // the receiver's object name
+    QString receiverType;  // run-time type name of the receiver
 };
 
 // The text of the report box.

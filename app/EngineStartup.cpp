@@ -38,7 +38,8 @@ int otherDeviceMode(int mode)
 int runProbe(const QString& program, int mode)
 {
     QProcess probe;
-    probe.start(program, {mode == MP_CALCMODE_OPENCL_CPU ? QStringLiteral("cpu") : QStringLiteral("gpu")});
+    probe.start(program,
+                {mode == MP_CALCMODE_OPENCL_CPU ? QStringLiteral("cpu") : QStringLiteral("gpu")});
     if (!probe.waitForStarted())
         return -2;
     if (!probe.waitForFinished(kProbeTimeoutMs)) {
@@ -69,9 +70,10 @@ int initDevice(int mode, const QString& probeProgram)
     std::cout << "call MP_UI_SetCalcMode(" << modeName(mode) << ")" << std::endl;
     MP_UI_SetCalcMode(mode);
     std::cout << "OpenCL " << (mode == MP_CALCMODE_OPENCL_CPU ? "CPU" : "GPU")
-              << " -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(mode) << " Megapixel"
+              << " -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(mode)
+              << " Megapixel" << std::endl;
+    std::cout << "call MP_UI_SetMaxMemAllocSize(" << modeName(otherDeviceMode(mode)) << ",0.0)"
               << std::endl;
-    std::cout << "call MP_UI_SetMaxMemAllocSize(" << modeName(otherDeviceMode(mode)) << ",0.0)" << std::endl;
     MP_UI_SetMaxMemAllocSize(otherDeviceMode(mode), 0.0);
     std::cout << "call g_OpenCLManager.init(" << modeName(mode) << ")" << std::endl;
     return manager->init(mode) == 0 ? 0 : -1;
@@ -86,11 +88,12 @@ void initEngine()
     const QByteArray textures = (QDir::currentPath() + QStringLiteral("/textures/")).toLocal8Bit();
     MP_Init(textures.constData(), QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << MP_GetThreadCount() << std::endl;
-    std::cout << kUnderscores << std::endl << "Checking availability of calculation methods" << std::endl;
+    std::cout << kUnderscores << std::endl
+              << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU)
-              << " Megapixel" << std::endl;
+    std::cout << "CPU -> possible maximum picture size: "
+              << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) << " Megapixel" << std::endl;
 }
 
 int startOpenCL(int mode, const QString& probeProgram)

@@ -24,7 +24,8 @@ FileDownloader::FileDownloader(const QUrl& url, QObject* parent) : QObject(paren
         return;
     }
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     m_WebCtrl.get(request);
 }
 

@@ -11,8 +11,7 @@
 
 class QNetworkReply;
 
-class FileDownloader : public QObject
-{
+class FileDownloader : public QObject {
     Q_OBJECT
 public:
     explicit FileDownloader(const QUrl& url, QObject* parent = nullptr);

@@ -14,13 +14,16 @@
 
 #include <new>
 
-HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QApplication(argc, argv)
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& key)
+    : QApplication(argc, argv)
 {
     installEventFilter(this);
     m_pChannel = new CSingleInstanceChannel(key, this);
-    connect(m_pChannel, &CSingleInstanceChannel::messageReceived, this, &HDRApplication::takeMessage);
+    connect(m_pChannel, &CSingleInstanceChannel::messageReceived, this,
+            &HDRApplication::takeMessage);
     if (m_pChannel->isRunning() || m_pChannel->isListening())
-        m_sPlatformLine = tr("Betriebssystem") + QStringLiteral(": ") + Platform::operatingSystemName();
+        m_sPlatformLine =
+            tr("Betriebssystem") + QStringLiteral(": ") + Platform::operatingSystemName();
 }
 
 HDRApplication::~HDRApplication()
@@ -62,13 +65,9 @@ bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
     if (!isEngineBusy())
         return QApplication::eventFilter(watched, event);
     switch (busyDecision(event)) {
-    case EBusyDecision::eAbort:
-        MP_SetUserAbort(1);
-        return true;
-    case EBusyDecision::eDrop:
-        return true;
-    case EBusyDecision::ePass:
-        break;
+    case EBusyDecision::eAbort: MP_SetUserAbort(1); return true;
+    case EBusyDecision::eDrop: return true;
+    case EBusyDecision::ePass: break;
     }
     return QApplication::eventFilter(watched, event);
 }

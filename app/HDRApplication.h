@@ -10,8 +10,7 @@
 
 class CSingleInstanceChannel;
 
-class HDRApplication : public QApplication
-{
+class HDRApplication : public QApplication {
     Q_OBJECT
 public:
     HDRApplication(int& argc, char** argv, const QString& key);

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString linkFilePath() { return QDir::currentPath() + QStringLiteral("/settings/link_mireval.ini"); }
+QString linkFilePath()
+{
+    return QDir::currentPath() + QStringLiteral("/settings/link_mireval.ini");
+}
 QString oemIniPath() { return Program::settingsFolderPath() + QStringLiteral("oem.ini"); }
 
 }  // namespace
@@ -19,7 +22,9 @@ QString linkPageAddress()
 {
     if (!QFile::exists(linkFilePath()))
         return QString();
-    return QSettings(linkFilePath(), QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    return QSettings(linkFilePath(), QSettings::IniFormat)
+        .value(QStringLiteral("openbrowserpage"))
+        .toString();
 }
 
 bool countLinkPageStart()

@@ -8,8 +8,7 @@
 
 class QWidget;
 
-class IMainWindow
-{
+class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
 

@@ -5,10 +5,7 @@
 
 namespace Program {
 
-QString singleInstanceKey()
-{
-    return QStringLiteral("MIREVAL_%1_%2_FBC348A0").arg(1).arg(2);
-}
+QString singleInstanceKey() { return QStringLiteral("MIREVAL_%1_%2_FBC348A0").arg(1).arg(2); }
 
 QString versionNumberText()
 {
@@ -29,6 +26,9 @@ QString settingsFolderPath() { return QDir::homePath() + QStringLiteral("/Mireva
 
 bool ensureSettingsFolder() { return QDir().mkpath(settingsFolderPath()); }
 
-QString programFolderPath() { return QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()); }
+QString programFolderPath()
+{
+    return QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
+}
 
 }  // namespace Program

@@ -23,18 +23,20 @@ QString translationName(const QString& locale) { return QStringLiteral("talvorn_
 
 bool namesProgram(const QTranslator& translator)
 {
-    return !translator.isEmpty() && !translator.translate(kUsabilityContext, kUsabilityKey).isEmpty();
+    return !translator.isEmpty() &&
+           !translator.translate(kUsabilityContext, kUsabilityKey).isEmpty();
 }
 
-struct SRegionalVariant
-{
+struct SRegionalVariant {
     const char* mainLocale;
     const char* variants[11];
 };
 
 const SRegionalVariant kVariants[] = {
     {"de_DE", {"de_AT", "de_CH", "de_LU", "de_LI"}},
-    {"en_GB", {"en_AU", "en_BZ", "en_CA", "en_CB", "en_IN", "en_IE", "en_JM", "en_NZ", "en_PH", "en_ZA", "en_TT"}},
+    {"en_GB",
+     {"en_AU", "en_BZ", "en_CA", "en_CB", "en_IN", "en_IE", "en_JM", "en_NZ", "en_PH", "en_ZA",
+      "en_TT"}},
     {"fr_FR", {"fr_BE", "fr_CA", "fr_LU", "fr_CH"}},
 };
 
@@ -55,12 +57,16 @@ void CSessionState::release()
 
 const QStringList& CSessionState::supportedLocales()
 {
-    static const QStringList locales{QStringLiteral("de_DE"), QStringLiteral("en_GB"), QStringLiteral("en_US"),
-                                     QStringLiteral("fr_FR"), QStringLiteral("it_IT"), QStringLiteral("es_ES")};
+    static const QStringList locales{QStringLiteral("de_DE"), QStringLiteral("en_GB"),
+                                     QStringLiteral("en_US"), QStringLiteral("fr_FR"),
+                                     QStringLiteral("it_IT"), QStringLiteral("es_ES")};
     return locales;
 }
 
-bool CSessionState::isSupportedLocale(const QString& locale) { return supportedLocales().contains(locale); }
+bool CSessionState::isSupportedLocale(const QString& locale)
+{
+    return supportedLocales().contains(locale);
+}
 
 QString CSessionState::mainLocaleOf(const QString& systemLocale)
 {
@@ -68,17 +74,22 @@ QString CSessionState::mainLocaleOf(const QString& systemLocale)
     for (const SRegionalVariant& entry : kVariants)
         for (const char* variant : entry.variants)
             if (variant)
-                locale.replace(QLatin1String(variant), QLatin1String(entry.mainLocale), Qt::CaseInsensitive);
+                locale.replace(QLatin1String(variant), QLatin1String(entry.mainLocale),
+                               Qt::CaseInsensitive);
     return locale;
 }
 
 bool CSessionState::isLocaleUsable(const QString& locale)
 {
     QTranslator translator;
-    return translator.load(translationName(locale), translationFolder()) && namesProgram(translator);
+    return translator.load(translationName(locale), translationFolder()) &&
+           namesProgram(translator);
 }
 
-QString CSessionState::languageFilePath() { return Program::settingsFolderPath() + QStringLiteral("language.ini"); }
+QString CSessionState::languageFilePath()
+{
+    return Program::settingsFolderPath() + QStringLiteral("language.ini");
+}
 
 void CSessionState::reset()
 {
@@ -94,7 +105,9 @@ QString CSessionState::chooseLocale() const
 {
     QString locale;
     if (QFile::exists(languageFilePath()))
-        locale = QSettings(languageFilePath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+        locale = QSettings(languageFilePath(), QSettings::IniFormat)
+                     .value(QStringLiteral("locale"))
+                     .toString();
     else
         locale = mainLocaleOf(QLocale::system().name());
     return isSupportedLocale(locale) ? locale : QStringLiteral("en_GB");

@@ -7,8 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-class CSessionState
-{
+class CSessionState {
 public:
     static CSessionState* instance();
     static void release();

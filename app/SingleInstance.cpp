@@ -24,7 +24,8 @@ QString CSingleInstanceChannel::socketPath(const QString& key)
     return folder + QLatin1Char('/') + key;
 }
 
-CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, QObject* parent) : QObject(parent)
+CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, QObject* parent)
+    : QObject(parent)
 {
     const QString path = socketPath(key);
     const QLocalSocket::LocalSocketError error = connectToRunning(path);
@@ -35,7 +36,9 @@ CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, QObject* pare
     // leaves a possibly running first start alone.
     if (error == QLocalSocket::ConnectionRefusedError)
         QLocalServer::removeServer(path);
-    if ((error != QLocalSocket::ConnectionRefusedError && error != QLocalSocket::ServerNotFoundError) || !listen(path))
+    if ((error != QLocalSocket::ConnectionRefusedError &&
+         error != QLocalSocket::ServerNotFoundError) ||
+        !listen(path))
         qDebug() << "Unable to create single instance.";
 }
 

@@ -11,8 +11,7 @@
 
 class QLocalServer;
 
-class CSingleInstanceChannel : public QObject
-{
+class CSingleInstanceChannel : public QObject {
     Q_OBJECT
 public:
     explicit CSingleInstanceChannel(const QString& key, QObject* parent = nullptr);

@@ -100,7 +100,8 @@ std::unique_ptr<QSplashScreen> showSplashScreen()
     const QPixmap picture(QStringLiteral("images/mirevalstartup.png"));
     auto splash = std::make_unique<QSplashScreen>(picture);
     splash->show();
-    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QString(16, QLatin1Char(' ')),
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") +
+                            QString(16, QLatin1Char(' ')),
                         Qt::AlignRight | Qt::AlignBottom, QColor(210, 210, 210, 255));
     QCoreApplication::processEvents();
     return splash;
@@ -119,8 +120,8 @@ int initCalculation(int deviceMode)
 
 void logArguments(const QStringList& arguments)
 {
-    std::cout << "Argc: " << arguments.size() << " Argv: " << joinedArguments(arguments).toStdString()
-              << std::endl;
+    std::cout << "Argc: " << arguments.size()
+              << " Argv: " << joinedArguments(arguments).toStdString() << std::endl;
 }
 
 namespace {
@@ -134,12 +135,14 @@ int runFirstInstance(HDRApplication& application, const QStringList& arguments, 
     std::unique_ptr<QSplashScreen> splash = showSplashScreen();
     const QString platform = Platform::platformDescription();
     std::cout << platform.toStdString() << std::endl
-              << "QSysInfo::WindowsVersion: " << Platform::platformVersion().toStdString() << std::endl;
+              << "QSysInfo::WindowsVersion: " << Platform::platformVersion().toStdString()
+              << std::endl;
     const int status = initCalculation(MP_CALCMODE_OPENCL_GPU);
     logArguments(arguments);
     registerProjectFileType();
 
-    std::unique_ptr<IMainWindow> window = createMainWindow(status, joinedArguments(arguments), platform);
+    std::unique_ptr<IMainWindow> window =
+        createMainWindow(status, joinedArguments(arguments), platform);
     setCurrentMainWindow(window.get());
     QObject::connect(&application, &HDRApplication::messageAvailable, window->widget(),
                      [&window](const QString& text) { window->receiveMessage(text); });

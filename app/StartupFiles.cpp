@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QSettings>
 
-QString familyIniPath() { return QDir::homePath() + QStringLiteral("/Orvik Series/Mireval standard.ini"); }
+QString familyIniPath()
+{
+    return QDir::homePath() + QStringLiteral("/Orvik Series/Mireval standard.ini");
+}
 
 void writeFamilyIni()
 {
@@ -69,8 +72,12 @@ void writeInstallerLocale(const QStringList& arguments)
     const QString locale = installerLocale(arguments);
     if (locale.isEmpty())
         return;
-    QSettings ini(Program::settingsFolderPath() + QStringLiteral("language.ini"), QSettings::IniFormat);
+    QSettings ini(Program::settingsFolderPath() + QStringLiteral("language.ini"),
+                  QSettings::IniFormat);
     ini.setValue(QStringLiteral("locale"), locale);
 }
 
-QString joinedArguments(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
+QString joinedArguments(const QStringList& arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}

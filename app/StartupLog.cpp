@@ -22,7 +22,8 @@ QString startupLogPath() { return Program::settingsFolderPath() + QStringLiteral
 bool openStartupLog()
 {
     Program::ensureSettingsFolder();
-    g_startupLog.open(QFile::encodeName(startupLogPath()).toStdString(), std::ios::out | std::ios::trunc);
+    g_startupLog.open(QFile::encodeName(startupLogPath()).toStdString(),
+                      std::ios::out | std::ios::trunc);
     if (!g_startupLog.is_open())
         return false;
     g_pSavedCoutBuffer = std::cout.rdbuf(g_startupLog.rdbuf());

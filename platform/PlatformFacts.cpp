@@ -13,7 +13,8 @@ QString platformVersion() { return QSysInfo::kernelVersion(); }
 
 bool isThirtyTwoBitOnSixtyFourBit()
 {
-    return sizeof(void*) == 4 && QSysInfo::currentCpuArchitecture() != QSysInfo::buildCpuArchitecture();
+    return sizeof(void*) == 4 &&
+           QSysInfo::currentCpuArchitecture() != QSysInfo::buildCpuArchitecture();
 }
 
 QStringList executableFiles(const QString& folder)

@@ -129,7 +129,8 @@ QByteArray mimePackageText(const SXdgFileType& type, bool claimGlob)
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("mime-info"));
-    xml.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    xml.writeDefaultNamespace(
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
     xml.writeStartElement(QStringLiteral("mime-type"));
     xml.writeAttribute(QStringLiteral("type"), type.mimeType);
     xml.writeTextElement(QStringLiteral("comment"), type.comment);
@@ -147,7 +148,8 @@ QString quotedExecArgument(const QString& path)
 {
     QString quoted;
     for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
         quoted += c;
     }
@@ -185,7 +187,8 @@ QString registerXdgFileType(const SXdgFileType& type)
     if (packageWritten > 0)
         runTool(QStringLiteral("update-mime-database"), xdgDataHome() + QStringLiteral("/mime"));
     if (entryWritten > 0)
-        runTool(QStringLiteral("update-desktop-database"), xdgDataHome() + QStringLiteral("/applications"));
+        runTool(QStringLiteral("update-desktop-database"),
+                xdgDataHome() + QStringLiteral("/applications"));
     return QString();
 }
 

@@ -8,14 +8,13 @@
 
 namespace Platform {
 
-struct SXdgFileType
-{
-    QString mimeType;        // "application/x-mireval-project"
-    QString glob;            // "*.mirevalProject"
-    QString comment;         // the type's description
-    QString applicationName; // the desktop entry's name
-    QString desktopFileName; // "mireval.desktop"
-    QString executablePath;  // absolute path of the program
+struct SXdgFileType {
+    QString mimeType;         // "application/x-mireval-project"
+    QString glob;             // "*.mirevalProject"
+    QString comment;          // the type's description
+    QString applicationName;  // the desktop entry's name
+    QString desktopFileName;  // "mireval.desktop"
+    QString executablePath;   // absolute path of the program
 };
 
 // The user's data folder ($XDG_DATA_HOME or ~/.local/share).

@@ -12,8 +12,7 @@
 
 namespace {
 
-class CStandInMainWindow : public IMainWindow
-{
+class CStandInMainWindow : public IMainWindow {
 public:
     CStandInMainWindow(int openCLStatus, const QString& arguments, const QString& platform)
     {
@@ -46,7 +45,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IMainWindow> createMainWindow(int openCLStatus, const QString& arguments, const QString& platform)
+std::unique_ptr<IMainWindow> createMainWindow(int openCLStatus, const QString& arguments,
+                                              const QString& platform)
 {
     return std::make_unique<CStandInMainWindow>(openCLStatus, arguments, platform);
 }

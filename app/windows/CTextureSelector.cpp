@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kGrid[CTextureSelector::kLayouts][2] = {{3, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2}, {4, 3},
-                                                      {5, 3}, {6, 3}, {7, 3}, {6, 4}, {7, 4}, {6, 5},
-                                                      {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
+constexpr int kGrid[CTextureSelector::kLayouts][2] = {
+    {3, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 3},
+    {6, 4}, {7, 4}, {6, 5}, {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
 
 QRect availableScreen()
 {
@@ -40,8 +40,8 @@ void drawChosenFrame(QImage& image, int size)
 CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Texture Selector"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -71,7 +71,8 @@ CTextureSelector::LayoutTable CTextureSelector::layoutTable(int availableWidth, 
         const int rows = kGrid[i][1];
         if (availableWidth / columns <= 10 || availableHeight / rows <= 10)
             continue;
-        table[size_t(i)] = {columns, rows, std::min(availableWidth / columns - 10, availableHeight / rows - 10), 5};
+        table[size_t(i)] = {
+            columns, rows, std::min(availableWidth / columns - 10, availableHeight / rows - 10), 5};
     }
     return table;
 }
@@ -133,7 +134,8 @@ void CTextureSelector::resetButtons()
 
 void CTextureSelector::fillButtons()
 {
-    const int index = m_iChosenLayout >= 0 && m_iChosenLayout < kLayouts ? m_iChosenLayout : kLayouts - 1;
+    const int index =
+        m_iChosenLayout >= 0 && m_iChosenLayout < kLayouts ? m_iChosenLayout : kLayouts - 1;
     const STextureLayout& layout = m_Layouts[size_t(index)];
     const int size = layout.size;
     int texture = m_iMinimum;
@@ -144,7 +146,8 @@ void CTextureSelector::fillButtons()
             cell->setIconSize(QSize(size, size));
             cell->show();
             QPixmap thumbnail;
-            if (texture <= m_iMaximum && renderThumbnail(texture, size, texture == m_iChosenTexture, thumbnail)) {
+            if (texture <= m_iMaximum &&
+                renderThumbnail(texture, size, texture == m_iChosenTexture, thumbnail)) {
                 cell->setIcon(QIcon(thumbnail));
                 cell->setEnabled(true);
                 m_pButtonGroup->removeButton(cell);
@@ -161,7 +164,8 @@ bool CTextureSelector::renderThumbnail(int texture, int size, bool chosen, QPixm
     m_Thumbnail.Create(uint64_t(size) * uint64_t(size));
     if (MP_UI_DrawTextureThumbnail(size, size, m_Thumbnail.Data(), texture) != 1)
         return false;
-    QImage image(reinterpret_cast<uchar*>(m_Thumbnail.Data()), size, size, size * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<uchar*>(m_Thumbnail.Data()), size, size, size * 4,
+                 QImage::Format_ARGB32);
     if (chosen)
         drawChosenFrame(image, size);
     pixmap = CThreadSafePixmap(&image).pixmap;

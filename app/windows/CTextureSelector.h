@@ -14,16 +14,14 @@
 class QButtonGroup;
 class QPushButton;
 
-struct STextureLayout
-{
+struct STextureLayout {
     int columns = 0;
     int rows = 0;
-    int size = 0;     // thumbnail edge in pixels
+    int size = 0;  // thumbnail edge in pixels
     int padding = 0;
 };
 
-class CTextureSelector : public QDialog
-{
+class CTextureSelector : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kLayouts = 17;
@@ -44,7 +42,10 @@ public:
 
     int chosenLayout() const { return m_iChosenLayout; }
     const LayoutTable& layouts() const { return m_Layouts; }
-    QPushButton* button(int row, int column) const { return m_pButtons[size_t(row * kButtonColumns + column)]; }
+    QPushButton* button(int row, int column) const
+    {
+        return m_pButtons[size_t(row * kButtonColumns + column)];
+    }
 
 public slots:
     void OnTextureSelected(int id);

@@ -44,8 +44,8 @@ QString HDRAboutWindow::versionText(const QString& homepageUrl)
 {
     QString text = tr("MIREVAL About copyright text & links");
     text.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl, Qt::CaseInsensitive);
-    return QStringLiteral("<H4>") + programDisplayName() + QStringLiteral(" - ") + Program::versionText() +
-           QStringLiteral(" - ") + text;
+    return QStringLiteral("<H4>") + programDisplayName() + QStringLiteral(" - ") +
+           Program::versionText() + QStringLiteral(" - ") + text;
 }
 
 _QTextBrowser* HDRAboutWindow::addBox(const QString& title, int height, const QString& text)

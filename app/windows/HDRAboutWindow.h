@@ -8,8 +8,7 @@
 class QPushButton;
 class QVBoxLayout;
 
-class HDRAboutWindow : public HDRInfoDialog
-{
+class HDRAboutWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRAboutWindow(QWidget* parent = nullptr);

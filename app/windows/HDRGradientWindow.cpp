@@ -20,7 +20,8 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
             row = new QHBoxLayout;
             column->addLayout(row);
         }
-        auto* button = makeDialogButton(QString(), tr("Tooltip GradientButtonPreset auswählen"), 72, 72, this);
+        auto* button =
+            makeDialogButton(QString(), tr("Tooltip GradientButtonPreset auswählen"), 72, 72, this);
         button->setIcon(QIcon::fromTheme(QString::asprintf("Gradient%02d", i + 1)));
         row->addWidget(button, 0, Qt::AlignBottom | Qt::AlignRight);
         connect(button, &QPushButton::clicked, this, &HDRGradientWindow::gradientButtonClicked);

@@ -8,8 +8,7 @@
 
 class QPushButton;
 
-class HDRGradientWindow : public HDRInfoDialog
-{
+class HDRGradientWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     static constexpr int kPresets = 56;

@@ -9,10 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -21,8 +21,7 @@
 
 namespace {
 
-struct SCategory
-{
+struct SCategory {
     const char* key;
     const char* group;
     std::initializer_list<const char*> actions;
@@ -31,15 +30,32 @@ struct SCategory
 const SCategory kCategories[] = {
     {"Category [Menu]",
      "Menu",
-     {"newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "loadImageAct", "saveResultImageAct",
-      "sendResultImageToAct", "setUndoAct", "timelineWindowAct", "exitAct", "postProcessingAct", "rawDevelopmentAct",
-      "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct", "helpAct", "aboutAct", "showExifAct",
-      "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
+     {"newProjectAct",
+      "openProjectAct",
+      "saveProjectAct",
+      "saveProjectAsAct",
+      "loadImageAct",
+      "saveResultImageAct",
+      "sendResultImageToAct",
+      "setUndoAct",
+      "timelineWindowAct",
+      "exitAct",
+      "postProcessingAct",
+      "rawDevelopmentAct",
+      "restoreDefaultWindowStateAct",
+      "propertiesAct",
+      "homepageAct",
+      "helpAct",
+      "aboutAct",
+      "showExifAct",
+      "showHistogramMenuAct",
+      "showFullscreenAct",
+      "frameColorAct"}},
     {"Category [Other]", "Other", {"zoomIn", "zoomOut", "zoomActualSize", "magnifierLock"}},
     {"Category [GeometryPainter]",
      "GeometryPainter",
-     {"moveLeft", "moveRight", "moveUp", "moveDown", "selectPrevious", "selectNext", "deleteSelected", "displayNone",
-      "displaySelected", "displayAll"}},
+     {"moveLeft", "moveRight", "moveUp", "moveDown", "selectPrevious", "selectNext",
+      "deleteSelected", "displayNone", "displaySelected", "displayAll"}},
     {"Category [CropWindow]", "CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
 };
 
@@ -79,9 +95,11 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
-    m_pBrowserButton = makeDialogButton(tr("im Browser öffnen"), tr("Tooltip im Browser öffnen"), 126, 34, this);
+    m_pBrowserButton =
+        makeDialogButton(tr("im Browser öffnen"), tr("Tooltip im Browser öffnen"), 126, 34, this);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignBottom | Qt::AlignLeft);
-    m_pCloseButton = makeDialogButton(tr("Schließen"), tr("Shortcut Window verlassen"), 126, 34, this);
+    m_pCloseButton =
+        makeDialogButton(tr("Schließen"), tr("Shortcut Window verlassen"), 126, 34, this);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignBottom | Qt::AlignRight);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
@@ -103,23 +121,26 @@ QSize HDRShortcutWindow::pageSize(const QSize& screen)
 QString HDRShortcutWindow::keyText(const QKeySequence& sequence)
 {
     QString text = sequence.toString(QKeySequence::PortableText);
-    const char* const plain[][2] = {{"Ctrl+", "Ctrl "},   {"Shift+", "Shift "},  {"Alt+", "Alt "},
-                                    {"Cmd+", "Cmd "},     {"PgUp", "KEY_PgU"},   {"PgDown", "KEY_PgD"},
-                                    {"Up", "KEY_Up"},     {"Down", "KEY_Down"},  {"Left", "KEY_Left"},
-                                    {"Right", "KEY_Right"}};
+    const char* const plain[][2] = {
+        {"Ctrl+", "Ctrl "},   {"Shift+", "Shift "},  {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
+        {"PgUp", "KEY_PgU"},  {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
+        {"Left", "KEY_Left"}, {"Right", "KEY_Right"}};
     for (const auto& pair : plain)
         replaceAll(text, QLatin1String(pair[0]), QLatin1String(pair[1]));
     for (const char* key : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
         replaceAll(text, QLatin1String(key), tr(key));
-    const char* const named[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
-                                    {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
-                                    {"Home", "KEY_Home"},   {"End", "KEY_End"}};
+    const char* const named[][2] = {
+        {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"}, {"Del", "KEY_Del"},
+        {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"}, {"Home", "KEY_Home"}, {"End", "KEY_End"}};
     for (const auto& pair : named)
         replaceAll(text, QLatin1String(pair[0]), tr(pair[1]));
     return text;
 }
 
-QString HDRShortcutWindow::htmlFilePath() { return userSettingsPath() + QStringLiteral("shortcuts.html"); }
+QString HDRShortcutWindow::htmlFilePath()
+{
+    return userSettingsPath() + QStringLiteral("shortcuts.html");
+}
 
 void HDRShortcutWindow::buildShortcutHtml(const CShortcutSettings* reader)
 {
@@ -128,8 +149,9 @@ void HDRShortcutWindow::buildShortcutHtml(const CShortcutSettings* reader)
         return;
     m_sPage += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
-    m_sPage += QStringLiteral("<center><p><font size=5>") + programDisplayName() + QStringLiteral(" - ") +
-               Program::versionText() + QStringLiteral("</font></p></center>");
+    m_sPage += QStringLiteral("<center><p><font size=5>") + programDisplayName() +
+               QStringLiteral(" - ") + Program::versionText() +
+               QStringLiteral("</font></p></center>");
     for (const SCategory& category : kCategories) {
         m_sPage += QStringLiteral("<br><center><p><font size=6><u>") + tr(category.key) +
                    QStringLiteral("</u></font></p></center>");
@@ -143,8 +165,8 @@ void HDRShortcutWindow::buildShortcutHtml(const CShortcutSettings* reader)
     m_pBrowser->setHtml(m_sPage);
 }
 
-void HDRShortcutWindow::appendShortcutRow(const QString& group, const QString& action, const QString& label,
-                                          const CShortcutSettings* reader)
+void HDRShortcutWindow::appendShortcutRow(const QString& group, const QString& action,
+                                          const QString& label, const CShortcutSettings* reader)
 {
     const int count = reader->sequenceCount(group, action);
     if (count == 0)
@@ -152,8 +174,9 @@ void HDRShortcutWindow::appendShortcutRow(const QString& group, const QString& a
     QStringList keys;
     for (int i = 0; i < count; ++i)
         keys << keyText(reader->sequenceAt(group, action, i));
-    m_sPage += QStringLiteral("<center><p><font size=5>") + label + QStringLiteral("</font><br><font size=4><b>") +
-               keys.join(QStringLiteral(", ")) + QStringLiteral("</b></font></p></center>");
+    m_sPage += QStringLiteral("<center><p><font size=5>") + label +
+               QStringLiteral("</font><br><font size=4><b>") + keys.join(QStringLiteral(", ")) +
+               QStringLiteral("</b></font></p></center>");
 }
 
 void HDRShortcutWindow::browserClicked()
@@ -163,7 +186,8 @@ void HDRShortcutWindow::browserClicked()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write((QStringLiteral("<font face=Arial,Verdana>") + m_sPage + QLatin1Char('\n')).toUtf8());
+    file.write(
+        (QStringLiteral("<font face=Arial,Verdana>") + m_sPage + QLatin1Char('\n')).toUtf8());
     if (!file.commit())
         return;
     openExternalUrl(QUrl::fromLocalFile(path));

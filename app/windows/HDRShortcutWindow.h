@@ -13,8 +13,7 @@ class CShortcutSettings;
 class QPushButton;
 class QTextBrowser;
 
-class HDRShortcutWindow : public HDRInfoDialog
-{
+class HDRShortcutWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRShortcutWindow(QWidget* parent = nullptr);

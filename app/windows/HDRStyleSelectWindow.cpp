@@ -21,7 +21,8 @@ constexpr float kMaxFraction = 0.999f;
 constexpr int kSearchWidth = 400;
 constexpr int kSearchHeight = 100;
 
-const char* const kFrameStyle = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
+const char* const kFrameStyle =
+    "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
 
 QPixmap pixmapOf(QImage& image) { return CThreadSafePixmap(&image).pixmap; }
 
@@ -31,7 +32,8 @@ QPointF HDRStyleColorLabel::fractionOf(const QPoint& position, int width, int he
 {
     const float x = width > 0 ? float(position.x()) / float(width) : 0.0f;
     const float y = height > 0 ? float(position.y()) / float(height) : 0.0f;
-    return QPointF(clampFloat(x, kMinFraction, kMaxFraction), clampFloat(y, kMinFraction, kMaxFraction));
+    return QPointF(clampFloat(x, kMinFraction, kMaxFraction),
+                   clampFloat(y, kMinFraction, kMaxFraction));
 }
 
 void HDRStyleColorLabel::mousePressEvent(QMouseEvent* event)
@@ -49,7 +51,8 @@ void HDRStyleColorLabel::mouseMoveEvent(QMouseEvent* event)
 void HDRStyleColorLabel::emitPosition(const QPoint& position)
 {
     const QRect area = geometry();
-    const QPointF fraction = fractionOf(position, area.right() - area.left() + 1, area.bottom() - area.top() + 1);
+    const QPointF fraction =
+        fractionOf(position, area.right() - area.left() + 1, area.bottom() - area.top() + 1);
     emit valueSelected(float(fraction.x()), float(fraction.y()));
 }
 
@@ -79,7 +82,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     m_pSwatch->setToolTip(richToolTip(tr("Tooltip ColorLabel")));
     row1->addWidget(m_pColorField, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row1->addWidget(m_pSwatch, 0, Qt::AlignRight | Qt::AlignVCenter);
-    connect(m_pColorField, &HDRStyleColorLabel::valueSelected, this, &HDRStyleSelectWindow::styleColorSelected);
+    connect(m_pColorField, &HDRStyleColorLabel::valueSelected, this,
+            &HDRStyleSelectWindow::styleColorSelected);
 
     auto* row2 = new QHBoxLayout;
     groupLayout->addLayout(row2);
@@ -91,8 +95,10 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
         box->setChecked(true);
         row2->addWidget(box, 0, Qt::AlignBottom | Qt::AlignLeft);
     }
-    connect(m_pBrightCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::brightCheckBoxClicked);
-    connect(m_pBorderCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::borderCheckBoxClicked);
+    connect(m_pBrightCheckBox, &QCheckBox::clicked, this,
+            &HDRStyleSelectWindow::brightCheckBoxClicked);
+    connect(m_pBorderCheckBox, &QCheckBox::clicked, this,
+            &HDRStyleSelectWindow::borderCheckBoxClicked);
 
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -120,8 +126,8 @@ void HDRStyleSelectWindow::setStyle(int colour, bool border)
 void HDRStyleSelectWindow::showEvent(QShowEvent* event)
 {
     m_pBrightCheckBox->setChecked(isBrightColour(m_iCurrentColor));
-    MP_UI_GetStylePaletteValue(kSearchWidth, kSearchHeight, m_iCurrentColor, m_pBrightCheckBox->isChecked() ? 1 : 0,
-                               &m_fPosX, &m_fPosY);
+    MP_UI_GetStylePaletteValue(kSearchWidth, kSearchHeight, m_iCurrentColor,
+                               m_pBrightCheckBox->isChecked() ? 1 : 0, &m_fPosX, &m_fPosY);
     updatePreview();
     HDRInfoDialog::showEvent(event);
 }
@@ -129,9 +135,9 @@ void HDRStyleSelectWindow::showEvent(QShowEvent* event)
 void HDRStyleSelectWindow::updatePreview()
 {
     QImage field(kFieldWidth, kFieldHeight, QImage::Format_ARGB32);
-    m_iPendingColor = MP_UI_DrawStylePalette(reinterpret_cast<uint32_t*>(field.bits()), kFieldWidth, kFieldHeight,
-                                             int(field.bytesPerLine() / 4), m_fPosX, m_fPosY,
-                                             m_pBrightCheckBox->isChecked() ? 1 : 0);
+    m_iPendingColor = MP_UI_DrawStylePalette(reinterpret_cast<uint32_t*>(field.bits()), kFieldWidth,
+                                             kFieldHeight, int(field.bytesPerLine() / 4), m_fPosX,
+                                             m_fPosY, m_pBrightCheckBox->isChecked() ? 1 : 0);
     m_pColorField->setPixmap(pixmapOf(field));
     QImage swatch(kSwatchSize, kSwatchSize, QImage::Format_ARGB32);
     swatch.fill(QColor::fromRgb(QRgb(0xFF000000u | uint32_t(m_iPendingColor))));
@@ -147,7 +153,10 @@ void HDRStyleSelectWindow::styleColorSelected(float x, float y)
 
 void HDRStyleSelectWindow::brightCheckBoxClicked() { updatePreview(); }
 
-void HDRStyleSelectWindow::borderCheckBoxClicked() { m_bPendingBorder = m_pBorderCheckBox->isChecked(); }
+void HDRStyleSelectWindow::borderCheckBoxClicked()
+{
+    m_bPendingBorder = m_pBorderCheckBox->isChecked();
+}
 
 void HDRStyleSelectWindow::discardClicked() { close(); }
 

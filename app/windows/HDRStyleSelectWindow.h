@@ -12,8 +12,7 @@
 class QCheckBox;
 class QPushButton;
 
-class HDRStyleColorLabel : public QLabel
-{
+class HDRStyleColorLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -32,8 +31,7 @@ private:
     void emitPosition(const QPoint& position);
 };
 
-class HDRStyleSelectWindow : public HDRInfoDialog
-{
+class HDRStyleSelectWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     static constexpr int kFieldWidth = 350;

@@ -21,7 +21,8 @@ CPlainTextBrowser::CPlainTextBrowser(QWidget* parent) : _QTextBrowser(parent)
 
 QVariant CPlainTextBrowser::loadResource(int, const QUrl&) { return QVariant(); }
 
-HDRWelcomeWindow::HDRWelcomeWindow(const QString& page, const QString& settingsFolder, QWidget* parent)
+HDRWelcomeWindow::HDRWelcomeWindow(const QString& page, const QString& settingsFolder,
+                                   QWidget* parent)
     : HDRInfoDialog(parent), m_sPage(page), m_sSettingsFolder(settingsFolder)
 {
     setWindowTitle(tr("Willkommen"));

@@ -9,15 +9,13 @@ class QCheckBox;
 class QPushButton;
 
 // A read-only browser that fetches nothing the page refers to.
-class CPlainTextBrowser : public _QTextBrowser
-{
+class CPlainTextBrowser : public _QTextBrowser {
 public:
     explicit CPlainTextBrowser(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
-class HDRWelcomeWindow : public HDRInfoDialog
-{
+class HDRWelcomeWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     HDRWelcomeWindow(const QString& page, const QString& settingsFolder, QWidget* parent = nullptr);

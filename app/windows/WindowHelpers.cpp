@@ -22,7 +22,10 @@ QPushButton* makeDialogButton(const QString& caption, const QString& toolTip, in
     return button;
 }
 
-QString programDisplayName() { return QCoreApplication::translate("Program", "VERSION_NAME MIREVAL"); }
+QString programDisplayName()
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME MIREVAL");
+}
 
 QString userSettingsPath()
 {

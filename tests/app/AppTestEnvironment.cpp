@@ -15,8 +15,7 @@ namespace {
 
 QTemporaryDir* g_home = nullptr;
 
-class AppEnvironment : public ::testing::Environment
-{
+class AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -29,14 +28,16 @@ public:
         qputenv("XDG_RUNTIME_DIR", home + "/runtime");
         qputenv("XDG_DATA_DIRS", home + "/system-share");
         QDir().mkpath(g_home->filePath("runtime"));
-        QFile::setPermissions(g_home->filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(g_home->filePath("runtime"), QFileDevice::ReadOwner |
+                                                               QFileDevice::WriteOwner |
+                                                               QFileDevice::ExeOwner);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "test_app";
         static char* argv[] = {name, nullptr};
-        m_pApp = new HDRApplication(argc, argv, QStringLiteral("MIREVAL_TEST_%1").arg(QCoreApplication::applicationPid()));
+        m_pApp = new HDRApplication(
+            argc, argv, QStringLiteral("MIREVAL_TEST_%1").arg(QCoreApplication::applicationPid()));
     }
 
     void TearDown() override
@@ -59,7 +60,8 @@ QString settingsFolder() { return homeFolder() + QStringLiteral("/Mireval standa
 void clearHome()
 {
     QDir home(homeFolder());
-    for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo& entry :
+         home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (entry.fileName() == QStringLiteral("runtime"))
             continue;
         if (entry.isDir())
@@ -73,7 +75,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString& path)

@@ -20,4 +20,7 @@ QByteArray readFile(const QString& path);
 
 }  // namespace AppTest
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

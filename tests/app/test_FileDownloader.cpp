@@ -14,8 +14,7 @@
 namespace {
 
 // Answers every request with one fixed response; counts the requests.
-class LoopbackServer : public QObject
-{
+class LoopbackServer : public QObject {
 public:
     explicit LoopbackServer(QByteArray response) : m_Response(std::move(response))
     {
@@ -51,16 +50,16 @@ private:
 
 QByteArray response(const char* status, const QByteArray& body, const QByteArray& extra = {})
 {
-    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
-           "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+    return QByteArray("HTTP/1.1 ") + status +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" +
+           extra + "\r\n" + body;
 }
 
 }  // namespace
 
 TEST(FileDownloader, AnswersEndInOneSignal)
 {
-    struct Case
-    {
+    struct Case {
         QByteArray answer;
         QByteArray expected;
     };
@@ -98,7 +97,8 @@ TEST(FileDownloader, RefusedPortSignalsWithEmptyData)
 
 TEST(FileDownloader, EmptyOrForeignAddressSendsNothingButSignals)
 {
-    for (const QUrl& url : {QUrl(), QUrl(QStringLiteral("file:///etc/passwd")), QUrl(QStringLiteral("ftp://127.0.0.1/x"))}) {
+    for (const QUrl& url : {QUrl(), QUrl(QStringLiteral("file:///etc/passwd")),
+                            QUrl(QStringLiteral("ftp://127.0.0.1/x"))}) {
         FileDownloader downloader(url);
         QSignalSpy done(&downloader, &FileDownloader::downloaded);
         ASSERT_TRUE(done.wait(2000)) << url.toString().toStdString();

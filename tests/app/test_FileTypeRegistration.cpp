@@ -14,10 +14,12 @@
 namespace {
 
 QStringList g_warnings;
-void recordWarning(const QString& title, const QString& text) { g_warnings << title + QLatin1Char('|') + text; }
-
-class XdgRegistration : public ::testing::Test
+void recordWarning(const QString& title, const QString& text)
 {
+    g_warnings << title + QLatin1Char('|') + text;
+}
+
+class XdgRegistration : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,8 +29,14 @@ protected:
     }
     void TearDown() override { setRegistrationWarningHook(nullptr); }
     QString dataHome() const { return AppTest::homeFolder() + QStringLiteral("/.local/share"); }
-    QByteArray package() const { return AppTest::readFile(Platform::mimePackagePath(projectFileType())); }
-    QByteArray entry() const { return AppTest::readFile(Platform::desktopEntryPath(projectFileType())); }
+    QByteArray package() const
+    {
+        return AppTest::readFile(Platform::mimePackagePath(projectFileType()));
+    }
+    QByteArray entry() const
+    {
+        return AppTest::readFile(Platform::desktopEntryPath(projectFileType()));
+    }
 };
 
 }  // namespace
@@ -44,7 +52,8 @@ TEST_F(XdgRegistration, WritesTypeAndDesktopEntryAndRerunsIdentically)
     EXPECT_TRUE(xml.contains("<glob pattern=\"*.mirevalProject\"/>"));
     const QByteArray desktop = entry();
     EXPECT_TRUE(desktop.contains("MimeType=application/x-mireval-project;\n"));
-    EXPECT_TRUE(desktop.contains(("Exec=\"" + QCoreApplication::applicationFilePath() + "\" %f\n").toUtf8()));
+    EXPECT_TRUE(desktop.contains(
+        ("Exec=\"" + QCoreApplication::applicationFilePath() + "\" %f\n").toUtf8()));
 
     ASSERT_TRUE(registerProjectFileType());
     EXPECT_EQ(package(), xml);
@@ -54,9 +63,11 @@ TEST_F(XdgRegistration, WritesTypeAndDesktopEntryAndRerunsIdentically)
 
 TEST_F(XdgRegistration, ForeignGlobIsNotClaimed)
 {
-    ASSERT_TRUE(AppTest::writeFile(AppTest::homeFolder() + QStringLiteral("/system-share/mime/globs2"),
-                                   "# foreign\n50:application/x-other-project:*.mirevalproject\n"));
-    EXPECT_EQ(Platform::globOwner(QStringLiteral("*.mirevalProject")), QStringLiteral("application/x-other-project"));
+    ASSERT_TRUE(
+        AppTest::writeFile(AppTest::homeFolder() + QStringLiteral("/system-share/mime/globs2"),
+                           "# foreign\n50:application/x-other-project:*.mirevalproject\n"));
+    EXPECT_EQ(Platform::globOwner(QStringLiteral("*.mirevalProject")),
+              QStringLiteral("application/x-other-project"));
     ASSERT_TRUE(registerProjectFileType());
     EXPECT_FALSE(package().contains("<glob"));
     EXPECT_TRUE(entry().contains("MimeType=application/x-mireval-project;"));
@@ -69,16 +80,16 @@ TEST_F(XdgRegistration, UnwritableFolderGivesOneWarningNamingTheFile)
     ASSERT_TRUE(AppTest::writeFile(dataHome() + QStringLiteral("/mime"), "not a folder"));
     EXPECT_FALSE(registerProjectFileType());
     ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_EQ(g_warnings.first(), QStringLiteral("Error in setting Registry values|registration database update failed "
-                                                 "for key '%1'.")
-                                      .arg(Platform::mimePackagePath(projectFileType())));
+    EXPECT_EQ(g_warnings.first(),
+              QStringLiteral("Error in setting Registry values|registration database update failed "
+                             "for key '%1'.")
+                  .arg(Platform::mimePackagePath(projectFileType())));
     EXPECT_FALSE(QFile::exists(Platform::desktopEntryPath(projectFileType())));
 }
 
 TEST(XdgExec, PathsAreQuotedAndEscaped)
 {
-    const struct
-    {
+    const struct {
         const char* path;
         const char* expected;
     } cases[] = {
@@ -88,7 +99,9 @@ TEST(XdgExec, PathsAreQuotedAndEscaped)
         {"/x/100%", "\"/x/100%%\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Platform::quotedExecArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.expected)) << c.path;
+        EXPECT_EQ(Platform::quotedExecArgument(QString::fromUtf8(c.path)),
+                  QString::fromUtf8(c.expected))
+            << c.path;
     Platform::SXdgFileType type = projectFileType();
     type.executablePath = QStringLiteral("/a\\b");
     // Inside the entry's string value every backslash is doubled once more.

@@ -23,15 +23,14 @@
 
 #include <chrono>
 #include <new>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
 HDRApplication* app() { return static_cast<HDRApplication*>(QCoreApplication::instance()); }
 
-struct BusyScope
-{
+struct BusyScope {
     explicit BusyScope(int thumbnails) { MP_SetThumbnailMode(thumbnails); }
     ~BusyScope() { MP_SetThumbnailMode(0); }
 };
@@ -52,24 +51,35 @@ TEST(BusyFilter, EngineModesThatCountAsBusy)
 
 TEST(BusyFilter, DecisionPerEventType)
 {
-    struct Case
-    {
+    struct Case {
         QEvent::Type type;
         EBusyDecision expected;
     };
     const Case cases[] = {
-        {QEvent::MouseButtonPress, EBusyDecision::eDrop},  {QEvent::MouseButtonRelease, EBusyDecision::eDrop},
-        {QEvent::MouseButtonDblClick, EBusyDecision::eDrop}, {QEvent::MouseMove, EBusyDecision::eDrop},
-        {QEvent::Wheel, EBusyDecision::eDrop},             {QEvent::KeyRelease, EBusyDecision::eDrop},
-        {QEvent::ContextMenu, EBusyDecision::eDrop},       {QEvent::Drop, EBusyDecision::eDrop},
-        {QEvent::DragEnter, EBusyDecision::eDrop},         {QEvent::TouchBegin, EBusyDecision::eDrop},
-        {QEvent::TabletPress, EBusyDecision::eDrop},       {QEvent::Shortcut, EBusyDecision::eDrop},
-        {QEvent::Timer, EBusyDecision::eDrop},             {QEvent::Leave, EBusyDecision::ePass},
-        {QEvent::Paint, EBusyDecision::ePass},             {QEvent::Move, EBusyDecision::ePass},
-        {QEvent::Resize, EBusyDecision::ePass},            {QEvent::Close, EBusyDecision::ePass},
-        {QEvent::UpdateRequest, EBusyDecision::ePass},     {QEvent::UpdateLater, EBusyDecision::ePass},
-        {QEvent::HoverLeave, EBusyDecision::ePass},        {QEvent::MetaCall, EBusyDecision::ePass},
-        {QEvent::DeferredDelete, EBusyDecision::ePass},    {QEvent::SockAct, EBusyDecision::ePass},
+        {QEvent::MouseButtonPress, EBusyDecision::eDrop},
+        {QEvent::MouseButtonRelease, EBusyDecision::eDrop},
+        {QEvent::MouseButtonDblClick, EBusyDecision::eDrop},
+        {QEvent::MouseMove, EBusyDecision::eDrop},
+        {QEvent::Wheel, EBusyDecision::eDrop},
+        {QEvent::KeyRelease, EBusyDecision::eDrop},
+        {QEvent::ContextMenu, EBusyDecision::eDrop},
+        {QEvent::Drop, EBusyDecision::eDrop},
+        {QEvent::DragEnter, EBusyDecision::eDrop},
+        {QEvent::TouchBegin, EBusyDecision::eDrop},
+        {QEvent::TabletPress, EBusyDecision::eDrop},
+        {QEvent::Shortcut, EBusyDecision::eDrop},
+        {QEvent::Timer, EBusyDecision::eDrop},
+        {QEvent::Leave, EBusyDecision::ePass},
+        {QEvent::Paint, EBusyDecision::ePass},
+        {QEvent::Move, EBusyDecision::ePass},
+        {QEvent::Resize, EBusyDecision::ePass},
+        {QEvent::Close, EBusyDecision::ePass},
+        {QEvent::UpdateRequest, EBusyDecision::ePass},
+        {QEvent::UpdateLater, EBusyDecision::ePass},
+        {QEvent::HoverLeave, EBusyDecision::ePass},
+        {QEvent::MetaCall, EBusyDecision::ePass},
+        {QEvent::DeferredDelete, EBusyDecision::ePass},
+        {QEvent::SockAct, EBusyDecision::ePass},
     };
     for (const Case& c : cases) {
         QEvent event(c.type);
@@ -84,19 +94,20 @@ TEST(BusyFilter, DecisionPerEventType)
 TEST(BusyFilter, ApplicationFilterPerEventTypeAndBusyState)
 {
     QObject target;
-    struct Case
-    {
+    struct Case {
         QEvent::Type type;
         bool droppedWhileBusy;
     };
-    const Case cases[] = {{QEvent::MouseButtonPress, true}, {QEvent::Wheel, true},  {QEvent::KeyRelease, true},
-                          {QEvent::Timer, true},            {QEvent::Paint, false}, {QEvent::MetaCall, false},
+    const Case cases[] = {{QEvent::MouseButtonPress, true}, {QEvent::Wheel, true},
+                          {QEvent::KeyRelease, true},       {QEvent::Timer, true},
+                          {QEvent::Paint, false},           {QEvent::MetaCall, false},
                           {QEvent::DeferredDelete, false},  {QEvent::User, false}};
     for (int busy : {0, 1}) {
         BusyScope scope(busy);
         for (const Case& c : cases) {
             QEvent event(c.type);
-            EXPECT_EQ(app()->eventFilter(&target, &event), busy && c.droppedWhileBusy) << int(c.type) << " " << busy;
+            EXPECT_EQ(app()->eventFilter(&target, &event), busy && c.droppedWhileBusy)
+                << int(c.type) << " " << busy;
         }
         MP_SetUserAbort(0);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -109,8 +120,7 @@ TEST(BusyFilter, ApplicationFilterPerEventTypeAndBusyState)
 TEST(BusyFilter, ClicksWaitEscapeAbortsWhileThumbnailsRun)
 {
     QWidget widget;
-    struct Recorder : QObject
-    {
+    struct Recorder : QObject {
         int presses = 0;
         bool eventFilter(QObject*, QEvent* e) override
         {
@@ -121,7 +131,8 @@ TEST(BusyFilter, ClicksWaitEscapeAbortsWhileThumbnailsRun)
     widget.installEventFilter(&recorder);
     const QPointF at(5, 5);
     auto press = [&] {
-        QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&widget, &event);
     };
     MP_SetUserAbort(0);
@@ -143,8 +154,9 @@ TEST(BusyFilter, QueuedSignalsAndDeferredDeletionsStillArrive)
     BusyScope busy(1);
     QObject receiver;
     int calls = 0;
-    QObject::connect(&receiver, &QObject::objectNameChanged, &receiver, [&calls] { ++calls; },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &receiver, &QObject::objectNameChanged, &receiver, [&calls] { ++calls; },
+        Qt::QueuedConnection);
     QObject* doomed = new QObject;
     QSignalSpy destroyed(doomed, &QObject::destroyed);
     // A worker's signal crosses into the GUI thread as a queued call.
@@ -181,18 +193,20 @@ TEST(BusyFilter, TimerTicksWaitAndComeAgain)
 
 TEST(SingleInstance, SecondChannelHandsOverOneMessageWhole)
 {
-    const QString key = QStringLiteral("MIREVAL_CHANNEL_%1").arg(QCoreApplication::applicationPid());
+    const QString key =
+        QStringLiteral("MIREVAL_CHANNEL_%1").arg(QCoreApplication::applicationPid());
     CSingleInstanceChannel first(key);
     ASSERT_TRUE(first.isListening());
     EXPECT_FALSE(first.isRunning());
     QSignalSpy received(&first, &CSingleInstanceChannel::messageReceived);
 
     const QFileInfo socket(CSingleInstanceChannel::socketPath(key));
-    EXPECT_EQ(int(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                          QFileDevice::WriteOther)),
+    EXPECT_EQ(int(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther)),
               0);
 
-    for (const QString& text : {QStringLiteral("a b"), QString(), QStringLiteral("/tmp/ü ß.mirevalProject")}) {
+    for (const QString& text :
+         {QStringLiteral("a b"), QString(), QStringLiteral("/tmp/ü ß.mirevalProject")}) {
         CSingleInstanceChannel second(key);
         ASSERT_TRUE(second.isRunning());
         EXPECT_TRUE(second.sendMessage(text));
@@ -216,8 +230,7 @@ namespace {
 QStringList g_reports;
 void recordReport(const QString& text) { g_reports << text; }
 
-struct FakeWindow : IMainWindow
-{
+struct FakeWindow : IMainWindow {
     enum EMode { eSaves, eThrows, eRefuses } mode = eSaves;
     QString savedTo;
     QWidget* widget() override { return nullptr; }
@@ -233,8 +246,7 @@ struct FakeWindow : IMainWindow
     }
 };
 
-struct Thrower : QObject
-{
+struct Thrower : QObject {
     bool memory = false;
     bool event(QEvent* e) override
     {
@@ -250,7 +262,9 @@ struct Thrower : QObject
 // the loop's exit code.
 int runWithThrow(Thrower& thrower)
 {
-    QTimer::singleShot(0, &thrower, [&thrower] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
+    QTimer::singleShot(0, &thrower, [&thrower] {
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
     return QCoreApplication::exec();
 }
@@ -261,8 +275,7 @@ TEST(CrashReport, ReportPerMainWindowState)
 {
     setCrashBoxHook(&recordReport);
     const QString saved = QStringLiteral("Eine Projektdatei wurde gespeichert");
-    struct Case
-    {
+    struct Case {
         bool window;
         FakeWindow::EMode mode;
         bool memory;
@@ -285,14 +298,16 @@ TEST(CrashReport, ReportPerMainWindowState)
         EXPECT_EQ(runWithThrow(thrower), 0);
         ASSERT_EQ(g_reports.size(), 1);
         const QString& text = g_reports.first();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Client Version: V1.21.02653 (64-Bit)\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Client Version: V1.21.02653 (64-Bit)\r\n")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(app()->platformLine() + QStringLiteral("\r\n\r\n")));
         EXPECT_EQ(text.contains(saved), c.savedSentence) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Speicherfehler")), c.memory);
         if (c.memory)
             EXPECT_TRUE(text.contains(QStringLiteral("sending event QEvent to object painter (")));
         if (c.window && c.mode == FakeWindow::eSaves)
-            EXPECT_EQ(window.savedTo, AppTest::settingsFolder() + QStringLiteral("Recover.mirevalProject"));
+            EXPECT_EQ(window.savedTo,
+                      AppTest::settingsFolder() + QStringLiteral("Recover.mirevalProject"));
     }
     setCurrentMainWindow(nullptr);
     setCrashBoxHook(nullptr);
@@ -302,7 +317,8 @@ TEST(HDRApplication, MessagesBeforeTheWindowAreKeptForIt)
 {
     // The test program's own channel: a second start sends before anything
     // listens, as during the first start's start-up.
-    CSingleInstanceChannel second(QStringLiteral("MIREVAL_TEST_%1").arg(QCoreApplication::applicationPid()));
+    CSingleInstanceChannel second(
+        QStringLiteral("MIREVAL_TEST_%1").arg(QCoreApplication::applicationPid()));
     ASSERT_TRUE(second.isRunning());
     ASSERT_TRUE(second.sendMessage(QStringLiteral("early.jpg")));
     for (int i = 0; i < 20; ++i)

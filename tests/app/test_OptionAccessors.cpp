@@ -30,7 +30,8 @@ TEST(OptionAccessors, FoldersAndEditors)
 
 TEST(OptionAccessors, UndoLevels)
 {
-    const int expected[][2] = {{0, 1}, {1, 5}, {2, 10}, {3, 20}, {4, 50}, {5, 134217727}, {6, 1}, {-1, 1}};
+    const int expected[][2] = {{0, 1},  {1, 5},         {2, 10}, {3, 20},
+                               {4, 50}, {5, 134217727}, {6, 1},  {-1, 1}};
     for (const auto& c : expected)
         EXPECT_EQ(undoLevelsForIndex(c[0]), c[1]) << c[0];
 }

@@ -17,8 +17,7 @@ namespace {
 
 // A program folder holding the named fixtures as translation files, made the
 // current folder for the test.
-class SessionLanguage : public ::testing::Test
-{
+class SessionLanguage : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,16 +35,21 @@ protected:
 
     void install(const QString& fixture, const QString& locale)
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MP_TEST_QM_DIR "/") + fixture + QStringLiteral(".qm"),
-                                m_folder.filePath(QStringLiteral("translations/talvorn_") + locale + QStringLiteral(".qm"))));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(MP_TEST_QM_DIR "/") + fixture + QStringLiteral(".qm"),
+                        m_folder.filePath(QStringLiteral("translations/talvorn_") + locale +
+                                          QStringLiteral(".qm"))));
     }
     void storeLocale(const QString& locale)
     {
-        QSettings(CSessionState::languageFilePath(), QSettings::IniFormat).setValue(QStringLiteral("locale"), locale);
+        QSettings(CSessionState::languageFilePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("locale"), locale);
     }
     QString storedLocale() const
     {
-        return QSettings(CSessionState::languageFilePath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+        return QSettings(CSessionState::languageFilePath(), QSettings::IniFormat)
+            .value(QStringLiteral("locale"))
+            .toString();
     }
 
     QTemporaryDir m_folder;
@@ -56,33 +60,40 @@ protected:
 
 TEST(SessionLocale, RegionalVariantsMapToTheirMainLocale)
 {
-    const struct
-    {
+    const struct {
         const char* system;
         const char* expected;
     } cases[] = {{"de_CH", "de_DE"}, {"de_AT", "de_DE"}, {"en_AU", "en_GB"}, {"en_ZA", "en_GB"},
                  {"fr_CA", "fr_FR"}, {"pt_BR", "pt_BR"}, {"en_US", "en_US"}, {"DE_ch", "de_DE"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CSessionState::mainLocaleOf(QString::fromLatin1(c.system)), QString::fromLatin1(c.expected)) << c.system;
+        EXPECT_EQ(CSessionState::mainLocaleOf(QString::fromLatin1(c.system)),
+                  QString::fromLatin1(c.expected))
+            << c.system;
     EXPECT_TRUE(CSessionState::isSupportedLocale(QStringLiteral("es_ES")));
     EXPECT_FALSE(CSessionState::isSupportedLocale(QStringLiteral("nl_NL")));
 }
 
 TEST_F(SessionLanguage, StoredLocaleWithoutUsableFileFallsBackInTableOrder)
 {
-    struct Case
-    {
+    struct Case {
         QString stored;
         QStringList fixtures;  // fixture:locale pairs
         QString expected;
         bool translated;
     };
     const Case cases[] = {
-        {QStringLiteral("it_IT"), {QStringLiteral("nameless:it_IT"), QStringLiteral("usable_de_DE:de_DE")},
-         QStringLiteral("de_DE"), true},
-        {QStringLiteral("pt_BR"), {QStringLiteral("usable_fr_FR:fr_FR")}, QStringLiteral("fr_FR"), true},
-        {QStringLiteral("fr_FR"), {QStringLiteral("usable_fr_FR:fr_FR"), QStringLiteral("usable_de_DE:de_DE")},
-         QStringLiteral("fr_FR"), true},
+        {QStringLiteral("it_IT"),
+         {QStringLiteral("nameless:it_IT"), QStringLiteral("usable_de_DE:de_DE")},
+         QStringLiteral("de_DE"),
+         true},
+        {QStringLiteral("pt_BR"),
+         {QStringLiteral("usable_fr_FR:fr_FR")},
+         QStringLiteral("fr_FR"),
+         true},
+        {QStringLiteral("fr_FR"),
+         {QStringLiteral("usable_fr_FR:fr_FR"), QStringLiteral("usable_de_DE:de_DE")},
+         QStringLiteral("fr_FR"),
+         true},
         {QStringLiteral("xx"), {}, QStringLiteral("en_GB"), false},
     };
     for (const Case& c : cases) {

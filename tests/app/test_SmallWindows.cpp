@@ -16,6 +16,7 @@
 #include "engine/analysis/views/MP_Histogram.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPushButton>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,7 @@ namespace {
 QList<QUrl> g_opened;
 void recordOpen(const QUrl& url) { g_opened << url; }
 
-struct OpenHookScope
-{
+struct OpenHookScope {
     OpenHookScope()
     {
         g_opened.clear();
@@ -48,21 +47,21 @@ struct OpenHookScope
 
 TEST(ShortcutWindow, PageSizeFitsTheScreen)
 {
-    const struct
-    {
+    const struct {
         QSize screen;
         QSize page;
-    } cases[] = {{{1024, 600}, {716, 358}}, {{1920, 1080}, {1344, 672}},
+    } cases[] = {{{1024, 600}, {716, 358}},
+                 {{1920, 1080}, {1344, 672}},
                  // Two steps down; the repeated subtraction leaves f just under 0.6.
                  {{1000, 300}, {599, 299}}};
     for (const auto& c : cases)
-        EXPECT_EQ(HDRShortcutWindow::pageSize(c.screen), c.page) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(HDRShortcutWindow::pageSize(c.screen), c.page)
+            << c.screen.width() << "x" << c.screen.height();
 }
 
 TEST(ShortcutWindow, KeyTexts)
 {
-    const struct
-    {
+    const struct {
         QKeySequence key;
         const char* text;
     } cases[] = {
@@ -83,7 +82,8 @@ TEST(ShortcutWindow, PageListsRecordedKeysAndWritesTheFile)
     AppTest::clearHome();
     QTemporaryDir folder;
     const QString ini = folder.filePath("shortcuts.ini");
-    ASSERT_TRUE(AppTest::writeFile(ini, "[Menu]\nnewProjectAct=Ctrl+N\n[CropWindow]\nmoveLeft=Qt::Key_Left\n"));
+    ASSERT_TRUE(AppTest::writeFile(
+        ini, "[Menu]\nnewProjectAct=Ctrl+N\n[CropWindow]\nmoveLeft=Qt::Key_Left\n"));
     CShortcutSettings reader(ini);
     reader.setGroup("Menu");
     reader.keySequence("newProjectAct", 0);
@@ -94,14 +94,17 @@ TEST(ShortcutWindow, PageListsRecordedKeysAndWritesTheFile)
     HDRShortcutWindow window;
     window.buildShortcutHtml(&reader);
     const QString page = window.page();
-    EXPECT_TRUE(page.startsWith("<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
-                                "<center><p><font size=5>VERSION_NAME MIREVAL - V1.21.02653</font></p></center>"))
+    EXPECT_TRUE(page.startsWith(
+        "<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
+        "<center><p><font size=5>VERSION_NAME MIREVAL - V1.21.02653</font></p></center>"))
         << page.toStdString();
     EXPECT_EQ(page.count("<u>"), 4);
-    EXPECT_TRUE(page.contains("<center><p><font size=5>[Menu]newprojectact</font><br><font size=4><b>KEY_Ctrl N"
-                              "</b></font></p></center>"));
-    EXPECT_TRUE(page.contains("<font size=5>[CropWindow]moveLeft</font><br><font size=4><b>KEY_Left, "
-                              "KEY_Shift KEY_Left, KEY_Ctrl KEY_Left</b>"));
+    EXPECT_TRUE(page.contains(
+        "<center><p><font size=5>[Menu]newprojectact</font><br><font size=4><b>KEY_Ctrl N"
+        "</b></font></p></center>"));
+    EXPECT_TRUE(
+        page.contains("<font size=5>[CropWindow]moveLeft</font><br><font size=4><b>KEY_Left, "
+                      "KEY_Shift KEY_Left, KEY_Ctrl KEY_Left</b>"));
     EXPECT_FALSE(page.contains("[CropWindow]moveRight"));
     EXPECT_TRUE(page.endsWith("<br>"));
 
@@ -133,8 +136,7 @@ TEST(StyleSelectWindow, BrightFieldFollowsTheColourSum)
 
 TEST(StyleSelectWindow, DragPositionsStayInsideTheField)
 {
-    const struct
-    {
+    const struct {
         QPoint at;
         QPointF fraction;
     } cases[] = {{{500, 75}, {0.999, 0.5}}, {{-20, 75}, {0.001, 0.5}}, {{175, 300}, {0.5, 0.999}}};
@@ -173,14 +175,14 @@ TEST(StyleSelectWindow, PickingDiscardingAndApplying)
 TEST(TextureSelector, LayoutChoice)
 {
     const auto table = CTextureSelector::layoutTable(716, 537);
-    const struct
-    {
+    const struct {
         int count;
         int columns;
         int rows;
     } cases[] = {{10, 5, 2}, {11, 4, 3}, {60, 10, 5}, {1, 3, 1}, {50, 10, 5}};
     for (const auto& c : cases) {
-        const STextureLayout& layout = table[size_t(CTextureSelector::chooseLayout(table, c.count))];
+        const STextureLayout& layout =
+            table[size_t(CTextureSelector::chooseLayout(table, c.count))];
         EXPECT_EQ(layout.columns, c.columns) << c.count;
         EXPECT_EQ(layout.rows, c.rows) << c.count;
     }
@@ -214,7 +216,7 @@ TEST(TextureSelector, OffersTheRangeAndReturnsThePressedTexture)
 
     QTimer::singleShot(0, &selector, [&] { selector.reject(); });
     EXPECT_EQ(selector.selectTexture(1000, 1010, 1001), 1001);
-    EXPECT_EQ(selector.selectTexture(5, 2, 3), 3);    // empty range: nothing shown
+    EXPECT_EQ(selector.selectTexture(5, 2, 3), 3);  // empty range: nothing shown
     EXPECT_EQ(selector.selectTexture(-1, 4, 2), 2);
     MP_FreeTexture(kSlot);
 }
@@ -228,30 +230,35 @@ TEST(WelcomeWindow, ShowAlwaysIsKeptInWelcomeIni)
         EXPECT_TRUE(window.showAlwaysBox()->isChecked());
         EXPECT_FALSE(QFile::exists(folder + "welcome.ini"));
         window.showAlwaysBox()->click();
-        EXPECT_FALSE(QSettings(folder + "welcome.ini", QSettings::IniFormat).value("ShowAlways").toBool());
+        EXPECT_FALSE(
+            QSettings(folder + "welcome.ini", QSettings::IniFormat).value("ShowAlways").toBool());
     }
     {
         HDRWelcomeWindow window("<p>Hallo</p>", folder);
         EXPECT_FALSE(window.showAlwaysBox()->isChecked());
         window.setShowAlways();
-        EXPECT_TRUE(QSettings(folder + "welcome.ini", QSettings::IniFormat).value("ShowAlways").toBool());
+        EXPECT_TRUE(
+            QSettings(folder + "welcome.ini", QSettings::IniFormat).value("ShowAlways").toBool());
     }
 }
 
 TEST(WelcomeWindow, OpensOnlyHttpsLinksAndLoadsNothing)
 {
     OpenHookScope hook;
-    HDRWelcomeWindow window("<p><img src=\"https://example.org/track.png\"></p>", AppTest::settingsFolder());
-    EXPECT_FALSE(window.browser()->loadResource(QTextDocument::ImageResource, QUrl("https://example.org/track.png"))
-                     .isValid());
-    for (const char* link : {"https://example.org/a", "http://example.org/b", "file:///etc/passwd", "javascript:x"})
+    HDRWelcomeWindow window("<p><img src=\"https://example.org/track.png\"></p>",
+                            AppTest::settingsFolder());
+    EXPECT_FALSE(
+        window.browser()
+            ->loadResource(QTextDocument::ImageResource, QUrl("https://example.org/track.png"))
+            .isValid());
+    for (const char* link :
+         {"https://example.org/a", "http://example.org/b", "file:///etc/passwd", "javascript:x"})
         emit window.browser()->anchorClicked(QUrl(link));
     EXPECT_EQ(g_opened, QList<QUrl>({QUrl("https://example.org/a")}));
 }
 
 namespace {
-struct HomepageWindow : IMainWindow
-{
+struct HomepageWindow : IMainWindow {
     QWidget* widget() override { return nullptr; }
     void receiveMessage(const QString&) override {}
     QString settingsPath() const override { return AppTest::settingsFolder(); }
@@ -268,7 +275,9 @@ TEST(AboutWindow, HomepagePlaceholderInAnyCase)
     HomepageWindow main;
     setCurrentMainWindow(&main);
     const QString text = HDRAboutWindow::versionText(main.homepageUrl());
-    EXPECT_EQ(text, "<H4>Mireval - V1.21.02653 - <a href=\"https://mireval.example\">https://mireval.example</a>");
+    EXPECT_EQ(text,
+              "<H4>Mireval - V1.21.02653 - <a "
+              "href=\"https://mireval.example\">https://mireval.example</a>");
     HDRAboutWindow window;
     EXPECT_TRUE(window.browser(0)->toHtml().contains("https://mireval.example"));
     setCurrentMainWindow(nullptr);
@@ -281,8 +290,7 @@ TEST(GradientWindow, ChosenIndex)
     HDRGradientWindow window;
     EXPECT_FALSE(window.presetButton(0)->icon().isNull());
     EXPECT_FALSE(window.presetButton(55)->icon().isNull());
-    const struct
-    {
+    const struct {
         int button;
         int expected;
     } cases[] = {{0, 0}, {55, 55}, {-1, -1}};

@@ -36,14 +36,19 @@ TEST(StartFiles, FamilyDescriptorNamesTheProgramNotTheProbe)
     writeFamilyIni();
     QSettings ini(familyIniPath(), QSettings::IniFormat);
     const QString folder = Program::programFolderPath();
-    EXPECT_EQ(familyIniPath(), AppTest::homeFolder() + QStringLiteral("/Orvik Series/Mireval standard.ini"));
+    EXPECT_EQ(familyIniPath(),
+              AppTest::homeFolder() + QStringLiteral("/Orvik Series/Mireval standard.ini"));
     EXPECT_EQ(ini.value("Path").toString(), folder);
     // The test folder holds the two test programs; the last in name order wins.
     const QString application = ini.value("Application").toString();
-    EXPECT_TRUE(application.startsWith(folder + QStringLiteral("/test_app"))) << application.toStdString();
+    EXPECT_TRUE(application.startsWith(folder + QStringLiteral("/test_app")))
+        << application.toStdString();
     EXPECT_EQ(ini.value("Display_Name").toString(), application.section(QLatin1Char('/'), -1));
-    const std::pair<const char*, int> numbers[] = {{"Version_Family", 5}, {"Version_Version", 2}, {"Version_Major", 1},
-                                                   {"Version_Minor", 21}, {"Version_Build", 2653}};
+    const std::pair<const char*, int> numbers[] = {{"Version_Family", 5},
+                                                   {"Version_Version", 2},
+                                                   {"Version_Major", 1},
+                                                   {"Version_Minor", 21},
+                                                   {"Version_Build", 2653}};
     for (const auto& [key, value] : numbers)
         EXPECT_EQ(ini.value(key).toInt(), value) << key;
 }
@@ -56,8 +61,7 @@ TEST(StartFiles, PluginIniAndInstallerLocale)
     EXPECT_EQ(plugin.value("ApplicationPath").toString(), Program::programFolderPath());
     EXPECT_EQ(plugin.value("MaxImages").toInt(), 3);
 
-    const struct
-    {
+    const struct {
         QStringList arguments;
         QString locale;
     } cases[] = {
@@ -93,7 +97,10 @@ TEST(LinkPage, OpensOnTheFirstTwoStartsOnly)
                                    "[General]\nopenbrowserpage=https://example.org/start\n"));
     for (int start = 1; start <= 3; ++start) {
         openLinkPage();
-        EXPECT_EQ(QSettings(AppTest::settingsFolder() + "oem.ini", QSettings::IniFormat).value("loaded").toInt(), start);
+        EXPECT_EQ(QSettings(AppTest::settingsFolder() + "oem.ini", QSettings::IniFormat)
+                      .value("loaded")
+                      .toInt(),
+                  start);
     }
     EXPECT_EQ(g_opened, QStringList({"https://example.org/start", "https://example.org/start"}));
 
@@ -133,8 +140,7 @@ TEST(StartupLog, AttachesAndRestoresStandardOutput)
 
 namespace {
 
-class OpenCLStartup : public ::testing::Test
-{
+class OpenCLStartup : public ::testing::Test {
 protected:
     void SetUp() override
     {

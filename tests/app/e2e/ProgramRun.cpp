@@ -7,16 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 
 // One Xvfb server for the whole test program; it picks a free display
 // itself and names it on a pipe.
-class XvfbEnvironment : public ::testing::Environment
-{
+class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -31,8 +30,8 @@ public:
             const QByteArray path = xvfb.toLocal8Bit();
             // No reset when the last program leaves: a reset would write the
             // display number again and end the server once nobody reads.
-            execl(path.constData(), "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
-                  "0", "1280x800x24", static_cast<char*>(nullptr));
+            execl(path.constData(), "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten",
+                  "tcp", "-screen", "0", "1280x800x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -78,7 +77,8 @@ QProcessEnvironment CProgramHome::environment() const
     env.insert(QStringLiteral("HOME"), path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path() + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), path() + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::tempPath() + QStringLiteral("/mireval-test-cache"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"),
+               QDir::tempPath() + QStringLiteral("/mireval-test-cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path() + QStringLiteral("/runtime"));
     if (XvfbEnvironment::s_display.isEmpty()) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -89,14 +89,16 @@ QProcessEnvironment CProgramHome::environment() const
     return env;
 }
 
-void CProgramHome::start(QProcess& process, const QStringList& arguments, const QString& program) const
+void CProgramHome::start(QProcess& process, const QStringList& arguments,
+                         const QString& program) const
 {
     process.setProcessEnvironment(environment());
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
 }
 
-int CProgramHome::run(const QStringList& arguments, QByteArray* output, const QString& program) const
+int CProgramHome::run(const QStringList& arguments, QByteArray* output,
+                      const QString& program) const
 {
     QProcess process;
     start(process, arguments, program);

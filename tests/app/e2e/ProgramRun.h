@@ -8,8 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class CProgramHome
-{
+class CProgramHome {
 public:
     CProgramHome();
     QString path() const { return m_Dir.path(); }

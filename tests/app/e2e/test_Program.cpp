@@ -23,7 +23,8 @@ bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text
 {
     QElapsedTimer timer;
     timer.start();
-    while (!output.contains(text) && timer.elapsed() < 10000 && process.state() == QProcess::Running) {
+    while (!output.contains(text) && timer.elapsed() < 10000 &&
+           process.state() == QProcess::Running) {
         process.waitForReadyRead(100);
         output += process.readAllStandardOutput();
     }
@@ -63,7 +64,8 @@ TEST(Program, LaterStartsHandTheirArgumentsToTheFirst)
 
     // Arguments travel as UTF-8 text, whatever their characters.
     EXPECT_EQ(home.run({QStringLiteral("Bild ü"), QStringLiteral("€.jpg")}), 0);
-    EXPECT_TRUE(waitForOutput(first, output, QStringLiteral("Message received: Bild ü €.jpg\n").toUtf8()))
+    EXPECT_TRUE(
+        waitForOutput(first, output, QStringLiteral("Message received: Bild ü €.jpg\n").toUtf8()))
         << output.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(first);
@@ -101,25 +103,30 @@ TEST(Program, FirstStartWritesItsFilesAndLog)
     ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output));
     stop(first);
     const QByteArray log = readAll(home.settingsFolder() + "startup.log");
-    const char* const inOrder[] = {"Programm-ID: MIREVAL_1_2_FBC348A0\n", "Selected Locale: ",
-                                   "QSysInfo::WindowsVersion: ", "Setting IdealThreadCount: ",
-                                   "CPU -> possible maximum picture size: ", "siErrorFlag: ",
-                                   "OpenCL initialisation finished\n", "Argc: 1 Argv: \n", "Starting...\n"};
+    const char* const inOrder[] = {"Programm-ID: MIREVAL_1_2_FBC348A0\n",
+                                   "Selected Locale: ",
+                                   "QSysInfo::WindowsVersion: ",
+                                   "Setting IdealThreadCount: ",
+                                   "CPU -> possible maximum picture size: ",
+                                   "siErrorFlag: ",
+                                   "OpenCL initialisation finished\n",
+                                   "Argc: 1 Argv: \n",
+                                   "Starting...\n"};
     qsizetype at = 0;
     for (const char* line : inOrder) {
         const qsizetype found = log.indexOf(line, at);
         EXPECT_GE(found, at) << line << "\n" << log.constData();
         at = std::max(at, found);
     }
-    EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/mime/packages/application-x-mireval-project.xml"));
+    EXPECT_TRUE(QFile::exists(home.path() +
+                              "/.local/share/mime/packages/application-x-mireval-project.xml"));
     EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/applications/mireval.desktop"));
     EXPECT_TRUE(QFile::exists(home.settingsFolder() + "language.ini"));
 }
 
 TEST(Program, InstallerStarts)
 {
-    struct Case
-    {
+    struct Case {
         QStringList arguments;
         QString locale;
     };
@@ -141,7 +148,8 @@ TEST(Program, InstallerStarts)
         const QString language = home.settingsFolder() + "language.ini";
         EXPECT_EQ(QFile::exists(language), !c.locale.isEmpty());
         if (!c.locale.isEmpty())
-            EXPECT_EQ(QSettings(language, QSettings::IniFormat).value("locale").toString(), c.locale);
+            EXPECT_EQ(QSettings(language, QSettings::IniFormat).value("locale").toString(),
+                      c.locale);
     }
 }
 
@@ -174,8 +182,9 @@ TEST(Program, PluginIniIsReadByThePlugInsReaderAndTheModuleIsCopied)
     ASSERT_TRUE(writeText(folder + "/LightroomPlugin/mireval.lrplugin/Info.lua", "return {}\n"));
     ASSERT_TRUE(QDir().mkpath(home.path() + "/.local/share/Adobe/Lightroom"));
     ASSERT_EQ(home.run({"-InitializeAndExit"}, nullptr, folder + "/mireval"), 0);
-    EXPECT_EQ(readAll(home.path() + "/.local/share/Adobe/Lightroom/Modules/mireval.lrplugin/Info.lua"),
-              QByteArray("return {}\n"));
+    EXPECT_EQ(
+        readAll(home.path() + "/.local/share/Adobe/Lightroom/Modules/mireval.lrplugin/Info.lua"),
+        QByteArray("return {}\n"));
 
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
@@ -192,7 +201,8 @@ TEST(Program, LinkPageOpensOnTheFirstTwoStarts)
     CProgramHome home;
     QTemporaryDir install;
     const QString folder = installCopy(install, QStringLiteral("linked"));
-    ASSERT_TRUE(writeText(folder + "/settings/link_mireval.ini", "[General]\nopenbrowserpage=https://example.org/hello\n"));
+    ASSERT_TRUE(writeText(folder + "/settings/link_mireval.ini",
+                          "[General]\nopenbrowserpage=https://example.org/hello\n"));
     // A browser stand-in that notes what it was asked to open.
     const QString opened = home.path() + "/opened.txt";
     const QString browser = home.path() + "/bin/xdg-open";
@@ -209,11 +219,15 @@ TEST(Program, LinkPageOpensOnTheFirstTwoStarts)
         QByteArray output;
         ASSERT_TRUE(CProgramHome::waitUntilStarted(first, output)) << output.constData();
         stop(first);
-        EXPECT_EQ(QSettings(home.settingsFolder() + "oem.ini", QSettings::IniFormat).value("loaded").toInt(), start);
+        EXPECT_EQ(QSettings(home.settingsFolder() + "oem.ini", QSettings::IniFormat)
+                      .value("loaded")
+                      .toInt(),
+                  start);
     }
     QElapsedTimer timer;
     timer.start();
     while (readAll(opened).count('\n') < 2 && timer.elapsed() < 5000)
         QThread::msleep(20);
-    EXPECT_EQ(readAll(opened), QByteArray("https://example.org/hello\nhttps://example.org/hello\n"));
+    EXPECT_EQ(readAll(opened),
+              QByteArray("https://example.org/hello\nhttps://example.org/hello\n"));
 }
