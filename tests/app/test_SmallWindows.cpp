@@ -221,6 +221,26 @@ TEST(TextureSelector, OffersTheRangeAndReturnsThePressedTexture)
     MP_FreeTexture(kSlot);
 }
 
+TEST(TextureSelector, SixtyTexturesOfferTheFirstFifty)
+{
+    constexpr int kFirst = 900;
+    for (int slot = kFirst; slot < kFirst + 60; ++slot)
+        MP_AllocTexture(uint32_t(slot), 4, 4, 6, 0);
+    CTextureSelector selector;
+    int enabled = 0;
+    QTimer::singleShot(0, &selector, [&] {
+        for (int row = 0; row < CTextureSelector::kButtonRows; ++row)
+            for (int col = 0; col < CTextureSelector::kButtonColumns; ++col)
+                enabled += selector.button(row, col)->isEnabled();
+        selector.button(4, 9)->click();
+    });
+    EXPECT_EQ(selector.selectTexture(kFirst, kFirst + 59, kFirst + 55), kFirst + 49);
+    EXPECT_EQ(enabled, 50);
+    EXPECT_EQ(selector.chosenLayout(), CTextureSelector::kLayouts - 1);
+    for (int slot = kFirst; slot < kFirst + 60; ++slot)
+        MP_FreeTexture(uint32_t(slot));
+}
+
 TEST(WelcomeWindow, ShowAlwaysIsKeptInWelcomeIni)
 {
     AppTest::clearHome();
