@@ -109,7 +109,10 @@ void MP_OverlayPixelRows(TaskFuncParams t)
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
             const MP_RGB o = MP_LoadRGB(s);
             if constexpr (!Blend) {
-                MP_StoreRGBWide(d, effect(x, y, o));
+                if constexpr (requires { effect.storePlain(x, y, s, d); })
+                    effect.storePlain(x, y, s, d);  // a kernel whose plain store works on the samples
+                else
+                    MP_StoreRGBWide(d, effect(x, y, o));
                 continue;
             }
             const float g = MP_BlendGeometry(bs, x, y);
