@@ -235,8 +235,8 @@ MP_KERNEL(Border,                    notbuilt, cpu)
 // Artistic effect kernels
 MP_KERNEL(ColorSpaceConversion,      notbuilt, speedcheck(MP_CPUFLAG_COLORSPACECONVERSION))
 // Texture and overlay kernels
-MP_KERNEL(SinCity,                   notbuilt, cpu)
-MP_KERNEL(InvSinCity,                notbuilt, cpu)
+MP_KERNEL(SinCity,                   built,    cpu)
+MP_KERNEL(InvSinCity,                built,    cpu)
 MP_KERNEL(Stars,                     notbuilt, cpu)
 MP_KERNEL(Ornament,                  notbuilt, cpu)
 MP_KERNEL(Reflection,                notbuilt, cpu)
