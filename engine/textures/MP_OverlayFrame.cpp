@@ -62,13 +62,23 @@ bool MP_OverlayBegin(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src,
     return true;
 }
 
-void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend, uint16_t* dst,
+bool MP_OverlayBlends(const SOverlayJobContext& c)
+{
+    return MP_KernelBlends(c.params, -1, c.width, c.height) || c.method > 0 || c.opacity < 1.0f;
+}
+
+void MP_OverlayRunPass(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend, bool blends,
                        int32_t progressEvery)
 {
     TaskFuncParams t;
     t.params = c.params;
     t.context = &c;
-    const bool blends = MP_KernelBlends(c.params, -1, c.width, c.height) || c.method > 0 || c.opacity < 1.0f;
     MP_RunRowBands(blends ? blend : plain, t, c.width, c.height, progressEvery, 64);
+}
+
+void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend, uint16_t* dst,
+                       int32_t progressEvery)
+{
+    MP_OverlayRunPass(c, plain, blend, MP_OverlayBlends(c), progressEvery);
     std::memcpy(dst, c.destination, MP_PixelCount(c.width, c.height) * 6u);
 }

@@ -27,6 +27,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Core.h"
+#include "MP_Maths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,6 +53,16 @@ int32_t MP_TextureSlotFromSlider(float p, int32_t base, int32_t span);
 // Fills the context's texture from a slot holding pixels of the expected
 // bytes per pixel; false when the slot is empty, too small or of another depth.
 bool MP_TakeTextureSlot(SOverlayJobContext& c, int32_t slot, int32_t bytesPerPixel);
+
+// Index of a value into a 65,536-entry table: trunc(v x 65535) AND 65535,
+// defined for every float (NaN gives the entry of -1e9).
+inline int32_t MP_MaskedTableIndex(float v)
+{
+    float k = v * 65535.0f;
+    k = k > -1.0e9f ? k : -1.0e9f;
+    k = k < 1.0e9f ? k : 1.0e9f;
+    return int32_t(k) & 0xFFFF;
+}
 
 // trunc(v x 65535) with the product in double precision, held to 0..65535
 // (NaN gives 0).
@@ -82,6 +93,15 @@ struct SOverlaySpec {
 // anything was written.
 bool MP_OverlayBegin(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
                      int32_t dbpp, MP_Params* params, const SOverlaySpec& spec);
+
+// Whether a kernel's blending worker is needed: its layer method above 0,
+// opacity below 1 or a geometry set prepared for this block and size.
+bool MP_OverlayBlends(const SOverlayJobContext& c);
+
+// One pass of row bands of the plain or the blending worker (no copy);
+// progress after every `progressEvery`-th band (negative: none).
+void MP_OverlayRunPass(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend, bool blends,
+                       int32_t progressEvery);
 
 // Row bands of the plain or the blending worker, then the copy of the scratch
 // to the destination.

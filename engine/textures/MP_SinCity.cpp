@@ -17,9 +17,6 @@ constexpr int32_t kGeometryRow = 3;
 
 SColourJobContext g_job;
 
-// trunc(v x 65535) AND 65535, defined for every float.
-inline int32_t maskedIndex(float v) { return MP_ColourMaskedIndex(v); }
-
 }  // namespace
 
 // Curve table C (the gradation curve of row 0) and power table
@@ -52,12 +49,12 @@ struct SSinCityEffect {
     }
     MP_RGB operator()(MP_RGB o) const
     {
-        const float grey = curve[maskedIndex(lr * o.r + lg * o.g + lb * o.b)];
+        const float grey = curve[MP_ColourMaskedIndex(lr * o.r + lg * o.g + lb * o.b)];
         const float nr = o.r + 0.001f, ng = o.g + 0.001f, nb = o.b + 0.001f;
         const float inv = 1.0f / std::sqrt(nr * nr + ng * ng + nb * nb);
         const float d =
             (std::fabs(hue.x - nr * inv) + std::fabs(hue.y - ng * inv) + std::fabs(hue.z - nb * inv)) * 0.333333f;
-        const float tr = power[maskedIndex(o.r)], tg = power[maskedIndex(o.g)], tb = power[maskedIndex(o.b)];
+        const float tr = power[MP_ColourMaskedIndex(o.r)], tg = power[MP_ColourMaskedIndex(o.g)], tb = power[MP_ColourMaskedIndex(o.b)];
         const float s = tr + tg + tb;
         const float f = s > 0.0f ? (o.r + o.g + o.b) / s : 1.0f;
         const MP_RGB kept{MP_FMin(tr * f, 1.0f), MP_FMin(tg * f, 1.0f), MP_FMin(tb * f, 1.0f)};

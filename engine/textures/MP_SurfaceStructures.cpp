@@ -119,15 +119,6 @@ void MP_calcPixelStructurePuzzle_Lut(TaskFuncParams t)
         g_puzzleTable[i] = float(std::pow(double(i) / 65535.0, exponent)) * 1.2f;
 }
 
-// trunc(v x 65535) AND 65535, defined for every float.
-inline int32_t maskedIndex(float v)
-{
-    float k = v * 65535.0f;
-    k = k > -1.0e9f ? k : -1.0e9f;  // NaN gives -1e9
-    k = k < 1.0e9f ? k : 1.0e9f;
-    return int32_t(k) & 0xFFFF;
-}
-
 struct SPuzzleEffect : SGeometry {
     float light2;
     explicit SPuzzleEffect(const SOverlayJobContext& ctx) : SGeometry(ctx), light2(lx * lx + ly * ly + 1.0f) {}
@@ -138,7 +129,7 @@ struct SPuzzleEffect : SGeometry {
         const float b = t.b - 0.5f;
         const float q = a * lx + b * ly + 2.0f;
         const float L = q > 0.0f ? q / std::sqrt((a * a + b * b + 4.0f) * light2) : 0.0f;
-        return g_puzzleTable[maskedIndex(L)];
+        return g_puzzleTable[MP_MaskedTableIndex(L)];
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB o) const { return scale(o, gain(x, y)); }
     // The plain store multiplies the samples themselves.
