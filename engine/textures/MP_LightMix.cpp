@@ -148,7 +148,7 @@ MP_RGB MP_LightShiftColour(MP_RGB c, float hueShift, float saturationShift, bool
     return shifted;
 }
 
-const float* MP_GetLightPowerTable() { return g_lightPower; }
+float* MP_GetLightPowerTable() { return g_lightPower; }
 
 void MP_calcPixelFaultExposure_Lut(TaskFuncParams t)
 {

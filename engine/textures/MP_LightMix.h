@@ -19,8 +19,8 @@ enum { kLightStrength = 0, kLightHue = 1, kLightSaturation = 2, kLightExponent =
 // colour without any channel above 0 stays black.
 MP_RGB MP_LightShiftColour(MP_RGB c, float hueShift, float saturationShift, bool blackStaysBlack);
 
-// The power table P of the light mix: P[i] = (i / 65535)^e.
-const float* MP_GetLightPowerTable();
+// The family's power table P (light mix, vignette): P[i] = (i / 65535)^e.
+float* MP_GetLightPowerTable();
 
 // Table worker: the mask curve C from row 7 and P[i] = float((i / 65535)^e),
 // e from the context.

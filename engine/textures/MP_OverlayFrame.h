@@ -131,6 +131,8 @@ void MP_OverlayPixelRows(TaskFuncParams t)
             if constexpr (!Blend) {
                 if constexpr (requires { effect.storePlain(x, y, s, d); })
                     effect.storePlain(x, y, s, d);  // a kernel whose plain store works on the samples
+                else if constexpr (requires { effect.plain(x, y, o); })
+                    MP_StoreRGBWide(d, effect.plain(x, y, o));  // a plain worker of its own formula
                 else
                     MP_StoreRGBWide(d, effect(x, y, o));
                 continue;
