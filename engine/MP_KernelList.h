@@ -237,9 +237,9 @@ MP_KERNEL(ColorSpaceConversion,      notbuilt, speedcheck(MP_CPUFLAG_COLORSPACEC
 // Texture and overlay kernels
 MP_KERNEL(SinCity,                   built,    cpu)
 MP_KERNEL(InvSinCity,                built,    cpu)
-MP_KERNEL(Stars,                     notbuilt, cpu)
+MP_KERNEL(Stars,                     built,    cpu)
 MP_KERNEL(Ornament,                  notbuilt, cpu)
-MP_KERNEL(Reflection,                notbuilt, cpu)
+MP_KERNEL(Reflection,                built,    cpu)
 MP_KERNEL(Moon,                      built,    cpu)
 MP_KERNEL(GlasStruct,                built,    cpu)
 MP_KERNEL(Cubify,                    notbuilt, cpu)
