@@ -125,3 +125,58 @@ TEST_F(Strokes, SnowWithoutAtlasKeepsTheImageAndAddsFlakesWithIt)
     }
     EXPECT_GT(brighter, 100u);
 }
+
+namespace {
+
+void BubbleSprites(int32_t size)
+{
+    for (int32_t slot = 40; slot <= 45; ++slot)
+        SetTexture(slot, size, size, 6, [size](int32_t x, int32_t y, int32_t) {
+            const int32_t dx = 2 * x - size, dy = 2 * y - size;
+            return dx * dx + dy * dy < size * size ? 50000 : 0;
+        });
+}
+
+std::unique_ptr<MP_Params> BubbleBlock(float density, float size)
+{
+    auto p = Block(-1, 5);
+    p->p[0][0] = density;
+    p->p[1][0] = size;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.8f;
+    p->p[4][0] = 0.5f;
+    p->p[4][1] = 0.5f;
+    p->previewscalingfactor = 1.0f;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Strokes, BubblesBrightenAndNeedAllSixSprites)
+{
+    const Image src = Flat(120, 100, 10000, 10000, 10000);
+    for (const char* name : {"MP_calcPixelAirBubbles", "MP_calcPixelSoapBubbles"}) {
+        MP_ResetTextureTable();
+        Image out(src.size());
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, out, *BubbleBlock(0.1f, 0.5f)), 0) << name;
+        EXPECT_EQ(out, src) << name << ": no sprites, no bubbles";
+        BubbleSprites(32);
+        MP_FreeTexture(43);
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, out, *BubbleBlock(0.1f, 0.5f)), 0) << name;
+        EXPECT_EQ(out, src) << name << ": one sprite missing";
+        BubbleSprites(32);
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, out, *BubbleBlock(0.1f, 0.5f)), 0) << name;
+        EXPECT_GT(CountChanged(out, src), 200u) << name;
+        for (size_t i = 0; i < src.size(); ++i)
+            ASSERT_GE(out[i], 10000) << name;
+        Image three(src.size()), inPlace;
+        auto p = BubbleBlock(0.1f, 0.5f);
+        small_kernels::AddBlend(*p, 6, 5);
+        Image one(src.size());
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, one, *p, 1), 0);
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, three, *p, 3), 0);
+        ASSERT_EQ(RunOverlay(name, 120, 100, src, inPlace, *p, 8, true), 0);
+        EXPECT_EQ(one, three) << name;
+        EXPECT_EQ(one, inPlace) << name;
+    }
+}
