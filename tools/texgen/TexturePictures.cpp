@@ -105,13 +105,21 @@ void drawNormals(SCanvas& c)
     }
 }
 
-// Vertical bands 50 columns wide, a grey step each.
+// Eight bands of 64 rows, band s - 1 holding the cube of size s at its top
+// left: three shaded faces over the 50 x 50 square the cube kernel reads
+// (first channel not 0 inside the cube), black elsewhere.
 void drawCubeBands(SCanvas& c)
 {
     for (int y = 0; y < c.e.height; ++y) {
+        const int band = y / 64, v = y % 64;
+        const int side = std::min(50, 2 * (2 * (band + 1) + 1) + 16);
         for (int x = 0; x < c.e.width; ++x) {
-            const int64_t v = int64_t(mix(c.seed + uint32_t(x / 50)) & 0xFFFF) / 2 + 16384 + (y % 64) * 64;
-            c.set(x, y, v, v, v);
+            if (band >= 8 || x >= side || v >= side) {
+                c.set(x, y, 0, 0, 0);
+                continue;
+            }
+            const int64_t shade = v < side / 3 ? 65535 : (x < side / 2 ? 43690 : 26214);
+            c.set(x, y, shade, shade, shade);
         }
     }
 }
@@ -215,13 +223,14 @@ void drawFrame(SCanvas& c)
     }
 }
 
-// Camera obscura scenes: colour in red and green, a depth ramp in blue.
+// Camera obscura scenes: surface brightness in red, depth in green (nearer
+// at the bottom), blue unused.
 void drawObscura(SCanvas& c)
 {
     for (int y = 0; y < c.e.height; ++y) {
         for (int x = 0; x < c.e.width; ++x) {
-            const int64_t n = fractalNoise(c.seed, x, y, 64);
-            c.set(x, y, n, 65535 - n, int64_t(y) * 65535 / std::max(1, c.e.height - 1));
+            const int64_t n = 16384 + fractalNoise(c.seed, x, y, 64) / 2;
+            c.set(x, y, n, 65535 - int64_t(y) * 65535 / std::max(1, c.e.height - 1), 0);
         }
     }
 }
