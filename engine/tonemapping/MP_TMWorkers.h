@@ -1,0 +1,294 @@
+// The three row workers of the windowed tone-mapping kernels, written once
+// over a per-kernel mapping:
+//
+//   masked  - window walk, mapping, tail, layer method and geometry opacity;
+//   plain   - window walk, mapping, tail, clamp;
+//   radius1 - the fixed 3 x 3 neighbourhood (K = 1, not masked), plain tail.
+//
+// A mapping is a struct with the flags below and a static Map() that turns
+// one pixel's window values into the colour ce that enters the tail:
+//
+//   struct SMyMap : STMMapDefaults {
+//       static constexpr bool kMean = true;          // keeps sl
+//       static MP_RGB Map(const STMPixel& px, ETMWorker kind);
+//   };
+//   void MyKernel_Rows1(TaskFuncParams t) { MP_TMRows<SMyMap, ETMWorker::Masked>(t); }
+#pragma once
+
+#include "MP_Curves.h"
+#include "MP_WindowShape.h"
+#include "image/MP_CachedTables.h"
+#include "tonemapping/MP_TMFramework.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+enum class ETMWorker { Masked, Plain, Radius1 };
+
+// One pixel's inputs to a mapping.
+struct STMPixel {
+    MP_RGB c0;      // source colour 0..1
+    MP_RGB cb;      // tone-compressed colour
+    MP_RGB ca;      // colour mean (kColour)
+    float lum0;     // centre luminance 0..1
+    int32_t l0;     // centre luminance 0..65535
+    float sw, sl;   // raw weight and luminance sums
+    float m, dist;  // mean luminance and mean distance 0..1
+    float g;        // mean signed difference (kSigned)
+    float sq;       // signed root difference sum (kRoot)
+    float s;        // strength
+};
+
+struct STMMapDefaults {
+    static constexpr bool kMean = false;            // sum of w l1
+    static constexpr bool kColour = false;          // colour sums (start 0.01, radius 1: 0)
+    static constexpr bool kSigned = false;          // sum of w (l0 - l1)
+    static constexpr bool kRoot = false;            // sum of w sign(d) S[|d|]
+    static constexpr int kCentreFromColour = 0;     // 1: chroma / 32767, 2: chroma x (1/32767)
+    static constexpr bool kLumCurveMasked = false;  // curve at trunc(lum0 65535) in the masked worker
+    static constexpr bool kLumCurvePlain = false;   // ... and in the plain worker
+    static constexpr bool kFixedRadius1 = false;    // constant 3 x 3 weights, 16-bit curve mix
+};
+
+// Window sums of one pixel.
+struct STMSums {
+    float sw = 0.0f, sl = 0.0f, sd = 0.0f, sg = 0.0f, sq = 0.0f;
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+template <class Map>
+inline void MP_TMAddSample(STMSums& s, const uint16_t* rgb, int32_t l0, int32_t l1, float spatial)
+{
+    const int32_t d = l0 - l1;
+    const int32_t ad = d < 0 ? -d : d;
+    const float wt = spatial * MP_TMRangeTable()[ad];
+    s.sw += wt;
+    if constexpr (Map::kMean)
+        s.sl += wt * float(l1);
+    s.sd += wt * float(ad);
+    if constexpr (Map::kSigned)
+        s.sg += wt * float(d);
+    if constexpr (Map::kRoot) {
+        const float q = wt * MP_TMSqrtTable()[ad];
+        s.sq += d > 0 ? q : (d < 0 ? -q : 0.0f);
+    }
+    if constexpr (Map::kColour) {
+        s.r += wt * float(rgb[0]);
+        s.g += wt * float(rgb[1]);
+        s.b += wt * float(rgb[2]);
+    }
+}
+
+// The window of (x, y): rows on the step grid (held at row 0 in panorama
+// mode), row ky spanning -lx..lx (lx may exceed K), columns clipped or
+// wrapped; every sample weighs W(kx, ky) x R[|l0 - l1|].
+template <class Map>
+inline STMSums MP_TMWindowSums(const STMJobContext& c, int32_t x, int32_t y, int32_t l0)
+{
+    STMSums s;
+    if constexpr (Map::kColour)
+        s.r = s.g = s.b = 0.01f;
+    const int32_t step = c.loopstep, w = c.width;
+    const int16_t* lxRow = c.params->lx + MP_MAX_KERNEL_HEIGHT;
+    const float* gauss = MP_GetGaussTable();
+    const SFootprintRows rows = MP_WindowRows(c.radius, step, y, c.height, c.wrap != nullptr);
+    for (int32_t ky = rows.y1; ky <= rows.y2; ky += step) {
+        const int32_t lx = std::min<int32_t>(lxRow[ky], c.reach);
+        const int64_t rowStart = int64_t(y + ky) * w;
+        const uint16_t* lum = c.luminance + rowStart;
+        const uint16_t* rgb = c.source + rowStart * 3;
+        const float* g = gauss + ky * MP_GAUSS_TABLE_STRIDE;
+        if (c.wrap) {
+            for (int32_t kx = -lx; kx <= lx; kx += step) {
+                const int32_t col = c.wrap[x + kx];
+                MP_TMAddSample<Map>(s, rgb + 3 * col, l0, lum[col], g[kx]);
+            }
+        } else {
+            const int32_t x2 = std::min(lx, w - 1 - x);
+            for (int32_t kx = MP_WindowFirstInside(lx, x, step); kx <= x2; kx += step)
+                MP_TMAddSample<Map>(s, rgb + 3 * (x + kx), l0, lum[x + kx], g[kx]);
+        }
+    }
+    return s;
+}
+
+// The fixed 3 x 3 neighbourhood: edge rows counted again, columns clamped
+// or wrapped; the centre weighs `centre`, edge neighbours `edge` x R[d],
+// diagonal ones `diagonal` x R[d].
+template <class Map>
+inline STMSums MP_TMRadius1Sums(const STMJobContext& c, int32_t x, int32_t y, int32_t l0,
+                                float centre, float edge, float diagonal)
+{
+    STMSums s;
+    const int64_t w = c.width;
+    const int64_t rows[3] = {std::max(0, y - 1), y, std::min(c.height - 1, y + 1)};
+    const int64_t cols[3] = {c.wrap ? c.wrap[x - 1] : std::max(0, x - 1), x,
+                             c.wrap ? c.wrap[x + 1] : std::min(c.width - 1, x + 1)};
+    for (int32_t j = 0; j < 3; ++j)
+        for (int32_t i = 0; i < 3; ++i) {
+            const int64_t k = rows[j] * w + cols[i];
+            const uint16_t* rgb = c.source + 3 * k;
+            if (i == 1 && j == 1) {
+                s.sw += centre;
+                if constexpr (Map::kMean)
+                    s.sl += centre * float(l0);
+                if constexpr (Map::kColour) {
+                    s.r += centre * float(rgb[0]);
+                    s.g += centre * float(rgb[1]);
+                    s.b += centre * float(rgb[2]);
+                }
+                continue;
+            }
+            const float spatial = (i == 1 || j == 1) ? edge : diagonal;
+            MP_TMAddSample<Map>(s, rgb, l0, c.luminance[k], spatial);
+        }
+    return s;
+}
+
+// Centre luminance of the pixel: the plane value, or (for mappings that ask
+// for it, outside the radius-1 worker) the luminance of its colour, held to
+// 0..65535 before it indexes a table.
+template <class Map, ETMWorker kind>
+inline void MP_TMCentre(const STMJobContext& c, int64_t i, MP_RGB c0, float& lum0, int32_t& l0)
+{
+    if constexpr (Map::kCentreFromColour != 0 && kind != ETMWorker::Radius1) {
+        const MP_Params* p = c.params;
+        if (c.variant) {
+            const uint16_t* ch = c.chroma + 3 * i;
+            if constexpr (Map::kCentreFromColour == 1)
+                lum0 = c0.r * float(ch[0]) / 32767.0f + c0.g * float(ch[1]) / 32767.0f +
+                       c0.b * float(ch[2]) / 32767.0f;
+            else
+                lum0 = c0.r * (float(ch[0]) * (1.0f / 32767.0f)) +
+                       c0.g * (float(ch[1]) * (1.0f / 32767.0f)) +
+                       c0.b * (float(ch[2]) * (1.0f / 32767.0f));
+        } else {
+            lum0 = p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b;
+        }
+        l0 = MP_TMClampIndex(lum0 * 65535.0f);
+    } else {
+        l0 = c.luminance[i];
+        lum0 = float(l0) * MP_INV65535;
+    }
+}
+
+// Damping, edge protection and curve mix of the tail.
+inline MP_RGB MP_TMTail(const STMJobContext& c, MP_RGB c0, MP_RGB cb, MP_RGB ce, float lum0,
+                        float dist, int32_t curveIndex)
+{
+    const MP_Params* p = c.params;
+    ce = MP_calcTMdampdarkcompression(cb, ce, p->lumr, p->lumg, p->lumb, MP_TM_DAMPING, lum0);
+    if (c.edgeProtect) {
+        const float g = MP_PowerFalloffTable()[MP_TMWrapIndex(dist * c.strength * 65535.0f)];
+        ce = MP_ApplyCurve(cb, ce, g);
+    }
+    return MP_ApplyCurve(c0, ce, MP_TMCurveTable()[curveIndex]);
+}
+
+// The 16-bit curve mix of the fixed radius-1 worker: q 65535 ce + (65535 -
+// q 65535) c0, clamped to 0..65535 and truncated.
+inline uint16_t MP_TMStore16(float q, float ce, float c0)
+{
+    const float k = q * 65535.0f;
+    const float v = k * ce + (65535.0f - k) * c0;
+    return uint16_t(v > 0.0f ? (v < 65535.0f ? int32_t(v) : 65535) : 0);
+}
+
+template <class Map, ETMWorker kind>
+void MP_TMRows(TaskFuncParams t)
+{
+    const STMJobContext& c = g_tmJob;
+    const int64_t w = c.width;
+    MP_BlendSetup bs;
+    if constexpr (kind == ETMWorker::Masked) {
+        bs = MP_GetBlendSetup(c.params, -1, c.width, c.height);
+        bs.method = c.method;
+        bs.opacity = c.opacity;
+    }
+    const float* gauss = MP_GetGaussTable();
+    float centre = gauss[0] * MP_TMRangeTable()[0];
+    float edge = gauss[1], diagonal = gauss[MP_GAUSS_TABLE_STRIDE + 1];
+    if constexpr (Map::kFixedRadius1) {
+        centre = 999.99994f;
+        edge = 4194241.0f / 4194304.0f;
+        diagonal = 2097087.0f / 2097152.0f;
+    }
+    for (int32_t y = t.begin; y < t.end; ++y)
+        for (int32_t x = 0; x < c.width; ++x) {
+            const int64_t i = int64_t(y) * w + x;
+            uint16_t* out = c.destination + 3 * i;
+            float o = 1.0f;
+            if constexpr (kind == ETMWorker::Masked) {
+                o = MP_BlendGeometry(bs, x, y);
+                if (o <= 0.0f) {
+                    MP_StoreRGB(out, MP_LoadRGB(c.source + 3 * i));
+                    continue;
+                }
+            }
+            STMPixel px;
+            px.c0 = MP_LoadRGB(c.source + 3 * i);
+            MP_TMCentre<Map, kind>(c, i, px.c0, px.lum0, px.l0);
+            const STMSums s = kind == ETMWorker::Radius1
+                                  ? MP_TMRadius1Sums<Map>(c, x, y, px.l0, centre, edge, diagonal)
+                                  : MP_TMWindowSums<Map>(c, x, y, px.l0);
+            const float n = (1.0f / s.sw) / 65535.0f;
+            px.sw = s.sw;
+            px.sl = s.sl;
+            px.m = s.sl * n;
+            px.dist = s.sd * n;
+            px.g = s.sg * n;
+            px.sq = s.sq;
+            px.ca = {s.r * n, s.g * n, s.b * n};
+            px.s = c.strength;
+            px.cb = MP_calcTMtonecompression(px.c0, px.lum0, c.compression);
+            const MP_RGB ce = Map::Map(px, kind);
+            constexpr bool lumCurve = kind == ETMWorker::Masked   ? Map::kLumCurveMasked
+                                      : kind == ETMWorker::Plain ? Map::kLumCurvePlain
+                                                                 : false;
+            const int32_t curveIndex = lumCurve ? MP_TMWrapIndex(px.lum0 * 65535.0f) : px.l0;
+            if constexpr (Map::kFixedRadius1 && kind == ETMWorker::Radius1) {
+                MP_RGB e = MP_calcTMdampdarkcompression(px.cb, ce, c.params->lumr, c.params->lumg,
+                                                        c.params->lumb, MP_TM_DAMPING, px.lum0);
+                if (c.edgeProtect) {
+                    const float g =
+                        MP_PowerFalloffTable()[MP_TMWrapIndex(px.dist * c.strength * 65535.0f)];
+                    e = MP_ApplyCurve(px.cb, e, g);
+                }
+                const float q = MP_TMCurveTable()[curveIndex];
+                out[0] = MP_TMStore16(q, e.r, px.c0.r);
+                out[1] = MP_TMStore16(q, e.g, px.c0.g);
+                out[2] = MP_TMStore16(q, e.b, px.c0.b);
+                continue;
+            }
+            const MP_RGB e = MP_TMTail(c, px.c0, px.cb, ce, px.lum0, px.dist, curveIndex);
+            if constexpr (kind == ETMWorker::Masked)
+                MP_BlendStore(bs, px.c0, e, o, out);
+            else
+                MP_StoreRGB(out, e);
+        }
+}
+
+// The worker trio of a mapping.
+template <class Map>
+struct STMWorkers {
+    static void Masked(TaskFuncParams t) { MP_TMRows<Map, ETMWorker::Masked>(t); }
+    static void Plain(TaskFuncParams t) { MP_TMRows<Map, ETMWorker::Plain>(t); }
+    static void Radius1(TaskFuncParams t) { MP_TMRows<Map, ETMWorker::Radius1>(t); }
+};
+
+// Kernel spec of a mapping with the given strength, weight factor and tables.
+template <class Map>
+inline STMKernelSpec MP_TMSpec(float strength, bool gaussian, bool planeInScratch,
+                               MP_TaskFunc table1, MP_TaskFunc table2 = nullptr)
+{
+    STMKernelSpec spec;
+    spec.strength = strength;
+    spec.gaussian = gaussian;
+    spec.planeInScratch = planeInScratch;
+    spec.tables[0] = table1;
+    spec.tables[1] = table2;
+    spec.masked = STMWorkers<Map>::Masked;
+    spec.plain = STMWorkers<Map>::Plain;
+    spec.radius1 = STMWorkers<Map>::Radius1;
+    return spec;
+}
