@@ -30,15 +30,6 @@ float s_mirrored[2 * 65535 + 1];
 
 std::unique_ptr<int32_t[]> s_wrap;  // panorama column table of the running pass
 
-// A luminance weight in fixed point, bounded so the 64-bit sum stays defined.
-inline int64_t FixedWeight(float weight, float scale)
-{
-    const float x = weight * scale;
-    if (!(x == x))
-        return 0;
-    return int64_t(std::clamp(x, -1048576.0f, 1048576.0f));
-}
-
 inline uint16_t PlaneValue(int64_t v) { return uint16_t(std::clamp<int64_t>(v, 0, 65535)); }
 
 }  // namespace
@@ -118,9 +109,9 @@ void MP_CalcTMLuminancePlane_Rows(TaskFuncParams t)
     const STMJobContext& c = g_tmJob;
     const int64_t w = c.width;
     const MP_Params* p = t.params;
-    const int64_t wr = FixedWeight(p->lumr, 16384.0f);
-    const int64_t wg = FixedWeight(p->lumg, 16384.0f);
-    const int64_t wb = FixedWeight(p->lumb, 16384.0f);
+    const int64_t wr = MP_TMFixedWeight(p->lumr, 16384.0f);
+    const int64_t wg = MP_TMFixedWeight(p->lumg, 16384.0f);
+    const int64_t wb = MP_TMFixedWeight(p->lumb, 16384.0f);
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* in = c.source + y * w * 3;
         uint16_t* out = c.luminance + y * w;

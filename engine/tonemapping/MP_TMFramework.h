@@ -102,6 +102,17 @@ inline int32_t MP_TMClampIndex(float v)
     return v >= 65535.0f ? 65535 : int32_t(v);
 }
 
+// trunc(weight x scale): a luminance weight in fixed point, bounded so the
+// 64-bit sums stay defined (a NaN counts as 0).
+inline int64_t MP_TMFixedWeight(float weight, float scale)
+{
+    float x = weight * scale;
+    if (!(x == x))
+        return 0;
+    x = x < -1048576.0f ? -1048576.0f : (x > 1048576.0f ? 1048576.0f : x);
+    return int64_t(x);
+}
+
 // Settings of one windowed kernel's entry.
 struct STMKernelSpec {
     float strength = 0.0f;

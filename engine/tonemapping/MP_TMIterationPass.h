@@ -17,3 +17,15 @@ int32_t MP_CalcTMIterationPass(int32_t w, int32_t h, const uint16_t* source, uin
 
 // Table worker: R, the mirrored R, the curve and the gain table T.
 void MP_CalcTMIterationPass_Lut(TaskFuncParams t);
+
+// Masks the processed image in place by the curve of row 5 at the
+// original's luminance (14-bit fixed point); a curve above 0.999 everywhere
+// leaves it as it is.
+void MP_CalcTMIterMask(int32_t w, int32_t h, uint16_t* original, uint16_t* processed,
+                       MP_Params* params);
+void MP_CalcTMIterMask_Rows(TaskFuncParams t);
+
+// Final blend of the iterative kernels: layer method and opacity of the
+// context over source (original) and third (processed) image, then the
+// geometry opacity of row 7.
+void MP_BlendLayerGeometryG7c_Rows(TaskFuncParams t);
