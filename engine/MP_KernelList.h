@@ -150,8 +150,8 @@ MP_KERNEL(ToneCalibrate,             built,    cpu)
 MP_KERNEL(RGBTransform,              built,    cpu)
 MP_KERNEL(AutoRGBTransform,          built,    cpu)
 // HDR merge and tone-mapping kernels
-MP_KERNEL(Retinex,                   notbuilt, cpu)
-MP_KERNEL(LumRetinex,                notbuilt, cpu)
+MP_KERNEL(Retinex,                   built,    cpu)
+MP_KERNEL(LumRetinex,                built,    cpu)
 // Colour and tonal kernels
 MP_KERNEL(HistogramEqualize,         built,    cpu)
 // Geometry and lens kernels
