@@ -56,12 +56,20 @@ struct STMSums {
     float r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
+// The range and square-root tables, read once per worker call.
+struct STMTables {
+    const float* range = MP_TMRangeTable();
+    const float* root = MP_TMSqrtTable();
+    const float* gauss = MP_GetGaussTable();
+};
+
 template <class Map>
-inline void MP_TMAddSample(STMSums& s, const uint16_t* rgb, int32_t l0, int32_t l1, float spatial)
+inline void MP_TMAddSample(STMSums& s, const STMTables& tb, const uint16_t* rgb, int32_t l0,
+                           int32_t l1, float spatial)
 {
     const int32_t d = l0 - l1;
     const int32_t ad = d < 0 ? -d : d;
-    const float wt = spatial * MP_TMRangeTable()[ad];
+    const float wt = spatial * tb.range[ad];
     s.sw += wt;
     if constexpr (Map::kMean)
         s.sl += wt * float(l1);
@@ -69,7 +77,7 @@ inline void MP_TMAddSample(STMSums& s, const uint16_t* rgb, int32_t l0, int32_t 
     if constexpr (Map::kSigned)
         s.sg += wt * float(d);
     if constexpr (Map::kRoot) {
-        const float q = wt * MP_TMSqrtTable()[ad];
+        const float q = wt * tb.root[ad];
         s.sq += d > 0 ? q : (d < 0 ? -q : 0.0f);
     }
     if constexpr (Map::kColour) {
@@ -83,14 +91,15 @@ inline void MP_TMAddSample(STMSums& s, const uint16_t* rgb, int32_t l0, int32_t 
 // mode), row ky spanning -lx..lx (lx may exceed K), columns clipped or
 // wrapped; every sample weighs W(kx, ky) x R[|l0 - l1|].
 template <class Map>
-inline STMSums MP_TMWindowSums(const STMJobContext& c, int32_t x, int32_t y, int32_t l0)
+inline STMSums MP_TMWindowSums(const STMJobContext& c, const STMTables& tb, int32_t x, int32_t y,
+                               int32_t l0)
 {
     STMSums s;
     if constexpr (Map::kColour)
         s.r = s.g = s.b = 0.01f;
     const int32_t step = c.loopstep, w = c.width;
     const int16_t* lxRow = c.params->lx + MP_MAX_KERNEL_HEIGHT;
-    const float* gauss = MP_GetGaussTable();
+    const float* gauss = tb.gauss;
     const SFootprintRows rows = MP_WindowRows(c.radius, step, y, c.height, c.wrap != nullptr);
     for (int32_t ky = rows.y1; ky <= rows.y2; ky += step) {
         const int32_t lx = std::min<int32_t>(lxRow[ky], c.reach);
@@ -101,12 +110,12 @@ inline STMSums MP_TMWindowSums(const STMJobContext& c, int32_t x, int32_t y, int
         if (c.wrap) {
             for (int32_t kx = -lx; kx <= lx; kx += step) {
                 const int32_t col = c.wrap[x + kx];
-                MP_TMAddSample<Map>(s, rgb + 3 * col, l0, lum[col], g[kx]);
+                MP_TMAddSample<Map>(s, tb, rgb + 3 * col, l0, lum[col], g[kx]);
             }
         } else {
             const int32_t x2 = std::min(lx, w - 1 - x);
             for (int32_t kx = MP_WindowFirstInside(lx, x, step); kx <= x2; kx += step)
-                MP_TMAddSample<Map>(s, rgb + 3 * (x + kx), l0, lum[x + kx], g[kx]);
+                MP_TMAddSample<Map>(s, tb, rgb + 3 * (x + kx), l0, lum[x + kx], g[kx]);
         }
     }
     return s;
@@ -116,8 +125,8 @@ inline STMSums MP_TMWindowSums(const STMJobContext& c, int32_t x, int32_t y, int
 // or wrapped; the centre weighs `centre`, edge neighbours `edge` x R[d],
 // diagonal ones `diagonal` x R[d].
 template <class Map>
-inline STMSums MP_TMRadius1Sums(const STMJobContext& c, int32_t x, int32_t y, int32_t l0,
-                                float centre, float edge, float diagonal)
+inline STMSums MP_TMRadius1Sums(const STMJobContext& c, const STMTables& tb, int32_t x, int32_t y,
+                                int32_t l0, float centre, float edge, float diagonal)
 {
     STMSums s;
     const int64_t w = c.width;
@@ -140,7 +149,7 @@ inline STMSums MP_TMRadius1Sums(const STMJobContext& c, int32_t x, int32_t y, in
                 continue;
             }
             const float spatial = (i == 1 || j == 1) ? edge : diagonal;
-            MP_TMAddSample<Map>(s, rgb, l0, c.luminance[k], spatial);
+            MP_TMAddSample<Map>(s, tb, rgb, l0, c.luminance[k], spatial);
         }
     return s;
 }
@@ -205,8 +214,9 @@ void MP_TMRows(TaskFuncParams t)
         bs.method = c.method;
         bs.opacity = c.opacity;
     }
-    const float* gauss = MP_GetGaussTable();
-    float centre = gauss[0] * MP_TMRangeTable()[0];
+    const STMTables tb;
+    const float* gauss = tb.gauss;
+    float centre = gauss[0] * tb.range[0];
     float edge = gauss[1], diagonal = gauss[MP_GAUSS_TABLE_STRIDE + 1];
     if constexpr (Map::kFixedRadius1) {
         centre = 999.99994f;
@@ -229,8 +239,8 @@ void MP_TMRows(TaskFuncParams t)
             px.c0 = MP_LoadRGB(c.source + 3 * i);
             MP_TMCentre<Map, kind>(c, i, px.c0, px.lum0, px.l0);
             const STMSums s = kind == ETMWorker::Radius1
-                                  ? MP_TMRadius1Sums<Map>(c, x, y, px.l0, centre, edge, diagonal)
-                                  : MP_TMWindowSums<Map>(c, x, y, px.l0);
+                                  ? MP_TMRadius1Sums<Map>(c, tb, x, y, px.l0, centre, edge, diagonal)
+                                  : MP_TMWindowSums<Map>(c, tb, x, y, px.l0);
             const float n = (1.0f / s.sw) / 65535.0f;
             px.sw = s.sw;
             px.sl = s.sl;
