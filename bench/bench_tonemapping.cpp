@@ -77,7 +77,8 @@ MP_Params Controls(const SBenchKernel& k)
 // loop-step grid), as the windowed kernels take them.
 double WindowSamples(const MP_Params& p)
 {
-    const int32_t k0 = int32_t(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int32_t k0 =
+        int32_t(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
     const int32_t s = std::max(1, MP_calcLoopstep(p.loopstep, k0, p.cpu_loopstep_mulitplier));
     const int32_t K = std::clamp(k0 - k0 % s, 1, 500);
     double n = 0;
@@ -191,14 +192,17 @@ void BM_OpenCVGaussian(benchmark::State& state)
 #endif
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Kernel)->DenseRange(0, int(std::size(kKernels)) - 1)->Iterations(1)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Kernel)
+    ->DenseRange(0, int(std::size(kKernels)) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_GaussIIR)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 #if MP_HAVE_OPENCV
 BENCHMARK(BM_OpenCVBilateral)->Arg(75)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCVGaussian)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -41,7 +41,7 @@ void FilterLines(const float* in, float* out, float* fw, float* bw, int32_t n, i
     }
 }
 
-}  // namespace
+} // namespace
 
 SGaussIIRCoefficients* MP_CalcGaussIIRCoefficients(SGaussIIRCoefficients* c, float sigma)
 {
@@ -91,8 +91,8 @@ void MP_GaussIIRFilter_Rows(TaskFuncParams t)
             FilterLines<MP_GAUSS_IIR_GROUP>(job.input + line, job.output + line, fw, bw, n,
                                             job.stride, job.coefficients);
     for (; line < t.end; ++line)
-        FilterLines<1>(job.input + line * job.lineStep, job.output + line * job.lineStep, fw, bw,
-                       n, job.stride, job.coefficients);
+        FilterLines<1>(job.input + line * job.lineStep, job.output + line * job.lineStep, fw, bw, n,
+                       job.stride, job.coefficients);
 }
 
 void MP_RunSplitTasks(MP_TaskFunc worker, TaskFuncParams t, int64_t count, int32_t tasks)

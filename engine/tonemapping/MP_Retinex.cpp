@@ -27,12 +27,12 @@ constexpr int32_t kMaxScales = 16;
 
 // The running core: its planes and the values its stages read.
 struct SRetinexJob : SJobContext {
-    int32_t samples = 3;     // samples per pixel of source, accumulator and result
-    int32_t channel = 0;     // channel of the per-channel stages
-    bool firstScale = true;  // the log stage sets instead of adding
+    int32_t samples = 3;    // samples per pixel of source, accumulator and result
+    int32_t channel = 0;    // channel of the per-channel stages
+    bool firstScale = true; // the log stage sets instead of adding
     float scaleWeight = 1.0f;
     float windowMin = 0.0f;
-    float windowScale = 0.0f;  // 65535 / range
+    float windowScale = 0.0f; // 65535 / range
     float* accumulator = nullptr;
     float* plane = nullptr;
     const uint16_t* chroma = nullptr;
@@ -49,14 +49,14 @@ inline float LogF(float x) { return float(std::log(double(x))); }
 // Rows [begin, end) of the image as a sample range.
 inline int64_t RowStart(int32_t y) { return int64_t(y) * s_job.width; }
 
-void Extract_Rows(TaskFuncParams t)  // per-channel extraction
+void Extract_Rows(TaskFuncParams t) // per-channel extraction
 {
     const int32_t c = s_job.samples, ch = s_job.channel;
     for (int64_t i = RowStart(t.begin); i < RowStart(t.end); ++i)
         s_job.plane[i] = float(s_job.source[i * c + ch]) * (1.0f / 256.0f) + 1.0f;
 }
 
-void ExtractLum_Rows(TaskFuncParams t)  // luminance extraction
+void ExtractLum_Rows(TaskFuncParams t) // luminance extraction
 {
     const int32_t c = s_job.samples;
     const MP_Params* p = s_job.params;
@@ -74,7 +74,7 @@ void ExtractLum_Rows(TaskFuncParams t)  // luminance extraction
     }
 }
 
-void Log_Rows(TaskFuncParams t)  // set or add the scale's logarithm
+void Log_Rows(TaskFuncParams t) // set or add the scale's logarithm
 {
     const int32_t c = s_job.samples, ch = s_job.channel;
     float* acc = s_job.accumulator;
@@ -84,22 +84,11 @@ void Log_Rows(TaskFuncParams t)  // set or add the scale's logarithm
     }
 }
 
+// Colour restoration: each channel's log against the mean log of its blurs
+// (Lum: of the luminance's, with values held at 7 and above), times the
+// channel's log share of the pixel.
+template <bool Lum>
 void Saturate_Rows(TaskFuncParams t)
-{
-    const int32_t c = s_job.samples;
-    const float k = s_job.scaleWeight;
-    for (int64_t i = RowStart(t.begin); i < RowStart(t.end); ++i) {
-        const uint16_t* px = s_job.source + i * c;
-        float* acc = s_job.accumulator + i * c;
-        const float S = LogF(float(int32_t(px[0]) + px[1] + px[2] + 3));
-        for (int32_t ch = 0; ch < 3; ++ch) {
-            const float v = float(px[ch]) + 1.0f;
-            acc[ch] = (LogF(v) - acc[ch] * k) * (LogF(v * 128.0f) - S);
-        }
-    }
-}
-
-void SaturateLum_Rows(TaskFuncParams t)
 {
     const int32_t c = s_job.samples;
     const float k = s_job.scaleWeight;
@@ -109,8 +98,10 @@ void SaturateLum_Rows(TaskFuncParams t)
         const float a = acc[2] * k;
         const float S = LogF(float(int32_t(px[0]) + px[1] + px[2] + 3));
         for (int32_t ch = 0; ch < 3; ++ch) {
-            const float v = std::max(float(px[ch]) + 1.0f, 8.0f);
-            acc[ch] = (LogF(v) - a) * (LogF(v * 128.0f) - S);
+            float v = float(px[ch]) + 1.0f;
+            if constexpr (Lum)
+                v = std::max(v, 8.0f);
+            acc[ch] = (LogF(v) - (Lum ? a : acc[ch] * k)) * (LogF(v * 128.0f) - S);
         }
     }
 }
@@ -207,7 +198,10 @@ void SetWindow(float hw)
     s_job.windowScale = 65535.0f / range;
 }
 
-void Report(int32_t handle, float offset, float value) { MP_ReportProgress(handle, offset + value); }
+void Report(int32_t handle, float offset, float value)
+{
+    MP_ReportProgress(handle, offset + value);
+}
 
 // Final mix workers.
 void Mix_Lut(TaskFuncParams t)
@@ -289,19 +283,9 @@ int32_t RunRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
         MP_RunTablePass(Mix_Lut, t);
         if (core(processed, chroma) &&
             MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, p) == MP_SUCCESS) {
-            g_tmJob = STMJobContext{};
-            g_tmJob.width = w;
-            g_tmJob.height = h;
-            g_tmJob.source = src;
-            g_tmJob.destination = dst;
-            g_tmJob.third = processed;
-            g_tmJob.opacity = p->p[MP_TM_LAYER_ROW][1] * 0.01f;
-            const float m = p->p[MP_TM_LAYER_ROW][0];
-            g_tmJob.method = m > 0.0f && m < float(MP_LAYER_METHOD_COUNT) ? int32_t(m) : 0;
-            g_tmTask = TaskFuncParams{};
-            g_tmTask.params = p;
-            g_tmTask.context = &g_tmJob;
-            const bool masked = p->geometry_needed != 0 || g_tmJob.method > 0 || g_tmJob.opacity < 1.0f;
+            MP_StartTMJob(w, h, src, dst, processed, p);
+            const bool masked =
+                p->geometry_needed != 0 || g_tmJob.method > 0 || g_tmJob.opacity < 1.0f;
             MP_RunRowBands(masked ? MixMasked_Rows : MixPlain_Rows, g_tmTask, w, h, -1);
             result = MP_SUCCESS;
         }
@@ -314,7 +298,7 @@ int32_t RunRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
     return result;
 }
 
-}  // namespace
+} // namespace
 
 void MP_CalcRetinexScales(float* table, int32_t n, int32_t size)
 {
@@ -349,7 +333,7 @@ void ChannelStages(SCoreBuffers& b, const uint16_t* source, uint16_t* processed,
     Report(handle, offset, span * 0.7f);
     std::printf("Smooth&Sum: %f ms \r\n", MP_GetElapsedMs(timer));
     timer = MP_GetPerfCounter();
-    RunRows(Saturate_Rows, h, b.tasks);
+    RunRows(Saturate_Rows<false>, h, b.tasks);
     Report(handle, offset, span * 0.8f);
     std::printf("Saturate: %f ms \r\n", MP_GetElapsedMs(timer));
     timer = MP_GetPerfCounter();
@@ -361,7 +345,7 @@ void ChannelStages(SCoreBuffers& b, const uint16_t* source, uint16_t* processed,
     std::printf("Finalize: %f ms \r\n", MP_GetElapsedMs(timer));
 }
 
-}  // namespace
+} // namespace
 
 bool MP_CalcRetinexCore(const uint16_t* source, uint16_t* processed, int32_t w, int32_t h,
                         int32_t c, float hw, int32_t scales, int32_t handle, float offset,
@@ -398,11 +382,10 @@ bool MP_CalcLumRetinexCore(float a, const uint16_t* source, uint16_t* processed,
     s_job.variant = MP_GetTMVariant() >= 1 && chroma;
     s_job.channel = 2;
     RunRows(ExtractLum_Rows, h, b.tasks);
-    RunScales(b, n, [&](int32_t s) {
-        Report(handle, offset, float(s + 1) * (span * 0.7f) / float(n));
-    });
+    RunScales(b, n,
+              [&](int32_t s) { Report(handle, offset, float(s + 1) * (span * 0.7f) / float(n)); });
     Report(handle, offset, span * 0.7f);
-    RunRows(SaturateLum_Rows, h, b.tasks);
+    RunRows(Saturate_Rows<true>, h, b.tasks);
     Report(handle, offset, span * 0.8f);
     SetWindow(hw);
     RunRows(Finalize_Rows, h, b.tasks);

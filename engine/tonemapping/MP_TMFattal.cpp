@@ -24,12 +24,11 @@ struct SFattalMap : STMMapDefaults {
     }
 };
 
-}  // namespace
+} // namespace
 
 int32_t MP_calcPixelTMfattal(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SFattalMap>(s, false, false, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SFattalMap>(w, h, src, dst, sbpp, dbpp, p, false, false,
+                                        MP_CalcTMTables_Lut);
 }

@@ -28,11 +28,11 @@ float s_curve[65536];
 float s_kernelTable[65536];
 float s_mirrored[2 * 65535 + 1];
 
-std::unique_ptr<int32_t[]> s_wrap;  // panorama column table of the running pass
+std::unique_ptr<int32_t[]> s_wrap; // panorama column table of the running pass
 
 inline uint16_t PlaneValue(int64_t v) { return uint16_t(std::clamp<int64_t>(v, 0, 65535)); }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Window size
@@ -125,8 +125,8 @@ void MP_CalcTMLuminancePlane_Rows(TaskFuncParams t)
             }
         } else {
             for (int64_t x = 0; x < w; ++x)
-                out[x] = PlaneValue((wr * in[3 * x] + wg * in[3 * x + 1] + wb * in[3 * x + 2]) >>
-                                    14);
+                out[x] =
+                    PlaneValue((wr * in[3 * x] + wg * in[3 * x + 1] + wb * in[3 * x + 2]) >> 14);
         }
     }
 }
@@ -212,8 +212,7 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
     }
     if (MP_GetTMVariant() > 0)
         MP_CalcChromaMap(params->p[0][0], src, chroma, w, h, srcBpp, dstBpp);
-    g_tmJob = STMJobContext{};
-    g_tmTask = TaskFuncParams{};
+    MP_StartTMJob(w, h, src, dst, nullptr, params);
     MP_CalcTMLuminancePlane(w, h, src, plane, chroma, params);
     const float k2 = float(win.radius) * float(win.radius);
     MP_CalcTMGaussTable(win.radius, gaussian ? 65535.0f / (2.0f * k2) : 1.0f / k2, reach);
@@ -227,16 +226,28 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
     if (g_tmJob.edgeProtect)
         MP_GetPowerFalloffTable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    g_tmJob.height = h;
     g_tmJob.loopstep = win.step;
     g_tmJob.compression = p2;
+    g_tmJob.wrap = s_wrap ? s_wrap.get() + reach : nullptr;
+    return true;
+}
+
+void MP_StartTMJob(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, uint16_t* third,
+                   MP_Params* params)
+{
+    g_tmJob = STMJobContext{};
+    g_tmJob.width = w;
+    g_tmJob.height = h;
+    g_tmJob.source = const_cast<uint16_t*>(src);
+    g_tmJob.destination = dst;
+    g_tmJob.third = third;
+    g_tmJob.params = params;
     g_tmJob.opacity = params->p[MP_TM_LAYER_ROW][1] * 0.01f;
     const float method = params->p[MP_TM_LAYER_ROW][0];
     g_tmJob.method = method > 0.0f && method < float(MP_LAYER_METHOD_COUNT) ? int32_t(method) : 0;
-    g_tmJob.params = params;
-    g_tmJob.destination = dst;
-    g_tmJob.wrap = s_wrap ? s_wrap.get() + reach : nullptr;
-    return true;
+    g_tmTask = TaskFuncParams{};
+    g_tmTask.params = params;
+    g_tmTask.context = &g_tmJob;
 }
 
 void MP_ReleaseTMPass()
@@ -271,23 +282,24 @@ int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32
     void* heap1 = nullptr;
     void* heap2 = nullptr;
     if (scratch) {
-        heap1 = std::malloc(size_t(spec.workImage || !spec.planeInScratch ? planeBytes : imageBytes));
+        heap1 =
+            std::malloc(size_t(spec.workImage || !spec.planeInScratch ? planeBytes : imageBytes));
         if (spec.workImage)
             heap2 = std::malloc(size_t(imageBytes));
     }
-    uint16_t* plane = static_cast<uint16_t*>(spec.planeInScratch && !spec.workImage ? scratch : heap1);
-    uint16_t* chroma = static_cast<uint16_t*>(
-        spec.workImage ? heap2 : (spec.planeInScratch ? heap1 : scratch));
+    uint16_t* plane =
+        static_cast<uint16_t*>(spec.planeInScratch && !spec.workImage ? scratch : heap1);
+    uint16_t* chroma =
+        static_cast<uint16_t*>(spec.workImage ? heap2 : (spec.planeInScratch ? heap1 : scratch));
     uint16_t* out = spec.workImage ? static_cast<uint16_t*>(scratch) : dst;
     bool ok = scratch && plane && chroma;
     if (ok)
-        ok = MP_PrepareTMPass(w, h, src, out, srcBpp, dstBpp, params, plane, chroma,
-                              spec.strength, spec.gaussian, spec.tables, 2);
+        ok = MP_PrepareTMPass(w, h, src, out, srcBpp, dstBpp, params, plane, chroma, spec.strength,
+                              spec.gaussian, spec.tables, 2);
     if (ok) {
         g_tmTask.params = params;
         g_tmTask.context = &g_tmJob;
-        const MP_TaskFunc worker =
-            MP_ChooseTMWorker(params, spec.masked, spec.plain, spec.radius1);
+        const MP_TaskFunc worker = MP_ChooseTMWorker(params, spec.masked, spec.plain, spec.radius1);
         MP_RunRowBands(worker, g_tmTask, w, h, 1);
         if (spec.workImage)
             std::memcpy(dst, out, size_t(imageBytes));

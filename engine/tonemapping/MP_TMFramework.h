@@ -20,14 +20,14 @@ constexpr float MP_TM_EDGE_MIN = 0.001f;
 
 // The tone-mapping kernels' own job context (one kernel runs at a time).
 struct STMJobContext : SJobContext {
-    float strength = 0.0f;          // the kernel's mapping of p1
-    float compression = 0.0f;       // light compression p2
-    float weightFactor = 0.0f;      // factor of the weight table
-    int32_t reach = 0;              // widest window row, |kx| <= reach
-    bool variant = false;           // tone-mapping variant bits set: chroma image valid
-    bool edgeProtect = false;       // tmedgeprotectmul >= 0.001
-    uint16_t* chroma = nullptr;     // chroma image, 3 samples per pixel
-    const int32_t* wrap = nullptr;  // panorama column table at column 0, else null
+    float strength = 0.0f;         // the kernel's mapping of p1
+    float compression = 0.0f;      // light compression p2
+    float weightFactor = 0.0f;     // factor of the weight table
+    int32_t reach = 0;             // widest window row, |kx| <= reach
+    bool variant = false;          // tone-mapping variant bits set: chroma image valid
+    bool edgeProtect = false;      // tmedgeprotectmul >= 0.001
+    uint16_t* chroma = nullptr;    // chroma image, 3 samples per pixel
+    const int32_t* wrap = nullptr; // panorama column table at column 0, else null
 };
 
 extern STMJobContext g_tmJob;
@@ -82,8 +82,8 @@ void MP_calcTMtonecompressionTo(const MP_RGB* c, MP_RGB* out, float lum0, float 
 // Brightness damping by the result's luminance and dark/bright compression.
 MP_RGB MP_calcTMdampdarkcompression(MP_RGB cb, MP_RGB ce, float lumr, float lumg, float lumb,
                                     float damping, float lum0);
-void MP_calcTMdampdarkcompressionTo(const MP_RGB* cb, MP_RGB* ce, MP_RGB weights,
-                                    float damping, float lum0);
+void MP_calcTMdampdarkcompressionTo(const MP_RGB* cb, MP_RGB* ce, MP_RGB weights, float damping,
+                                    float lum0);
 
 // trunc(v) & 0xffff, defined for every float (a NaN counts as 0).
 inline int32_t MP_TMWrapIndex(float v)
@@ -119,7 +119,7 @@ struct STMKernelSpec {
     bool gaussian = false;      // f = 65535/(2K²), else 1/K²
     bool planeInScratch = true; // luminance plane in the scratch block, else the chroma image
     bool workImage = false;     // write a scratch work image, copied at the end
-    MP_TaskFunc tables[2] = {nullptr, nullptr};  // table passes in order
+    MP_TaskFunc tables[2] = {nullptr, nullptr}; // table passes in order
     MP_TaskFunc masked = nullptr;
     MP_TaskFunc plain = nullptr;
     MP_TaskFunc radius1 = nullptr;
@@ -139,7 +139,13 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
                       int32_t dstBpp, MP_Params* params, uint16_t* plane, uint16_t* chroma,
                       float strength, bool gaussian, const MP_TaskFunc* tables, int32_t tableCount);
 
-// The worker the framework chooses: masked, else radius 1 when K = 1, else plain.
+// Resets the context and task block and fills size, images, the block and
+// the layer row (method held to 0..31, opacity p6[1] x 0.01).
+void MP_StartTMJob(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, uint16_t* third,
+                   MP_Params* params);
+
+// The worker the framework chooses: masked, else radius 1 when K = 1, else
+// plain.
 MP_TaskFunc MP_ChooseTMWorker(const MP_Params* params, MP_TaskFunc masked, MP_TaskFunc plain,
                               MP_TaskFunc radius1);
 

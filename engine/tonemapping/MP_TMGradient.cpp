@@ -50,28 +50,25 @@ struct SConstGradLumMap : STMMapDefaults {
     }
 };
 
-}  // namespace
+} // namespace
 
 int32_t MP_calcPixelTMintense(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SIntenseMap>(s, false, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SIntenseMap>(w, h, src, dst, sbpp, dbpp, p, false, true,
+                                         MP_CalcTMTables_Lut);
 }
 
 int32_t MP_calcPixelTMgradlum(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SGradLumMap>(s, false, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SGradLumMap>(w, h, src, dst, sbpp, dbpp, p, false, true,
+                                         MP_CalcTMTables_Lut);
 }
 
-int32_t MP_calcPixelTMconstgradlum(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                   int32_t sbpp, int32_t dbpp, MP_Params* p)
+int32_t MP_calcPixelTMconstgradlum(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                   int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SConstGradLumMap>(s, false, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SConstGradLumMap>(w, h, src, dst, sbpp, dbpp, p, false, true,
+                                              MP_CalcTMTables_Lut);
 }

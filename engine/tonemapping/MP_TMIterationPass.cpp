@@ -22,7 +22,7 @@ struct SIterationMap : STMMapDefaults {
     }
 };
 
-}  // namespace
+} // namespace
 
 // T[0] = 1 - s; T[i] = (x/s)^0.0625 s² / x + 1 - s at x = i/65535: 1 where the
 // mean equals s, above 1 for darker means, below for brighter ones.

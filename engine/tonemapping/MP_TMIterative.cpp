@@ -25,10 +25,10 @@ namespace
 // Settings of one of the four kernels.
 struct SIterSpec {
     int32_t iterations;
-    float shareOfSpan;  // progress span of one pass, as a share of the kernel's
-    float flatMask;     // the iteration pass's flat mask value
-    bool hd;            // ten iterations: radius k/10 x 3, strength / 2.5
-    bool contrast;      // soft detail above 0.5, else soft contrast below 0.5
+    float shareOfSpan; // progress span of one pass, as a share of the kernel's
+    float flatMask;    // the iteration pass's flat mask value
+    bool hd;           // ten iterations: radius k/10 x 3, strength / 2.5
+    bool contrast;     // soft detail above 0.5, else soft contrast below 0.5
     SoftPass soft;
 };
 
@@ -52,8 +52,7 @@ void SetPlainLayer(MP_Params& p, int32_t layerRow, int32_t geometryRow)
 
 void IterationSettings(MP_Params& copy, const SIterSpec& s)
 {
-    const float flat[6] = {s.flatMask, s.flatMask, s.flatMask,
-                           s.flatMask, s.flatMask, s.flatMask};
+    const float flat[6] = {s.flatMask, s.flatMask, s.flatMask, s.flatMask, s.flatMask, s.flatMask};
     SetCurve(copy, MP_TM_CURVE_ROW, flat);
     SetPlainLayer(copy, MP_TM_LAYER_ROW, MP_TM_GEOMETRY_ROW);
 }
@@ -101,23 +100,12 @@ bool RunIterations(int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t db
 void FinalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, uint16_t* work,
                 MP_Params* params)
 {
-    g_tmJob = STMJobContext{};
-    g_tmJob.width = w;
-    g_tmJob.height = h;
-    g_tmJob.source = src;
-    g_tmJob.destination = dst;
-    g_tmJob.third = work;
-    g_tmJob.opacity = params->p[MP_TM_LAYER_ROW][1] * 0.01f;
-    const float method = params->p[MP_TM_LAYER_ROW][0];
-    g_tmJob.method = method > 0.0f && method < float(MP_LAYER_METHOD_COUNT) ? int32_t(method) : 0;
-    g_tmTask = TaskFuncParams{};
-    g_tmTask.params = params;
-    g_tmTask.context = &g_tmJob;
+    MP_StartTMJob(w, h, src, dst, work, params);
     MP_RunRowBands(MP_BlendLayerGeometryG7c_Rows, g_tmTask, w, h, -1);
 }
 
-int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                     int32_t dbpp, MP_Params* params, const SIterSpec& s)
+int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                     MP_Params* params, const SIterSpec& s)
 {
     if (!params || !src || !dst || sbpp != 6 || dbpp != 6)
         return MP_OUTOFMEMORY;
@@ -149,7 +137,7 @@ int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
     return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
-}  // namespace
+} // namespace
 
 void MP_BlendLayerGeometryG7c_Rows(TaskFuncParams t) { MP_FrameFinalBlend_Rows(t); }
 
@@ -183,20 +171,13 @@ void MP_CalcTMIterMask(int32_t w, int32_t h, uint16_t* original, uint16_t* proce
     if (c[1] > 0.999f && c[3] > 0.999f && c[5] > 0.999f && c[7] > 0.999f && c[9] > 0.999f &&
         c[11] > 0.999f)
         return;
-    g_tmJob = STMJobContext{};
-    g_tmJob.width = w;
-    g_tmJob.height = h;
-    g_tmJob.source = original;
-    g_tmJob.destination = processed;
-    g_tmTask = TaskFuncParams{};
-    g_tmTask.params = params;
-    g_tmTask.context = &g_tmJob;
+    MP_StartTMJob(w, h, original, processed, nullptr, params);
     MP_RunTablePass(MP_calcPixelStructureDouble_Lut, g_tmTask);
     MP_RunRowBands(MP_CalcTMIterMask_Rows, g_tmTask, w, h, -1);
 }
 
-int32_t MP_calcPixelTMitercontrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                   int32_t sbpp, int32_t dbpp, MP_Params* p)
+int32_t MP_calcPixelTMitercontrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                   int32_t dbpp, MP_Params* p)
 {
     return RunIterative(w, h, src, dst, sbpp, dbpp, p,
                         {4, 0.125f, 0.4f, false, true, MP_CalcSoftDetailPass});

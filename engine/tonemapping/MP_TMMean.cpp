@@ -73,7 +73,7 @@ struct SMeanExpMap : STMMapDefaults {
 void MeanDiff_Lut1(TaskFuncParams t) { MP_TMFillRange(t.begin, t.end); }
 void MeanDiff_Lut2(TaskFuncParams t) { MP_TMFillCurve(t.begin, t.end, t.params); }
 
-}  // namespace
+} // namespace
 
 // R, S, C and the log-power table T[i] = (log2(1 + e) / log2(1 + i/65535))^e,
 // e = 0.999 s.
@@ -100,23 +100,20 @@ int32_t MP_calcPixelTMmeandiff(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelTMmeanlog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SMeanLogMap>(s, true, true, MP_calcPixelTMmeanlog_Lut));
+    return MP_RunTMKernelP1<SMeanLogMap>(w, h, src, dst, sbpp, dbpp, p, true, true,
+                                         MP_calcPixelTMmeanlog_Lut);
 }
 
 int32_t MP_calcPixelTMmeanlin(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SMeanLinMap>(s, true, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SMeanLinMap>(w, h, src, dst, sbpp, dbpp, p, true, true,
+                                         MP_CalcTMTables_Lut);
 }
 
 int32_t MP_calcPixelTMmeanexp(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SMeanExpMap>(s, true, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SMeanExpMap>(w, h, src, dst, sbpp, dbpp, p, true, true,
+                                         MP_CalcTMTables_Lut);
 }

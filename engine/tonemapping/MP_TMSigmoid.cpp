@@ -51,7 +51,7 @@ struct SLumMeanGradMap : STMMapDefaults {
     }
 };
 
-}  // namespace
+} // namespace
 
 // R, S, C, then the mean-gradient power table Q[i] = (i/65535)^(1 - 0.5 s).
 void MP_calcPixelTMlummeangrad_Lut(TaskFuncParams t)
@@ -66,15 +66,13 @@ void MP_calcPixelTMlummeangrad_Lut(TaskFuncParams t)
 int32_t MP_calcPixelTMsigmoid(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SSigmoidMap>(s, false, true, MP_CalcTMTables_Lut));
+    return MP_RunTMKernelP1<SSigmoidMap>(w, h, src, dst, sbpp, dbpp, p, false, true,
+                                         MP_CalcTMTables_Lut);
 }
 
-int32_t MP_calcPixelTMlummeangrad(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                  int32_t sbpp, int32_t dbpp, MP_Params* p)
+int32_t MP_calcPixelTMlummeangrad(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<SLumMeanGradMap>(s, false, true, MP_calcPixelTMlummeangrad_Lut));
+    return MP_RunTMKernelP1<SLumMeanGradMap>(w, h, src, dst, sbpp, dbpp, p, false, true,
+                                             MP_calcPixelTMlummeangrad_Lut);
 }

@@ -12,7 +12,8 @@
 //       static constexpr bool kMean = true;          // keeps sl
 //       static MP_RGB Map(const STMPixel& px, ETMWorker kind);
 //   };
-//   void MyKernel_Rows1(TaskFuncParams t) { MP_TMRows<SMyMap, ETMWorker::Masked>(t); }
+//   void MyKernel_Rows1(TaskFuncParams t) { MP_TMRows<SMyMap,
+//   ETMWorker::Masked>(t); }
 #pragma once
 
 #include "MP_Curves.h"
@@ -27,27 +28,28 @@ enum class ETMWorker { Masked, Plain, Radius1 };
 
 // One pixel's inputs to a mapping.
 struct STMPixel {
-    MP_RGB c0;      // source colour 0..1
-    MP_RGB cb;      // tone-compressed colour
-    MP_RGB ca;      // colour mean (kColour)
-    float lum0;     // centre luminance 0..1
-    int32_t l0;     // centre luminance 0..65535
-    float sw, sl;   // raw weight and luminance sums
-    float m, dist;  // mean luminance and mean distance 0..1
-    float g;        // mean signed difference (kSigned)
-    float sq;       // signed root difference sum (kRoot)
-    float s;        // strength
+    MP_RGB c0;     // source colour 0..1
+    MP_RGB cb;     // tone-compressed colour
+    MP_RGB ca;     // colour mean (kColour)
+    float lum0;    // centre luminance 0..1
+    int32_t l0;    // centre luminance 0..65535
+    float sw, sl;  // raw weight and luminance sums
+    float m, dist; // mean luminance and mean distance 0..1
+    float g;       // mean signed difference (kSigned)
+    float sq;      // signed root difference sum (kRoot)
+    float s;       // strength
 };
 
 struct STMMapDefaults {
-    static constexpr bool kMean = false;            // sum of w l1
-    static constexpr bool kColour = false;          // colour sums (start 0.01, radius 1: 0)
-    static constexpr bool kSigned = false;          // sum of w (l0 - l1)
-    static constexpr bool kRoot = false;            // sum of w sign(d) S[|d|]
-    static constexpr int kCentreFromColour = 0;     // 1: chroma / 32767, 2: chroma x (1/32767)
-    static constexpr bool kLumCurveMasked = false;  // curve at trunc(lum0 65535) in the masked worker
-    static constexpr bool kLumCurvePlain = false;   // ... and in the plain worker
-    static constexpr bool kFixedRadius1 = false;    // constant 3 x 3 weights, 16-bit curve mix
+    static constexpr bool kMean = false;        // sum of w l1
+    static constexpr bool kColour = false;      // colour sums (start 0.01, radius 1: 0)
+    static constexpr bool kSigned = false;      // sum of w (l0 - l1)
+    static constexpr bool kRoot = false;        // sum of w sign(d) S[|d|]
+    static constexpr int kCentreFromColour = 0; // 1: chroma / 32767, 2: chroma x (1/32767)
+    static constexpr bool kLumCurveMasked =
+        false;                                    // curve at trunc(lum0 65535) in the masked worker
+    static constexpr bool kLumCurvePlain = false; // ... and in the plain worker
+    static constexpr bool kFixedRadius1 = false;  // constant 3 x 3 weights, 16-bit curve mix
 };
 
 // Window sums of one pixel.
@@ -238,9 +240,10 @@ void MP_TMRows(TaskFuncParams t)
             STMPixel px;
             px.c0 = MP_LoadRGB(c.source + 3 * i);
             MP_TMCentre<Map, kind>(c, i, px.c0, px.lum0, px.l0);
-            const STMSums s = kind == ETMWorker::Radius1
-                                  ? MP_TMRadius1Sums<Map>(c, tb, x, y, px.l0, centre, edge, diagonal)
-                                  : MP_TMWindowSums<Map>(c, tb, x, y, px.l0);
+            const STMSums s =
+                kind == ETMWorker::Radius1
+                    ? MP_TMRadius1Sums<Map>(c, tb, x, y, px.l0, centre, edge, diagonal)
+                    : MP_TMWindowSums<Map>(c, tb, x, y, px.l0);
             const float n = (1.0f / s.sw) / 65535.0f;
             px.sw = s.sw;
             px.sl = s.sl;
@@ -252,7 +255,7 @@ void MP_TMRows(TaskFuncParams t)
             px.s = c.strength;
             px.cb = MP_calcTMtonecompression(px.c0, px.lum0, c.compression);
             const MP_RGB ce = Map::Map(px, kind);
-            constexpr bool lumCurve = kind == ETMWorker::Masked   ? Map::kLumCurveMasked
+            constexpr bool lumCurve = kind == ETMWorker::Masked  ? Map::kLumCurveMasked
                                       : kind == ETMWorker::Plain ? Map::kLumCurvePlain
                                                                  : false;
             const int32_t curveIndex = lumCurve ? MP_TMWrapIndex(px.lum0 * 65535.0f) : px.l0;
@@ -301,4 +304,15 @@ inline STMKernelSpec MP_TMSpec(float strength, bool gaussian, bool planeInScratc
     spec.plain = STMWorkers<Map>::Plain;
     spec.radius1 = STMWorkers<Map>::Radius1;
     return spec;
+}
+
+// The entry of a kernel whose strength is p1 + 0.001.
+template <class Map>
+inline int32_t MP_RunTMKernelP1(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* p, bool gaussian, bool planeInScratch,
+                                MP_TaskFunc table)
+{
+    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
+    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
+                          MP_TMSpec<Map>(s, gaussian, planeInScratch, table));
 }

@@ -19,7 +19,7 @@ TEST(TonemappingGaussIIR, CoefficientsMatchTheReferenceValues)
     };
     const Case cases[] = {
         {0.5f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f},
-        {0.2f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f},  // below 0.5: as 0.5
+        {0.2f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f}, // below 0.5: as 0.5
         {5.0f, 0.0261832f, 60.2832f, 134.163f, -101.921f, 26.4626f},
     };
     for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST(TonemappingGaussIIR, PlaneBlurEqualsTheLineFilters)
         std::vector<float> fw(MP_GaussIIRLineBufferFloats(std::max(w, h)));
         std::vector<float> bw(fw.size());
         for (int32_t y = 0; y < h; ++y)
-            MP_GaussIIRFilterLine(&plane[size_t(y) * w], &temp[size_t(y) * w], fw.data(),
-                                  bw.data(), w, &k);
+            MP_GaussIIRFilterLine(&plane[size_t(y) * w], &temp[size_t(y) * w], fw.data(), bw.data(),
+                                  w, &k);
         for (int32_t x = 0; x < w; ++x)
             MP_GaussIIRFilterLineStrided(&temp[x], &want[x], fw.data(), bw.data(), h, w, &k);
 
@@ -99,4 +99,4 @@ TEST(TonemappingGaussIIR, PlaneBlurEqualsTheLineFilters)
     }
 }
 
-}  // namespace
+} // namespace

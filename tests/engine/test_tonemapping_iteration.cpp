@@ -10,31 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace small_kernels;
+using tm_model::Controls;
+using tm_model::Scene;
 
 namespace
 {
-
-std::unique_ptr<MP_Params> Controls(int32_t K, float p1)
-{
-    auto p = Block(5, 6);
-    p->p[0][0] = (float(K) + 0.5f) / 500.0f;
-    p->p[1][0] = p1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->loopstep = 1;
-    p->cpu_loopstep_mulitplier = 1000.0f;
-    p->kernel_exponent = 2.0f;
-    MP_CalcKernelWidths(K, p.get());
-    return p;
-}
-
-Image Scene(int32_t w, int32_t h)
-{
-    Image img = Noise(w, h, 5000);
-    for (auto& v : img)
-        v = uint16_t(std::min<int32_t>(v, 56000));
-    return img;
-}
 
 // Runs the pass with its own buffers; inPlace writes over the source.
 Image RunPass(int32_t w, int32_t h, const MP_Params& controls, Image src, int32_t threads = 1,
@@ -53,8 +33,7 @@ Image RunPass(int32_t w, int32_t h, const MP_Params& controls, Image src, int32_
     return inPlace ? src : dst;
 }
 
-class TonemappingIteration : public ::testing::Test
-{
+class TonemappingIteration : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -67,7 +46,7 @@ protected:
 
 TEST_F(TonemappingIteration, GainTableAtHalfStrength)
 {
-    const auto p = Controls(2, 0.499f / 0.999f);  // s = 0.999 p1 + 0.001 = 0.5
+    const auto p = Controls(2, 0.499f / 0.999f); // s = 0.999 p1 + 0.001 = 0.5
     RunPass(4, 3, *p, Scene(4, 3));
     const float* T = MP_TMKernelTable();
     EXPECT_FLOAT_EQ(T[0], 0.5f);
@@ -83,7 +62,8 @@ TEST_F(TonemappingIteration, RadiusOneWorkerUsesConstantWeights)
         int32_t w, h;
         bool pano;
     };
-    for (const Case& c : {Case{7, 5, false}, Case{7, 5, true}, Case{1, 6, false}, Case{1, 6, true}}) {
+    for (const Case& c :
+         {Case{7, 5, false}, Case{7, 5, true}, Case{1, 6, false}, Case{1, 6, true}}) {
         SCOPED_TRACE(testing::Message() << c.w << " wide, panorama " << c.pano);
         PanoramaGuard pano(c.pano ? 1 : 0);
         auto p = Controls(1, 0.6f);
@@ -131,12 +111,13 @@ TEST_F(TonemappingIteration, MissingBuffersLeaveTheDestination)
     Image dst(src.size(), 9);
     std::vector<uint16_t> plane(size_t(w) * h), chroma(size_t(w) * h * 3);
     MP_Params p = *controls;
-    EXPECT_EQ(MP_CalcTMIterationPass(w, h, src.data(), dst.data(), 6, 6, &p, nullptr, chroma.data()),
-              MP_OUTOFMEMORY);
+    EXPECT_EQ(
+        MP_CalcTMIterationPass(w, h, src.data(), dst.data(), 6, 6, &p, nullptr, chroma.data()),
+        MP_OUTOFMEMORY);
     p = *controls;
     EXPECT_EQ(MP_CalcTMIterationPass(w, h, src.data(), dst.data(), 6, 6, &p, plane.data(), nullptr),
               MP_OUTOFMEMORY);
     EXPECT_EQ(dst, Image(src.size(), 9));
 }
 
-}  // namespace
+} // namespace

@@ -12,40 +12,17 @@
 #include <functional>
 
 using namespace small_kernels;
+using tm_model::Controls;
+using tm_model::Scene;
 
 namespace
 {
 
-const char* const kKernels[] = {
-    "MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",      "MP_calcPixelTMmeanlin",
-    "MP_calcPixelTMmeanexp",  "MP_calcPixelTMfattal",       "MP_calcPixelTMintense",
-    "MP_calcPixelTMgradlum",  "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid",
-    "MP_calcPixelTMlummeangrad"};
-
-// Tone-mapping rows: radius K (step 1 unless loopstep says otherwise), the
-// strength p1, no light compression, no edge protection, curve 1, plain layer.
-std::unique_ptr<MP_Params> Controls(int32_t K, float p1, int32_t loopstep = 1)
-{
-    auto p = Block(5, 6);
-    p->p[0][0] = (float(K) + 0.5f) / 500.0f;
-    p->p[1][0] = p1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->loopstep = loopstep;
-    p->cpu_loopstep_mulitplier = 1000.0f;
-    p->kernel_exponent = 2.0f;
-    MP_CalcKernelWidths(K, p.get());
-    return p;
-}
-
-// Smooth colour ramp with noise, kept below 0.9 so tone compression stays off.
-Image Scene(int32_t w, int32_t h)
-{
-    Image img = Noise(w, h, 5000);
-    for (auto& v : img)
-        v = uint16_t(std::min<int32_t>(v, 56000));
-    return img;
-}
+const char* const kKernels[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",
+                                "MP_calcPixelTMmeanlin",  "MP_calcPixelTMmeanexp",
+                                "MP_calcPixelTMfattal",   "MP_calcPixelTMintense",
+                                "MP_calcPixelTMgradlum",  "MP_calcPixelTMconstgradlum",
+                                "MP_calcPixelTMsigmoid",  "MP_calcPixelTMlummeangrad"};
 
 int32_t MaxDiff(const Image& a, const Image& b)
 {
@@ -55,8 +32,7 @@ int32_t MaxDiff(const Image& a, const Image& b)
     return d;
 }
 
-class TonemappingWindowed : public ::testing::Test
-{
+class TonemappingWindowed : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,7 +68,7 @@ TEST_F(TonemappingWindowed, UniformImagesTakeTheClosedForms)
     const Case cases[] = {
         {"MP_calcPixelTMmeandiff",
          [](RGB c, float, float p1) {
-             const float s = 0.99f * p1 + 0.01f;  // k = s on a uniform window
+             const float s = 0.99f * p1 + 0.01f; // k = s on a uniform window
              const float v = 1.0f / std::sqrt(std::sqrt(c.r * c.g * c.b + 0.001f));
              return RGB{s * v * c.r + (1 - s) * c.r, s * v * c.g + (1 - s) * c.g,
                         s * v * c.b + (1 - s) * c.b};
@@ -100,8 +76,8 @@ TEST_F(TonemappingWindowed, UniformImagesTakeTheClosedForms)
         {"MP_calcPixelTMmeanlog",
          [L2](RGB c, float lum0, float p1) {
              const float e = 0.999f * (p1 + 0.001f);
-             const float T = std::pow(L2[int32_t(e * 65535.0f)], e) /
-                             std::pow(L2[int32_t(lum0 * 65535.0f)], e);
+             const float T =
+                 std::pow(L2[int32_t(e * 65535.0f)], e) / std::pow(L2[int32_t(lum0 * 65535.0f)], e);
              return Times(c, T);
          }},
         {"MP_calcPixelTMmeanlin",
@@ -189,7 +165,7 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
         const char* what;
         int32_t w, h, K, loopstep;
         bool pano;
-        int32_t widen;  // added to every row's half-width (lx beyond K)
+        int32_t widen; // added to every row's half-width (lx beyond K)
     };
     const Case cases[] = {
         {"plain window", 13, 11, 3, 1, false, 0},
@@ -202,7 +178,7 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Image src = Scene(c.w, c.h);
-        for (int32_t y = 0; y < c.h; ++y) {  // a bright first and a dark last column
+        for (int32_t y = 0; y < c.h; ++y) { // a bright first and a dark last column
             At(src, c.w, 0, y)[1] = 50000;
             At(src, c.w, c.w - 1, y)[1] = 3000;
         }
@@ -232,12 +208,11 @@ TEST_F(TonemappingWindowed, RadiusOneWorkerMatchesTheModel)
     for (bool pano : {false, true}) {
         PanoramaGuard guard(pano ? 1 : 0);
         auto p = Controls(1, 0.6f);
-        p->p[0][0] = 0.0001f;  // K = 0 becomes 1
+        p->p[0][0] = 0.0001f; // K = 0 becomes 1
         const Image want = tm_model::Apply(
             src, w, h, *p,
             [&](const std::vector<int32_t>& plane, int32_t x, int32_t y) {
-                return tm_model::Radius1(plane, w, h, x, y, pano, tm_model::Range(0), ex[1],
-                                         ex[2]);
+                return tm_model::Radius1(plane, w, h, x, y, pano, tm_model::Range(0), ex[1], ex[2]);
             },
             tm_model::ConstGradient(0.601f));
         EXPECT_LE(MaxDiff(RunKernel("MP_calcPixelTMconstgradlum", w, h, *p, src), want), 1)
@@ -337,7 +312,7 @@ TEST_F(TonemappingWindowed, RadiusAboveTheTableIsHeld)
     auto huge = Controls(500, 0.7f);
     huge->p[0][0] = 40.0f;
     huge->lx_max = 20000;
-    huge->cpu_loopstep_mulitplier = held->cpu_loopstep_mulitplier = 1.0e9f;  // step 1 for both
+    huge->cpu_loopstep_mulitplier = held->cpu_loopstep_mulitplier = 1.0e9f; // step 1 for both
     for (const char* name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMfattal"})
         EXPECT_EQ(RunKernel(name, w, h, *huge, src), RunKernel(name, w, h, *held, src)) << name;
 }
@@ -362,4 +337,4 @@ TEST_F(TonemappingWindowed, FailuresLeaveTheDestinationUntouched)
     }
 }
 
-}  // namespace
+} // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "MP_Curves.h"
 #include "MP_State.h"
 
 #include "engine/small_kernel_fixture.h"
@@ -17,6 +18,31 @@
 
 namespace tm_model
 {
+
+// Tone-mapping rows: radius K (step 1 unless loopstep says otherwise), the
+// strength p1, no light compression, no edge protection, curve 1, plain layer.
+inline std::unique_ptr<MP_Params> Controls(int32_t K, float p1, int32_t loopstep = 1)
+{
+    auto p = small_kernels::Block(5, 6);
+    p->p[0][0] = (float(K) + 0.5f) / 500.0f;
+    p->p[1][0] = p1;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->loopstep = loopstep;
+    p->cpu_loopstep_mulitplier = 1000.0f;
+    p->kernel_exponent = 2.0f;
+    MP_CalcKernelWidths(K, p.get());
+    return p;
+}
+
+// Colour noise over a ramp, kept below 0.9 so tone compression stays off.
+inline small_kernels::Image Scene(int32_t w, int32_t h)
+{
+    small_kernels::Image img = small_kernels::Noise(w, h, 5000);
+    for (auto& v : img)
+        v = uint16_t(std::min<int32_t>(v, 56000));
+    return img;
+}
 
 struct Sums {
     float sw = 0.0f, sl = 0.0f, sd = 0.0f;
@@ -150,4 +176,4 @@ inline auto ConstGradient(float s)
     };
 }
 
-}  // namespace tm_model
+} // namespace tm_model
