@@ -21,8 +21,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
-namespace
-{
+namespace {
 
 using mp_bench::kH;
 using mp_bench::kW;
@@ -203,6 +202,6 @@ BENCHMARK(BM_OpenCVBilateral)->Arg(75)->Iterations(1)->Unit(benchmark::kMillisec
 BENCHMARK(BM_OpenCVGaussian)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -3,8 +3,7 @@
 
 #include "MP_Curves.h"
 
-namespace
-{
+namespace {
 float s_mask[65536];
 }
 

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SGaussIIRJob s_job;
 
@@ -41,7 +40,7 @@ void FilterLines(const float* in, float* out, float* fw, float* bw, int32_t n, i
     }
 }
 
-} // namespace
+}  // namespace
 
 SGaussIIRCoefficients* MP_CalcGaussIIRCoefficients(SGaussIIRCoefficients* c, float sigma)
 {

@@ -19,20 +19,19 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMaxTasks = 32;
 constexpr int32_t kMaxScales = 16;
 
 // The running core: its planes and the values its stages read.
 struct SRetinexJob : SJobContext {
-    int32_t samples = 3;    // samples per pixel of source, accumulator and result
-    int32_t channel = 0;    // channel of the per-channel stages
-    bool firstScale = true; // the log stage sets instead of adding
+    int32_t samples = 3;     // samples per pixel of source, accumulator and result
+    int32_t channel = 0;     // channel of the per-channel stages
+    bool firstScale = true;  // the log stage sets instead of adding
     float scaleWeight = 1.0f;
     float windowMin = 0.0f;
-    float windowScale = 0.0f; // 65535 / range
+    float windowScale = 0.0f;  // 65535 / range
     float* accumulator = nullptr;
     float* plane = nullptr;
     const uint16_t* chroma = nullptr;
@@ -49,14 +48,14 @@ inline float LogF(float x) { return float(std::log(double(x))); }
 // Rows [begin, end) of the image as a sample range.
 inline int64_t RowStart(int32_t y) { return int64_t(y) * s_job.width; }
 
-void Extract_Rows(TaskFuncParams t) // per-channel extraction
+void Extract_Rows(TaskFuncParams t)  // per-channel extraction
 {
     const int32_t c = s_job.samples, ch = s_job.channel;
     for (int64_t i = RowStart(t.begin); i < RowStart(t.end); ++i)
         s_job.plane[i] = float(s_job.source[i * c + ch]) * (1.0f / 256.0f) + 1.0f;
 }
 
-void ExtractLum_Rows(TaskFuncParams t) // luminance extraction
+void ExtractLum_Rows(TaskFuncParams t)  // luminance extraction
 {
     const int32_t c = s_job.samples;
     const MP_Params* p = s_job.params;
@@ -74,7 +73,7 @@ void ExtractLum_Rows(TaskFuncParams t) // luminance extraction
     }
 }
 
-void Log_Rows(TaskFuncParams t) // set or add the scale's logarithm
+void Log_Rows(TaskFuncParams t)  // set or add the scale's logarithm
 {
     const int32_t c = s_job.samples, ch = s_job.channel;
     float* acc = s_job.accumulator;
@@ -298,7 +297,7 @@ int32_t RunRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
     return result;
 }
 
-} // namespace
+}  // namespace
 
 void MP_CalcRetinexScales(float* table, int32_t n, int32_t size)
 {
@@ -308,8 +307,7 @@ void MP_CalcRetinexScales(float* table, int32_t n, int32_t size)
     }
 }
 
-namespace
-{
+namespace {
 
 // The stages of the per-channel core with their timing lines.
 void ChannelStages(SCoreBuffers& b, const uint16_t* source, uint16_t* processed, int32_t w,
@@ -345,7 +343,7 @@ void ChannelStages(SCoreBuffers& b, const uint16_t* source, uint16_t* processed,
     std::printf("Finalize: %f ms \r\n", MP_GetElapsedMs(timer));
 }
 
-} // namespace
+}  // namespace
 
 bool MP_CalcRetinexCore(const uint16_t* source, uint16_t* processed, int32_t w, int32_t h,
                         int32_t c, float hw, int32_t scales, int32_t handle, float offset,

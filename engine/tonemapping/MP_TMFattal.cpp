@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 struct SFattalMap : STMMapDefaults {
     static constexpr bool kMean = true;
@@ -24,7 +23,7 @@ struct SFattalMap : STMMapDefaults {
     }
 };
 
-} // namespace
+}  // namespace
 
 int32_t MP_calcPixelTMfattal(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* p)

@@ -3,6 +3,7 @@
 #include "tonemapping/MP_TMFramework.h"
 
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -19,8 +20,7 @@
 STMJobContext g_tmJob;
 TaskFuncParams g_tmTask;
 
-namespace
-{
+namespace {
 
 float s_range[65536];
 float s_sqrt[65536];
@@ -28,11 +28,11 @@ float s_curve[65536];
 float s_kernelTable[65536];
 float s_mirrored[2 * 65535 + 1];
 
-std::unique_ptr<int32_t[]> s_wrap; // panorama column table of the running pass
+std::unique_ptr<int32_t[]> s_wrap;  // panorama column table of the running pass
 
 inline uint16_t PlaneValue(int64_t v) { return uint16_t(std::clamp<int64_t>(v, 0, 65535)); }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Window size
@@ -236,18 +236,9 @@ void MP_StartTMJob(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, uin
                    MP_Params* params)
 {
     g_tmJob = STMJobContext{};
-    g_tmJob.width = w;
-    g_tmJob.height = h;
-    g_tmJob.source = const_cast<uint16_t*>(src);
-    g_tmJob.destination = dst;
+    MP_FrameFill(g_tmJob, w, h, const_cast<uint16_t*>(src), dst, params, MP_TM_LAYER_ROW);
     g_tmJob.third = third;
-    g_tmJob.params = params;
-    g_tmJob.opacity = params->p[MP_TM_LAYER_ROW][1] * 0.01f;
-    const float method = params->p[MP_TM_LAYER_ROW][0];
-    g_tmJob.method = method > 0.0f && method < float(MP_LAYER_METHOD_COUNT) ? int32_t(method) : 0;
-    g_tmTask = TaskFuncParams{};
-    g_tmTask.params = params;
-    g_tmTask.context = &g_tmJob;
+    g_tmTask = MP_FrameRecord(g_tmJob);
 }
 
 void MP_ReleaseTMPass()

@@ -20,14 +20,14 @@ constexpr float MP_TM_EDGE_MIN = 0.001f;
 
 // The tone-mapping kernels' own job context (one kernel runs at a time).
 struct STMJobContext : SJobContext {
-    float strength = 0.0f;         // the kernel's mapping of p1
-    float compression = 0.0f;      // light compression p2
-    float weightFactor = 0.0f;     // factor of the weight table
-    int32_t reach = 0;             // widest window row, |kx| <= reach
-    bool variant = false;          // tone-mapping variant bits set: chroma image valid
-    bool edgeProtect = false;      // tmedgeprotectmul >= 0.001
-    uint16_t* chroma = nullptr;    // chroma image, 3 samples per pixel
-    const int32_t* wrap = nullptr; // panorama column table at column 0, else null
+    float strength = 0.0f;          // the kernel's mapping of p1
+    float compression = 0.0f;       // light compression p2
+    float weightFactor = 0.0f;      // factor of the weight table
+    int32_t reach = 0;              // widest window row, |kx| <= reach
+    bool variant = false;           // tone-mapping variant bits set: chroma image valid
+    bool edgeProtect = false;       // tmedgeprotectmul >= 0.001
+    uint16_t* chroma = nullptr;     // chroma image, 3 samples per pixel
+    const int32_t* wrap = nullptr;  // panorama column table at column 0, else null
 };
 
 extern STMJobContext g_tmJob;
@@ -116,10 +116,10 @@ inline int64_t MP_TMFixedWeight(float weight, float scale)
 // Settings of one windowed kernel's entry.
 struct STMKernelSpec {
     float strength = 0.0f;
-    bool gaussian = false;      // f = 65535/(2K²), else 1/K²
-    bool planeInScratch = true; // luminance plane in the scratch block, else the chroma image
-    bool workImage = false;     // write a scratch work image, copied at the end
-    MP_TaskFunc tables[2] = {nullptr, nullptr}; // table passes in order
+    bool gaussian = false;       // f = 65535/(2K²), else 1/K²
+    bool planeInScratch = true;  // luminance plane in the scratch block, else the chroma image
+    bool workImage = false;      // write a scratch work image, copied at the end
+    MP_TaskFunc tables[2] = {nullptr, nullptr};  // table passes in order
     MP_TaskFunc masked = nullptr;
     MP_TaskFunc plain = nullptr;
     MP_TaskFunc radius1 = nullptr;

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 inline MP_RGB Scale(MP_RGB c, float f) { return {f * c.r, f * c.g, f * c.b}; }
 
@@ -50,7 +49,7 @@ struct SConstGradLumMap : STMMapDefaults {
     }
 };
 
-} // namespace
+}  // namespace
 
 int32_t MP_calcPixelTMintense(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // The compressed colour times the gain of the window mean.
 struct SIterationMap : STMMapDefaults {
@@ -22,7 +21,7 @@ struct SIterationMap : STMMapDefaults {
     }
 };
 
-} // namespace
+}  // namespace
 
 // T[0] = 1 - s; T[i] = (x/s)^0.0625 s² / x + 1 - s at x = i/65535: 1 where the
 // mean equals s, above 1 for darker means, below for brighter ones.

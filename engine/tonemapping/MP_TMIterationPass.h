@@ -24,8 +24,3 @@ void MP_CalcTMIterationPass_Lut(TaskFuncParams t);
 void MP_CalcTMIterMask(int32_t w, int32_t h, uint16_t* original, uint16_t* processed,
                        MP_Params* params);
 void MP_CalcTMIterMask_Rows(TaskFuncParams t);
-
-// Final blend of the iterative kernels: layer method and opacity of the
-// context over source (original) and third (processed) image, then the
-// geometry opacity of row 7.
-void MP_BlendLayerGeometryG7c_Rows(TaskFuncParams t);

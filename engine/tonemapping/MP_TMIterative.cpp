@@ -1,13 +1,13 @@
 // Iterative tone mapping: the iteration pass and a soft pass with a growing
 // radius, alternated four or ten times on one work image, then masked by the
 // original's luminance and blended over the original.
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "contrast/MP_SoftContrast.h"
 #include "contrast/MP_SoftDetail.h"
-#include "MP_Frame.h"
 #include "textures/MP_StructureMask.h"
 #include "tonemapping/MP_TMFramework.h"
 #include "tonemapping/MP_TMIterationPass.h"
@@ -19,16 +19,15 @@
 using SoftPass = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params*,
                              int16_t*, uint16_t*);
 
-namespace
-{
+namespace {
 
 // Settings of one of the four kernels.
 struct SIterSpec {
     int32_t iterations;
-    float shareOfSpan; // progress span of one pass, as a share of the kernel's
-    float flatMask;    // the iteration pass's flat mask value
-    bool hd;           // ten iterations: radius k/10 x 3, strength / 2.5
-    bool contrast;     // soft detail above 0.5, else soft contrast below 0.5
+    float shareOfSpan;  // progress span of one pass, as a share of the kernel's
+    float flatMask;     // the iteration pass's flat mask value
+    bool hd;            // ten iterations: radius k/10 x 3, strength / 2.5
+    bool contrast;      // soft detail above 0.5, else soft contrast below 0.5
     SoftPass soft;
 };
 
@@ -96,14 +95,6 @@ bool RunIterations(int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t db
     return true;
 }
 
-// The final blend: layer method, opacity and geometry over the original.
-void FinalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, uint16_t* work,
-                MP_Params* params)
-{
-    MP_StartTMJob(w, h, src, dst, work, params);
-    MP_RunRowBands(MP_BlendLayerGeometryG7c_Rows, g_tmTask, w, h, -1);
-}
-
 int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                      MP_Params* params, const SIterSpec& s)
 {
@@ -126,10 +117,8 @@ int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
         ok = MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, params) == MP_SUCCESS;
     }
     if (ok) {
-        if (MP_KernelBlends(params, MP_TM_LAYER_ROW, w, h) || params->geometry_needed != 0)
-            FinalBlend(w, h, src, dst, work, params);
-        else
-            std::memcpy(dst, work, pixels * size_t(dbpp));
+        MP_StartTMJob(w, h, src, dst, work, params);
+        MP_FrameFinalBlend(g_tmJob);
     }
     std::free(plane);
     std::free(chroma);
@@ -137,9 +126,7 @@ int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
     return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
-} // namespace
-
-void MP_BlendLayerGeometryG7c_Rows(TaskFuncParams t) { MP_FrameFinalBlend_Rows(t); }
+}  // namespace
 
 void MP_CalcTMIterMask_Rows(TaskFuncParams t)
 {

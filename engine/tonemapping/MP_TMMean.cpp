@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 inline MP_RGB Scale(MP_RGB c, float f) { return {f * c.r, f * c.g, f * c.b}; }
 
@@ -73,7 +72,7 @@ struct SMeanExpMap : STMMapDefaults {
 void MeanDiff_Lut1(TaskFuncParams t) { MP_TMFillRange(t.begin, t.end); }
 void MeanDiff_Lut2(TaskFuncParams t) { MP_TMFillCurve(t.begin, t.end, t.params); }
 
-} // namespace
+}  // namespace
 
 // R, S, C and the log-power table T[i] = (log2(1 + e) / log2(1 + i/65535))^e,
 // e = 0.999 s.

@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Length of a colour, kept above 0: sqrt(r² + g² + b² + 0.001).
 inline float ColourLength(MP_RGB c)
@@ -51,7 +50,7 @@ struct SLumMeanGradMap : STMMapDefaults {
     }
 };
 
-} // namespace
+}  // namespace
 
 // R, S, C, then the mean-gradient power table Q[i] = (i/65535)^(1 - 0.5 s).
 void MP_calcPixelTMlummeangrad_Lut(TaskFuncParams t)

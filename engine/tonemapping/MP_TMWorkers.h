@@ -28,28 +28,28 @@ enum class ETMWorker { Masked, Plain, Radius1 };
 
 // One pixel's inputs to a mapping.
 struct STMPixel {
-    MP_RGB c0;     // source colour 0..1
-    MP_RGB cb;     // tone-compressed colour
-    MP_RGB ca;     // colour mean (kColour)
-    float lum0;    // centre luminance 0..1
-    int32_t l0;    // centre luminance 0..65535
-    float sw, sl;  // raw weight and luminance sums
-    float m, dist; // mean luminance and mean distance 0..1
-    float g;       // mean signed difference (kSigned)
-    float sq;      // signed root difference sum (kRoot)
-    float s;       // strength
+    MP_RGB c0;      // source colour 0..1
+    MP_RGB cb;      // tone-compressed colour
+    MP_RGB ca;      // colour mean (kColour)
+    float lum0;     // centre luminance 0..1
+    int32_t l0;     // centre luminance 0..65535
+    float sw, sl;   // raw weight and luminance sums
+    float m, dist;  // mean luminance and mean distance 0..1
+    float g;        // mean signed difference (kSigned)
+    float sq;       // signed root difference sum (kRoot)
+    float s;        // strength
 };
 
 struct STMMapDefaults {
-    static constexpr bool kMean = false;        // sum of w l1
-    static constexpr bool kColour = false;      // colour sums (start 0.01, radius 1: 0)
-    static constexpr bool kSigned = false;      // sum of w (l0 - l1)
-    static constexpr bool kRoot = false;        // sum of w sign(d) S[|d|]
-    static constexpr int kCentreFromColour = 0; // 1: chroma / 32767, 2: chroma x (1/32767)
+    static constexpr bool kMean = false;         // sum of w l1
+    static constexpr bool kColour = false;       // colour sums (start 0.01, radius 1: 0)
+    static constexpr bool kSigned = false;       // sum of w (l0 - l1)
+    static constexpr bool kRoot = false;         // sum of w sign(d) S[|d|]
+    static constexpr int kCentreFromColour = 0;  // 1: chroma / 32767, 2: chroma x (1/32767)
     static constexpr bool kLumCurveMasked =
-        false;                                    // curve at trunc(lum0 65535) in the masked worker
-    static constexpr bool kLumCurvePlain = false; // ... and in the plain worker
-    static constexpr bool kFixedRadius1 = false;  // constant 3 x 3 weights, 16-bit curve mix
+        false;  // curve at trunc(lum0 65535) in the masked worker
+    static constexpr bool kLumCurvePlain = false;  // ... and in the plain worker
+    static constexpr bool kFixedRadius1 = false;   // constant 3 x 3 weights, 16-bit curve mix
 };
 
 // Window sums of one pixel.

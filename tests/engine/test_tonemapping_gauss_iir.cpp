@@ -9,8 +9,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 TEST(TonemappingGaussIIR, CoefficientsMatchTheReferenceValues)
 {
@@ -19,7 +18,7 @@ TEST(TonemappingGaussIIR, CoefficientsMatchTheReferenceValues)
     };
     const Case cases[] = {
         {0.5f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f},
-        {0.2f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f}, // below 0.5: as 0.5
+        {0.2f, 0.840294f, 1.87821f, 0.32005f, -0.0207261f, 6.3828e-4f},  // below 0.5: as 0.5
         {5.0f, 0.0261832f, 60.2832f, 134.163f, -101.921f, 26.4626f},
     };
     for (const Case& c : cases) {
@@ -99,4 +98,4 @@ TEST(TonemappingGaussIIR, PlaneBlurEqualsTheLineFilters)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ using namespace small_kernels;
 using tm_model::Controls;
 using tm_model::Scene;
 
-namespace
-{
+namespace {
 
 // Runs the pass with its own buffers; inPlace writes over the source.
 Image RunPass(int32_t w, int32_t h, const MP_Params& controls, Image src, int32_t threads = 1,
@@ -46,13 +45,13 @@ protected:
 
 TEST_F(TonemappingIteration, GainTableAtHalfStrength)
 {
-    const auto p = Controls(2, 0.499f / 0.999f); // s = 0.999 p1 + 0.001 = 0.5
+    const auto p = Controls(2, 0.499f / 0.999f);  // s = 0.999 p1 + 0.001 = 0.5
     RunPass(4, 3, *p, Scene(4, 3));
     const float* T = MP_TMKernelTable();
     EXPECT_FLOAT_EQ(T[0], 0.5f);
-    EXPECT_NEAR(T[16384], 1.4576f, 2e-4f);  // x = 0.25
-    EXPECT_NEAR(T[32768], 1.0f, 1e-4f);     // x = 0.5
-    EXPECT_NEAR(T[65535], 0.76107f, 1e-5f); // x = 1
+    EXPECT_NEAR(T[16384], 1.4576f, 2e-4f);   // x = 0.25
+    EXPECT_NEAR(T[32768], 1.0f, 1e-4f);      // x = 0.5
+    EXPECT_NEAR(T[65535], 0.76107f, 1e-5f);  // x = 1
 }
 
 // K = 1: the fixed 3 x 3 worker with constant weights, also one pixel wide.
@@ -120,4 +119,4 @@ TEST_F(TonemappingIteration, MissingBuffersLeaveTheDestination)
     EXPECT_EQ(dst, Image(src.size(), 9));
 }
 
-} // namespace
+}  // namespace

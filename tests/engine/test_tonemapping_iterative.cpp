@@ -11,12 +11,11 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 struct Kernel {
     const char* name;
-    float span; // progress span of one pass, as a share of the kernel's
+    float span;  // progress span of one pass, as a share of the kernel's
 };
 const Kernel kKernels[] = {{"MP_calcPixelTMitercontrast", 0.125f},
                            {"MP_calcPixelTMiterbrillance", 0.125f},
@@ -27,7 +26,7 @@ std::unique_ptr<MP_Params> Controls(float maskCurve)
 {
     auto p = Block(5, 6);
     SetCurve(*p, 5, maskCurve);
-    p->p[0][0] = 0.0045f; // K = 2
+    p->p[0][0] = 0.0045f;  // K = 2
     p->p[1][0] = 0.6f;
     p->p[2][0] = 0.2f;
     p->previewscalingfactor = 1.0f;
@@ -138,4 +137,4 @@ TEST_F(TonemappingIterative, FailuresLeaveTheDestinationUntouched)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 float LogF(float x) { return float(std::log(double(x))); }
 
@@ -151,12 +150,13 @@ TEST_F(TonemappingRetinex, CorePrintsItsSixLinesOnEveryCall)
 {
     const Image src = Scene(6, 5);
     Image out(src.size());
-    const std::regex lines("memset: [0-9]+\\.[0-9]{6} ms \r\n"
-                           "Smooth&Sum: [0-9]+\\.[0-9]{6} ms \r\n"
-                           "Saturate: [0-9]+\\.[0-9]{6} ms \r\n"
-                           "Variance: [0-9]+\\.[0-9]{6} ms \r\n"
-                           "Finalize: [0-9]+\\.[0-9]{6} ms \r\n"
-                           "FreeMem: [0-9]+\\.[0-9]{6} ms \r\n");
+    const std::regex lines(
+        "memset: [0-9]+\\.[0-9]{6} ms \r\n"
+        "Smooth&Sum: [0-9]+\\.[0-9]{6} ms \r\n"
+        "Saturate: [0-9]+\\.[0-9]{6} ms \r\n"
+        "Variance: [0-9]+\\.[0-9]{6} ms \r\n"
+        "Finalize: [0-9]+\\.[0-9]{6} ms \r\n"
+        "FreeMem: [0-9]+\\.[0-9]{6} ms \r\n");
     const int32_t timing = MP_GetTimingLog();
     MP_SetTimingLog(0);
     for (int32_t call = 0; call < 2; ++call) {
@@ -248,4 +248,4 @@ TEST_F(TonemappingRetinex, MissingBuffersReportTheSpanAndLeaveTheDestination)
     MP_SetProgressSink(nullptr);
 }
 
-} // namespace
+}  // namespace

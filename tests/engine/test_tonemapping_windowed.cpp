@@ -15,8 +15,7 @@ using namespace small_kernels;
 using tm_model::Controls;
 using tm_model::Scene;
 
-namespace
-{
+namespace {
 
 const char* const kKernels[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",
                                 "MP_calcPixelTMmeanlin",  "MP_calcPixelTMmeanexp",
@@ -68,7 +67,7 @@ TEST_F(TonemappingWindowed, UniformImagesTakeTheClosedForms)
     const Case cases[] = {
         {"MP_calcPixelTMmeandiff",
          [](RGB c, float, float p1) {
-             const float s = 0.99f * p1 + 0.01f; // k = s on a uniform window
+             const float s = 0.99f * p1 + 0.01f;  // k = s on a uniform window
              const float v = 1.0f / std::sqrt(std::sqrt(c.r * c.g * c.b + 0.001f));
              return RGB{s * v * c.r + (1 - s) * c.r, s * v * c.g + (1 - s) * c.g,
                         s * v * c.b + (1 - s) * c.b};
@@ -165,7 +164,7 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
         const char* what;
         int32_t w, h, K, loopstep;
         bool pano;
-        int32_t widen; // added to every row's half-width (lx beyond K)
+        int32_t widen;  // added to every row's half-width (lx beyond K)
     };
     const Case cases[] = {
         {"plain window", 13, 11, 3, 1, false, 0},
@@ -178,7 +177,7 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Image src = Scene(c.w, c.h);
-        for (int32_t y = 0; y < c.h; ++y) { // a bright first and a dark last column
+        for (int32_t y = 0; y < c.h; ++y) {  // a bright first and a dark last column
             At(src, c.w, 0, y)[1] = 50000;
             At(src, c.w, c.w - 1, y)[1] = 3000;
         }
@@ -208,7 +207,7 @@ TEST_F(TonemappingWindowed, RadiusOneWorkerMatchesTheModel)
     for (bool pano : {false, true}) {
         PanoramaGuard guard(pano ? 1 : 0);
         auto p = Controls(1, 0.6f);
-        p->p[0][0] = 0.0001f; // K = 0 becomes 1
+        p->p[0][0] = 0.0001f;  // K = 0 becomes 1
         const Image want = tm_model::Apply(
             src, w, h, *p,
             [&](const std::vector<int32_t>& plane, int32_t x, int32_t y) {
@@ -312,7 +311,7 @@ TEST_F(TonemappingWindowed, RadiusAboveTheTableIsHeld)
     auto huge = Controls(500, 0.7f);
     huge->p[0][0] = 40.0f;
     huge->lx_max = 20000;
-    huge->cpu_loopstep_mulitplier = held->cpu_loopstep_mulitplier = 1.0e9f; // step 1 for both
+    huge->cpu_loopstep_mulitplier = held->cpu_loopstep_mulitplier = 1.0e9f;  // step 1 for both
     for (const char* name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMfattal"})
         EXPECT_EQ(RunKernel(name, w, h, *huge, src), RunKernel(name, w, h, *held, src)) << name;
 }
@@ -337,4 +336,4 @@ TEST_F(TonemappingWindowed, FailuresLeaveTheDestinationUntouched)
     }
 }
 
-} // namespace
+}  // namespace

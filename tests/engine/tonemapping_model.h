@@ -16,8 +16,7 @@
 #include <cmath>
 #include <vector>
 
-namespace tm_model
-{
+namespace tm_model {
 
 // Tone-mapping rows: radius K (step 1 unless loopstep says otherwise), the
 // strength p1, no light compression, no edge protection, curve 1, plain layer.
@@ -176,4 +175,4 @@ inline auto ConstGradient(float s)
     };
 }
 
-} // namespace tm_model
+}  // namespace tm_model
