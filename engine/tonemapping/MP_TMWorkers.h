@@ -205,80 +205,208 @@ inline uint16_t MP_TMStore16(float q, float ce, float c0)
     return uint16_t(v > 0.0f ? (v < 65535.0f ? int32_t(v) : 65535) : 0);
 }
 
+// Pixels of one block of the window walk: adjacent columns whose windows
+// lie inside the image (or, in panorama mode, need no wrap), so every
+// column takes the same samples at its own offset.
+constexpr int32_t MP_TM_BLOCK = 8;
+
+// The window sums of MP_TM_BLOCK adjacent pixels x.. of row y, each summed
+// in the order of MP_TMWindowSums, side by side.
+template <class Map>
+inline void MP_TMWindowSumsBlock(const STMJobContext& c, const STMTables& tb, int32_t x, int32_t y,
+                                 const int32_t* l0, STMSums* out)
+{
+    constexpr int32_t N = MP_TM_BLOCK;
+    float sw[N] = {}, sl[N] = {}, sd[N] = {}, sg[N] = {}, sq[N] = {};
+    float r[N], g[N], b[N];
+    for (int32_t i = 0; i < N; ++i)
+        r[i] = g[i] = b[i] = Map::kColour ? 0.01f : 0.0f;
+    const int32_t step = c.loopstep;
+    const int16_t* lxRow = c.params->lx + MP_MAX_KERNEL_HEIGHT;
+    const SFootprintRows rows = MP_WindowRows(c.radius, step, y, c.height, c.wrap != nullptr);
+    for (int32_t ky = rows.y1; ky <= rows.y2; ky += step) {
+        const int32_t lx = std::min<int32_t>(lxRow[ky], c.reach);
+        const int64_t rowStart = int64_t(y + ky) * c.width + x;
+        const float* gr = tb.gauss + ky * MP_GAUSS_TABLE_STRIDE;
+        for (int32_t kx = -lx; kx <= lx; kx += step) {
+            const uint16_t* lum = c.luminance + rowStart + kx;
+            const uint16_t* rgb = c.source + 3 * (rowStart + kx);
+            const float spatial = gr[kx];
+            for (int32_t i = 0; i < N; ++i) {
+                const int32_t d = l0[i] - lum[i];
+                const int32_t ad = d < 0 ? -d : d;
+                const float wt = spatial * tb.range[ad];
+                sw[i] += wt;
+                if constexpr (Map::kMean)
+                    sl[i] += wt * float(lum[i]);
+                sd[i] += wt * float(ad);
+                if constexpr (Map::kSigned)
+                    sg[i] += wt * float(d);
+                if constexpr (Map::kRoot) {
+                    const float q = wt * tb.root[ad];
+                    sq[i] += d > 0 ? q : (d < 0 ? -q : 0.0f);
+                }
+                if constexpr (Map::kColour) {
+                    r[i] += wt * float(rgb[3 * i]);
+                    g[i] += wt * float(rgb[3 * i + 1]);
+                    b[i] += wt * float(rgb[3 * i + 2]);
+                }
+            }
+        }
+    }
+    for (int32_t i = 0; i < N; ++i)
+        out[i] = {sw[i], sl[i], sd[i], sg[i], sq[i], r[i], g[i], b[i]};
+}
+
+// Everything of one worker call the pixels read.
+struct STMRowSetup {
+    STMTables tb;
+    MP_BlendSetup bs;
+    float centre, edge, diagonal;  // radius-1 weights
+};
+
+template <class Map, ETMWorker kind>
+inline STMRowSetup MP_TMRowSetup(const STMJobContext& c)
+{
+    STMRowSetup r;
+    if constexpr (kind == ETMWorker::Masked) {
+        r.bs = MP_GetBlendSetup(c.params, -1, c.width, c.height);
+        r.bs.method = c.method;
+        r.bs.opacity = c.opacity;
+    }
+    r.centre = r.tb.gauss[0] * r.tb.range[0];
+    r.edge = r.tb.gauss[1];
+    r.diagonal = r.tb.gauss[MP_GAUSS_TABLE_STRIDE + 1];
+    if constexpr (Map::kFixedRadius1) {
+        r.centre = 999.99994f;
+        r.edge = 4194241.0f / 4194304.0f;
+        r.diagonal = 2097087.0f / 2097152.0f;
+    }
+    return r;
+}
+
+// The fixed radius-1 worker's tail: damping, edge protection and the
+// 16-bit curve mix.
+inline void MP_TMStoreFixedRadius1(const STMJobContext& c, const STMPixel& px, MP_RGB ce,
+                                   int32_t curveIndex, uint16_t* out)
+{
+    const MP_Params* p = c.params;
+    MP_RGB e =
+        MP_calcTMdampdarkcompression(px.cb, ce, p->lumr, p->lumg, p->lumb, MP_TM_DAMPING, px.lum0);
+    if (c.edgeProtect) {
+        const float g = MP_PowerFalloffTable()[MP_TMWrapIndex(px.dist * c.strength * 65535.0f)];
+        e = MP_ApplyCurve(px.cb, e, g);
+    }
+    const float q = MP_TMCurveTable()[curveIndex];
+    out[0] = MP_TMStore16(q, e.r, px.c0.r);
+    out[1] = MP_TMStore16(q, e.g, px.c0.g);
+    out[2] = MP_TMStore16(q, e.b, px.c0.b);
+}
+
+// One pixel from its window sums: normalisation, tone compression, the
+// mapping, the tail and the store.
+template <class Map, ETMWorker kind>
+inline void MP_TMFinish(const STMJobContext& c, const STMRowSetup& rs, STMPixel& px,
+                        const STMSums& s, float o, uint16_t* out)
+{
+    const float n = (1.0f / s.sw) / 65535.0f;
+    px.sw = s.sw;
+    px.sl = s.sl;
+    px.m = s.sl * n;
+    px.dist = s.sd * n;
+    px.g = s.sg * n;
+    px.sq = s.sq;
+    px.ca = {s.r * n, s.g * n, s.b * n};
+    px.s = c.strength;
+    px.cb = MP_calcTMtonecompression(px.c0, px.lum0, c.compression);
+    const MP_RGB ce = Map::Map(px, kind);
+    constexpr bool lumCurve = kind == ETMWorker::Masked  ? Map::kLumCurveMasked
+                              : kind == ETMWorker::Plain ? Map::kLumCurvePlain
+                                                         : false;
+    const int32_t curveIndex = lumCurve ? MP_TMWrapIndex(px.lum0 * 65535.0f) : px.l0;
+    if constexpr (Map::kFixedRadius1 && kind == ETMWorker::Radius1) {
+        MP_TMStoreFixedRadius1(c, px, ce, curveIndex, out);
+        return;
+    }
+    const MP_RGB e = MP_TMTail(c, px.c0, px.cb, ce, px.lum0, px.dist, curveIndex);
+    if constexpr (kind == ETMWorker::Masked)
+        MP_BlendStore(rs.bs, px.c0, e, o, out);
+    else
+        MP_StoreRGB(out, e);
+}
+
+// The start of a pixel: geometry opacity (masked worker; false when the
+// pixel keeps its source, which is then stored), colour and centre.
+template <class Map, ETMWorker kind>
+inline bool MP_TMStart(const STMJobContext& c, const STMRowSetup& rs, int32_t x, int32_t y,
+                       STMPixel& px, float& o)
+{
+    const int64_t i = int64_t(y) * c.width + x;
+    o = 1.0f;
+    if constexpr (kind == ETMWorker::Masked) {
+        o = MP_BlendGeometry(rs.bs, x, y);
+        if (o <= 0.0f) {
+            MP_StoreRGB(c.destination + 3 * i, MP_LoadRGB(c.source + 3 * i));
+            return false;
+        }
+    }
+    px.c0 = MP_LoadRGB(c.source + 3 * i);
+    MP_TMCentre<Map, kind>(c, i, px.c0, px.lum0, px.l0);
+    return true;
+}
+
+template <class Map, ETMWorker kind>
+inline void MP_TMPixel(const STMJobContext& c, const STMRowSetup& rs, int32_t x, int32_t y)
+{
+    STMPixel px;
+    float o;
+    if (!MP_TMStart<Map, kind>(c, rs, x, y, px, o))
+        return;
+    const STMSums s =
+        kind == ETMWorker::Radius1
+            ? MP_TMRadius1Sums<Map>(c, rs.tb, x, y, px.l0, rs.centre, rs.edge, rs.diagonal)
+            : MP_TMWindowSums<Map>(c, rs.tb, x, y, px.l0);
+    MP_TMFinish<Map, kind>(c, rs, px, s, o, c.destination + 3 * (int64_t(y) * c.width + x));
+}
+
+template <class Map, ETMWorker kind>
+inline void MP_TMBlock(const STMJobContext& c, const STMRowSetup& rs, int32_t x, int32_t y)
+{
+    STMPixel px[MP_TM_BLOCK];
+    float o[MP_TM_BLOCK];
+    bool live[MP_TM_BLOCK];
+    int32_t l0[MP_TM_BLOCK];
+    for (int32_t i = 0; i < MP_TM_BLOCK; ++i) {
+        live[i] = MP_TMStart<Map, kind>(c, rs, x + i, y, px[i], o[i]);
+        l0[i] = live[i] ? px[i].l0 : 0;
+    }
+    STMSums s[MP_TM_BLOCK];
+    MP_TMWindowSumsBlock<Map>(c, rs.tb, x, y, l0, s);
+    uint16_t* out = c.destination + 3 * (int64_t(y) * c.width + x);
+    for (int32_t i = 0; i < MP_TM_BLOCK; ++i)
+        if (live[i])
+            MP_TMFinish<Map, kind>(c, rs, px[i], s[i], o[i], out + 3 * i);
+}
+
+// Rows [begin, end): the columns whose windows need no clipping or wrap in
+// blocks, the others (and the radius-1 worker's) pixel by pixel.
 template <class Map, ETMWorker kind>
 void MP_TMRows(TaskFuncParams t)
 {
     const STMJobContext& c = g_tmJob;
-    const int64_t w = c.width;
-    MP_BlendSetup bs;
-    if constexpr (kind == ETMWorker::Masked) {
-        bs = MP_GetBlendSetup(c.params, -1, c.width, c.height);
-        bs.method = c.method;
-        bs.opacity = c.opacity;
+    const STMRowSetup rs = MP_TMRowSetup<Map, kind>(c);
+    const int32_t w = c.width;
+    const int32_t first = kind == ETMWorker::Radius1 ? w : std::min(c.reach, w);
+    const int32_t end = w - c.reach;
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        int32_t x = 0;
+        for (; x < first; ++x)
+            MP_TMPixel<Map, kind>(c, rs, x, y);
+        for (; x + MP_TM_BLOCK <= end; x += MP_TM_BLOCK)
+            MP_TMBlock<Map, kind>(c, rs, x, y);
+        for (; x < w; ++x)
+            MP_TMPixel<Map, kind>(c, rs, x, y);
     }
-    const STMTables tb;
-    const float* gauss = tb.gauss;
-    float centre = gauss[0] * tb.range[0];
-    float edge = gauss[1], diagonal = gauss[MP_GAUSS_TABLE_STRIDE + 1];
-    if constexpr (Map::kFixedRadius1) {
-        centre = 999.99994f;
-        edge = 4194241.0f / 4194304.0f;
-        diagonal = 2097087.0f / 2097152.0f;
-    }
-    for (int32_t y = t.begin; y < t.end; ++y)
-        for (int32_t x = 0; x < c.width; ++x) {
-            const int64_t i = int64_t(y) * w + x;
-            uint16_t* out = c.destination + 3 * i;
-            float o = 1.0f;
-            if constexpr (kind == ETMWorker::Masked) {
-                o = MP_BlendGeometry(bs, x, y);
-                if (o <= 0.0f) {
-                    MP_StoreRGB(out, MP_LoadRGB(c.source + 3 * i));
-                    continue;
-                }
-            }
-            STMPixel px;
-            px.c0 = MP_LoadRGB(c.source + 3 * i);
-            MP_TMCentre<Map, kind>(c, i, px.c0, px.lum0, px.l0);
-            const STMSums s =
-                kind == ETMWorker::Radius1
-                    ? MP_TMRadius1Sums<Map>(c, tb, x, y, px.l0, centre, edge, diagonal)
-                    : MP_TMWindowSums<Map>(c, tb, x, y, px.l0);
-            const float n = (1.0f / s.sw) / 65535.0f;
-            px.sw = s.sw;
-            px.sl = s.sl;
-            px.m = s.sl * n;
-            px.dist = s.sd * n;
-            px.g = s.sg * n;
-            px.sq = s.sq;
-            px.ca = {s.r * n, s.g * n, s.b * n};
-            px.s = c.strength;
-            px.cb = MP_calcTMtonecompression(px.c0, px.lum0, c.compression);
-            const MP_RGB ce = Map::Map(px, kind);
-            constexpr bool lumCurve = kind == ETMWorker::Masked  ? Map::kLumCurveMasked
-                                      : kind == ETMWorker::Plain ? Map::kLumCurvePlain
-                                                                 : false;
-            const int32_t curveIndex = lumCurve ? MP_TMWrapIndex(px.lum0 * 65535.0f) : px.l0;
-            if constexpr (Map::kFixedRadius1 && kind == ETMWorker::Radius1) {
-                MP_RGB e = MP_calcTMdampdarkcompression(px.cb, ce, c.params->lumr, c.params->lumg,
-                                                        c.params->lumb, MP_TM_DAMPING, px.lum0);
-                if (c.edgeProtect) {
-                    const float g =
-                        MP_PowerFalloffTable()[MP_TMWrapIndex(px.dist * c.strength * 65535.0f)];
-                    e = MP_ApplyCurve(px.cb, e, g);
-                }
-                const float q = MP_TMCurveTable()[curveIndex];
-                out[0] = MP_TMStore16(q, e.r, px.c0.r);
-                out[1] = MP_TMStore16(q, e.g, px.c0.g);
-                out[2] = MP_TMStore16(q, e.b, px.c0.b);
-                continue;
-            }
-            const MP_RGB e = MP_TMTail(c, px.c0, px.cb, ce, px.lum0, px.dist, curveIndex);
-            if constexpr (kind == ETMWorker::Masked)
-                MP_BlendStore(bs, px.c0, e, o, out);
-            else
-                MP_StoreRGB(out, e);
-        }
 }
 
 // The worker trio of a mapping.

@@ -173,6 +173,8 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
         {"panorama, unlike edge columns", 13, 9, 3, 1, true, 0},
         {"panorama, image narrower than the window", 4, 9, 6, 1, true, 1},
         {"panorama step grid", 11, 12, 4, 2, true, 1},
+        {"panorama, columns in blocks", 30, 7, 3, 1, true, 1},
+        {"columns in blocks, step grid", 31, 9, 4, 2, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +196,7 @@ TEST_F(TonemappingWindowed, WindowMatchesTheNaiveModel)
             },
             tm_model::ConstGradient(0.601f));
         const Image got = RunKernel("MP_calcPixelTMconstgradlum", c.w, c.h, *p, src);
-        EXPECT_LE(MaxDiff(got, want), 1);
+        EXPECT_EQ(MaxDiff(got, want), 0);
     }
 }
 
