@@ -259,42 +259,48 @@ void MixMasked_Rows(TaskFuncParams t)
 }
 
 // The entry frame of both kernels; core(processed, chroma) runs the core.
+// The mix table, the core and the final mix; false when the core or the
+// geometry tables cannot have their buffers.
+template <class Core>
+bool MixRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p, float mix,
+                uint16_t* processed, uint16_t* chroma, Core&& core)
+{
+    s_mixFactor = mix;
+    TaskFuncParams t;
+    t.params = p;
+    MP_RunTablePass(Mix_Lut, t);
+    if (!core(processed, chroma) || MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, p) != MP_SUCCESS)
+        return false;
+    MP_StartTMJob(w, h, src, dst, processed, p);
+    const bool masked = p->geometry_needed != 0 || g_tmJob.method > 0 || g_tmJob.opacity < 1.0f;
+    MP_RunRowBands(masked ? MixMasked_Rows : MixPlain_Rows, g_tmTask, w, h, -1);
+    return true;
+}
+
+// The entry frame of both kernels; core(processed, chroma) runs the core.
+// Progress ends at offset + span in every case.
 template <class Core>
 int32_t RunRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                    MP_Params* p, float mix, bool luminance, Core&& core)
 {
     const int32_t handle = MP_GetProgressHandle();
-    const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
-    int32_t result = MP_OUTOFMEMORY;
-    uint16_t* processed = nullptr;
-    uint16_t* chroma = nullptr;
-    if (p && src && dst && sbpp == 6 && dbpp == 6 && w > 0 && h > 0) {
-        const size_t bytes = MP_PixelCount(w, h) * 6;
-        processed = static_cast<uint16_t*>(std::malloc(bytes));
-        chroma = luminance ? static_cast<uint16_t*>(std::malloc(bytes)) : nullptr;
+    const float end = MP_GetProgressOffset() + MP_GetProgressSpan();
+    const bool valid = p && src && dst && sbpp == 6 && dbpp == 6;
+    if (!valid || w <= 0 || h <= 0) {
+        MP_ReportProgress(handle, end);
+        return valid ? MP_SUCCESS : MP_OUTOFMEMORY;
     }
-    if (processed && (chroma || !luminance)) {
-        if (luminance && MP_GetTMVariant() > 0)
-            MP_CalcChromaMap(0.25f, src, chroma, w, h, sbpp, dbpp);
-        s_mixFactor = mix;
-        TaskFuncParams t;
-        t.params = p;
-        MP_RunTablePass(Mix_Lut, t);
-        if (core(processed, chroma) &&
-            MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, p) == MP_SUCCESS) {
-            MP_StartTMJob(w, h, src, dst, processed, p);
-            const bool masked =
-                p->geometry_needed != 0 || g_tmJob.method > 0 || g_tmJob.opacity < 1.0f;
-            MP_RunRowBands(masked ? MixMasked_Rows : MixPlain_Rows, g_tmTask, w, h, -1);
-            result = MP_SUCCESS;
-        }
-    } else if (p && src && dst && sbpp == 6 && dbpp == 6 && (w <= 0 || h <= 0)) {
-        result = MP_SUCCESS;
-    }
-    MP_ReportProgress(handle, offset + span);
+    const size_t bytes = MP_PixelCount(w, h) * 6;
+    auto* processed = static_cast<uint16_t*>(std::malloc(bytes));
+    auto* chroma = luminance ? static_cast<uint16_t*>(std::malloc(bytes)) : nullptr;
+    bool ok = processed && (chroma || !luminance);
+    if (ok && luminance && MP_GetTMVariant() > 0)
+        MP_CalcChromaMap(0.25f, src, chroma, w, h, sbpp, dbpp);
+    ok = ok && MixRetinex(w, h, src, dst, p, mix, processed, chroma, core);
+    MP_ReportProgress(handle, end);
     std::free(processed);
     std::free(chroma);
-    return result;
+    return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
 }  // namespace

@@ -255,6 +255,53 @@ MP_TaskFunc MP_ChooseTMWorker(const MP_Params* params, MP_TaskFunc masked, MP_Ta
     return g_tmJob.radius == 1 ? radius1 : plain;
 }
 
+namespace {
+
+// The buffers of a windowed kernel: one in the engine scratch block, the
+// others on the heap (freed with the record).
+struct STMBuffers {
+    uint16_t* plane = nullptr;
+    uint16_t* chroma = nullptr;
+    uint16_t* work = nullptr;
+    void* heap[2] = {nullptr, nullptr};
+
+    ~STMBuffers()
+    {
+        std::free(heap[0]);
+        std::free(heap[1]);
+    }
+
+    uint16_t* Heap(int32_t k, size_t bytes)
+    {
+        heap[k] = std::malloc(bytes);
+        return static_cast<uint16_t*>(heap[k]);
+    }
+
+    bool Take(const STMKernelSpec& spec, int32_t w, int32_t h)
+    {
+        const size_t plane2 = MP_PixelCount(w, h) * 2, image6 = MP_PixelCount(w, h) * 6;
+        const bool planeInScratch = spec.planeInScratch && !spec.workImage;
+        auto* scratch =
+            static_cast<uint16_t*>(MP_GetScratchBuffer(planeInScratch ? plane2 : image6));
+        if (!scratch)
+            return false;
+        if (spec.workImage) {
+            work = scratch;
+            plane = Heap(0, plane2);
+            chroma = Heap(1, image6);
+        } else if (planeInScratch) {
+            plane = scratch;
+            chroma = Heap(0, image6);
+        } else {
+            chroma = scratch;
+            plane = Heap(0, plane2);
+        }
+        return plane && chroma;
+    }
+};
+
+}  // namespace
+
 int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                        int32_t dstBpp, MP_Params* params, const STMKernelSpec& spec)
 {
@@ -264,39 +311,15 @@ int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32
         return MP_SUCCESS;
     if (MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
-    const uint64_t planeBytes = pixels * 2, imageBytes = pixels * 6;
-    uint64_t scratchBytes = spec.planeInScratch ? planeBytes : imageBytes;
+    STMBuffers b;
+    if (!b.Take(spec, w, h) ||
+        !MP_PrepareTMPass(w, h, src, spec.workImage ? b.work : dst, srcBpp, dstBpp, params, b.plane,
+                          b.chroma, spec.strength, spec.gaussian, spec.tables, 2))
+        return MP_OUTOFMEMORY;
+    MP_RunRowBands(MP_ChooseTMWorker(params, spec.masked, spec.plain, spec.radius1), g_tmTask, w, h,
+                   1);
     if (spec.workImage)
-        scratchBytes = imageBytes;
-    void* scratch = MP_GetScratchBuffer(scratchBytes);
-    void* heap1 = nullptr;
-    void* heap2 = nullptr;
-    if (scratch) {
-        heap1 =
-            std::malloc(size_t(spec.workImage || !spec.planeInScratch ? planeBytes : imageBytes));
-        if (spec.workImage)
-            heap2 = std::malloc(size_t(imageBytes));
-    }
-    uint16_t* plane =
-        static_cast<uint16_t*>(spec.planeInScratch && !spec.workImage ? scratch : heap1);
-    uint16_t* chroma =
-        static_cast<uint16_t*>(spec.workImage ? heap2 : (spec.planeInScratch ? heap1 : scratch));
-    uint16_t* out = spec.workImage ? static_cast<uint16_t*>(scratch) : dst;
-    bool ok = scratch && plane && chroma;
-    if (ok)
-        ok = MP_PrepareTMPass(w, h, src, out, srcBpp, dstBpp, params, plane, chroma, spec.strength,
-                              spec.gaussian, spec.tables, 2);
-    if (ok) {
-        g_tmTask.params = params;
-        g_tmTask.context = &g_tmJob;
-        const MP_TaskFunc worker = MP_ChooseTMWorker(params, spec.masked, spec.plain, spec.radius1);
-        MP_RunRowBands(worker, g_tmTask, w, h, 1);
-        if (spec.workImage)
-            std::memcpy(dst, out, size_t(imageBytes));
-        MP_ReleaseTMPass();
-    }
-    std::free(heap1);
-    std::free(heap2);
-    return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
+        std::memcpy(dst, b.work, MP_PixelCount(w, h) * 6);
+    MP_ReleaseTMPass();
+    return MP_SUCCESS;
 }
