@@ -8,7 +8,9 @@
 #include "MP_State.h"
 #include "image/MP_Statistics.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -321,4 +323,34 @@ TEST_F(Exposure, BatchExposure)
     CExposureBatch small;
     ASSERT_TRUE(small.SetImage("/b/t.png", tiny.get()));
     EXPECT_FALSE(small.Load(tiny.get(), -1.0f));
+}
+
+TEST_F(Exposure, ReloadChecksTheSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("neu.png");
+    const QByteArray name = QFile::encodeName(path);
+    Bitmap first = solidBitmap(40, 30, 255, 0, 0);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, first.get(), name.constData(), 0));
+    LoadedExposure e(first.get(), "");
+    e.exposure.m_sFilePath = path;
+    e.exposure.m_sFileName = "neu.png";
+    e.exposure.m_bExifLoaded = true;
+    e.exposure.ExposureValue = 0.7f;
+    e.exposure.m_pImage[0] = 1;
+
+    ProgressRecorder progress;
+    EXPECT_TRUE(e.exposure.ReExposeFrom(nullptr, 0.3f));  // no source: the file is loaded again
+    EXPECT_EQ(e.exposure.m_pImage[0], 65280);
+    EXPECT_EQ(e.exposure.ExposureValue, 0.5f);
+    EXPECT_FALSE(e.exposure.m_bExifLoaded);
+
+    Bitmap other = solidBitmap(41, 30, 0, 255, 0);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, other.get(), name.constData(), 0));
+    EXPECT_FALSE(e.exposure.Reload());
+    QFile::remove(path);
+    EXPECT_FALSE(e.exposure.Reload());
+    EXPECT_EQ(e.exposure.m_pImage[0], 65280);
+    EXPECT_EQ(progress.texts(2), (QStringList{"neu.png: Die neu geladene Bilddatei hat nicht die passene Auflösung",
+                                              "neu.png: Die Bilddatei konnte nicht neu geladen werden"}));
 }

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "model/CExposure.h"
 #include "model/ImageLoader.h"
 
 #include <QFile>
@@ -118,4 +119,36 @@ TEST_F(ImageLoader, CheckOnly)
     EXPECT_EQ(loader.m_Bitmaps, (QVector<FIBITMAP*>{kCheckedImage, nullptr}));
     EXPECT_EQ(host.orientationCalls, 0);
     EXPECT_TRUE(progress.texts(0).contains("Prüfe Datei: a.tif"));
+}
+
+// A RAW file: the embedded preview's luminance, then the developed image;
+// an exposure made from it is brought towards the preview's brightness.
+TEST_F(ImageLoader, RawFileGivesPreviewLuminanceAndDevelopment)
+{
+    const QString copy = dir.filePath("kamera ü.dng");
+    ASSERT_TRUE(QFile::copy(MP_TEST_DATA_DIR "/linear.dng", copy));
+    CImageLoader loader;
+    loader.AddFile(copy, true);
+    loader.AddFile(save("b.jpg", FIF_JPEG, 40), true);
+    loader.Run();
+    ASSERT_EQ(loader.m_Bitmaps.size(), 2);
+    FIBITMAP* developed = loader.m_Bitmaps[0];
+    ASSERT_NE(developed, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(developed), 64u);
+    EXPECT_EQ(FreeImage_GetHeight(developed), 48u);
+    EXPECT_EQ(FreeImage_GetImageType(developed), FIT_RGB16);
+    // the preview is (180, 170, 160) everywhere
+    EXPECT_NEAR(loader.m_RawPreviewLuminances[0], 170.0f * 256.0f / 65535.0f, 0.01f);
+    EXPECT_EQ(loader.m_RawPreviewLuminances[1], -1.0f);
+    FreeImage_Unload(loader.m_Bitmaps[1]);
+
+    KernelRecorder kernels;
+    CExposure exposure;
+    ASSERT_TRUE(exposure.SetImage(copy, developed));
+    ASSERT_TRUE(exposure.Load(developed, loader.m_RawPreviewLuminances[0]));
+    ASSERT_EQ(kernels.names(), (std::vector<std::string>{"MP_calcPixelReExposePicture", "MP_calcPixelReExposePicture"}));
+    EXPECT_EQ(kernels.calls[0].width, exposure.m_iPreviewWidth);
+    EXPECT_EQ(kernels.calls[1].width, 64);
+    EXPECT_EQ(kernels.calls[1].params.p[0][0], 0.5f);
+    EXPECT_EQ(exposure.ExposureValue, 0.5f);
 }
