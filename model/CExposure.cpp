@@ -1,6 +1,7 @@
 #include "CExposure.h"
 
 #include "DisplayPictures.h"
+#include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "ImageLoader.h"
 #include "KernelRunner.h"
@@ -15,33 +16,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("IExposure", text); }
-
-template <typename T>
-bool renew(T*& buffer, int64_t count)
-{
-    std::free(buffer);
-    buffer = count > 0 ? static_cast<T*>(std::malloc(size_t(count) * sizeof(T))) : nullptr;
-    return buffer != nullptr;
-}
-
-template <typename T>
-bool allocateIfMissing(T*& buffer, int64_t count)
-{
-    return buffer ? true : renew(buffer, count);
-}
-
-template <typename T>
-void zero(T* buffer, int64_t count)
-{
-    if (buffer)
-        std::memset(buffer, 0, size_t(count) * sizeof(T));
-}
 
 int64_t pixels(int width, int height) { return int64_t(width) * int64_t(height); }
 
@@ -55,18 +33,14 @@ CExposure::~CExposure()
 
 void CExposure::releaseWeightMaps()
 {
-    std::free(m_pWeightMap);
-    std::free(m_pPreviewWeightMap);
-    m_pWeightMap = nullptr;
-    m_pPreviewWeightMap = nullptr;
+    releaseBuffer(m_pWeightMap);
+    releaseBuffer(m_pPreviewWeightMap);
 }
 
 void CExposure::releaseCorrectionMaps()
 {
-    std::free(m_pCorrectionMap);
-    std::free(m_pPreviewCorrectionMap);
-    m_pCorrectionMap = nullptr;
-    m_pPreviewCorrectionMap = nullptr;
+    releaseBuffer(m_pCorrectionMap);
+    releaseBuffer(m_pPreviewCorrectionMap);
 }
 
 void CExposure::reportFileError(const QString& text) const
@@ -84,8 +58,8 @@ bool CExposure::Allocate()
 {
     const int64_t full = pixels(m_iWidth, m_iHeight);
     const int64_t preview = pixels(m_iPreviewWidth, m_iPreviewHeight);
-    const bool ok = renew(m_pWeightMap, full) && allocateIfMissing(m_pCorrectionMap, full) &&
-                    renew(m_pPreviewWeightMap, preview) && allocateIfMissing(m_pPreviewCorrectionMap, preview);
+    const bool ok = renewBuffer(m_pWeightMap, full) && allocateIfMissing(m_pCorrectionMap, full) &&
+                    renewBuffer(m_pPreviewWeightMap, preview) && allocateIfMissing(m_pPreviewCorrectionMap, preview);
     if (!ok) {
         ReportOutOfMemory();
         return false;
@@ -95,11 +69,11 @@ bool CExposure::Allocate()
 
 void CExposure::Clear()
 {
-    zero(m_pWeightMap, pixels(m_iWidth, m_iHeight));
-    zero(m_pPreviewWeightMap, pixels(m_iPreviewWidth, m_iPreviewHeight));
+    zeroBuffer(m_pWeightMap, pixels(m_iWidth, m_iHeight));
+    zeroBuffer(m_pPreviewWeightMap, pixels(m_iPreviewWidth, m_iPreviewHeight));
     if (!m_bCorrectionMapsCleared) {
-        zero(m_pCorrectionMap, pixels(m_iWidth, m_iHeight));
-        zero(m_pPreviewCorrectionMap, pixels(m_iPreviewWidth, m_iPreviewHeight));
+        zeroBuffer(m_pCorrectionMap, pixels(m_iWidth, m_iHeight));
+        zeroBuffer(m_pPreviewCorrectionMap, pixels(m_iPreviewWidth, m_iPreviewHeight));
         m_bCorrectionMapsCleared = true;
     }
     IExposure::Clear();

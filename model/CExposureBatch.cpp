@@ -1,5 +1,6 @@
 #include "CExposureBatch.h"
 
+#include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "FreeImageConvert.h"
 #include "ModelHost.h"
@@ -8,20 +9,6 @@
 #include "image/MP_Resample.h"
 #include "image/MP_Statistics.h"
 
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-template <typename T>
-bool renewMap(T*& map, int64_t count)
-{
-    std::free(map);
-    map = count > 0 ? static_cast<T*>(std::malloc(size_t(count) * sizeof(T))) : nullptr;
-    return map != nullptr;
-}
-
-}  // namespace
 
 bool CExposureBatch::SetImage(const QString& path, FIBITMAP* bitmap)
 {
@@ -47,7 +34,7 @@ bool CExposureBatch::Allocate()
     const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
     uint16_t*& weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
     int16_t*& correction = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
-    if (!renewMap(weight, count) || (!correction && !renewMap(correction, count))) {
+    if (!renewBuffer(weight, count) || !allocateIfMissing(correction, count)) {
         ReportOutOfMemory();
         return false;
     }
@@ -58,10 +45,8 @@ void CExposureBatch::Clear()
 {
     const bool preview = usesPreview();
     const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
-    if (uint16_t* weight = currentWeightMap())
-        std::memset(weight, 0, size_t(count) * 2);
-    if (int16_t* correction = currentCorrectionMap())
-        std::memset(correction, 0, size_t(count) * 2);
+    zeroBuffer(currentWeightMap(), count);
+    zeroBuffer(currentCorrectionMap(), count);
     IExposure::Clear();
 }
 
@@ -99,6 +84,5 @@ void CExposureBatch::FreeFullBuffer()
 {
     if (!usesPreview())
         return;
-    std::free(m_pImage);
-    m_pImage = nullptr;
+    releaseBuffer(m_pImage);
 }

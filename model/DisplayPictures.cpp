@@ -50,13 +50,6 @@ bool growLocked(SDisplayScratch& s, int64_t pixels)
 
 std::atomic<uint32_t> g_backdrop{0x2E2E2E};
 
-// Wraps the drawn scratch pixels as a picture; caller holds the lock.
-QPixmap scratchToPixmap(uint32_t* pixels, int width, int height)
-{
-    QImage image(reinterpret_cast<uchar*>(pixels), width, height, qsizetype(width) * 4, QImage::Format_ARGB32);
-    return CThreadSafePixmap(&image).pixmap;
-}
-
 void takeBackdropFrom(const uint32_t* pixels, int width, int height)
 {
     uint8_t r = 0, g = 0, b = 0;
@@ -64,11 +57,12 @@ void takeBackdropFrom(const uint32_t* pixels, int width, int height)
     setDisplayBackdrop(r, g, b);
 }
 
-QPixmap drawImage(const uint16_t* image, int imageWidth, int imageHeight, int targetWidth,
-                  int targetHeight, bool takeBackdrop)
+// Limits the target by the engine's preview size rules, draws into the locked
+// scratch buffer grown to the target, optionally takes the backdrop colour
+// from the drawing, and makes the pixmap while the buffer is still locked.
+template <typename Draw>
+QPixmap drawIntoScratch(int targetWidth, int targetHeight, bool takeBackdrop, Draw draw)
 {
-    if (!image || imageWidth < 1 || imageHeight < 1)
-        return QPixmap();
     MP_ReducePreviewSize(targetWidth, targetHeight, &targetWidth, &targetHeight);
     if (targetWidth < 1 || targetHeight < 1)
         return QPixmap();
@@ -76,13 +70,24 @@ QPixmap drawImage(const uint16_t* image, int imageWidth, int imageHeight, int ta
     QMutexLocker lock(&s.mutex);
     if (!growLocked(s, int64_t(targetWidth) * targetHeight))
         return QPixmap();
-    const int gamma = modelHost().displayGamma() && MP_GetEditMode() != 0 ? 1 : 0;
-    MP_UI_DrawPreviewImage(float(targetWidth), float(targetHeight), float(targetWidth), float(imageWidth),
-                           float(imageHeight), 0.0f, 0.0f, float(imageWidth), float(imageHeight), image,
-                           s.pixels, gamma);
+    draw(s.pixels, targetWidth, targetHeight);
     if (takeBackdrop)
         takeBackdropFrom(s.pixels, targetWidth, targetHeight);
-    return scratchToPixmap(s.pixels, targetWidth, targetHeight);
+    QImage image(reinterpret_cast<uchar*>(s.pixels), targetWidth, targetHeight, qsizetype(targetWidth) * 4,
+                 QImage::Format_ARGB32);
+    return CThreadSafePixmap(&image).pixmap;
+}
+
+QPixmap drawImage(const uint16_t* image, int imageWidth, int imageHeight, int targetWidth,
+                  int targetHeight, bool takeBackdrop)
+{
+    if (!image || imageWidth < 1 || imageHeight < 1)
+        return QPixmap();
+    const int gamma = modelHost().displayGamma() && MP_GetEditMode() != 0 ? 1 : 0;
+    return drawIntoScratch(targetWidth, targetHeight, takeBackdrop, [&](uint32_t* pixels, int w, int h) {
+        MP_UI_DrawPreviewImage(float(w), float(h), float(w), float(imageWidth), float(imageHeight), 0.0f, 0.0f,
+                               float(imageWidth), float(imageHeight), image, pixels, gamma);
+    });
 }
 
 }  // namespace
@@ -104,40 +109,26 @@ QPixmap planesToPixmap(const uint16_t* weight, const int16_t* correction, int im
 {
     if (!weight || !correction || imageWidth < 1 || imageHeight < 1)
         return QPixmap();
-    MP_ReducePreviewSize(targetWidth, targetHeight, &targetWidth, &targetHeight);
-    if (targetWidth < 1 || targetHeight < 1)
-        return QPixmap();
-    SDisplayScratch& s = scratch();
-    QMutexLocker lock(&s.mutex);
-    if (!growLocked(s, int64_t(targetWidth) * targetHeight))
-        return QPixmap();
-    MP_UI_DrawWeightMapThumbnail(float(targetWidth), float(targetHeight), float(targetWidth),
-                                 float(imageWidth), float(imageHeight), 0.0f, 0.0f, float(imageWidth),
-                                 float(imageHeight), weight, correction, s.pixels);
-    if (takeBackdrop)
-        takeBackdropFrom(s.pixels, targetWidth, targetHeight);
-    return scratchToPixmap(s.pixels, targetWidth, targetHeight);
+    return drawIntoScratch(targetWidth, targetHeight, takeBackdrop, [&](uint32_t* pixels, int w, int h) {
+        MP_UI_DrawWeightMapThumbnail(float(w), float(h), float(w), float(imageWidth), float(imageHeight), 0.0f,
+                                     0.0f, float(imageWidth), float(imageHeight), weight, correction, pixels);
+    });
 }
 
 QPixmap histogramPixmap(const uint16_t* image, int imageWidth, int imageHeight, int targetWidth,
                         int targetHeight, const SHistogramChannels& channels)
 {
-    targetWidth = qMin(targetWidth, imageWidth);
-    targetHeight = qMin(targetHeight, imageHeight);
-    MP_ReducePreviewSize(targetWidth, targetHeight, &targetWidth, &targetHeight);
-    if (!image || targetWidth < 1 || targetHeight < 1)
+    if (!image)
         return QPixmap();
-    SDisplayScratch& s = scratch();
-    QMutexLocker lock(&s.mutex);
-    if (!growLocked(s, int64_t(targetWidth) * targetHeight))
-        return QPixmap();
-    const CTimingLine timing;
-    MP_UI_calcHistogram(image, s.pixels, targetWidth, imageWidth, imageHeight, targetWidth, targetHeight,
-                        channels.luminance, channels.red, channels.green, channels.blue,
-                        channels.cumulative, 1);
-    timing.print("MP_UI_calcHistogram");
-    setDisplayBackdrop(46, 46, 46);
-    return scratchToPixmap(s.pixels, targetWidth, targetHeight);
+    return drawIntoScratch(qMin(targetWidth, imageWidth), qMin(targetHeight, imageHeight), false,
+                           [&](uint32_t* pixels, int w, int h) {
+                               const CTimingLine timing;
+                               MP_UI_calcHistogram(image, pixels, w, imageWidth, imageHeight, w, h,
+                                                   channels.luminance, channels.red, channels.green,
+                                                   channels.blue, channels.cumulative, 1);
+                               timing.print("MP_UI_calcHistogram");
+                               setDisplayBackdrop(46, 46, 46);
+                           });
 }
 
 bool reserveDisplayScratch(int64_t pixels)

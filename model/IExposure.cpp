@@ -1,6 +1,7 @@
 #include "IExposure.h"
 
 #include "DisplayPictures.h"
+#include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "ModelHost.h"
 
@@ -9,21 +10,10 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
 std::atomic<int> g_instances{0};
-
-// Replaces a buffer with a new one of the given values; false when it cannot
-// be had (the old one is released either way).
-bool reallocate(uint16_t*& buffer, int64_t values)
-{
-    std::free(buffer);
-    buffer = values > 0 ? static_cast<uint16_t*>(std::malloc(size_t(values) * 2)) : nullptr;
-    return buffer != nullptr;
-}
 
 }  // namespace
 
@@ -42,16 +32,14 @@ int IExposure::instanceCount() { return g_instances.load(); }
 
 void IExposure::releaseImages()
 {
-    std::free(m_pImage);
-    std::free(m_pPreviewImage);
-    m_pImage = nullptr;
-    m_pPreviewImage = nullptr;
+    releaseBuffer(m_pImage);
+    releaseBuffer(m_pPreviewImage);
 }
 
 bool IExposure::Allocate()
 {
-    const bool ok = reallocate(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
-                    reallocate(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight)) &&
+    const bool ok = renewBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
+                    renewBuffer(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight)) &&
                     reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
     if (!ok) {
         ReportOutOfMemory();
@@ -63,10 +51,8 @@ bool IExposure::Allocate()
 
 void IExposure::Clear()
 {
-    if (m_pImage)
-        std::memset(m_pImage, 0, size_t(rgb48Values(m_iWidth, m_iHeight)) * 2);
-    if (m_pPreviewImage)
-        std::memset(m_pPreviewImage, 0, size_t(rgb48Values(m_iPreviewWidth, m_iPreviewHeight)) * 2);
+    zeroBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight));
+    zeroBuffer(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight));
 }
 
 void IExposure::ReportOutOfMemory()

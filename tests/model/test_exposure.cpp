@@ -151,6 +151,13 @@ TEST_F(Exposure, PixmapSizes)
     EXPECT_EQ(wide.size(), QSize(133, 100));
     const QPixmap larger = e.exposure.Pixmap(3000, 2000);  // never enlarged
     EXPECT_EQ(larger.size(), QSize(1600, 1200));
+    EXPECT_EQ(e.exposure.PlanesPixmap(200, 150).size(), QSize(200, 150));
+    EXPECT_EQ(e.exposure.HistogramPixmap(300, 100, SHistogramChannels{}).size(), QSize(300, 100));
+    setDisplayBackdrop(1, 2, 3);
+    (void)e.exposure.HistogramPixmap(300, 100, SHistogramChannels{});
+    displayBackdrop(&r, &g, &bl);
+    EXPECT_EQ(r, 46);
+    EXPECT_EQ(bl, 46);
 }
 
 // The scratch buffer grows for a later, larger picture instead of being

@@ -39,6 +39,19 @@ struct ImportRun
     }
 };
 
+// Loads the bitmap with the options; the one kernel run it must make.
+MP_Params onlyRun(FIBITMAP* bitmap, const SImportOptions& options, float* noise = nullptr)
+{
+    KernelRecorder kernels;
+    ImportRun run;
+    run.host.options = options;
+    EXPECT_TRUE(run.load(bitmap));
+    EXPECT_EQ(kernels.calls.size(), 1u);
+    if (noise)
+        *noise = MP_EstimateNoise(run.exposure.m_iWidth, run.exposure.m_iHeight, run.exposure.m_pImage, 2);
+    return kernels.calls.empty() ? MP_Params{} : kernels.calls[0].params;
+}
+
 bool rowEquals(const MP_Params& p, int row, const float* values, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -107,14 +120,9 @@ TEST(ImportSteps, ControlRows)
 {
     Bitmap bitmap = gradientBitmap(64, 48);
     {
-        KernelRecorder kernels;
-        ImportRun run;
-        run.host.options.denoise = true;
-        run.host.options.denoiseQuality = 0;
-        run.host.options.denoiseStrength = 0.25f;
-        ASSERT_TRUE(run.load(bitmap.get()));
-        ASSERT_EQ(kernels.calls.size(), 1u);
-        const MP_Params& p = kernels.calls[0].params;
+        SImportOptions o;
+        o.denoise = true, o.denoiseQuality = 0, o.denoiseStrength = 0.25f;
+        const MP_Params p = onlyRun(bitmap.get(), o);
         EXPECT_EQ(p.p[0][0], 0.5f);   // square root of the strength
         EXPECT_EQ(p.p[1][0], 0.0f);   // no dark-area optimisation
         EXPECT_EQ(p.p[2][0], 1.0f);   // neutral white balance
@@ -125,15 +133,10 @@ TEST(ImportSteps, ControlRows)
         EXPECT_EQ(p.previewscalingfactor, 1.0f);
     }
     {
-        KernelRecorder kernels;
-        ImportRun run;
-        run.host.options.denoise = true;
-        run.host.options.denoiseQuality = 2;
-        run.host.options.denoiseStrength = 0.5f;
-        ASSERT_TRUE(run.load(bitmap.get()));
-        ASSERT_EQ(kernels.calls.size(), 1u);
-        const MP_Params& p = kernels.calls[0].params;
-        const float noise = MP_EstimateNoise(64, 48, run.exposure.m_pImage, 2);
+        SImportOptions o;
+        o.denoise = true, o.denoiseQuality = 2, o.denoiseStrength = 0.5f;
+        float noise = 0.0f;
+        const MP_Params p = onlyRun(bitmap.get(), o, &noise);
         EXPECT_FLOAT_EQ(p.p[0][0], std::clamp(std::pow(0.5f, 0.1f) * std::pow(noise, 0.75f), 0.0f, 1.0f));
         EXPECT_EQ(p.p[1][0], 0.445f);
         const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
@@ -142,14 +145,11 @@ TEST(ImportSteps, ControlRows)
         EXPECT_EQ(p.p[3][1], 100.0f);
     }
     {
-        KernelRecorder kernels;
-        ImportRun run;
-        run.host.options.colourSpace = true;
-        run.host.options.colourSpaceIndex = 15;
-        ASSERT_TRUE(run.load(bitmap.get()));
-        ASSERT_EQ(kernels.calls.size(), 1u);
-        EXPECT_TRUE(rowEquals(kernels.calls[0].params, 3, MP_GetColorSpaceMatrix(15), 9));
-        EXPECT_TRUE(rowEquals(kernels.calls[0].params, 4, MP_GetColorSpaceOutputMatrix(), 9));
+        SImportOptions o;
+        o.colourSpace = true, o.colourSpaceIndex = 15;
+        const MP_Params p = onlyRun(bitmap.get(), o);
+        EXPECT_TRUE(rowEquals(p, 3, MP_GetColorSpaceMatrix(15), 9));
+        EXPECT_TRUE(rowEquals(p, 4, MP_GetColorSpaceOutputMatrix(), 9));
     }
 }
 

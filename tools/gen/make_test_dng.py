@@ -56,6 +56,22 @@ class Directory:
         return head + struct.pack("<I", 0) + data
 
 
+def add_image_tags(directory, subfile, width, height, bits, photometric, byte_count):
+    """The tags of one uncompressed, chunky, single-strip image; the strip
+    offset is filled in once the layout is known."""
+    directory.add(0x00FE, LONG, [subfile])
+    directory.add(0x0100, LONG, [width])
+    directory.add(0x0101, LONG, [height])
+    directory.add(0x0102, SHORT, [bits] * 3)
+    directory.add(0x0103, SHORT, [1])
+    directory.add(0x0106, SHORT, [photometric])
+    directory.add(0x0111, LONG, [0])
+    directory.add(0x0115, SHORT, [3])
+    directory.add(0x0116, LONG, [height])
+    directory.add(0x0117, LONG, [byte_count])
+    directory.add(0x011C, SHORT, [1])
+
+
 def main():
     out = sys.argv[1]
     width, height = (int(sys.argv[2]), int(sys.argv[3])) if len(sys.argv) > 3 else (64, 48)
@@ -67,20 +83,10 @@ def main():
     main_dir, raw_dir, exif_dir = Directory(), Directory(), Directory()
     exif_dir.add(0x8827, SHORT, [400])
 
-    main_dir.add(0x00FE, LONG, [1])
-    main_dir.add(0x0100, LONG, [pw])
-    main_dir.add(0x0101, LONG, [ph])
-    main_dir.add(0x0102, SHORT, [8, 8, 8])
-    main_dir.add(0x0103, SHORT, [1])
-    main_dir.add(0x0106, SHORT, [2])
+    add_image_tags(main_dir, 1, pw, ph, 8, 2, len(preview))
     main_dir.add(0x010F, ASCII, "Mireval")
     main_dir.add(0x0110, ASCII, "Testkamera")
-    main_dir.add(0x0111, LONG, [0])
     main_dir.add(0x0112, SHORT, [1])
-    main_dir.add(0x0115, SHORT, [3])
-    main_dir.add(0x0116, LONG, [ph])
-    main_dir.add(0x0117, LONG, [len(preview)])
-    main_dir.add(0x011C, SHORT, [1])
     main_dir.add(0x014A, LONG, [0])
     main_dir.add(0x8769, LONG, [0])
     main_dir.add(0x8827, SHORT, [400])
@@ -93,17 +99,7 @@ def main():
     main_dir.add(0xC628, RATIONAL, [(1, 1), (1, 1), (1, 1)])
     main_dir.add(0xC65A, SHORT, [21])
 
-    raw_dir.add(0x00FE, LONG, [0])
-    raw_dir.add(0x0100, LONG, [width])
-    raw_dir.add(0x0101, LONG, [height])
-    raw_dir.add(0x0102, SHORT, [16, 16, 16])
-    raw_dir.add(0x0103, SHORT, [1])
-    raw_dir.add(0x0106, SHORT, [34892])
-    raw_dir.add(0x0111, LONG, [0])
-    raw_dir.add(0x0115, SHORT, [3])
-    raw_dir.add(0x0116, LONG, [height])
-    raw_dir.add(0x0117, LONG, [len(raw)])
-    raw_dir.add(0x011C, SHORT, [1])
+    add_image_tags(raw_dir, 0, width, height, 16, 34892, len(raw))
     raw_dir.add(0xC61D, LONG, [65535])
 
     main_at = 8
