@@ -3,6 +3,7 @@
 #include "ExposureHelpers.h"
 #include "FreeImageConvert.h"
 #include "ModelHost.h"
+#include "ThreadRounds.h"
 
 #include "GUI/Progress.h"
 #include "MP_State.h"
@@ -78,6 +79,11 @@ CImageLoader::~CImageLoader()
 
 void CImageLoader::AddFile(const QString& path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
 
+std::vector<QThread*> CImageLoader::threadList() const
+{
+    return std::vector<QThread*>(m_Threads.begin(), m_Threads.end());
+}
+
 bool CImageLoader::AnyPending() const
 {
     for (const CLoadThread* thread : m_Threads)
@@ -86,13 +92,7 @@ bool CImageLoader::AnyPending() const
     return false;
 }
 
-bool CImageLoader::AllFinished() const
-{
-    for (const CLoadThread* thread : m_Threads)
-        if (!thread->isFinished())
-            return false;
-    return true;
-}
+bool CImageLoader::AllFinished() const { return allThreadsFinished(threadList()); }
 
 void CImageLoader::ReportProgress() const
 {
@@ -103,20 +103,11 @@ void CImageLoader::ReportProgress() const
         progressFraction(1, float(finished) / float(m_Threads.size()));
 }
 
-void CImageLoader::startRound()
+void CImageLoader::announce(const CLoadThread* thread) const
 {
-    int started = 0;
-    for (CLoadThread* thread : m_Threads) {
-        if (started == m_iMaxThreads)
-            break;
-        if (thread->isRunning() || thread->isFinished())
-            continue;
-        const char* what = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
-        progressText(1, QCoreApplication::translate("CImageLoader", what) + QStringLiteral(": ") +
-                            fileNameFromPath(thread->m_sPath), 0);
-        thread->start(QThread::InheritPriority);
-        ++started;
-    }
+    const QString what = thread->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
+                                         : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
+    progressText(1, what + QStringLiteral(": ") + fileNameFromPath(thread->m_sPath), 0);
 }
 
 void CImageLoader::Run()
@@ -124,15 +115,10 @@ void CImageLoader::Run()
     beginProgressLevel(1, false);
     progressText(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    while (!AllFinished()) {
-        startRound();
-        for (CLoadThread* thread : m_Threads) {
-            if (!thread->isRunning())
-                continue;
-            thread->wait();
-            ReportProgress();
-        }
-    }
+    SRoundHooks hooks;
+    hooks.beforeStart = [this](QThread* thread) { announce(static_cast<CLoadThread*>(thread)); };
+    hooks.afterWait = [this] { ReportProgress(); };
+    runThreadsInRounds(threadList(), m_iMaxThreads, hooks);
     for (const CLoadThread* thread : m_Threads) {
         m_Bitmaps.append(thread->m_pResult);
         m_RawPreviewLuminances.append(thread->m_fRawPreviewLuminance);

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QVector>
 
+#include <vector>
+
 // The value a check-only thread leaves for a file that is an image.
 inline FIBITMAP* const kCheckedImage = reinterpret_cast<FIBITMAP*>(1);
 
@@ -52,5 +54,6 @@ public:
     QVector<float> m_RawPreviewLuminances;
 
 private:
-    void startRound();
+    std::vector<QThread*> threadList() const;
+    void announce(const CLoadThread* thread) const;
 };
