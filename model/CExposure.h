@@ -39,6 +39,10 @@ public:
     void RotateRight();
     void Mirror();
     void Flip();
+    // The preview image and preview correction map from the full ones.
+    void MakePreview();
+    void MakePreviewImage();
+    void MakeMapPreview();
 
     QPixmap PlanesPixmap(int targetWidth, int targetHeight);
 
@@ -99,7 +103,6 @@ protected:
 
 private:
     void importSteps();
-    void makePreview();
     template <typename Transform>
     void transformAll(Transform transform, bool swapSides);
 };

@@ -6,7 +6,6 @@
 #include "ModelHost.h"
 
 #include "MP_State.h"
-#include "image/MP_Resample.h"
 #include "image/MP_Statistics.h"
 
 
@@ -64,9 +63,7 @@ bool CExposureBatch::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
     modelHost().applyLuminanceWeights();
     MatchRawPreviewLuminance(rawPreviewLuminance);
     if (usesPreview()) {
-        MP_UI_zoomPreviewPicture(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                                 float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
-                                 float(m_iHeight), m_pImage, m_pPreviewImage);
+        MakePreviewImage();
         FreeFullBuffer();
     }
     return true;

@@ -91,7 +91,7 @@ bool CExposure::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
     if (options.alignment && (options.alignDisplacement || options.alignDetail || options.alignMicroDetails))
         return true;
     const CTimingLine zoomTiming;
-    makePreview();
+    MakePreviewImage();
     if (MP_GetTimingLog())
         std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", zoomTiming.elapsedMs(), m_iWidth,
                     m_iHeight, m_iPreviewWidth, m_iPreviewHeight);

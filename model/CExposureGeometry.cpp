@@ -100,16 +100,25 @@ void CExposure::CropBuffers(int left, int top, int right, int bottom, bool rebui
     if (m_pPreviewCorrectionMap)
         std::memset(m_pPreviewCorrectionMap, 0, size_t(previewPixels) * 2);
     if (rebuildPreview)
-        makePreview();
+        MakePreview();
 }
 
-void CExposure::makePreview()
+void CExposure::MakePreview()
 {
-    if (!m_pImage || !m_pPreviewImage)
-        return;
-    MP_UI_zoomPreviewPicture(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                             float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
-                             float(m_iHeight), m_pImage, m_pPreviewImage);
+    MakePreviewImage();
+    MakeMapPreview();
+}
+
+void CExposure::MakePreviewImage()
+{
+    if (m_pImage && m_pPreviewImage)
+        MP_UI_zoomPreviewPicture(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
+                                 float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
+                                 float(m_iHeight), m_pImage, m_pPreviewImage);
+}
+
+void CExposure::MakeMapPreview()
+{
     if (m_pCorrectionMap && m_pPreviewCorrectionMap)
         MP_ResampleSignedMap(m_iPreviewWidth, m_iPreviewHeight, m_iPreviewWidth, m_iWidth, m_iHeight,
                              0.0f, 0.0f, float(m_iWidth), float(m_iHeight), m_pCorrectionMap,

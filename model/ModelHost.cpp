@@ -17,6 +17,9 @@ public:
     FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) override { return bitmap; }
     FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
     SImportOptions importOptions() const override { return {}; }
+    int saveModeFlags() const override { return 8; }
+    FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
+    void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
 };
 
 CNeutralHost g_neutral;

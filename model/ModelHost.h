@@ -9,6 +9,10 @@
 
 #include <FreeImage.h>
 
+#include <QString>
+
+#include <cstdint>
+
 // The import options of the RAW development window, read once per
 // conversion.
 struct SImportOptions
@@ -48,6 +52,15 @@ public:
     // and release the old).
     virtual FIBITMAP* rescaleImport(FIBITMAP* bitmap) = 0;
     virtual SImportOptions importOptions() const = 0;
+
+    // The main window's document calls used by the engine jobs.
+    // The side-file filter flags of the project being written or read.
+    virtual int saveModeFlags() const = 0;
+    // Loads a file (RAW: the preview's luminance through the pointer, then
+    // the development); null when unreadable.
+    virtual FIBITMAP* loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance) = 0;
+    // The high bytes of an RGB48 image as an 8-bit JPEG (paths ending ".jpg").
+    virtual void writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height) = 0;
 };
 
 // The installed host, or the neutral one when none is installed.

@@ -41,6 +41,10 @@ struct FakeHost : IModelHost
     }
     FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
     SImportOptions importOptions() const override { return options; }
+    int saveMode = 8;
+    int saveModeFlags() const override { return saveMode; }
+    FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
+    void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
 };
 
 // Collects the messages of a progress that never shows its window.
