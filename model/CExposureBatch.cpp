@@ -1,0 +1,85 @@
+#include "CExposureBatch.h"
+
+#include "ExposureBuffers.h"
+#include "ExposureHelpers.h"
+#include "FreeImageConvert.h"
+#include "ModelHost.h"
+
+#include "MP_State.h"
+#include "image/MP_Statistics.h"
+
+
+bool CExposureBatch::SetImage(const QString& path, FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return false;
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    if (double(width) * double(height) / 1000000.0 > 12.0)
+        return false;
+    m_sFilePath = path;
+    m_sFileName = fileNameFromPath(path);
+    m_iWidth = int(width);
+    m_iHeight = int(height);
+    float previewWidth = 0.0f, previewHeight = 0.0f;
+    MP_FitToMegapixels(float(m_iWidth), float(m_iHeight), 0.05f, &previewWidth, &previewHeight, nullptr);
+    m_iPreviewWidth = int(previewWidth);
+    m_iPreviewHeight = int(previewHeight);
+    return true;
+}
+
+bool CExposureBatch::Allocate()
+{
+    const bool preview = usesPreview();
+    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
+    uint16_t*& weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    int16_t*& correction = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
+    if (!renewBuffer(weight, count) || !allocateIfMissing(correction, count)) {
+        ReportOutOfMemory();
+        return false;
+    }
+    return IExposure::Allocate();
+}
+
+void CExposureBatch::Clear()
+{
+    const bool preview = usesPreview();
+    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
+    zeroBuffer(currentWeightMap(), count);
+    zeroBuffer(currentCorrectionMap(), count);
+    IExposure::Clear();
+}
+
+bool CExposureBatch::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
+{
+    releaseImages();
+    releaseWeightMaps();
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 250 ||
+        FreeImage_GetHeight(bitmap) < 250)
+        return false;
+    if (!Allocate())
+        return false;
+    if (own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true) != 0)
+        return false;
+    modelHost().applyLuminanceWeights();
+    MatchRawPreviewLuminance(rawPreviewLuminance);
+    if (usesPreview()) {
+        MakePreviewImage();
+        FreeFullBuffer();
+    }
+    return true;
+}
+
+bool CExposureBatch::Load(FIBITMAP* bitmap, float rawPreviewLuminance)
+{
+    if (!Convert(bitmap, rawPreviewLuminance))
+        return false;
+    AvgLuminance = MP_UI_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), m_pPreviewImage);
+    return true;
+}
+
+void CExposureBatch::FreeFullBuffer()
+{
+    if (!usesPreview())
+        return;
+    releaseBuffer(m_pImage);
+}

@@ -1,0 +1,22 @@
+// Conversion of any supported FreeImage bitmap into the engine's working
+// format: three 16-bit channels per pixel, top row first.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <cstdint>
+
+// Result of own_FreeImage_ConvertToRGB16 for a pixel type it does not take
+// (32-bit and signed integers, double, complex).
+constexpr int MP_CONVERT_UNSUPPORTED = 1;
+
+// Writes width x height x 3 values into the destination, which must hold
+// them. With the parallel flag the 8-bit, RGB16 and RGBF conversions run on
+// the engine's row tasks (RGBF is then normalised to its range); the other
+// types always run on the calling thread. 8-bit channels are shifted left by
+// 8 (255 → 65,280); float samples below 0 are set to 0 in the bitmap. Other
+// 8-bit layouts (palette, grey, 16-bit packed, CMYK) go through a 24-bit
+// copy. Returns 0 after a conversion; MP_ZEROPOINTER for a missing bitmap or
+// one without pixels, MP_OUTOFMEMORY when the 24-bit copy fails, and
+// MP_CONVERT_UNSUPPORTED for another pixel type; nothing is written then.
+int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel);

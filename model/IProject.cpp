@@ -1,0 +1,44 @@
+#include "IProject.h"
+
+#include <array>
+
+namespace {
+
+std::array<IProject*, IProject::kSlots> g_participants{};
+bool g_loading = false;
+
+}  // namespace
+
+IProject::IProject()
+{
+    for (IProject*& slot : g_participants)
+        if (!slot) {
+            slot = this;
+            return;
+        }
+}
+
+IProject::~IProject()
+{
+    for (IProject*& slot : g_participants)
+        if (slot == this)
+            slot = nullptr;
+}
+
+void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
+{
+    for (IProject* participant : g_participants)
+        if (participant)
+            participant->Save(settings, dataFolder);
+}
+
+void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
+{
+    g_loading = true;
+    for (IProject* participant : g_participants)
+        if (participant)
+            participant->Load(settings, dataFolder);
+    g_loading = false;
+}
+
+bool IProject::isLoading() { return g_loading; }

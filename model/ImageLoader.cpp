@@ -1,0 +1,128 @@
+#include "ImageLoader.h"
+
+#include "ExposureHelpers.h"
+#include "FreeImageConvert.h"
+#include "ModelHost.h"
+#include "ThreadRounds.h"
+
+#include "GUI/Progress.h"
+#include "MP_State.h"
+#include "image/MP_Statistics.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
+{
+    // The file system's own encoding of the name, so that any name opens.
+    const QByteArray name = QFile::encodeName(m_sPath);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        progressText(1, fileNameFromPath(m_sPath) + QStringLiteral(": ") +
+                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"), 2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = kCheckedImage;
+        return;
+    }
+    FIBITMAP* bitmap = loadByType(name, format);
+    if (bitmap)
+        m_pResult = modelHost().applyExifOrientation(bitmap);
+}
+
+FIBITMAP* CLoadThread::loadByType(const QByteArray& name, FREE_IMAGE_FORMAT format)
+{
+    int flags = 0;
+    if (format == FIF_JPEG)
+        flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+    if (format == FIF_RAW)
+        measureRawPreview(name);
+    QElapsedTimer clock;
+    clock.start();
+    FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), format == FIF_RAW ? RAW_DEFAULT : flags);
+    if (MP_GetTimingLog())
+        std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
+    return bitmap;
+}
+
+// The average luminance of the camera's embedded preview; stays -1 when the
+// preview or its buffer cannot be had.
+void CLoadThread::measureRawPreview(const QByteArray& name)
+{
+    FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW);
+    if (!preview)
+        return;
+    const int64_t width = FreeImage_GetWidth(preview), height = FreeImage_GetHeight(preview);
+    auto* buffer = static_cast<uint16_t*>(std::malloc(size_t(width * height * 3) * 2));
+    if (buffer && own_FreeImage_ConvertToRGB16(preview, buffer, false) == 0)
+        m_fRawPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
+    std::free(buffer);
+    FreeImage_Unload(preview);
+}
+
+CImageLoader::~CImageLoader()
+{
+    for (CLoadThread* thread : m_Threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void CImageLoader::AddFile(const QString& path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
+
+std::vector<QThread*> CImageLoader::threadList() const
+{
+    return std::vector<QThread*>(m_Threads.begin(), m_Threads.end());
+}
+
+bool CImageLoader::AnyPending() const
+{
+    for (const CLoadThread* thread : m_Threads)
+        if (!thread->isRunning() && !thread->isFinished())
+            return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const { return allThreadsFinished(threadList()); }
+
+void CImageLoader::ReportProgress() const
+{
+    int finished = 0;
+    for (const CLoadThread* thread : m_Threads)
+        finished += thread->isFinished() ? 1 : 0;
+    if (!m_Threads.isEmpty())
+        progressFraction(1, float(finished) / float(m_Threads.size()));
+}
+
+void CImageLoader::announce(const CLoadThread* thread) const
+{
+    const QString what = thread->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
+                                         : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
+    progressText(1, what + QStringLiteral(": ") + fileNameFromPath(thread->m_sPath), 0);
+}
+
+void CImageLoader::Run()
+{
+    beginProgressLevel(1, false);
+    progressText(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    SRoundHooks hooks;
+    hooks.beforeStart = [this](QThread* thread) { announce(static_cast<CLoadThread*>(thread)); };
+    hooks.afterWait = [this] { ReportProgress(); };
+    runThreadsInRounds(threadList(), m_iMaxThreads, hooks);
+    for (const CLoadThread* thread : m_Threads) {
+        m_Bitmaps.append(thread->m_pResult);
+        m_RawPreviewLuminances.append(thread->m_fRawPreviewLuminance);
+    }
+    qDeleteAll(m_Threads);
+    m_Threads.clear();
+}

@@ -1,0 +1,59 @@
+// Decoding image files on worker threads, at most two at a time, with the
+// results handed back in the order the files were added.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <vector>
+
+// The value a check-only thread leaves for a file that is an image.
+inline FIBITMAP* const kCheckedImage = reinterpret_cast<FIBITMAP*>(1);
+
+class CLoadThread : public QThread
+{
+public:
+    CLoadThread(const QString& path, bool load);
+
+    FIBITMAP* m_pResult = nullptr;
+    float m_fRawPreviewLuminance = -1.0f;
+    QString m_sPath;
+    bool m_bLoad = true;
+
+protected:
+    void run() override;
+
+private:
+    FIBITMAP* loadByType(const QByteArray& name, FREE_IMAGE_FORMAT format);
+    void measureRawPreview(const QByteArray& name);
+};
+
+class CImageLoader
+{
+public:
+    CImageLoader() = default;
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void AddFile(const QString& path, bool load);
+    // Loads all added files; fills the two result vectors in AddFile order.
+    void Run();
+    bool AnyPending() const;
+    bool AllFinished() const;
+    void ReportProgress() const;
+
+    int m_iMaxThreads = 2;
+    QVector<CLoadThread*> m_Threads;
+    // The caller takes the bitmaps over (null: not loaded; kCheckedImage:
+    // checked only).
+    QVector<FIBITMAP*> m_Bitmaps;
+    QVector<float> m_RawPreviewLuminances;
+
+private:
+    std::vector<QThread*> threadList() const;
+    void announce(const CLoadThread* thread) const;
+};

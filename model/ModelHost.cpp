@@ -1,0 +1,36 @@
+#include "ModelHost.h"
+
+#include "app/SessionState.h"
+
+#include <atomic>
+
+namespace {
+
+// Until the program installs its host: the session's preview mode, and
+// neutral answers for what the windows decide.
+class CNeutralHost : public IModelHost
+{
+public:
+    bool previewMode() const override { return CSessionState::instance()->m_bPreviewMode; }
+    void applyLuminanceWeights() override {}
+    bool displayGamma() const override { return false; }
+    FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) override { return bitmap; }
+    FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
+    SImportOptions importOptions() const override { return {}; }
+    int saveModeFlags() const override { return 8; }
+    FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
+    void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
+};
+
+CNeutralHost g_neutral;
+std::atomic<IModelHost*> g_host{nullptr};
+
+}  // namespace
+
+IModelHost& modelHost()
+{
+    IModelHost* host = g_host.load();
+    return host ? *host : g_neutral;
+}
+
+void setModelHost(IModelHost* host) { g_host.store(host); }

@@ -1,0 +1,68 @@
+// What the document model needs of the program above it: the session's
+// preview mode, the options window's luminance weights and display-gamma
+// switch, the main window's EXIF rotation, the series' import scaling and a
+// snapshot of the RAW development window's import options. The program
+// installs a host; without one the model reads the session's preview mode and
+// runs with neutral answers otherwise (no rotation, no scaling, no import
+// steps, no display gamma).
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <cstdint>
+
+// The import options of the RAW development window, read once per
+// conversion.
+struct SImportOptions
+{
+    bool denoise = false;          // denoise group checked
+    int denoiseQuality = 1;        // 0 quick (inside the combined pass), 1 and 2 full
+    float denoiseStrength = 0.0f;  // slider, normalised 0..1
+    bool denoiseDark = false;      // strength adapts to the image's darkness
+    bool hotPixels = false;
+    bool optimize = false;         // optimisation group checked
+    bool optimizeDarkGrey = false;
+    bool whiteBalance = false;
+    float colourTemperature = 6500.0f;  // Kelvin, 1,000..16,500
+    bool colourSpace = false;
+    int colourSpaceIndex = 0;           // 0 = sRGB
+    bool alignment = false;             // alignment group checked
+    bool alignDisplacement = false;
+    bool alignDetail = false;
+    bool alignMicroDetails = false;
+};
+
+class IModelHost
+{
+public:
+    virtual ~IModelHost() = default;
+
+    // True while operations work on the preview images.
+    virtual bool previewMode() const = 0;
+    // Hands the options window's luminance weights to the engine again.
+    virtual void applyLuminanceWeights() = 0;
+    // The options window's "gamma/view" switch.
+    virtual bool displayGamma() const = 0;
+    // Turns a bitmap by its EXIF orientation when automatic rotation is on;
+    // may release the bitmap and return a new one. Called on loader threads.
+    virtual FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) = 0;
+    // The series' import scaling of a reloaded bitmap (may return a new one
+    // and release the old).
+    virtual FIBITMAP* rescaleImport(FIBITMAP* bitmap) = 0;
+    virtual SImportOptions importOptions() const = 0;
+
+    // The main window's document calls used by the engine jobs.
+    // The side-file filter flags of the project being written or read.
+    virtual int saveModeFlags() const = 0;
+    // Loads a file (RAW: the preview's luminance through the pointer, then
+    // the development); null when unreadable.
+    virtual FIBITMAP* loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance) = 0;
+    // The high bytes of an RGB48 image as an 8-bit JPEG (paths ending ".jpg").
+    virtual void writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height) = 0;
+};
+
+// The installed host, or the neutral one when none is installed.
+IModelHost& modelHost();
+void setModelHost(IModelHost* host);

@@ -1,0 +1,55 @@
+#include "model/IProject.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<int> g_saved, g_loaded;
+std::vector<bool> g_loadingSeen;
+
+struct Participant : IProject
+{
+    int id;
+    explicit Participant(int i) : id(i) {}
+    void Save(QSettings*, const QString& folder) override
+    {
+        EXPECT_EQ(folder, "/daten");
+        g_saved.push_back(id);
+    }
+    void Load(QSettings*, const QString&) override
+    {
+        g_loaded.push_back(id);
+        g_loadingSeen.push_back(IProject::isLoading());
+    }
+};
+
+}  // namespace
+
+TEST(ProjectParticipants, EightSlotsInOrderAndFreedSlotsReused)
+{
+    g_saved.clear();
+    std::vector<std::unique_ptr<Participant>> all;
+    for (int i = 0; i < 9; ++i)
+        all.push_back(std::make_unique<Participant>(i));
+    IProject::SaveAll(nullptr, "/daten");
+    EXPECT_EQ(g_saved, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));  // the ninth is not registered
+
+    all[2].reset();  // a destroyed participant is not called
+    auto late = std::make_unique<Participant>(20);  // takes slot 2
+    g_saved.clear();
+    IProject::SaveAll(nullptr, "/daten");
+    EXPECT_EQ(g_saved, (std::vector<int>{0, 1, 20, 3, 4, 5, 6, 7}));
+
+    g_loaded.clear();
+    g_loadingSeen.clear();
+    EXPECT_FALSE(IProject::isLoading());
+    IProject::LoadAll(nullptr, "/daten");
+    EXPECT_EQ(g_loaded.size(), 8u);
+    EXPECT_EQ(g_loadingSeen, std::vector<bool>(8, true));
+    EXPECT_FALSE(IProject::isLoading());
+}
