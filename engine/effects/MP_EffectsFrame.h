@@ -1,0 +1,35 @@
+// Small helpers shared by the artistic effect kernels: raw-scale stores,
+// wrapping table indices and the chroma-map choice of the tone kernels.
+#pragma once
+
+#include "MP_State.h"
+
+#include <cstdint>
+
+// trunc(v) held to 0..65535 (NaN gives 0): the store of a kernel that works
+// on raw 16-bit values.
+inline uint16_t MP_StoreRaw(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 65535.0f ? v : 65535.0f;
+    return uint16_t(int32_t(v));
+}
+
+// The low 16 bits of trunc(v): the wrapping index of a 65,536-entry table,
+// defined for every float.
+inline int32_t MP_Low16(float v)
+{
+    v = v > -1.0e9f ? v : -1.0e9f;  // NaN gives -1e9
+    v = v < 1.0e9f ? v : 1.0e9f;
+    return int32_t(v) & 0xFFFF;
+}
+
+// Whether the tone kernels weight their luminance by the chroma map: the
+// tone-mapping variant is above 0 and selects one of the map's powers (a
+// variant without one would leave the map unwritten; the plain weights
+// stand in for it then).
+inline bool MP_UsesChromaMap()
+{
+    const int32_t v = MP_GetTMVariant();
+    return v > 0 && (v & 0xF00) != 0;
+}
