@@ -157,11 +157,11 @@ MP_KERNEL(HistogramEqualize,         built,    cpu)
 // Geometry and lens kernels
 MP_KERNEL(Whitebalance,              notbuilt, cpu)
 // Artistic effect kernels
-MP_KERNEL(GradationLagrange,         notbuilt, cpu)
-MP_KERNEL(LogGradationLagrange,      notbuilt, cpu)
-MP_KERNEL(AdjustLuminance,           notbuilt, cpu)
-MP_KERNEL(ColorGradation,            notbuilt, cpu)
-MP_KERNEL(LogColorGradation,         notbuilt, cpu)
+MP_KERNEL(GradationLagrange,         built,    cpu)
+MP_KERNEL(LogGradationLagrange,      built,    cpu)
+MP_KERNEL(AdjustLuminance,           built,    cpu)
+MP_KERNEL(ColorGradation,            built,    cpu)
+MP_KERNEL(LogColorGradation,         built,    cpu)
 // Colour and tonal kernels
 MP_KERNEL(DynamicLuminance,          built,    cpu)
 // Geometry and lens kernels
