@@ -167,7 +167,7 @@ MP_KERNEL(DynamicLuminance,          built,    cpu)
 // Geometry and lens kernels
 MP_KERNEL(BleachBypass,              notbuilt, cpu)
 // Artistic effect kernels
-MP_KERNEL(Posterize,                 notbuilt, cpu)
+MP_KERNEL(Posterize,                 built,    cpu)
 MP_KERNEL(LightTuner,                notbuilt, cpu)
 MP_KERNEL(WaxPaint,                  notbuilt, cpu)
 // Noise reduction and sharpening kernels
@@ -196,8 +196,8 @@ MP_KERNEL(Negative,                  notbuilt, cpu)
 MP_KERNEL(GammaColor,                notbuilt, cpu)
 MP_KERNEL(SigmoidColor,              notbuilt, cpu)
 MP_KERNEL(Sepia,                     notbuilt, cpu)
-MP_KERNEL(ColorBalance,              notbuilt, cpu)
-MP_KERNEL(ColorExchange,             notbuilt, cpu)
+MP_KERNEL(ColorBalance,              built,    cpu)
+MP_KERNEL(ColorExchange,             built,    cpu)
 MP_KERNEL(ColorPalette,              notbuilt, cpu)
 MP_KERNEL(ColorSpectrum,             notbuilt, cpu)
 MP_KERNEL(Mandelbrot,                built,    cpu)
@@ -267,7 +267,7 @@ MP_KERNEL(Flags,                     notbuilt, cpu)
 MP_KERNEL(Motiv,                     notbuilt, cpu)
 MP_KERNEL(HWMotiv,                   notbuilt, cpu)
 // Artistic effect kernels
-MP_KERNEL(BlackWhite,                notbuilt, cpu)
+MP_KERNEL(BlackWhite,                built,    cpu)
 MP_KERNEL(LensFlare,                 notbuilt, cpu)
 MP_KERNEL(LensGlow,                  notbuilt, cpu)
 // Texture and overlay kernels
