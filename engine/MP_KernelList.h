@@ -84,7 +84,7 @@ MP_KERNEL(ManualRGBpoint,            built,    cpu)
 // Artistic effect kernels
 MP_KERNEL(LightShadow,               built,    cpu)
 MP_KERNEL(ColorLightShadow,          built,    cpu)
-MP_KERNEL(ChromaticAberration,       notbuilt, device)
+MP_KERNEL(ChromaticAberration,       built,    device)
 MP_KERNEL(LightPaint,                notbuilt, cpu)
 MP_KERNEL(ComicPaint,                notbuilt, cpu)
 MP_KERNEL(PencilPaint,               notbuilt, device)

@@ -2,6 +2,10 @@
 // OpenCL CPU device.
 #include "opencl_denoise_test_support.h"
 
+#include "MP_Classify.h"
+
+#include <cstring>
+
 namespace
 {
 
@@ -9,6 +13,7 @@ using namespace opencl_denoise_tests;
 
 class EffectsOpenCL : public ::testing::Test {
 protected:
+    void SetUp() override { MP_BuildGlobalTables(); }
     OpenCLSettingsScope m_scope;
 };
 
@@ -36,6 +41,40 @@ TEST_F(EffectsOpenCL, ColorSpaceConversionMatchesTheCPU)
     EXPECT_LE(d.max, 6);
     EXPECT_LT(d.mean, 2.0);
     EXPECT_NE(cpu, src);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(EffectsOpenCL, ChromaticAberrationMatchesTheCPU)
+{
+    MP_REQUIRE_OPENCL(m);
+    MP_Params p = MP_TestParams();
+    p.p[0][0] = 0.4f;
+    p.p[1][0] = 0.25f;
+    p.p[2][1] = 100.0f;
+    const Image src = NoisyRamp(kWidth, 20, 6000, 11);
+    UseDevice(1e9);
+    const Image dev = RunDevice(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p);
+    const Image cpu = RunCPU(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p);
+    const SDiff d = Compare(dev, cpu);
+    EXPECT_LE(d.max, 3);
+    EXPECT_NE(cpu, src);
+    // Through a layer method and opacity.
+    p.p[2][0] = 3.0f;
+    p.p[2][1] = 60.0f;
+    const Image devB = RunDevice(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p);
+    const Image cpuB = RunCPU(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p);
+    EXPECT_LE(Compare(devB, cpuB).max, 3);
+    // A geometry set over the left half: the right half keeps the source.
+    std::memcpy(p.p[3], kLeftHalfSet, sizeof(kLeftHalfSet));
+    const SHalves halves =
+        CompareHalves(RunDevice(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p), src,
+                      kWidth, 20);
+    EXPECT_LE(halves.outside, 1);
+    EXPECT_GT(halves.centreChanged, 20);
 }
 
 }  // namespace
