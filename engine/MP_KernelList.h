@@ -168,8 +168,8 @@ MP_KERNEL(DynamicLuminance,          built,    cpu)
 MP_KERNEL(BleachBypass,              notbuilt, cpu)
 // Artistic effect kernels
 MP_KERNEL(Posterize,                 built,    cpu)
-MP_KERNEL(LightTuner,                notbuilt, cpu)
-MP_KERNEL(WaxPaint,                  notbuilt, cpu)
+MP_KERNEL(LightTuner,                built,    cpu)
+MP_KERNEL(WaxPaint,                  built,    cpu)
 // Noise reduction and sharpening kernels
 MP_KERNEL(GradientHDSharpen,         built,    cpu)
 MP_KERNEL(GradientSoften,            built,    cpu)
