@@ -2,9 +2,11 @@
 // wrapping table indices and the chroma-map choice of the tone kernels.
 #pragma once
 
+#include "MP_Core.h"
 #include "MP_State.h"
 
 #include <cstdint>
+#include <memory>
 
 // trunc(v) held to 0..65535 (NaN gives 0): the store of a kernel that works
 // on raw 16-bit values.
@@ -33,3 +35,13 @@ inline bool MP_UsesChromaMap()
     const int32_t v = MP_GetTMVariant();
     return v > 0 && (v & 0xF00) != 0;
 }
+
+// The widest footprint half-width lx[-r..r] of a block, held to 0..500.
+int32_t MP_FootprintReach(const MP_Params& p, int32_t r);
+
+// Panorama column table for footprints of half-width up to `reach`: entry
+// reach + x + kx holds (x + kx) modulo the width, taken into 0..width-1, for
+// x + kx in -reach .. width - 1 + reach (any reach, also wider than the
+// image). Built before a pass and read by all its tasks; false when it
+// cannot be allocated.
+bool MP_BuildColumnWrap(int32_t width, int32_t reach, std::unique_ptr<int32_t[]>& wrap);

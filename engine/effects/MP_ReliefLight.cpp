@@ -11,6 +11,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <cmath>
 
@@ -109,23 +110,12 @@ void MP_SetReliefLight(SReliefJobContext& c, float x, float y, float z)
 
 bool MP_PrepareReliefWrap(SReliefJobContext& c, const MP_Params& p, std::unique_ptr<int32_t[]>& wrap)
 {
-    int32_t reach = 0;
-    for (int32_t ky = -c.radius; ky <= c.radius; ++ky) {
-        const int32_t lx = p.lx[MP_MAX_KERNEL_HEIGHT + ky];
-        reach = lx > reach ? lx : reach;
-    }
-    c.reach = reach < MP_RELIEF_MAX_RADIUS ? reach : MP_RELIEF_MAX_RADIUS;
+    c.reach = MP_FootprintReach(p, c.radius);
     c.wrap = nullptr;
     if (!MP_GetPanoramaMode())
         return true;
-    const int32_t n = c.width + 2 * c.reach;
-    wrap.reset(new (std::nothrow) int32_t[size_t(n)]);
-    if (!wrap)
+    if (!MP_BuildColumnWrap(c.width, c.reach, wrap))
         return false;
-    for (int32_t j = 0; j < n; ++j) {
-        const int32_t x = (j - c.reach) % c.width;
-        wrap[size_t(j)] = x < 0 ? x + c.width : x;
-    }
     c.wrap = wrap.get();
     return true;
 }

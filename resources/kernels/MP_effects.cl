@@ -96,3 +96,58 @@ MP_KERNEL(ChromaticAberration)
     MP_storeUnit(x, y, w, dest, e);
 }
 #endif
+
+/* ------------------------------------------------------------------------
+ * Pencil drawing: grey pencil lines where the luminance differs from the
+ * footprint (mean of |dl|^(e + 0.001)), line strength ((m - 0.4) 1.66666)^h,
+ * mixed with the photograph by the mask curve; layer row 3, geometry row 4.
+ * ------------------------------------------------------------------------ */
+#ifndef CL_DISABLE_PixelPencilPaint
+MP_KERNEL(PencilPaint)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    float op = MP_denoiseGeometryOpacity(x, y, w, h, 4, params);
+    if (op <= 0.0f) {
+        MP_copyPixel(x, y, w, source, dest);
+        return;
+    }
+    int r = (int)clamp(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 2.0f,
+                       500.0f);
+    float e = 1.0f - (params->p[0][0] * 0.16f + 0.74f) + 0.001f;
+    float hard = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    float4 lw = MP_lumWeights(params);
+    float4 color0 = MP_loadUnit(x, y, w, source);
+    float lum0 = MP_lumUnit(color0, lw);
+    int pano = params->panoramamode;
+    float sum = 0.0f;
+    int n = 0;
+    int y1 = max(-r, -y), y2 = min(r, h - 1 - y);
+    for (int ky = y1; ky <= y2; ky++) {
+        int l = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        int x1 = -l, x2 = l;
+        if (!pano) {
+            x1 = max(x1, -x);
+            x2 = min(x2, w - 1 - x);
+        }
+        for (int kx = x1; kx <= x2; kx++) {
+            int xx = x + kx;
+            if (pano)
+                xx = (xx % w + w) % w;
+            float lum = MP_lumUnit(MP_loadUnit(xx, y + ky, w, source), lw);
+            sum += pow(fabs(lum - lum0), e);
+            n++;
+        }
+    }
+    float f = (sum / (float)max(n, 1) - 0.4f) * 1.66666f;
+    float g = f < 0.0f ? 0.0f : pow(fmin(f, 1.0f), hard);
+    float v = MP_cubicSplineFromCoefficients(lum0, params);
+    float4 c = (1.0f - g) * v + color0 * (1.0f - v);
+    c = MP_denoiseFinalBlend(color0, c, op, 3, params);
+    c.w = 0.0f;
+    MP_storeUnit(x, y, w, dest, c);
+}
+#endif

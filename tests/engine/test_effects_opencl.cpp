@@ -78,3 +78,37 @@ TEST_F(EffectsOpenCL, ChromaticAberrationMatchesTheCPU)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(EffectsOpenCL, PencilPaintMatchesTheCPU)
+{
+    MP_REQUIRE_OPENCL(m);
+    MP_Params p = MP_TestParams();
+    p.p[0][0] = 0.75f;
+    p.p[1][0] = 0.5f;
+    SetCurve(p, 2, kRisingCurve);
+    p.p[3][1] = 100.0f;
+    p.previewscalingfactor = 0.16f;
+    Image src = NoisyRamp(kWidth, 16, 1500, 5);
+    for (int y = 0; y < 16; ++y)
+        for (int c = 0; c < 3; ++c)
+            src[(size_t(y) * kWidth + 12) * 3 + c] = 65535;
+    UseDevice(1e9);
+    const Image dev = RunDevice(m, "MP_calcPixelPencilPaint", kWidth, 16, src, p);
+    const Image cpu = RunCPU(m, "MP_calcPixelPencilPaint", kWidth, 16, src, p);
+    const SDiff d = Compare(dev, cpu);
+    EXPECT_NE(cpu, src);
+    // The device reads luminances and powers in floating point where the
+    // CPU kernel reads its 16-bit plane and tables.
+    // Differences near zero are where the power (exponent about 0.14) is
+    // steepest, so single pixels can differ by a few per cent.
+    EXPECT_LT(d.mean, 40.0) << d.max;
+    EXPECT_LE(d.max, 6000);
+    // Both draw the bright line dark.
+    EXPECT_LT(dev[(size_t(8) * kWidth + 12) * 3], 45000);
+    EXPECT_LT(cpu[(size_t(8) * kWidth + 12) * 3], 45000);
+}
+
+}  // namespace
