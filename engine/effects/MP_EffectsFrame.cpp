@@ -1,6 +1,8 @@
 // Small helpers shared by the artistic effect kernels.
 #include "effects/MP_EffectsFrame.h"
 
+#include "MP_Textures.h"
+
 #include <new>
 
 int32_t MP_FootprintReach(const MP_Params& p, int32_t r)
@@ -25,4 +27,15 @@ bool MP_BuildColumnWrap(int32_t width, int32_t reach, std::unique_ptr<int32_t[]>
         wrap[size_t(j)] = x < 0 ? x + width : x;
     }
     return true;
+}
+
+const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width, int32_t* height)
+{
+    const uint8_t* data = MP_GetTextureData(slot);
+    const int32_t w = MP_GetTextureWidth(slot), h = MP_GetTextureHeight(slot);
+    if (!data || w < 1 || h < 1 || MP_GetTextureBytesPerPixel(slot) != bytesPerPixel)
+        return nullptr;
+    *width = w;
+    *height = h;
+    return data;
 }

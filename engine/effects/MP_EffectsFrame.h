@@ -45,3 +45,7 @@ int32_t MP_FootprintReach(const MP_Params& p, int32_t r);
 // image). Built before a pass and read by all its tasks; false when it
 // cannot be allocated.
 bool MP_BuildColumnWrap(int32_t width, int32_t reach, std::unique_ptr<int32_t[]>& wrap);
+
+// A texture slot's pixels when the slot holds data of at least 1 x 1 texels
+// with `bytesPerPixel` bytes each; null otherwise.
+const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width, int32_t* height);
