@@ -268,8 +268,8 @@ MP_KERNEL(Motiv,                     notbuilt, cpu)
 MP_KERNEL(HWMotiv,                   notbuilt, cpu)
 // Artistic effect kernels
 MP_KERNEL(BlackWhite,                built,    cpu)
-MP_KERNEL(LensFlare,                 notbuilt, cpu)
-MP_KERNEL(LensGlow,                  notbuilt, cpu)
+MP_KERNEL(LensFlare,                 built,    cpu)
+MP_KERNEL(LensGlow,                  built,    cpu)
 // Texture and overlay kernels
 MP_KERNEL(Rain,                      notbuilt, cpu)
 MP_KERNEL(Hatching,                  notbuilt, cpu)
@@ -277,8 +277,8 @@ MP_KERNEL(Snow,                      notbuilt, cpu)
 MP_KERNEL(AirBubbles,                notbuilt, cpu)
 MP_KERNEL(SoapBubbles,               notbuilt, cpu)
 // Artistic effect kernels
-MP_KERNEL(Regenbogen,                notbuilt, cpu)
-MP_KERNEL(PolarLight,                notbuilt, cpu)
+MP_KERNEL(Regenbogen,                built,    cpu)
+MP_KERNEL(PolarLight,                built,    cpu)
 // Contrast, smoothing and glow kernels
 MP_KERNEL(Popart,                    built,    cpu)
 MP_KERNEL(Psycho,                    built,    cpu)
