@@ -291,7 +291,7 @@ MP_KERNEL(SoftBorderlight,           built,    cpu)
 MP_KERNEL(RemoveArtifacts,           built,    cpu)
 MP_KERNEL(DitherFS,                  built,    cpu)
 // Artistic effect kernels
-MP_KERNEL(Polygonize,                notbuilt, cpu)
+MP_KERNEL(Polygonize,                built,    cpu)
 // Geometry and lens kernels
 MP_KERNEL(percentbwpoint,            notbuilt, cpu)
 // Contrast, smoothing and glow kernels
