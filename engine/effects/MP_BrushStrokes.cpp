@@ -10,6 +10,7 @@
 // colour, layer row 6, geometry row 7. Edges of a smoothed image spread into
 // chalk strokes over a board colour.
 #include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
@@ -40,14 +41,6 @@ int32_t g_jitter[kJitterSize];
 inline const SColourJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SColourJobContext*>(t.context);
-}
-
-TaskFuncParams Record(SColourJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
 }
 
 // ---------------------------------------------------------------------------
@@ -131,7 +124,7 @@ void PaintLayer(SColourJobContext& c, int32_t i, int32_t layers, float z)
     c.n[1] = B;
     for (int32_t j = 0; j < kJitterSize; ++j)
         g_jitter[j] = MP_Random() % (2 * B) - B;
-    MP_RunRowPass(MP_calcPixelPaintbrush_Rows, Record(c), c.width, c.height);
+    MP_RunRowPass(MP_calcPixelPaintbrush_Rows, MP_FrameRecord(c), c.width, c.height);
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +311,7 @@ int32_t SmoothForChalk(int32_t w, int32_t h, uint16_t* src, uint16_t* out, int32
 void FinishEffect(SColourJobContext& c, MP_TaskFunc blendRows)
 {
     if (MP_ColourBlends(c)) {
-        MP_RunRowBands(blendRows, Record(c), c.width, c.height, -1);
+        MP_RunRowBands(blendRows, MP_FrameRecord(c), c.width, c.height, -1);
         return;
     }
     std::memmove(c.destination, c.third, MP_PixelCount(c.width, c.height) * 6);
@@ -405,20 +398,20 @@ int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.n[3] = th;
     c.f[0] = params->p[3][0];
     c.f[8] = (1.0f - float(std::sqrt(params->p[1][0]))) * 0.65f + 0.25f;
-    MP_RunRowBands(MP_calcPixelChalkPaint_Rows1, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelChalkPaint_Rows1, MP_FrameRecord(c), w, h, -1);
     MP_ColourRunTable(MP_calcPixelChalkPaint_Lut, c);
-    MP_RunRowBands(MP_calcPixelChalkPaint_Rows2, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelChalkPaint_Rows2, MP_FrameRecord(c), w, h, -1);
     c.f[7] = float(MP_FMax(7.0f, float(w > h ? w : h) * 0.02f) * ((1.0f - fine) * 0.5f + 0.5f));
-    MP_RunRowBands(MP_calcPixelChalkPaint_Rows3, Record(c), w, h, 1);
+    MP_RunRowBands(MP_calcPixelChalkPaint_Rows3, MP_FrameRecord(c), w, h, 1);
     c.f[2] = float(fine * 20.0f + 2.0f) * (index == 1 || index == 2 ? 0.4f : 1.0f);
-    MP_RunRowBands(MP_calcPixelChalkPaint_Rows4, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelChalkPaint_Rows4, MP_FrameRecord(c), w, h, -1);
     StretchStrokes(b.strokes, n);
     c.source = src;
     c.destination = b.smooth;  // E takes the memory of S
     c.f[3] = params->p[4][0];
     for (int32_t ch = 0; ch < 3; ++ch)
         c.f[4 + ch] = params->p[5][2 + ch];
-    MP_RunRowBands(MP_calcPixelChalkPaint_Rows5, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelChalkPaint_Rows5, MP_FrameRecord(c), w, h, -1);
     c.third = b.smooth;
     c.destination = dst;
     FinishEffect(c, MP_BlendLayerGeometryG7b_Rows);

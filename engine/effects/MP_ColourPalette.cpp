@@ -13,6 +13,7 @@
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "colour/MP_ColourFrame.h"
+#include "colour/MP_HSV.h"
 
 #include <cmath>
 
@@ -87,53 +88,15 @@ struct SPalette {
     MP_RGB operator()(MP_RGB o) const
     {
         const float W = Weight(o);
-        const float V = std::fmax(std::fmax(o.r, o.g), o.b);
-        float delta = V - std::fmin(std::fmin(o.r, o.g), o.b);
-        if (delta <= 0.0f)
-            delta = 0.001f;
-        float S = 0.0f, H = 0.0f;
-        if (V > 0.0f) {
-            S = delta / V;
-            if (V == o.r)
-                H = 60.0f * (o.g - o.b) / delta;
-            else if (V == o.g)
-                H = 60.0f * ((o.b - o.r) / delta + 2.0f);
-            else
-                H = 60.0f * ((o.r - o.g) / delta + 4.0f);
-            if (H < 0.0f)
-                H += 360.0f;
-        }
-        float S2 = S + std::sqrt(S) * W;
+        const MP_HSV c = MP_RGBToHSV(o);
+        float S2 = c.s + std::sqrt(c.s) * W;
         S2 = S2 > 1.0f ? 1.0f : (S2 < 0.001f ? 0.001f : S2);
-        float V2 = V;
+        float V2 = c.v;
         if constexpr (Spectrum) {
-            V2 = V - 0.5f * W;
+            V2 = c.v - 0.5f * W;
             V2 = V2 > 1.0f ? 1.0f : (V2 < 0.001f ? 0.001f : V2);
         }
-        return FromHSV(H, S2, V2, o);
-    }
-    static MP_RGB FromHSV(float H, float S, float V, MP_RGB keep)
-    {
-        const float h = H / 60.0f;
-        const float fi = std::floor(h);
-        const float f = h - fi;
-        const float e1 = V * (1.0f - S), e2 = V * (1.0f - f * S), e3 = V * (1.0f - (1.0f - f) * S);
-        if (!(fi >= 0.0f && fi < 6.0f))
-            return keep;
-        switch (int32_t(fi)) {
-        case 0:
-            return {V, e3, e1};
-        case 1:
-            return {e2, V, e1};
-        case 2:
-            return {e1, V, e3};
-        case 3:
-            return {e1, e2, V};
-        case 4:
-            return {e3, e1, V};
-        default:
-            return {V, e1, e2};
-        }
+        return MP_HSVSectorToRGB(c.h / 60.0f, S2, V2, o);
     }
 };
 

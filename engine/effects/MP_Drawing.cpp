@@ -12,6 +12,7 @@
 // glowing edges accumulated over progressively blurred copies.
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
@@ -43,14 +44,6 @@ float g_difference[2 * 65535 + 1];
 inline const SColourJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SColourJobContext*>(t.context);
-}
-
-TaskFuncParams Record(SColourJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
 }
 
 // D[i] = D[-i] = (i / 65535)^(e + 0.001), e = f[8] of the context.
@@ -282,7 +275,7 @@ bool BeginFootprint(SColourJobContext& c, int32_t r, int32_t step, uint16_t* pla
             return false;
         c.table = wrap.get();
     }
-    MP_RunRowPass(MP_CalcLuminancePlane_Rows, Record(c), c.width, c.height);
+    MP_RunRowPass(MP_CalcLuminancePlane_Rows, MP_FrameRecord(c), c.width, c.height);
     return true;
 }
 
@@ -444,13 +437,13 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, edges, params, 5);
     c.f[0] = params->p[1][0] * 0.95f;
-    MP_RunRowBands(MP_calcPixelLightPaint_Rows1, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelLightPaint_Rows1, MP_FrameRecord(c), w, h, -1);
     MP_ReportProgress(handle, span * 0.25f + offset);
     c.source = edges;
     c.third = acc;
     for (int32_t i = 0; i < passes; ++i) {
         c.f[1] = float(std::pow(psf, 0.85f)) * (0.3f - float(i) * 0.01f);
-        MP_RunRowBands(MP_calcPixelLightPaint_Rows2, Record(c), w, h, -1);
+        MP_RunRowBands(MP_calcPixelLightPaint_Rows2, MP_FrameRecord(c), w, h, -1);
         if (i != passes - 1)
             MP_BoxBlurRGB48(int32_t(psf * 30.0f), 2, w, h, edges, edges, 6, 6);
         MP_ReportProgress(handle, ((float(i) + 1.0f) * 0.5f / float(passes) + 0.25f) * span + offset);
@@ -459,7 +452,7 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.f[2] = (1.0f - params->p[2][0]) * 2.0f - 1.0f;
     c.f[3] = (1.0f - psf * 0.3f) * (params->p[0][0] * 6.0f);
     c.f[4] = params->p[4][0];
-    MP_RunRowBands(MP_calcPixelLightPaint_Rows3, Record(c), w, h, -1);
+    MP_RunRowBands(MP_calcPixelLightPaint_Rows3, MP_FrameRecord(c), w, h, -1);
     MP_ReportProgress(handle, span + offset);
     std::memmove(dst, acc, bytes);
     std::free(edges);

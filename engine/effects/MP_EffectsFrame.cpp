@@ -2,6 +2,9 @@
 #include "effects/MP_EffectsFrame.h"
 
 #include "MP_Textures.h"
+#include "image/MP_CachedTables.h"
+
+#include <cstdlib>
 
 #include <new>
 
@@ -38,4 +41,13 @@ const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* w
     *width = w;
     *height = h;
     return data;
+}
+
+uint16_t* MP_TakeChromaMap(const uint16_t* src, int32_t w, int32_t h, int32_t sbpp, int32_t dbpp, bool* used)
+{
+    auto* chroma = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 6 + 1));
+    *used = chroma && MP_UsesChromaMap();
+    if (*used)
+        MP_CalcChromaMap(0.25f, src, chroma, w, h, sbpp, dbpp);
+    return chroma;
 }

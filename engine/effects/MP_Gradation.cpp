@@ -76,13 +76,7 @@ void MP_calcPixelColorGradation_Lut(TaskFuncParams t)
 // values on 0..1): the plain weights, or the pixel's chroma weights.
 inline int32_t GainIndex(const MP_Params& p, const uint16_t* chroma, MP_RGB v, float full)
 {
-    float L;
-    if (chroma) {
-        const float k = 1.0f / 32767.0f;
-        L = v.r * (float(chroma[0]) * k) + v.g * (float(chroma[1]) * k) + v.b * (float(chroma[2]) * k);
-    } else {
-        L = p.lumr * v.r + p.lumg * v.g + p.lumb * v.b;
-    }
+    const float L = MP_ToneLuminance(p, chroma, v);
     return MP_Low16(full == 1.0f ? L * 65535.0f : L);
 }
 
@@ -162,14 +156,12 @@ int32_t RunLumaGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t 
                     int32_t geometryRow)
 {
     auto* table = static_cast<float*>(MP_GetScratchBuffer(kTableBytes));
-    auto* chroma = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 6));
+    bool useChroma = false;
+    uint16_t* chroma = table ? MP_TakeChromaMap(src, w, h, sbpp, dbpp, &useChroma) : nullptr;
     if (!table || !chroma) {
         std::free(chroma);
         return MP_OUTOFMEMORY;
     }
-    const bool useChroma = MP_UsesChromaMap();
-    if (useChroma)
-        MP_CalcChromaMap(0.25f, src, chroma, w, h, sbpp, dbpp);
     if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS) {
         std::free(chroma);
         return MP_OUTOFMEMORY;

@@ -11,6 +11,7 @@
 // 3 variant, 4 line, 5 tint, layer row 6, geometry row 7; an aurora curtain
 // along the line from seeded random frequencies.
 #include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
@@ -66,14 +67,6 @@ constexpr float kAuroraBase[9] = {2.97f, 5.77f, 1.79f, 7.53f, 5.34f, 13.97f, 37.
 inline const SColourJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SColourJobContext*>(t.context);
-}
-
-TaskFuncParams Record(SColourJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
 }
 
 // ---------------------------------------------------------------------------
@@ -206,7 +199,7 @@ void BlendOverCopy(SColourJobContext& c, uint16_t* copy, MP_TaskFunc rows)
         return;
     c.source = copy;
     c.third = c.destination;
-    MP_RunRowBands(rows, Record(c), c.width, c.height, -1);
+    MP_RunRowBands(rows, MP_FrameRecord(c), c.width, c.height, -1);
 }
 
 int32_t RunFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params, bool glow)
@@ -225,7 +218,7 @@ int32_t RunFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
     c.f[6] = float(h) * params->p[5][1];
     for (int32_t ch = 0; ch < 3; ++ch)
         c.f[7 + ch] = params->p[6][2 + ch];
-    MP_RunRowBands(glow ? MP_calcPixelLensGlow_Rows : MP_calcPixelLensFlare_Rows, Record(c), w, h, 1);
+    MP_RunRowBands(glow ? MP_calcPixelLensGlow_Rows : MP_calcPixelLensFlare_Rows, MP_FrameRecord(c), w, h, 1);
     BlendOverCopy(c, copy, MP_BlendLayerGeometryG8c_Rows);
     return MP_SUCCESS;
 }
@@ -485,7 +478,7 @@ int32_t MP_calcPixelPolarLight(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     int32_t top = 0, bottom = 0;
     AuroraRows(c, &top, &bottom);
     if (top < bottom)
-        MP_RunColumnPass(MP_calcPixelPolarLight_Rows, Record(c), bottom - top, top);
+        MP_RunColumnPass(MP_calcPixelPolarLight_Rows, MP_FrameRecord(c), bottom - top, top);
     BlendOverCopy(c, copy, MP_BlendLayerGeometryG7b_Rows);
     return MP_SUCCESS;
 }

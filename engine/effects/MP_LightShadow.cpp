@@ -93,13 +93,7 @@ struct SLightShadow {
 // or the pixel's chroma-map weights.
 inline float LightShadowLuminance(const MP_Params& p, const uint16_t* chroma, MP_RGB v, float full)
 {
-    float L;
-    if (chroma) {
-        const float k = 1.0f / 32767.0f;
-        L = v.r * (float(chroma[0]) * k) + v.g * (float(chroma[1]) * k) + v.b * (float(chroma[2]) * k);
-    } else {
-        L = p.lumr * v.r + p.lumg * v.g + p.lumb * v.b;
-    }
+    const float L = MP_ToneLuminance(p, chroma, v);
     return full == 1.0f ? L : L / 65535.0f;
 }
 
@@ -218,12 +212,10 @@ int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     const float K = params->p[1][0] * 0.5f;
     const float he = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     const float se = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
-    auto* chroma = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 6));
+    bool useChroma = false;
+    uint16_t* chroma = MP_TakeChromaMap(src, w, h, sbpp, dbpp, &useChroma);
     if (!chroma)
         return MP_OUTOFMEMORY;
-    const bool useChroma = MP_UsesChromaMap();
-    if (useChroma)
-        MP_CalcChromaMap(0.25f, src, chroma, w, h, sbpp, dbpp);
     if (MP_PrepareGeometry(w, h, kLSGeometryRow, params) != MP_SUCCESS) {
         std::free(chroma);
         return MP_OUTOFMEMORY;

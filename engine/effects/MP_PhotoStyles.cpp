@@ -15,6 +15,7 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "colour/MP_HSV.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -222,29 +223,6 @@ void KeyLadder(SStyle& s, float D, float F, float S, const float (&mask)[12], co
 // ---------------------------------------------------------------------------
 // Indian Summer colour pass: yellow to green hues turned towards autumn.
 // ---------------------------------------------------------------------------
-MP_RGB FromHSV(float h, float S, float V, MP_RGB keep)
-{
-    const float x = h * 0.016666666f;
-    const float k = std::floor(x), f = x - k;
-    const float e1 = V * (1.0f - S), e2 = V * (1.0f - f * S), e3 = V * (1.0f - (1.0f - f) * S);
-    if (!(k >= 0.0f && k < 6.0f))
-        return keep;
-    switch (int32_t(k)) {
-    case 0:
-        return {V, e3, e1};
-    case 1:
-        return {e2, V, e1};
-    case 2:
-        return {e1, V, e3};
-    case 3:
-        return {e1, e2, V};
-    case 4:
-        return {e3, e1, V};
-    default:
-        return {V, e1, e2};
-    }
-}
-
 // One pixel; false when it is copied unchanged.
 bool AutumnPixel(float a, float bS, float cV, MP_RGB& p)
 {
@@ -252,28 +230,17 @@ bool AutumnPixel(float a, float bS, float cV, MP_RGB& p)
     if (M <= p.b || M < 0.001f ||
         (std::fabs(p.r - p.g) < 0.05f && std::fabs(p.r - p.b) < 0.05f && std::fabs(p.g - p.b) < 0.05f))
         return false;
-    float delta = M - MP_FMin(MP_FMin(p.r, p.g), p.b);
-    if (delta <= 0.0f)
-        delta = 0.001f;
-    float S = delta / M, V = M, h;
-    if (M == p.r)
-        h = 60.0f * (p.g - p.b) / delta;
-    else if (M == p.g)
-        h = 60.0f * ((p.b - p.r) / delta + 2.0f);
-    else
-        h = 60.0f * ((p.r - p.g) / delta + 4.0f);
-    if (h < 0.0f)
-        h += 360.0f;
+    const MP_HSV c = MP_RGBToHSV(p);
+    float h = c.h, S = c.s, V = c.v;
     if (S > 0.1f && h >= 50.0f && h < 130.0f) {
         const float w = std::sqrt(1.0f - V);
         const float move = h >= 75.0f ? a * h * w : (1.0f - (75.0f - h) / 25.0f) * a * h * w;
-        h -= move;
-        h = h < 0.0f ? h + 360.0f : (h >= 360.0f ? h - 360.0f : h);
+        h = MP_WrapHue(h - move);
         V = MP_ClampF(V + cV, 0.0f, 1.0f);
         S += bS;
         S = S > 1.0f ? 1.0f : (S < 0.001f ? 0.001f : S);
     }
-    p = FromHSV(h, S, V, p);
+    p = MP_HSVSectorToRGB(h * 0.016666666f, S, V, p);
     return true;
 }
 

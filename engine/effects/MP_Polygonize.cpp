@@ -7,6 +7,7 @@
 // layer row 8, geometry row 9. The kernel works on the destination image:
 // with separate buffers it first copies the source there.
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
@@ -221,14 +222,6 @@ void Dissolve(int32_t t, int32_t largest, const uint16_t* colours, int32_t* grou
         labels[i] = group[labels[i]];
 }
 
-TaskFuncParams Record(SPolygonizeRowsContext& c, MP_Params* params)
-{
-    TaskFuncParams t;
-    t.params = params;
-    t.context = &c;
-    return t;
-}
-
 // The wax relief over the work image with the kernel's own copy of the block.
 void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp, MP_Params relief, float strength)
 {
@@ -281,18 +274,19 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     }
     SPolygonizeRowsContext& c = g_job;
     c = SPolygonizeRowsContext{};
+    c.params = params;
     c.width = w;
     c.height = h;
     c.source = b.work.get();
     c.third = b.colours.get();
     c.cells = b.labels.get();
-    MP_RunRowPass(MP_calcPixelPolygonize_Rows3, Record(c, params), w, h);
+    MP_RunRowPass(MP_calcPixelPolygonize_Rows3, MP_FrameRecord(c), w, h);
     report(0.43f);
     if (params->p[5][0] > 0.0f) {
         c.source = image;
         c.destination = b.work.get();
         c.strength = params->p[5][0];
-        MP_RunRowBands(MP_calcPixelPolygonize_Rows4, Record(c, params), w, h, -1);
+        MP_RunRowBands(MP_calcPixelPolygonize_Rows4, MP_FrameRecord(c), w, h, -1);
         report(0.47f);
     }
     const float s = params->p[4][0] * params->previewscalingfactor;
@@ -301,7 +295,7 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         c.strength = s;
         for (int32_t ch = 0; ch < 3; ++ch)
             c.outline[ch] = params->p[7][2 + ch];
-        MP_RunRowPass(MP_calcPixelPolygonize_Rows2, Record(c, params), w, h);
+        MP_RunRowPass(MP_calcPixelPolygonize_Rows2, MP_FrameRecord(c), w, h);
         report(0.5f);
     }
     if (params->p[2][0] > 0.0f) {
@@ -313,6 +307,7 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 8, w, h);
     if (bs.blends) {
         c = SPolygonizeRowsContext{};
+        c.params = params;
         c.width = w;
         c.height = h;
         c.source = image;
@@ -320,7 +315,7 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         c.destination = image;
         c.method = bs.method;
         c.opacity = bs.opacity;
-        MP_RunRowBands(MP_calcPixelPolygonize_Rows1, Record(c, params), w, h, -1);
+        MP_RunRowBands(MP_calcPixelPolygonize_Rows1, MP_FrameRecord(c), w, h, -1);
     } else {
         std::memcpy(image, b.work.get(), pixels * 6);
     }

@@ -13,6 +13,7 @@
 // The fills use explicit stacks with the visiting order of the recursive
 // rule, so deep fills cannot overflow the thread's stack.
 #include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
@@ -301,14 +302,6 @@ struct SRegionBuffers {
     }
 };
 
-TaskFuncParams Record(SColourJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
-}
-
 // Sums, then the region rows into the destination.
 void PaintRegions(SColourJobContext& c, const SRegions& r, SRegionBuffers& b, MP_TaskFunc plain,
                   MP_TaskFunc blend)
@@ -365,7 +358,7 @@ int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     }
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 4);
     c.luminance = b.plane;
-    MP_RunRowPass(MP_calcPixelOelbild_PlaneRows, Record(c), w, h);
+    MP_RunRowPass(MP_calcPixelOelbild_PlaneRows, MP_FrameRecord(c), w, h);
     SRegions r;
     r.width = w;
     r.height = h;

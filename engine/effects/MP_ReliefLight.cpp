@@ -7,6 +7,7 @@
 #include "effects/MP_Relief.h"
 
 #include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -26,14 +27,6 @@ SReliefJobContext g_job;
 inline const SReliefJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SReliefJobContext*>(t.context);
-}
-
-TaskFuncParams Record(SReliefJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
 }
 
 // Column offsets of a footprint row: -lx..lx, clipped to the image outside
@@ -190,12 +183,12 @@ int32_t MP_BeginRelief(SReliefJobContext& c, int32_t w, int32_t h, uint16_t* src
 
 void MP_RunReliefPlane(SReliefJobContext& c)
 {
-    MP_RunRowPass(MP_CalcLuminancePlaneFloat_Rows, Record(c), c.width, c.height);
+    MP_RunRowPass(MP_CalcLuminancePlaneFloat_Rows, MP_FrameRecord(c), c.width, c.height);
 }
 
 void MP_RunReliefBands(SReliefJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend)
 {
-    MP_RunRowBands(c.blend.blends ? blend : plain, Record(c), c.width, c.height, 1);
+    MP_RunRowBands(c.blend.blends ? blend : plain, MP_FrameRecord(c), c.width, c.height, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -261,7 +254,7 @@ int32_t RunLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
     MP_RunReliefPlane(c);
     MP_FillReliefWeights(r, weights);
     c.exponent = params->p[1][0] * 2.0f + 0.001f;
-    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, Record(c));
+    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = slope;
     MP_SetReliefLight(c, (params->p[2][0] - 0.5f) * lightScale, (params->p[2][1] - 0.5f) * lightScale,
                       0.1f);

@@ -9,6 +9,7 @@
 // AddReflector ("Foto-Reflektor"): row 0 light position, 1 reflector
 // colour, layer row 2, geometry row 3; adds reflector light in proportion
 // to each pixel's luminance.
+#include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
@@ -30,14 +31,6 @@ inline int16_t* Plane16(const SReliefJobContext& c) { return reinterpret_cast<in
 inline const SReliefJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SReliefJobContext*>(t.context);
-}
-
-TaskFuncParams Record(SReliefJobContext& c)
-{
-    TaskFuncParams t;
-    t.params = c.params;
-    t.context = &c;
-    return t;
 }
 
 inline float Lum(const MP_Params& p, MP_RGB q) { return p.lumr * q.r + p.lumg * q.g + p.lumb * q.b; }
@@ -209,12 +202,12 @@ int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return result;
     }
     c.luminance = reinterpret_cast<uint16_t*>(plane16);
-    MP_RunRowPass(MP_calcPixelSoftRelief_Rows3, Record(c), w, h);
+    MP_RunRowPass(MP_calcPixelSoftRelief_Rows3, MP_FrameRecord(c), w, h);
     SmoothPlane(w, h, plane16, params->p[2][0] * 0.05f + 0.001f);
-    MP_RunRowPass(MP_calcPixelSoftRelief_Rows4, Record(c), w, h);
+    MP_RunRowPass(MP_calcPixelSoftRelief_Rows4, MP_FrameRecord(c), w, h);
     MP_FillReliefWeights(r, EReliefWeights::InverseDistance);
     c.exponent = params->p[1][0] * 1.5f + 0.001f;
-    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, Record(c));
+    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = 40.0f;
     c.tint = params->p[3][0];
     for (int32_t ch = 0; ch < 3; ++ch)
@@ -240,7 +233,7 @@ int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     MP_RunReliefPlane(c);
     MP_FillReliefWeights(r, EReliefWeights::InverseDistance);
     c.exponent = params->p[1][0] * 2.0f + 0.001f;
-    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, Record(c));
+    MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = 10.0f;
     MP_SetReliefLight(c, params->p[2][0] - 0.5f, params->p[2][1] - 0.5f, 0.1f);
     MP_RunReliefBands(c, MP_calcPixelPlastics_Rows2, MP_calcPixelPlastics_Rows1);
