@@ -49,6 +49,16 @@ void MP_LogPowerFromValue(float u, float* p, float* s)
         *s = 1.0f / std::pow(std::log(2.0f), power);
 }
 
+void MP_calcPixelPosterize_Lut(TaskFuncParams t)
+{
+    const double q = Ctx(t).posterizeStep;
+    float* table = MP_GetColourPowerTable();
+    for (int32_t i = Begin(t); i < End(t); ++i) {
+        const double x = double(i) / 65535.0;
+        table[i] = i == 0 ? 0.0f : float(((x - std::fmod(x, q)) / x) * 0.99 + 0.005);
+    }
+}
+
 void MP_CalcChannelTables_Lut(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
@@ -66,9 +76,14 @@ void MP_CalcChannelTables_Lut(TaskFuncParams t)
 void MP_BlendLayerGeometry_Rows(TaskFuncParams t) { MP_FrameFinalBlend_Rows(t); }
 void MP_BlendLayerGeometryG2_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG3_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG5_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG7_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG7b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG8_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG8b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG8c_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG9_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG10_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 

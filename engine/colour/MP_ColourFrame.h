@@ -54,6 +54,7 @@ struct SColourJobContext : SPostJobContext {
     float logScale = 1.0f;            // s of MP_CalcLogPowerTable_Lut
     float channelExp[3] = {1.0f, 1.0f, 1.0f};  // red, green, blue of MP_CalcChannelTables_Lut
     const void* table = nullptr;      // a kernel's private table
+    double posterizeStep = 0.5;       // q of MP_calcPixelPosterize_Lut
 };
 
 // ---------------------------------------------------------------------------
@@ -98,6 +99,11 @@ void MP_CalcLogPowerTable_Lut(TaskFuncParams t);
 // below 0.5; p = 10 u' (u' < 0.5) or (u' - 0.375) x 10; s = 1 / (ln 2)^p.
 void MP_LogPowerFromValue(float u, float* p, float* s);
 
+// Posterize gain table [begin, end) into the power table, for the step
+// posterizeStep q of a colour job context: entry 0 = 0; with x = i / 65535
+// in double, ((x - fmod(x, q)) / x) x 0.99 + 0.005.
+void MP_calcPixelPosterize_Lut(TaskFuncParams t);
+
 // Channel tables [begin, end): (i c)^e for the exponents channelExp, red
 // into the power table, green into the curve table, blue into the blue table.
 void MP_CalcChannelTables_Lut(TaskFuncParams t);
@@ -111,9 +117,14 @@ void MP_CalcChannelTables_Lut(TaskFuncParams t);
 void MP_BlendLayerGeometry_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG2_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG3_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG5_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG7_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG7b_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG8_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG8b_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG8c_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG9_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG10_Rows(TaskFuncParams t);
 

@@ -46,17 +46,24 @@ inline float MP_WrapHue(float h)
 
 // Back to RGB; a sector outside 0..5 (a hue still outside 0..360, or NaN)
 // returns `unchanged`.
+inline MP_RGB MP_HSVSectorToRGB(float z, float s, float v, MP_RGB unchanged);
+
 inline MP_RGB MP_HSVToRGB(MP_HSV c, MP_RGB unchanged)
 {
-    const float z = c.h * (1.0f / 60.0f);
+    return MP_HSVSectorToRGB(c.h * (1.0f / 60.0f), c.s, c.v, unchanged);
+}
+
+// The same from the hue already in sectors (z = hue / 60, computed as the
+// caller's own arithmetic gives it).
+inline MP_RGB MP_HSVSectorToRGB(float z, float s, float v, MP_RGB unchanged)
+{
     if (!(z >= 0.0f && z < 6.0f))
         return unchanged;
     const float k = std::floor(z);
     const float f = z - k;
-    const float v = c.v;
-    const float p = v * (1.0f - c.s);
-    const float q = v * (1.0f - c.s * f);
-    const float t = v * (1.0f - c.s * (1.0f - f));
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
     switch (int(k)) {
     case 0: return {v, t, p};
     case 1: return {q, v, p};

@@ -7,6 +7,7 @@
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
+#include "colour/MP_ColourFrame.h"
 #include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseGapfill.h"
 
@@ -21,13 +22,12 @@ constexpr int32_t kPopartGeometryRow = 6;
 constexpr int32_t kPsychoLayerRow = 4;
 constexpr int32_t kPsychoGeometryRow = 5;
 
-struct SColourJob : SJobContext {
+struct SColourJob : SColourJobContext {
     float hueRotation = 0.0f;  // hr / 360
     float satOffset = 0.0f;    // so
     float distance = 0.0f;     // d
     int32_t tiles = 1;         // n (Pop-art)
-    float step = 0.5f;         // posterize step b (Pop-art)
-    const float* table = nullptr;  // posterize factors or mask curve
+    const float* factors = nullptr;  // posterize factors or mask curve
 };
 
 SColourJob g_job;
@@ -135,7 +135,7 @@ inline MP_RGB PopartPixel(const SColourJob& c, const MP_Params& p, int32_t x, in
                                   &s.b);
     const float ls = p.lumr * s.r + p.lumg * s.g + p.lumb * s.b;
     const MP_RGB e = Recolour(s, hs + c.hueRotation * 360.0f, c.satOffset);
-    const float k2 = c.table[LutIndex(ls)];
+    const float k2 = c.factors[LutIndex(ls)];
     return {std::fmin(k2 * e.r, 1.0f), std::fmin(k2 * e.g, 1.0f), std::fmin(k2 * e.b, 1.0f)};
 }
 
@@ -144,7 +144,7 @@ inline MP_RGB PsychoPixel(const SColourJob& c, const MP_Params& p, MP_RGB o)
     const float l0 = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
     const float hs = 360.0f * ((l0 - 0.5f) * c.distance);
     const MP_RGB e = Recolour(o, hs + c.hueRotation * 360.0f, c.satOffset);
-    const float m = c.table[LutIndex(l0)], k = 1.0f - m;
+    const float m = c.factors[LutIndex(l0)], k = 1.0f - m;
     return {e.r * m + o.r * k, e.g * m + o.g * k, e.b * m + o.b * k};
 }
 
@@ -204,7 +204,7 @@ int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     tfp.params = params;
     tfp.context = &g_job;
     if (popart)
-        MP_RunTablePass(MP_calcPixelPopart_Lut, tfp);
+        MP_RunTablePass(MP_calcPixelPosterize_Lut, tfp);
     else
         MP_RunTablePass(MP_calcPixelDeNoiseGapfill_Lut, tfp);
 
@@ -216,7 +216,7 @@ int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     g_job.method = bs.method;
     g_job.opacity = bs.opacity;
     g_job.params = params;
-    g_job.table = popart ? MP_GetGammaTable() : MP_GetGradationTable();
+    g_job.factors = popart ? MP_GetGammaTable() : MP_GetGradationTable();
     MP_TaskFunc worker;
     if (popart)
         worker = bs.blends ? MP_calcPixelPopart_Rows1 : MP_calcPixelPopart_Rows2;
@@ -228,20 +228,6 @@ int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
 }
 
 } // namespace
-
-void MP_calcPixelPopart_Lut(TaskFuncParams t)
-{
-    const float b = static_cast<const SColourJob*>(t.context)->step;
-    float* table = MP_GetGammaTable();
-    for (int32_t i = t.begin; i < t.end; ++i) {
-        if (i == 0) {
-            table[0] = 0.0f;
-            continue;
-        }
-        const float c = float(i) / 65535.0f;
-        table[i] = ((c - std::fmod(c, b)) / c) * 0.99f + 0.005f;
-    }
-}
 
 void MP_calcPixelPopart_Rows1(TaskFuncParams t) { MaskedRows<true>(t); }
 void MP_calcPixelPopart_Rows2(TaskFuncParams t) { PlainRows<true>(t); }
@@ -260,7 +246,7 @@ int32_t MP_calcPixelPopart(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     const int32_t n = g_job.tiles;
     g_job.distance = float((1.0 / double(n * n)) * double(d) * 0.8);
     // b stays positive so the modulo never divides by zero.
-    g_job.step = (0.5f - 0.5f * Unit(params->p[4][0])) * 0.99f + 0.005f;
+    g_job.posterizeStep = (0.5f - 0.5f * Unit(params->p[4][0])) * 0.99f + 0.005f;
     return RunColourKernel(w, h, src, dst, srcBpp, dstBpp, params, true);
 }
 

@@ -17,6 +17,4 @@ void MP_calcPixelPopart_Rows2(TaskFuncParams t);  // plain
 void MP_calcPixelPsycho_Rows1(TaskFuncParams t);  // layer method and geometry row 5
 void MP_calcPixelPsycho_Rows2(TaskFuncParams t);  // plain
 
-// Posterize factor table entries [begin, end) for the step held by the
-// Pop-art job: P[0] = 0, P[i] = ((c - (c mod b)) / c) x 0.99 + 0.005.
-void MP_calcPixelPopart_Lut(TaskFuncParams t);
+// The posterize factors come from MP_calcPixelPosterize_Lut (colour frame).

@@ -60,20 +60,6 @@ void MP_FillStreakTables(int32_t r)
 const float* MP_GetStreakTableSigned() { return g_signedTable; }
 const float* MP_GetStreakTableAbsolute() { return g_absoluteTable; }
 
-void MP_CalcLuminancePlaneFloat_Rows(TaskFuncParams t)
-{
-    const SStreakJobContext& c = Streak(t);
-    const float wr = t.params->lumr, wg = t.params->lumg, wb = t.params->lumb;
-    const size_t w = size_t(c.width);
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c.source + size_t(y) * w * 3;
-        float* d = c.plane + size_t(y) * w;
-        for (size_t x = 0; x < w; ++x)
-            d[x] = wr * MP_SampleToFloat(s[3 * x]) + wg * MP_SampleToFloat(s[3 * x + 1]) +
-                   wb * MP_SampleToFloat(s[3 * x + 2]);
-    }
-}
-
 void MP_CalcStreakGradient_Rows(TaskFuncParams t)
 {
     const SStreakJobContext& c = Streak(t);

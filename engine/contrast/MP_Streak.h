@@ -11,6 +11,7 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "effects/MP_Relief.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,8 +21,7 @@
 
 // Job context of the streak kernels. Common head fields used: width,
 // height, radius (table radius r), params, source (three 16-bit channels).
-struct SStreakJobContext : SJobContext {
-    float* plane = nullptr;        // float luminance plane, w x h, 0..1
+struct SStreakJobContext : SFloatPlaneJobContext {  // plane: float luminance, w x h, 0..1
     uint16_t* gradient = nullptr;  // w x h x 3: [0] x slope, [1] contrast, [2] y slope
     int16_t* field = nullptr;      // random vector field, w x h x 2
     int64_t* glow = nullptr;       // accumulated streak light, w x h x 3 fixed point
@@ -70,9 +70,8 @@ void MP_FillStreakTables(int32_t r);
 const float* MP_GetStreakTableSigned();
 const float* MP_GetStreakTableAbsolute();
 
-// Rows [begin, end) of the float luminance plane (lumr R + lumg G + lumb B,
-// channels scaled to 0..1) of ctx->source into ctx->plane.
-void MP_CalcLuminancePlaneFloat_Rows(TaskFuncParams t);
+// The float luminance plane comes from MP_CalcLuminancePlaneFloat_Rows of
+// the relief family.
 // Rows [begin, end) of the gradient data (ctx->gradient) from ctx->source,
 // ctx->plane, the window half-widths lx of t.params and the tables.
 void MP_CalcStreakGradient_Rows(TaskFuncParams t);

@@ -48,6 +48,7 @@ const char* const kProgramParts[] = {
     "MP_colour.cl",
     "MP_denoise.cl",
     "MP_sharpen.cl",
+    "MP_effects.cl",
 };
 
 cl_device_type deviceType(int32_t mode)

@@ -265,8 +265,13 @@ void MP_calcPixelGradientSoften_Rows(TaskFuncParams t) { ContourRows(t, true); }
 void MP_calcPixelGradientHDSharpen_Rows2(TaskFuncParams t) { MixRows<true>(t); }
 void MP_calcPixelGradientHDSharpen_Rows3(TaskFuncParams t) { MixRows<false>(t); }
 
-int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
-                                  MP_Params* params, bool soften)
+namespace
+{
+
+// The contour map with an explicit function exponent; the progress span
+// is halved for it when `halveProgress`.
+int32_t ContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour, MP_Params* params,
+                   float kappa, bool soften, bool halveProgress)
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
@@ -280,7 +285,7 @@ int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uin
     c.params = params;
     c.radius = RadiusOf(params->p[0][0] * 50.0f * params->previewscalingfactor *
                         params->unit_kernel_multiplier);
-    c.kappa = KappaOf(params->p[1][0], soften);
+    c.kappa = kappa;
     c.source = const_cast<uint16_t*>(src);
     c.plane = plane.get();
     c.contour = contour;
@@ -294,11 +299,27 @@ int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uin
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset();
     const float half = MP_GetProgressSpan() * 0.5f;
-    MP_SetProgressTriple(handle, offset, half);
+    if (halveProgress)
+        MP_SetProgressTriple(handle, offset, half);
     MP_RunRowBands(soften ? MP_calcPixelGradientSoften_Rows : MP_calcPixelGradientHDSharpen_Rows1,
-                   tfp, w, h);
-    MP_SetProgressTriple(handle, offset + half, half);
+                   tfp, w, h, halveProgress ? 1 : -1);
+    if (halveProgress)
+        MP_SetProgressTriple(handle, offset + half, half);
     return MP_SUCCESS;
+}
+
+}  // namespace
+
+int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
+                                  MP_Params* params, bool soften)
+{
+    return ContourMap(w, h, src, contour, params, KappaOf(params->p[1][0], soften), soften, true);
+}
+
+int32_t MP_CalcGradientEdgePlane(int32_t w, int32_t h, const uint16_t* src, uint16_t* edges,
+                                 MP_Params* params, float kappa)
+{
+    return ContourMap(w, h, src, edges, params, kappa, false, false);
 }
 
 int32_t MP_CalcGradientMix(int32_t w, int32_t h, const uint16_t* src, const uint16_t* lc,

@@ -34,6 +34,12 @@ void MP_calcPixelGradientHDSharpen_Rows3(TaskFuncParams t);  // final mix, 14-bi
 int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
                                   MP_Params* params, bool soften);
 
+// The edge plane of the polygon kernel: the contour rows with the function
+// exponent kappa given (0.5: a square-root table), the block's radius row 0
+// and footprint widths; no progress. MP_OUTOFMEMORY as above.
+int32_t MP_CalcGradientEdgePlane(int32_t w, int32_t h, const uint16_t* src, uint16_t* edges,
+                                 MP_Params* params, float kappa);
+
 // The final step on its own: mixes the local-contrast image `lc` into the
 // source by strength x contour weight, then the layer row 5 and geometry
 // row 6 of the block. Returns MP_OUTOFMEMORY when the geometry tables

@@ -235,10 +235,14 @@ TEST_F(ClassifyCPU, DeviceRulesAgreeWithTheProgram)
     ASSERT_NE(m, nullptr);
     const QString text = QString::fromLatin1(m->programSource());
     int32_t deviceKernels = 0;
+    // Device kernels are declared at the start of a line through the
+    // program's kernel macros: MP_KERNEL(Name) or MP_PIXEL_KERNEL(Name, ...).
     QRegularExpressionMatchIterator it =
-        QRegularExpression(QStringLiteral("__kernel\\s+(MP_calcPixel\\w+)")).globalMatch(text);
+        QRegularExpression(QStringLiteral("^MP_(?:PIXEL_)?KERNEL\\((\\w+)"),
+                           QRegularExpression::MultilineOption)
+            .globalMatch(text);
     while (it.hasNext()) {
-        const QByteArray name = it.next().captured(1).toLatin1();
+        const QByteArray name = "MP_calcPixel" + it.next().captured(1).toLatin1();
         SCOPED_TRACE(name.constData());
         EXPECT_TRUE(MP_IsDispatcherKernel(name.constData()));
         EXPECT_EQ(MP_KernelIsCPUOnly(name.constData()), 0);

@@ -96,9 +96,10 @@ TEST_F(Kirlian, GradientOfAStepEdgePointsTowardTheDarkSide)
     EXPECT_EQ(Get(grad, w, 5, 2, 2), 32767);  // no vertical slope
     // Dark pixel next to the edge: darker than its surroundings.
     EXPECT_LT(Get(grad, w, 6, 2, 1), 32767);
-    // Far from the edge nothing changes.
-    EXPECT_EQ(Get(grad, w, 0, 2, 0), 32767);
-    EXPECT_EQ(Get(grad, w, 0, 2, 1), 32767);
+    // Far from the edge only the 14-bit plane's rounding against the float
+    // centre luminance remains (d about 1e-4, times 10 for the slope).
+    EXPECT_NEAR(Get(grad, w, 0, 2, 0), 32767, 80);
+    EXPECT_NEAR(Get(grad, w, 0, 2, 1), 32767, 8);
 }
 
 TEST_F(Kirlian, FlatImageEmitsNoGlow)
