@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t kFirstSprite = 40;
 constexpr int32_t kSprites = 6;
 
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
 struct SSprites {
     const uint16_t* data[kSprites] = {};
     int32_t width = 0, height = 0;
@@ -62,7 +60,7 @@ void drawBubble(uint16_t* image, int32_t w, int32_t h, const SSprites& sprites, 
         for (int32_t x = cx - R; x <= cx + R; ++x) {
             int32_t column = x;
             if (panorama)
-                column = int32_t(((int64_t(x) % w) + w) % w);
+                column = MP_WrapIndex(x, w);
             else if (x < 0 || x >= w)
                 continue;
             const int32_t u = int32_t(float(x - cx) * sx) + tw2;
@@ -88,24 +86,19 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
 {
     if (!params)
         return MP_ZEROPOINTER;
-    if (sbpp != 6 || dbpp != 6)
-        return MP_OUTOFMEMORY;
-    auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
-    if (!copy && w > 0 && h > 0)
-        return MP_OUTOFMEMORY;
     SJobContext c;
-    const MP_FrameStart start = MP_BeginFrame(c, {5, 6}, w, h, src, dst, params);
-    if (!start.run)
-        return start.result;
-    std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
+    int32_t result;
+    uint16_t* copy = MP_BeginDrawing(c, {5, 6}, w, h, src, dst, sbpp, dbpp, params, &result);
+    if (!copy)
+        return result;
     MP_SetRandomSeed(Soap ? int32_t(0x86315279u) : 0x12345678);
     SSprites sprites;
     if (takeSprites(sprites)) {
-        const int32_t count = int32_t((held01(params->p[0][0]) * 0.99f + 0.01f) * 1000.0f);
-        const float size = held01(params->p[1][0]) * 0.99f + 0.01f;
-        const int32_t gain = int32_t(held01(params->p[2][0]) * 16383.0f);
-        const float spreadScale = Soap ? held01(params->p[3][0]) : held01(params->p[3][0]) * 0.5f;
-        const float ex = held01(params->p[4][0]), ey = held01(params->p[4][1]);
+        const int32_t count = int32_t((MP_Held01(params->p[0][0]) * 0.99f + 0.01f) * 1000.0f);
+        const float size = MP_Held01(params->p[1][0]) * 0.99f + 0.01f;
+        const int32_t gain = int32_t(MP_Held01(params->p[2][0]) * 16383.0f);
+        const float spreadScale = Soap ? MP_Held01(params->p[3][0]) : MP_Held01(params->p[3][0]) * 0.5f;
+        const float ex = MP_Held01(params->p[4][0]), ey = MP_Held01(params->p[4][1]);
         const float psf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
         const bool panorama = MP_GetPanoramaMode() != 0;
         for (int32_t k = 0; k < count; ++k) {
@@ -134,10 +127,7 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
                 MP_ReportKernelProgress(k, count);
         }
     }
-    c.source = copy;
-    c.third = src;
-    c.destination = dst;
-    MP_FrameFinalBlend(c);
+    MP_EndDrawing(c, copy, src, dst, -1);
     return MP_SUCCESS;
 }
 

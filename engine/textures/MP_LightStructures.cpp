@@ -17,12 +17,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr int32_t kCanvas = 1174;  // the spot's square canvas
-
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
 
 // The geometry row as the operator set it, written back before every
 // preparation (MP_PrepareGeometry rewrites the row it prepares).
@@ -55,6 +54,41 @@ bool beginLight(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int3
     c.destination = work;
     c.method = bs.method;
     c.opacity = bs.opacity;
+    return true;
+}
+
+// What the picture lights (glow, firework, light frame, exposure faults)
+// hold through their passes: the overlay, the widened and turned picture,
+// the operator's geometry row, blend type and opacity, the work image.
+struct SPictureLight {
+    SPixels overlay, picture;
+    std::optional<SGeometryRow> geometry;
+    int32_t method = 0;
+    float opacity = 1.0f;
+    uint16_t* work = nullptr;
+};
+
+// Their common start: the slot of 8-bit texels, the work image, the overlay,
+// the picture turned by `turn`; the power exponent, hue and saturation
+// shifts into the context. False: return -1.
+bool beginPictureLight(SOverlayJobContext& c, SPictureLight& run, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
+                       int32_t dbpp, MP_Params* params, int32_t slot, float turn, float exponent, float hue,
+                       float saturation)
+{
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params, slot, 3, 8))
+        return false;
+    run.overlay = MP_AllocPixels(w, h);
+    run.picture = run.overlay ? MP_WidenAndTurn(c, turn) : nullptr;
+    if (!run.picture)
+        return false;
+    run.geometry.emplace(params, 9);
+    run.method = c.method;
+    run.opacity = c.opacity;
+    run.work = c.destination;
+    c.f[kLightExponent] = exponent;
+    c.f[kLightHue] = (hue - 0.5f) * 360.0f;
+    c.f[kLightSaturation] = 2.0f * saturation - 1.0f;
+    c.third = run.overlay.get();
     return true;
 }
 
@@ -92,6 +126,25 @@ void blurOverlay(const SOverlayJobContext& c, uint16_t* overlay, float factor)
 void finish(const SOverlayJobContext& c, uint16_t* dst)
 {
     std::memcpy(dst, c.destination, MP_PixelCount(c.width, c.height) * 6u);
+}
+
+// The sharp light mix from the source with the operator's blend, the
+// overlay blurred, then the aura's light mix over the work image.
+bool sharpThenAura(SOverlayJobContext& c, SPictureLight& run, uint16_t* src, uint16_t* dst, float strength,
+                   float blur, float auraStrength, float auraOpacity)
+{
+    if (!lightPass(c, *run.geometry, src, strength, run.method, run.opacity, run.method, run.opacity,
+                   MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
+        return false;
+    MP_ReportLightProgress(0.5f);
+    blurOverlay(c, run.overlay.get(), blur);
+    MP_ReportLightProgress(0.75f);
+    if (!lightPass(c, *run.geometry, run.work, auraStrength, 0, auraOpacity, run.method, run.opacity,
+                   MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
+        return false;
+    MP_ReportLightProgress(1.0f);
+    finish(c, dst);
+    return true;
 }
 
 // The glow and firework box: S = max(w, h) x fs wide, the picture's aspect
@@ -135,38 +188,17 @@ int32_t runFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], base, 9), 3, 8))
+    SPictureLight run;
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], base, 9),
+                           0.5f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[5][0], params->p[6][0]))
         return MP_OUTOFMEMORY;
-    SPixels overlay = MP_AllocPixels(w, h);
-    SPixels picture = overlay ? MP_WidenAndTurn(c, 0.5f - params->p[2][0]) : nullptr;
-    if (!picture)
-        return MP_OUTOFMEMORY;
-    SGeometryRow geometry(params, 9);
-    const int32_t method = c.method;
-    const float opacity = c.opacity;
-    c.f[kLightExponent] = params->p[3][0] * 1.2f + 1.0f;
-    c.f[kLightHue] = (params->p[5][0] - 0.5f) * 360.0f;
-    c.f[kLightSaturation] = 2.0f * params->p[6][0] - 1.0f;
-    c.third = overlay.get();
     runTable(c, MP_calcPixelFaultExposure_Lut);
-    SPlacement box = frameBox(c, picture.get(), 0.5f * held01(params->p[1][0]) + 1.0f);
+    SPlacement box = frameBox(c, run.picture.get(), 0.5f * MP_Held01(params->p[1][0]) + 1.0f);
     box.testColumns = testColumns;
-    MP_PlacePicture(c, overlay.get(), box);
+    MP_PlacePicture(c, run.overlay.get(), box);
     MP_ReportLightProgress(0.25f);
-    uint16_t* work = c.destination;
-    if (!lightPass(c, geometry, src, params->p[3][0], method, opacity, method, opacity,
-                   MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
-        return MP_OUTOFMEMORY;
-    MP_ReportLightProgress(0.5f);
-    const float ka = 3.0f * held01(params->p[4][0]);
-    blurOverlay(c, overlay.get(), 0.3f * 0.5f * ka);
-    MP_ReportLightProgress(0.75f);
-    if (!lightPass(c, geometry, work, ka, 0, 1.0f, method, opacity, MP_calcPixelStructureGlow_Rows2,
-                   MP_calcPixelStructureGlow_Rows1))
-        return MP_OUTOFMEMORY;
-    MP_ReportLightProgress(1.0f);
-    finish(c, dst);
-    return MP_SUCCESS;
+    const float ka = 3.0f * MP_Held01(params->p[4][0]);
+    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.3f * 0.5f * ka, ka, 1.0f) ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
 // ---- structure light: a 16-bit light picture added under the mask curve ----
@@ -284,37 +316,16 @@ int32_t MP_calcPixelStructureGlow(int32_t w, int32_t h, uint16_t* src, uint16_t*
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 600, 11), 3, 8))
+    SPictureLight run;
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 600, 11),
+                           1.0f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[4][0], params->p[5][0]))
         return MP_OUTOFMEMORY;
-    SPixels overlay = MP_AllocPixels(w, h);
-    SPixels picture = overlay ? MP_WidenAndTurn(c, 1.0f - params->p[2][0]) : nullptr;
-    if (!picture)
-        return MP_OUTOFMEMORY;
-    SGeometryRow geometry(params, 9);
-    const int32_t method = c.method;
-    const float opacity = c.opacity;
-    c.f[kLightExponent] = params->p[3][0] * 1.2f + 1.0f;
-    c.f[kLightHue] = (params->p[4][0] - 0.5f) * 360.0f;
-    c.f[kLightSaturation] = 2.0f * params->p[5][0] - 1.0f;
-    c.third = overlay.get();
     runTable(c, MP_calcPixelFaultExposure_Lut);
-    MP_PlacePicture(c, overlay.get(), pictureBox(c, picture.get(), held01(params->p[1][0]) * 1.99f + 0.01f,
-                                                 held01(params->p[6][0]), held01(params->p[6][1])));
+    MP_PlacePicture(c, run.overlay.get(), pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 1.99f + 0.01f,
+                                                     MP_Held01(params->p[6][0]), MP_Held01(params->p[6][1])));
     MP_ReportLightProgress(0.25f);
-    uint16_t* work = c.destination;
-    const float k = params->p[3][0];
-    if (!lightPass(c, geometry, src, k, method, opacity, method, opacity, MP_calcPixelStructureGlow_Rows2,
-                   MP_calcPixelStructureGlow_Rows1))
-        return MP_OUTOFMEMORY;
-    MP_ReportLightProgress(0.5f);
-    blurOverlay(c, overlay.get(), 0.48f);
-    MP_ReportLightProgress(0.75f);
-    if (!lightPass(c, geometry, work, k, 0, opacity, method, opacity, MP_calcPixelStructureGlow_Rows2,
-                   MP_calcPixelStructureGlow_Rows1))
-        return MP_OUTOFMEMORY;
-    MP_ReportLightProgress(1.0f);
-    finish(c, dst);
-    return MP_SUCCESS;
+    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.48f, params->p[3][0], run.opacity) ? MP_SUCCESS
+                                                                                              : MP_OUTOFMEMORY;
 }
 
 int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
@@ -343,9 +354,9 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
                 uint16_t(g_spotGamma[c.texture[size_t(y) * size_t(c.textureWidth) * 3 + size_t(x)] * 256]);
     MP_PolarTransform(kCanvas, kCanvas, canvas.get(), canvas.get(), 1.0f - (params->p[2][0] + 0.125f), 0.5f, 0.0f,
                       0.5f, 0.5f, 0);
-    const float S = float(std::max(w, h)) * (held01(params->p[1][0]) * 2.99f + 0.01f);
+    const float S = float(std::max(w, h)) * (MP_Held01(params->p[1][0]) * 2.99f + 0.01f);
     const float half = S / float(kCanvas) * 587.0f;
-    const float px = held01(params->p[5][0]), py = held01(params->p[5][1]);
+    const float px = MP_Held01(params->p[5][0]), py = MP_Held01(params->p[5][1]);
     SPlacement box;
     box.picture = canvas.get();
     box.pw = box.ph = kCanvas;
@@ -375,37 +386,30 @@ int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint1
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 720, 17), 3, 8))
+    SPictureLight run;
+    const float k = params->p[3][0] * 1.9f;
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 720, 17),
+                           1.0f - params->p[2][0], k * 1.2f + 1.0f, params->p[4][0], params->p[5][0]))
         return MP_OUTOFMEMORY;
-    SPixels overlay = MP_AllocPixels(w, h);
-    SPixels picture = overlay ? MP_WidenAndTurn(c, 1.0f - params->p[2][0]) : nullptr;
-    SPixels jitter = picture ? MP_AllocPixels(c.textureWidth, c.textureHeight) : nullptr;
+    SPixels jitter = MP_AllocPixels(c.textureWidth, c.textureHeight);
     if (!jitter)
         return MP_OUTOFMEMORY;
-    SGeometryRow geometry(params, 9);
-    const int32_t method = c.method;
-    const float opacity = c.opacity;
-    const float k = params->p[3][0] * 1.9f;
-    c.f[kLightExponent] = k * 1.2f + 1.0f;
-    c.f[kLightHue] = (params->p[4][0] - 0.5f) * 360.0f;
-    c.f[kLightSaturation] = 2.0f * params->p[5][0] - 1.0f;
-    c.third = overlay.get();
     runTable(c, MP_calcPixelLightPower_Lut);
-    fillJitter(jitter.get(), c.textureWidth, c.textureHeight, int32_t(held01(params->p[6][0]) * 1000.0f));
-    SPlacement box = pictureBox(c, picture.get(), held01(params->p[1][0]) * 0.29f + 0.01f, held01(params->p[7][0]),
-                                held01(params->p[7][1]));
+    fillJitter(jitter.get(), c.textureWidth, c.textureHeight, int32_t(MP_Held01(params->p[6][0]) * 1000.0f));
+    SPlacement box = pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 0.29f + 0.01f,
+                                MP_Held01(params->p[7][0]), MP_Held01(params->p[7][1]));
     box.jitter = jitter.get();
-    MP_PlacePicture(c, overlay.get(), box);
+    MP_PlacePicture(c, run.overlay.get(), box);
     MP_ReportLightProgress(0.25f);
-    uint16_t* work = c.destination;
     const float blur[3] = {0.02f, 0.06f, 0.0f};
     const float report[3] = {0.5f, 0.75f, 1.0f};
     for (int32_t pass = 0; pass < 3; ++pass) {
-        if (!lightPass(c, geometry, pass == 0 ? src : work, k, pass == 0 ? method : 0, opacity, method, opacity,
-                       MP_calcPixelStructureFirework_Rows2, MP_calcPixelStructureFirework_Rows1))
+        if (!lightPass(c, *run.geometry, pass == 0 ? src : run.work, k, pass == 0 ? run.method : 0, run.opacity,
+                       run.method, run.opacity, MP_calcPixelStructureFirework_Rows2,
+                       MP_calcPixelStructureFirework_Rows1))
             return MP_OUTOFMEMORY;
         if (pass < 2)
-            blurOverlay(c, overlay.get(), blur[pass]);
+            blurOverlay(c, run.overlay.get(), blur[pass]);
         MP_ReportLightProgress(report[pass]);
     }
     finish(c, dst);

@@ -22,14 +22,6 @@ constexpr int32_t kGeometryRow = 7;
 // Context: n[0..1] centre, n[2] reach of the pass, n[3] disc reach E,
 // f[0] radius of the pass, f[1..3] light, f[4..6] tint, f[7] glow strength,
 // f[8] phase, f[9] intensity; mask = the moon layer.
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
-int32_t wrapColumn(int64_t column, int32_t width)
-{
-    const int64_t m = column % width;
-    return int32_t(m < 0 ? m + width : m);
-}
-
 // The shade of dome point (i, d) of the pass's radius, or false where the
 // point is off the dome or faces away from the light.
 struct SDome {
@@ -64,7 +56,7 @@ void forColumns(const SOverlayJobContext& c, int32_t reach, Visit visit)
     for (int32_t i = -reach; i < reach; ++i) {
         int64_t column = int64_t(c.n[0]) + i;
         if (panorama)
-            column = wrapColumn(column, c.width);
+            column = MP_WrapIndex(column, c.width);
         else if (column < 0 || column >= c.width)
             continue;
         visit(int32_t(column), i);
@@ -222,18 +214,18 @@ int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     c.opacity = bs.opacity;
     // Controls held to their sliders' ranges: they size the passes.
     const float psf = params->previewscalingfactor;
-    const float size = held01(params->p[0][0]);
+    const float size = MP_Held01(params->p[0][0]);
     const float rm = float(float(std::min(w, h)) * (psf > 0.0f ? size * psf / psf : size) * 0.5f + 1.0f);
     const float a = params->p[1][0] * 3.1415927f * 2.0f;
     c.f[1] = 2.0f * float(std::sin(a));
     c.f[2] = float(std::sin(a)) * -0.4f;
     c.f[3] = 2.0f * float(std::cos(a));
-    setTint(c, held01(params->p[3][0]) * 2.0f);
-    c.f[7] = held01(params->p[4][0]) * 3.0f;
-    c.f[8] = held01(params->p[1][0]);
-    c.f[9] = held01(params->p[2][0]);
-    c.n[0] = int32_t(held01(params->p[5][0]) * float(w));
-    c.n[1] = int32_t(held01(params->p[5][1]) * float(h));
+    setTint(c, MP_Held01(params->p[3][0]) * 2.0f);
+    c.f[7] = MP_Held01(params->p[4][0]) * 3.0f;
+    c.f[8] = MP_Held01(params->p[1][0]);
+    c.f[9] = MP_Held01(params->p[2][0]);
+    c.n[0] = int32_t(MP_Held01(params->p[5][0]) * float(w));
+    c.n[1] = int32_t(MP_Held01(params->p[5][1]) * float(h));
     const float rg = float((2.0f * c.f[7] + 1.0f) * rm);
     c.n[3] = int32_t(rm + 1.0f);
     runDomePass(c, MP_calcPixelMoon_Disc, rm, c.n[3]);

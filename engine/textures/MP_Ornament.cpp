@@ -35,8 +35,6 @@ struct SOrnamentJob : SJobContext {
 SOrnamentJob g_job;
 int32_t g_falloff[65536];
 
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
 inline void raise(uint16_t* p, uint16_t v)
 {
     std::atomic_ref<uint16_t> a(*p);
@@ -171,13 +169,13 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     SOrnamentJob& j = g_job;
     j = SOrnamentJob{};
     // Controls held to their sliders: they size the path loops and profiles.
-    const float L = held01(params->p[0][0]);
-    const float Rd = (held01(params->p[1][0]) * 49.0f + 1.0f) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
-    j.extent = held01(params->p[2][0]) * 1.5f;
-    j.rays = held01(params->p[3][0]) * 39.0f + 1.1f;
-    const float Fl = held01(params->p[4][0]) * 2.0f + 0.05f;
-    const float At = held01(params->p[5][0]);
-    const int32_t Z = int32_t(held01(params->p[6][0]) * 10000.0f);
+    const float L = MP_Held01(params->p[0][0]);
+    const float Rd = (MP_Held01(params->p[1][0]) * 49.0f + 1.0f) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
+    j.extent = MP_Held01(params->p[2][0]) * 1.5f;
+    j.rays = MP_Held01(params->p[3][0]) * 39.0f + 1.1f;
+    const float Fl = MP_Held01(params->p[4][0]) * 2.0f + 0.05f;
+    const float At = MP_Held01(params->p[5][0]);
+    const int32_t Z = int32_t(MP_Held01(params->p[6][0]) * 10000.0f);
     MP_SetRandomSeed(int32_t(0x87654321u));
     for (int32_t i = 0; i <= Z; ++i) {
         const int32_t r1 = MP_Random(), r2 = MP_Random();

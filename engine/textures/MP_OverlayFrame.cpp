@@ -82,3 +82,30 @@ void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc ble
     MP_OverlayRunPass(c, plain, blend, MP_OverlayBlends(c), progressEvery);
     std::memcpy(dst, c.destination, MP_PixelCount(c.width, c.height) * 6u);
 }
+
+uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h, uint16_t* src,
+                          uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t* result)
+{
+    *result = MP_OUTOFMEMORY;
+    if (sbpp != 6 || dbpp != 6)
+        return nullptr;
+    auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
+    if (!copy && w > 0 && h > 0)
+        return nullptr;
+    const MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, params);
+    if (!start.run) {
+        *result = start.result;
+        return nullptr;
+    }
+    std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
+    *result = MP_SUCCESS;
+    return copy;
+}
+
+void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst, int32_t progressEvery)
+{
+    c.source = copy;
+    c.third = src;
+    c.destination = dst;
+    MP_FrameFinalBlend(c, progressEvery);
+}

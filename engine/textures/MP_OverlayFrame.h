@@ -27,6 +27,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Core.h"
+#include "MP_Frame.h"
 #include "MP_Maths.h"
 
 #include <cmath>
@@ -53,6 +54,17 @@ int32_t MP_TextureSlotFromSlider(float p, int32_t base, int32_t span);
 // Fills the context's texture from a slot holding pixels of the expected
 // bytes per pixel; false when the slot is empty, too small or of another depth.
 bool MP_TakeTextureSlot(SOverlayJobContext& c, int32_t slot, int32_t bytesPerPixel);
+
+// A slider value held to its range 0..1 (NaN gives 0): for controls from
+// presets and projects that size loops, boxes or tables.
+inline float MP_Held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+// v modulo n in 0..n-1 for any v (n > 0): positions that wrap around the image.
+inline int32_t MP_WrapIndex(int64_t v, int32_t n)
+{
+    const int64_t m = v % n;
+    return int32_t(m < 0 ? m + n : m);
+}
 
 // Index of a value into a 65,536-entry table: trunc(v x 65535) AND 65535,
 // defined for every float (NaN gives the entry of -1e9).
@@ -107,6 +119,17 @@ void MP_OverlayRunPass(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc ble
 // to the destination.
 void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc blend, uint16_t* dst,
                        int32_t progressEvery);
+
+// Kernels that draw straight into the source image (rain, snow, bubbles):
+// bytes per pixel 6, a copy of the source in the scratch buffer (the base of
+// their final blend) and the frame's start. Null when the kernel must return
+// *result at once (-1 without memory, 0 for an empty image).
+uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h, uint16_t* src,
+                          uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t* result);
+
+// Their end: the drawn source blended over the copy into the destination
+// (or copied there when nothing blends).
+void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst, int32_t progressEvery);
 
 // Per-pixel rows: plain stores the effect; blend applies the layer method,
 // the opacity and the geometry opacity g (g <= 0 writes the source back

@@ -19,14 +19,6 @@ namespace {
 constexpr int32_t kBatch = 65536;
 constexpr int32_t kHatchBands = 4;
 
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
-int32_t wrap(int64_t v, int32_t n)
-{
-    const int64_t m = v % n;
-    return int32_t(m < 0 ? m + n : m);
-}
-
 struct SStroke {
     float x, y, strength, length;
     bool pending;
@@ -57,7 +49,7 @@ inline void blendChannel(uint16_t* p, int32_t A, const int32_t* colour)
 void drawRain(const SStrokeJob& j, const SStroke& s)
 {
     static const int32_t grey[3] = {52428, 52428, 52428};
-    int32_t row = wrap(int64_t(s.y), j.height);
+    int32_t row = MP_WrapIndex(int64_t(s.y), j.height);
     const float invL = float(1.0f / s.length);
     float x = s.x;
     for (int32_t step = 0; step < int32_t(s.length); ++step) {
@@ -65,7 +57,7 @@ void drawRain(const SStrokeJob& j, const SStroke& s)
         const float ix = std::trunc(x);
         const float a1 = float(float(1.0f - (x - ix)) * s.strength * f);
         const float a2 = float(f * ((1.0f - a1) * s.strength));
-        const int32_t column = wrap(int64_t(ix), j.width);
+        const int32_t column = MP_WrapIndex(int64_t(ix), j.width);
         uint16_t* line = j.image + size_t(row) * size_t(j.width) * 3;
         blendChannel(line + size_t(column) * 3, int32_t(a1 * 16383.0f), grey);
         blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3, int32_t(a2 * 16383.0f), grey);
@@ -121,33 +113,19 @@ void MP_calcPixelHatching_Strokes(TaskFuncParams t)
 
 float draw() { return float(MP_Random() & 0x7FFF); }
 
-// The common end: the drawn source blended over the kept copy.
-void finalBlend(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst, int32_t progressEvery)
-{
-    c.source = copy;
-    c.third = src;
-    c.destination = dst;
-    MP_FrameFinalBlend(c, progressEvery);
-}
-
 template <bool Hatching>
 int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
-    if (sbpp != 6 || dbpp != 6)
-        return MP_OUTOFMEMORY;
-    auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
-    if (!copy && w > 0 && h > 0)
-        return MP_OUTOFMEMORY;
     SStrokeJob& j = g_strokes;
     j = SStrokeJob{};
-    const MP_FrameStart start = MP_BeginFrame(j, {4, 5}, w, h, src, dst, params);
-    if (!start.run)
-        return start.result;
-    std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
-    const float density = held01(params->p[0][0]) * 0.99f + 0.01f;
-    float length = (held01(params->p[1][0]) * 0.99f + 0.01f) * float(std::pow(float(h), 0.6f));
+    int32_t result;
+    uint16_t* copy = MP_BeginDrawing(j, {4, 5}, w, h, src, dst, sbpp, dbpp, params, &result);
+    if (!copy)
+        return result;
+    const float density = MP_Held01(params->p[0][0]) * 0.99f + 0.01f;
+    float length = (MP_Held01(params->p[1][0]) * 0.99f + 0.01f) * float(std::pow(float(h), 0.6f));
     if (Hatching)
         length *= float(std::sqrt(MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f)));
     j.slope = (params->p[2][0] - 0.5f) * (Hatching ? 4.0f : 2.0f);
@@ -189,7 +167,7 @@ int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
         MP_WaitForTasks();
         MP_ReportKernelProgress(i, N);
     }
-    finalBlend(j, copy, src, dst, 8);
+    MP_EndDrawing(j, copy, src, dst, 8);
     return MP_SUCCESS;
 }
 
@@ -251,16 +229,11 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
 {
     if (!params)
         return MP_ZEROPOINTER;
-    if (sbpp != 6 || dbpp != 6)
-        return MP_OUTOFMEMORY;
-    auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
-    if (!copy && w > 0 && h > 0)
-        return MP_OUTOFMEMORY;
     SJobContext c;
-    const MP_FrameStart start = MP_BeginFrame(c, {3, 4}, w, h, src, dst, params);
-    if (!start.run)
-        return start.result;
-    std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
+    int32_t result;
+    uint16_t* copy = MP_BeginDrawing(c, {3, 4}, w, h, src, dst, sbpp, dbpp, params, &result);
+    if (!copy)
+        return result;
     MP_SetRandomSeed(0x12345678);
     const uint8_t* data = MP_GetTextureData(kSnowSlot);
     // The atlas: flake tiles in columns 0..511, shapes in 512..575, 10 tile rows.
@@ -269,9 +242,9 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     if (atlasFits) {
         const SAtlas atlas{reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kSnowSlot)};
         const float psf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
-        const float density = held01(params->p[0][0]) * 0.99f + 0.01f;
-        const float size = held01(params->p[1][0]) * 0.99f + 0.01f;
-        const float gainScale = float(held01(params->p[2][0]) * 5.065918e-06f);
+        const float density = MP_Held01(params->p[0][0]) * 0.99f + 0.01f;
+        const float size = MP_Held01(params->p[1][0]) * 0.99f + 0.01f;
+        const float gainScale = float(MP_Held01(params->p[2][0]) * 5.065918e-06f);
         const int32_t N = int32_t(density * 40000.0f * psf);
         for (int32_t layer = 0; layer < 10; ++layer) {
             for (int32_t n = 0; n < N; ++n) {
@@ -290,6 +263,6 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
             MP_ReportKernelProgress(layer, 9);
         }
     }
-    finalBlend(c, copy, src, dst, -1);
+    MP_EndDrawing(c, copy, src, dst, -1);
     return MP_SUCCESS;
 }

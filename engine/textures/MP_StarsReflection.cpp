@@ -17,14 +17,6 @@
 
 namespace {
 
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
-int32_t wrap(int64_t v, int32_t n)
-{
-    const int64_t m = v % n;
-    return int32_t(m < 0 ? m + n : m);
-}
-
 // ---- stars: f[0..2] sky colour, f[3] horizon, mask = the star layer ----
 
 struct SStarsEffect {
@@ -83,7 +75,7 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
         const int32_t cx = int32_t(float(c.width) * fx), cy = int32_t(float(c.height) * fy);
         const int32_t E = int32_t(R + 1.0f);
         for (int32_t dy = -E; dy < E; ++dy) {
-            uint16_t* row = layer + size_t(wrap(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
+            uint16_t* row = layer + size_t(MP_WrapIndex(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
             for (int32_t dx = -E; dx < E; ++dx) {
                 const float px = float(float(dx) + ox), py = float(float(dy) + oy);
                 const float d2 = float(px * px + py * py);
@@ -91,7 +83,7 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
                     continue;
                 const float v = float(1.0f - float(std::sqrt(d2)) * invR);
                 const float vc = float(v * v * v);
-                uint16_t* p = row + size_t(wrap(int64_t(cx) + dx, c.width)) * 3;
+                uint16_t* p = row + size_t(MP_WrapIndex(int64_t(cx) + dx, c.width)) * 3;
                 for (int32_t ch = 0; ch < 3; ++ch)
                     p[ch] = uint16_t(std::max<int32_t>(p[ch], int32_t(vc * colour[ch])));
             }
@@ -172,7 +164,7 @@ int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     if (!s.run)
         return s.result;
     c.mask = layer;
-    const float density = held01(params->p[0][0]);
+    const float density = MP_Held01(params->p[0][0]);
     c.f[0] = params->p[4][2];
     c.f[1] = params->p[4][3];
     c.f[2] = params->p[4][4];
@@ -181,7 +173,7 @@ int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     MP_FrameRunTable(MP_calcPixelStars_Lut, c);
     std::memset(layer, 0, MP_PixelCount(w, h) * 6u);
     drawStars(c, layer, float(density * density) * 10000.0f,
-              held01(params->p[1][0]) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f));
+              MP_Held01(params->p[1][0]) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f));
     MP_FrameRunRows(MP_calcPixelStars_Rows2, MP_calcPixelStars_Rows1, c, 8);
     return MP_SUCCESS;
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-float held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
-
 // ---- structure tone: f[0] k, f[1] hue shift, f[2] saturation shift, f[3] bs,
 // f[4] bh, f[5] window fraction O; texture = the turned copy ----
 
@@ -227,14 +225,14 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
     j.texture = reinterpret_cast<const uint16_t*>(texture);
     j.textureWidth = tw;
     j.textureHeight = th;
-    j.count = int32_t(held01(params->p[1][0]) * 127.0f + 1.0f);
-    const float q = float(std::max(w, h)) * held01(params->p[2][0]) / 640.0f;
+    j.count = int32_t(MP_Held01(params->p[1][0]) * 127.0f + 1.0f);
+    const float q = float(std::max(w, h)) * MP_Held01(params->p[2][0]) / 640.0f;
     j.side = int32_t(q * 128.0f);
     const float I = 2.0f * params->p[3][0] - 1.0f;
     j.darken = !(I < 0.0f);
     j.strength = int32_t(MP_ClampF(I, -1.0f, 1.0f) * (j.darken ? 1024.0f : -1024.0f));
     markDustRows(j);
-    placeSpecks(j, int32_t(held01(params->p[4][0]) * 1000.0f), held01(params->p[5][0]), held01(params->p[5][1]));
+    placeSpecks(j, int32_t(MP_Held01(params->p[4][0]) * 1000.0f), MP_Held01(params->p[5][0]), MP_Held01(params->p[5][1]));
     const bool blends = MP_FrameBlends(j);
     if (!blends && dst != src)
         std::memcpy(dst, src, MP_PixelCount(w, h) * 6u);  // the specks are drawn into the image itself
