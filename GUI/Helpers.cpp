@@ -260,9 +260,80 @@ void SRangedRect::reset()
     setRangeY(0.0f, 0.0f);
 }
 
-QRect SRangedRectI::rect() const
+int SRangedInt::set(int v)
 {
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+    value = clampInt(v, minimum, maximum);
+    return value;
+}
+
+void SRangedInt::setRange(int lo, int hi)
+{
+    minimum = lo;
+    maximum = hi;
+    set(value);
+}
+
+SRangedRectI::SRangedRectI(const SRangedRectI& r, const SRangedRect& f)
+{
+    setRangeX(r.p1.x.minimum, r.p1.x.maximum);
+    setRangeY(r.p1.y.minimum, r.p1.y.maximum);
+    const int w = r.width() < 1 ? 0 : r.width();
+    const int h = r.height() < 1 ? 0 : r.height();
+    setValues(r.left() + roundToInt(float(w) * f.p1.x.value), r.top() + roundToInt(float(h) * f.p1.y.value),
+              r.left() + roundToInt(float(w) * f.p2.x.value), r.top() + roundToInt(float(h) * f.p2.y.value));
+}
+
+void SRangedRectI::setTopLeft(const QPoint& p)
+{
+    p1.x.set(p.x());
+    p1.y.set(p.y());
+}
+
+void SRangedRectI::setBottomRight(const QPoint& p)
+{
+    p2.x.set(p.x());
+    p2.y.set(p.y());
+}
+
+void SRangedRectI::setValues(int l, int t, int r, int b)
+{
+    setTopLeft(QPoint(l, t));
+    setBottomRight(QPoint(r, b));
+}
+
+void SRangedRectI::setRangeX(int lo, int hi)
+{
+    p1.x.setRange(lo, hi);
+    p2.x.setRange(lo, hi);
+}
+
+void SRangedRectI::setRangeY(int lo, int hi)
+{
+    p1.y.setRange(lo, hi);
+    p2.y.setRange(lo, hi);
+}
+
+void SRangedRectI::setRanges(int xLo, int xHi, int yLo, int yHi)
+{
+    setRangeX(xLo, xHi);
+    setRangeY(yLo, yHi);
+}
+
+void SRangedRectI::rangesFromValues() { setRanges(left(), right(), top(), bottom()); }
+
+void SRangedRectI::maximize()
+{
+    p1.x.set(p1.x.minimum);
+    p1.y.set(p1.y.minimum);
+    p2.x.set(p2.x.maximum);
+    p2.y.set(p2.y.maximum);
+}
+
+QRect SRangedRectI::rect() const { return QRect(QPoint(left(), top()), QPoint(right(), bottom())); }
+
+bool SRangedRectI::operator!=(const SRangedRectI& o) const
+{
+    return left() != o.left() || top() != o.top() || right() != o.right() || bottom() != o.bottom();
 }
 
 // ---- image view -------------------------------------------------------------

@@ -106,13 +106,60 @@ struct SRangedRect
     void reset();
 };
 
+// An integer that stays inside its own range; a reversed range clamps to the
+// median of value, minimum and maximum. New: value and range 0.
+struct SRangedInt
+{
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+
+    int set(int v);
+    void setRange(int lo, int hi);
+};
+
+struct SRangedPointI
+{
+    SRangedInt x;
+    SRangedInt y;
+};
+
+// An integer rectangle whose four edges each clamp into a range of their own:
+// p1 is left/top, p2 right/bottom. Every setter clamps; narrowing a range
+// pulls the edges inside at once. Widths are right - left (not + 1).
 struct SRangedRectI
 {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
+    SRangedPointI p1;
+    SRangedPointI p2;
+
+    SRangedRectI() = default;
+    // Ranges from r's left and top edges; edges at the fractions f of r's span
+    // (a span below 1 counts as 0), rounded half away from zero.
+    SRangedRectI(const SRangedRectI& r, const SRangedRect& f);
+
+    int left() const { return p1.x.value; }
+    int top() const { return p1.y.value; }
+    int right() const { return p2.x.value; }
+    int bottom() const { return p2.y.value; }
+    int width() const { return right() - left(); }
+    int height() const { return bottom() - top(); }
+
+    void setLeft(int v) { p1.x.set(v); }
+    void setTop(int v) { p1.y.set(v); }
+    void setRight(int v) { p2.x.set(v); }
+    void setBottom(int v) { p2.y.set(v); }
+    void setTopLeft(const QPoint& p);
+    void setBottomRight(const QPoint& p);
+    void setValues(int l, int t, int r, int b);
+    void setRangeX(int lo, int hi);
+    void setRangeY(int lo, int hi);
+    void setRanges(int xLo, int xHi, int yLo, int yHi);
+    void rangesFromValues();
+    void maximize();
+
     QRect rect() const;
+    bool operator!=(const SRangedRectI& other) const;
+    bool operator==(const SRangedRectI& other) const { return !(*this != other); }
 };
 
 // ---- image view -------------------------------------------------------------

@@ -87,13 +87,82 @@ TEST(Helpers, RangedValues)
     EXPECT_FLOAT_EQ(r.p1.x.maximum, 0.0f);
     EXPECT_FLOAT_EQ(r.p1.x.setValue(3.0f), 0.0f);
 
-    SRangedRectI ri{1, 2, 10, 20};
-    EXPECT_EQ(ri.rect(), QRect(QPoint(1, 2), QPoint(10, 20)));
-
     int data = 0;
     EXPECT_TRUE(SImageView(&data, QSize(2, 2)).isValid());
     EXPECT_FALSE(SImageView(&data, QSize(0, 2)).isValid());
     EXPECT_TRUE(SImageView(&data, QSize(2, 2)) == SImageView(&data, QSize(2, 2)));
+}
+
+TEST(Helpers, RangedIntegerClampsIntoItsRange)
+{
+    // A reversed range (10..5) stores the median of value, 10 and 5.
+    struct Case
+    {
+        int lo, hi, value, expected;
+    };
+    const Case cases[] = {{0, 300, 500, 300}, {0, 300, -4, 0}, {0, 300, 120, 120},
+                          {10, 5, 7, 7},      {10, 5, 20, 10}, {10, 5, 0, 5}};
+    for (const Case& c : cases)
+    {
+        SRangedInt v;
+        v.setRange(c.lo, c.hi);
+        EXPECT_EQ(v.set(c.value), c.expected) << c.lo << ".." << c.hi << " <- " << c.value;
+        EXPECT_EQ(v.value, c.expected);
+    }
+}
+
+TEST(Helpers, RangedRectIKeepsEdgesInsideTheirRanges)
+{
+    SRangedRectI r;
+    EXPECT_EQ(r.rect(), QRect(QPoint(0, 0), QPoint(0, 0)));
+    r.setLeft(500);
+    EXPECT_EQ(r.left(), 0);  // a new rectangle's ranges are 0..0
+
+    r.setRanges(0, 300, 0, 200);
+    r.setValues(500, 20, 250, 400);
+    EXPECT_EQ(r.left(), 300);
+    EXPECT_EQ(r.right(), 250);
+    EXPECT_EQ(r.bottom(), 200);
+    r.setRangeX(0, 100);  // narrowing pulls both horizontal edges inside
+    EXPECT_EQ(r.left(), 100);
+    EXPECT_EQ(r.right(), 100);
+    EXPECT_EQ(r.top(), 20);
+
+    r.setRanges(0, 639, 0, 479);
+    r.maximize();
+    EXPECT_EQ(r.rect(), QRect(QPoint(0, 0), QPoint(639, 479)));
+
+    SRangedRectI a = r;
+    EXPECT_FALSE(a != r);
+    a.setRangeX(-10, 10);  // ranges are not compared, values are
+    a.setValues(0, 0, 10, 479);
+    EXPECT_TRUE(a != r);
+    a.setRight(639);
+    EXPECT_TRUE(a != r);  // 639 is outside -10..10
+    a.rangesFromValues();
+    EXPECT_EQ(a.p2.x.maximum, 10);
+    EXPECT_EQ(a.p1.y.minimum, 0);
+    EXPECT_EQ(a.p2.y.maximum, 479);
+}
+
+TEST(Helpers, RangedRectIFromFractions)
+{
+    SRangedRectI r;
+    r.setRanges(10, 110, 20, 220);
+    r.setValues(10, 20, 110, 220);
+    SRangedRect f;
+    f.setValues(0.25f, 0.5f, 0.75f, 1.0f);
+    const SRangedRectI q(r, f);
+    EXPECT_EQ(q.rect(), QRect(QPoint(35, 120), QPoint(85, 220)));
+    EXPECT_EQ(q.p2.x.minimum, 10);
+    EXPECT_EQ(q.p2.y.maximum, 220);
+
+    // A span below 1 maps every fraction onto the first edge.
+    SRangedRectI flat;
+    flat.setRanges(0, 50, 0, 50);
+    flat.setValues(30, 30, 30, 10);
+    const SRangedRectI z(flat, f);
+    EXPECT_EQ(z.rect(), QRect(QPoint(30, 30), QPoint(30, 30)));
 }
 
 TEST(Helpers, ElideMiddle)
