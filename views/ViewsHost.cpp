@@ -1,0 +1,36 @@
+#include "ViewsHost.h"
+
+#include "GUI/Dialogs.h"
+
+#include <QSize>
+
+namespace {
+IViewsHost* g_host = nullptr;
+}
+
+IViewsHost* viewsHost() { return g_host; }
+void setViewsHost(IViewsHost* host) { g_host = host; }
+
+SHostImage hostCurrentImage() { return g_host ? g_host->currentImage() : SHostImage(); }
+SHostImage hostSeriesPreviewImage() { return g_host ? g_host->seriesPreviewImage() : SHostImage(); }
+QSize hostSeriesSize() { return g_host ? g_host->seriesSize() : QSize(); }
+QString hostSettingsPath() { return g_host ? g_host->settingsPath() : QString(); }
+bool hostSafetyPrompts() { return g_host ? g_host->safetyPromptsEnabled() : true; }
+QString hostExpandStyleSheet(const QString& sheet) { return g_host ? g_host->expandStyleSheet(sheet) : sheet; }
+
+bool hostAskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                     const QString& no)
+{
+    return g_host && g_host->askQuestion(parent, title, text, yes, no);
+}
+
+QPoint hostCursorPos() { return g_host ? g_host->cursorPos() : QPoint(); }
+
+bool runQuestionBox(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                    const QString& no)
+{
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, yes, no);
+    box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    box.exec();
+    return box.isAccepted();
+}
