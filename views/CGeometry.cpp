@@ -199,6 +199,12 @@ void CGeometry::LayoutHandles()
     }
 }
 
+void CGeometry::ClearHover()
+{
+    for (SGeometryHandle& h : m_Handles)
+        h.hovered = false;
+}
+
 int CGeometry::HoverRadius(int i) const
 {
     const SGeometryHandle& h = m_Handles[i];

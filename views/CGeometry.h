@@ -50,6 +50,7 @@ public:
     int HoverRadius(int handle) const;
 
     void LayoutHandles();
+    void ClearHover();
     void MousePress(const QMouseEvent* event, bool justSelected);
     void MouseMove(const QMouseEvent* event);
     void MouseRelease(const QMouseEvent* event);

@@ -23,3 +23,11 @@ void SCropData::Reset()
     rFrame = SRangedRect();
     rFrame.setValues(0.0f, 0.0f, 1.0f, 1.0f);
 }
+
+SRangedRectI rangedRect(const QRect& r)
+{
+    SRangedRectI q;
+    q.setRanges(r.left(), r.right(), r.top(), r.bottom());
+    q.setValues(r.left(), r.top(), r.right(), r.bottom());
+    return q;
+}

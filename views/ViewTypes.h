@@ -62,6 +62,9 @@ struct SPickerBlock
 };
 static_assert(sizeof(SPickerBlock) == 1024);
 
+// A ranged rectangle whose ranges are its own bounds.
+SRangedRectI rangedRect(const QRect& r);
+
 // 4 while a colour pick runs, 0 during a position pick, -1 otherwise.
 extern int g_iPickMode;
 // The main preview's picture label, set by the preview; null before.
