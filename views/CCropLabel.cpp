@@ -1,5 +1,7 @@
 #include "CCropLabel.h"
 
+#include "ViewHelpers.h"
+
 #include "GUI/ShortcutSettings.h"
 
 #include <QFontMetrics>
@@ -22,25 +24,14 @@ void CCropLabel::SetupShortcuts(CShortcutSettings* settings)
     if (!settings)
         return;
     settings->setGroup("CropWindow");
-    const char* actions[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
-    const int modifiers[3] = {0, int(Qt::SHIFT), int(Qt::CTRL)};
-    for (int m = 0; m < 3; ++m)
-        for (int a = 0; a < 4; ++a) {
-            QShortcut* s = settings->createShortcut(this, actions[a], modifiers[m]);
-            if (!s)
-                continue;
-            s->setAutoRepeat(false);
-            connect(s, &QShortcut::activated, this, [this, id = 4 * m + a] { OnMoveSelection(id); });
-        }
+    createMoveShortcuts(settings, this, [this](int id) { OnMoveSelection(id); });
 }
 
 void CCropLabel::OnMoveSelection(int id)
 {
-    static const QPoint directions[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    static const int steps[3] = {1, 5, 10};
     if (id < 0 || id > 11)
         return;
-    const QPoint d = directions[id % 4] * steps[id / 4];
+    const QPoint d = keyMoveDelta(id);
     m_pSelection->MoveBy(d.x(), d.y());
     emit SigUpdate(0);
 }

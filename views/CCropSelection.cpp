@@ -284,19 +284,19 @@ void CCropSelection::OnMouseRelease(const QMouseEvent* event)
 {
     if (!hasPicture() || event->button() != Qt::LeftButton)
         return;
-    for (SCropHandle& h : m_Handles) {
-        if (!h.visible)
-            continue;
-        h.dx = h.dy = 0;
-        h.hovered = h.dragging = false;
-    }
+    dropHandles();
     hover(event->position().toPoint(), event->buttons());
 }
 
 void CCropSelection::OnLeave()
 {
-    if (!hasPicture())
-        return;
+    if (hasPicture())
+        dropHandles();
+}
+
+// Every visible handle loses its grab offset, hover and drag.
+void CCropSelection::dropHandles()
+{
     for (SCropHandle& h : m_Handles) {
         if (!h.visible)
             continue;

@@ -71,6 +71,7 @@ private:
     float ratio() const { return m_pData->fAspectRatio; }
     bool hasRatio() const { return m_pData->fAspectRatio > 0.0f; }
     void hover(const QPoint& p, Qt::MouseButtons buttons);
+    void dropHandles();
     void dragEdge(const SCropHandle& h, const QPoint& p);
     void dragEdgeWithRatio(const SCropHandle& h, const QPoint& p);
     void paintHelpers(QPainter* painter);

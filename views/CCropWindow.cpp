@@ -1,6 +1,7 @@
 #include "CCropWindow.h"
 
 #include "CCropLabel.h"
+#include "ViewHelpers.h"
 #include "ViewsHost.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -31,20 +32,6 @@ constexpr float kThirdFraction = 0.3333334f;
 const char* const kHiddenArrows =
     "QDoubleSpinBox::up-button { width: 0px; height: 0px; } QDoubleSpinBox::down-button { width: 0px; height: 0px; }";
 
-QString toolTipText(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
-void log(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QSize screenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1920, 1080);
-}
-
 QSpacerItem* edgeSpacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 
 }  // namespace
@@ -53,7 +40,7 @@ CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iM
 {
     m_Aspect.Set(-1.0f, -1.0f, CAspectRatio::eFREE);
     m_Aspect.SetPreset(CAspectRatio::eFREE);
-    const QSize screen = screenSize();
+    const QSize screen = primaryScreenSize();
     m_iWidth = int(0.8 * screen.width());
     m_iHeight = int(0.8 * screen.height());
     m_iHandleSize = std::max(3, roundToInt(float(screen.width()) / 1440.0f * 3.0f));
@@ -83,7 +70,7 @@ QPushButton* CCropWindow::iconButton(const QString& icon, const char* tip, int w
 {
     auto* b = new QPushButton(this);
     b->setIcon(QIcon::fromTheme(icon, QIcon()));
-    b->setToolTip(toolTipText(tr(tip)));
+    b->setToolTip(richToolTip(tr(tip)));
     b->setFixedSize(w, h);
     b->setCheckable(checkable);
     return b;
@@ -98,7 +85,7 @@ QDoubleSpinBox* CCropWindow::valueBox(const char* tip, int which)
     box->setKeyboardTracking(true);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setStyleSheet(kHiddenArrows);
-    box->setToolTip(toolTipText(tr(tip)));
+    box->setToolTip(richToolTip(tr(tip)));
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, which] { OnAspectValueChanged(which); });
     return box;
 }
@@ -111,7 +98,7 @@ QHBoxLayout* CCropWindow::buildAspectRow()
     connect(m_pResetAspectButton, &QPushButton::clicked, this, &CCropWindow::OnAspectReset);
     row->addWidget(m_pResetAspectButton);
     m_pAspectCombo = new GUI::CComboBox(this);
-    m_pAspectCombo->setToolTip(toolTipText(tr("tooltip Crop Window Aspect Ratio")));
+    m_pAspectCombo->setToolTip(richToolTip(tr("tooltip Crop Window Aspect Ratio")));
     m_pAspectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pAspectCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectCombo->setMaxVisibleItems(30);
@@ -164,7 +151,7 @@ QWidget* CCropWindow::buildSubtitleRow()
     m_pSubtitle = new QLineEdit(m_pSubtitleRow);
     m_pSubtitle->setFixedSize(m_iWidth / 2, 26);
     m_pSubtitle->setMaxLength(1000);
-    m_pSubtitle->setToolTip(toolTipText(tr("tooltip Crop Window SubTitle")));
+    m_pSubtitle->setToolTip(richToolTip(tr("tooltip Crop Window SubTitle")));
     connect(m_pSubtitle, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     row->addWidget(m_pSubtitle, 0, Qt::AlignLeft);
     row->addStretch(1);
@@ -202,7 +189,7 @@ QHBoxLayout* CCropWindow::buildButtonRow()
     auto textButton = [this](const QString& text, const char* tip) {
         auto* b = new QPushButton(text, this);
         b->setFixedSize(76, 34);
-        b->setToolTip(toolTipText(tr(tip)));
+        b->setToolTip(richToolTip(tr(tip)));
         return b;
     };
     QPushButton* reset = textButton(tr("Reset"), "tooltip Crop Window Reset");
@@ -229,8 +216,8 @@ void CCropWindow::showEvent(QShowEvent* event)
     const SHostImage image = hostCurrentImage();
     const int w = image.isValid() ? image.width : 0;
     const int h = image.isValid() ? image.height : 0;
-    log(QString("CCropWindow::showEvent -> Window size: %1 / %2").arg(width()).arg(height()));
-    log(QString("CCropWindow::showEvent -> Image size: %1 / %2").arg(w).arg(h));
+    logLine(QString("CCropWindow::showEvent -> Window size: %1 / %2").arg(width()).arg(height()));
+    logLine(QString("CCropWindow::showEvent -> Image size: %1 / %2").arg(w).arg(h));
     m_Aspect.SetImageSize(w, h);
     const int smallest = 24 * m_iHandleSize + 8;
     m_pLabel->selection()->setEnabled(w >= smallest && h >= smallest);
@@ -242,13 +229,13 @@ void CCropWindow::showEvent(QShowEvent* event)
 void CCropWindow::hideEvent(QHideEvent* event)
 {
     m_pLabel->setPixmap(QPixmap());
-    log("CCropWindow::hideEvent -> Pixmap has been destroyed.");
+    logLine("CCropWindow::hideEvent -> Pixmap has been destroyed.");
     GUI::CDialog::hideEvent(event);
 }
 
 void CCropWindow::Reset()
 {
-    log(QString("CCropWindow::Reset() - Window mode: %1").arg(m_iMode));
+    logLine(QString("CCropWindow::Reset() - Window mode: %1").arg(m_iMode));
     m_Data.Reset();
     m_pLabel->selection()->Reset();
     m_pLabel->ClearImageArea();
@@ -272,7 +259,7 @@ void CCropWindow::ResetAspectControls()
 
 void CCropWindow::SetUpAspectRatios()
 {
-    log("CCropWindow::SetUpAspectRatios()");
+    logLine("CCropWindow::SetUpAspectRatios()");
     const bool enabled = m_pLabel->selection()->isEnabled();
     const bool blocked = m_pAspectCombo->blockSignals(true);
     m_pAspectCombo->clear();
@@ -283,7 +270,7 @@ void CCropWindow::SetUpAspectRatios()
             m_pAspectCombo->addItem(QIcon(), item.text, QVariant::fromValue(CAspectRatio::ERatios(item.value)));
     }
     m_pAspectCombo->blockSignals(blocked);
-    log(QString("CCropWindow::SetUpAspectRatios() -> %1 Item(s) available.").arg(m_pAspectCombo->count()));
+    logLine(QString("CCropWindow::SetUpAspectRatios() -> %1 Item(s) available.").arg(m_pAspectCombo->count()));
     m_pAspectCombo->setCurrentIndexSilently(-1, true);
     m_pAspectCombo->setCurrentIndex(enabled ? 1 : 0);
 }
@@ -291,12 +278,12 @@ void CCropWindow::SetUpAspectRatios()
 SCropResult CCropWindow::Show()
 {
     SCropResult result;
-    log(QString("CCropWindow::Show() -> %1 Aspect presets found.").arg(int(CAspectRatio::eCOUNT)));
-    log(QString("CCropWindow::Show() -> Handle size: %1").arg(m_iHandleSize));
+    logLine(QString("CCropWindow::Show() -> %1 Aspect presets found.").arg(int(CAspectRatio::eCOUNT)));
+    logLine(QString("CCropWindow::Show() -> Handle size: %1").arg(m_iHandleSize));
     if (GUI::CDialog::Show() != eACCEPTED)
         return result;
     if (m_pLabel->IsCropped()) {
-        log("CCropWindow::Show() -> Crop is used...");
+        logLine("CCropWindow::Show() -> Crop is used...");
         result.data.bCropUsed = true;
         result.data.rFrame = m_pLabel->selection()->NormalizedFrame();
     }
@@ -314,11 +301,11 @@ SCropResult CCropWindow::Show()
 void CCropWindow::logResult(const SCropResult& result) const
 {
     const SRangedRect& f = result.data.rFrame;
-    log(QString("CCropWindow::Show() -> %1 / %2 / %3 / %4")
+    logLine(QString("CCropWindow::Show() -> %1 / %2 / %3 / %4")
             .arg(f.p1.x.value).arg(f.p2.x.value).arg(f.p1.y.value).arg(f.p2.y.value));
     const SHostImage image = hostCurrentImage();
     const float w = float(image.width), h = float(image.height);
-    log(QString("CCropWindow::Show() -> %1 / %2 ==> %3 / %4")
+    logLine(QString("CCropWindow::Show() -> %1 / %2 ==> %3 / %4")
             .arg(image.width).arg(image.height)
             .arg(roundToInt(f.p2.x.value * w) - roundToInt(f.p1.x.value * w))
             .arg(roundToInt(f.p2.y.value * h) - roundToInt(f.p1.y.value * h)));
@@ -367,14 +354,14 @@ bool CCropWindow::renderCanvas()
     QImage canvas(reinterpret_cast<const uchar*>(m_Canvas.Data()), cw, ch, cw * 4, QImage::Format_ARGB32);
     CThreadSafePixmap pixmap(&canvas);
     m_pLabel->setPixmap(pixmap.pixmap);
-    repaint();
+    m_pLabel->repaint();  // only the picture changed
     return true;
 }
 
 void CCropWindow::Update(quint32 flags)
 {
     if (!isVisible())
-        log("CCropWindow::Update() -> Skipping image update.");
+        logLine("CCropWindow::Update() -> Skipping image update.");
     else
         renderCanvas();
     if (flags & 1) {
@@ -417,7 +404,7 @@ void CCropWindow::OnUpdate(quint32 flags) { Update(flags); }
 
 void CCropWindow::OnAspectSelected(int index)
 {
-    log(QString("CCropWindow::OnAspectSelected() -> %1").arg(index));
+    logLine(QString("CCropWindow::OnAspectSelected() -> %1").arg(index));
     m_Aspect.width = m_Aspect.height = -1.0f;
     m_Aspect.Set(-1.0f, -1.0f, CAspectRatio::eFREE);
     if (index >= 0 && index < m_pAspectCombo->count())
@@ -461,7 +448,7 @@ void CCropWindow::OnHelperChanged(int id)
 void CCropWindow::OnEnableCenter(bool on)
 {
     m_Data.bCenterMark = on;
-    log(QString("CCropWindow::OnEnableCenter()-> %1").arg(on));
+    logLine(QString("CCropWindow::OnEnableCenter()-> %1").arg(on));
     Update(3);
 }
 

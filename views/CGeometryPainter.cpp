@@ -2,6 +2,7 @@
 
 #include "CGeometryLabel.h"
 #include "HDRPositionPicker.h"
+#include "ViewHelpers.h"
 #include "ViewsHost.h"
 
 #include "GUI/HDRSlider.h"
@@ -26,15 +27,7 @@
 
 namespace {
 
-QString toolTipText(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
 const float kStrengths[3] = {0.7f, 0.5f, 0.3f};
-
-QSize primaryScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1920, 1080);
-}
 
 }  // namespace
 
@@ -100,7 +93,7 @@ void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)
         s->setDefaultValueNormalized(0.5f);
         s->setValueNormalized(0.5f);
         s->setControlTracking(true);
-        s->setToolTip(toolTipText(tr(sliders[i].tip)));
+        s->setToolTip(richToolTip(tr(sliders[i].tip)));
         connect(s, &HDRSlider::controlUpdated, this, &CGeometryPainter::OnSliderControlUpdated);
         connect(s, &HDRSlider::controlFinished, this, &CGeometryPainter::OnSliderControlFinished);
         row->addWidget(s);
@@ -121,7 +114,7 @@ QPushButton* CGeometryPainter::addButton(QHBoxLayout* row, const QString& name, 
         b->setFixedSize(34, 34);
     }
     b->setObjectName(name);
-    b->setToolTip(toolTipText(tr(tip)));
+    b->setToolTip(richToolTip(tr(tip)));
     row->addWidget(b);
     m_Buttons << b;
     return b;
@@ -290,62 +283,49 @@ void CGeometryPainter::commit()
     m_pPicker->emitValueUpdated();
 }
 
-void CGeometryPainter::OnAddPos()
+void CGeometryPainter::editSets(const std::function<void(CGeometrySets&)>& edit)
 {
     if (!m_pPicker)
         return;
-    m_pLabel->sets().AddGeometry(true);
+    edit(m_pLabel->sets());
     commit();
+}
+
+void CGeometryPainter::OnAddPos()
+{
+    editSets([](CGeometrySets& sets) { sets.AddGeometry(true); });
 }
 
 void CGeometryPainter::OnAddNeg()
 {
-    if (!m_pPicker)
-        return;
-    m_pLabel->sets().AddGeometry(false);
-    commit();
+    editSets([](CGeometrySets& sets) { sets.AddGeometry(false); });
 }
 
 void CGeometryPainter::OnDuplicateSelected()
 {
-    if (!m_pPicker)
-        return;
-    m_pLabel->sets().DuplicateSelected();
-    commit();
+    editSets([](CGeometrySets& sets) { sets.DuplicateSelected(); });
 }
 
 void CGeometryPainter::OnDeleteSelected()
 {
-    if (!m_pPicker)
-        return;
-    m_pLabel->sets().DeleteSelected();
-    commit();
+    editSets([](CGeometrySets& sets) { sets.DeleteSelected(); });
 }
 
 void CGeometryPainter::OnInvertSelected()
 {
-    if (!m_pPicker)
-        return;
-    m_pLabel->sets().InvertGeometry(m_pLabel->sets().SelectedIndex());
-    commit();
+    editSets([](CGeometrySets& sets) { sets.InvertGeometry(sets.SelectedIndex()); });
 }
 
 void CGeometryPainter::OnInvertAll()
 {
-    if (!m_pPicker)
-        return;
-    m_pLabel->sets().InvertAll();
-    commit();
+    editSets([](CGeometrySets& sets) { sets.InvertAll(); });
 }
 
 void CGeometryPainter::OnMoveGeometry(int move)
 {
-    static const QPoint directions[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    static const int steps[3] = {1, 5, 10};
     if (move < 0 || move > 11)
         return;
-    m_pLabel->sets().MoveSelected(directions[move % 4] * steps[move / 4]);
-    commit();
+    editSets([move](CGeometrySets& sets) { sets.MoveSelected(keyMoveDelta(move)); });
 }
 
 void CGeometryPainter::OnUpdateGeometry() { commit(); }
@@ -471,13 +451,8 @@ void CGeometryPainter::SetupShortcuts(CShortcutSettings* settings)
     addShortcut(settings, "displayNone", 0, [this] { button("displayNone")->click(); });
     addShortcut(settings, "displaySelected", 0, [this] { button("displaySingle")->click(); });
     addShortcut(settings, "displayAll", 0, [this] { button("displayAll")->click(); });
-    const char* moves[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
-    const int modifiers[3] = {0, int(Qt::SHIFT), int(Qt::CTRL)};
-    for (int m = 0; m < 3; ++m)
-        for (int a = 0; a < 4; ++a) {
-            const int count = m_Shortcuts.size();
-            addShortcut(settings, moves[a], modifiers[m], [this, id = 4 * m + a] { OnMoveGeometry(id); });
-            if (m_Shortcuts.size() > count)
-                m_Shortcuts.last()->setAutoRepeat(false);
-        }
+    for (QShortcut* s : createMoveShortcuts(settings, this, [this](int id) { OnMoveGeometry(id); })) {
+        s->blockSignals(!m_bMouseInside);
+        m_Shortcuts << s;
+    }
 }

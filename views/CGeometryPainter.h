@@ -80,6 +80,8 @@ private:
     void addShortcut(CShortcutSettings* settings, const QString& action, int modifiers,
                      const std::function<void()>& slot);
     void commit();
+    // A set operation followed by its commit; nothing without a picker.
+    void editSets(const std::function<void(class CGeometrySets&)>& edit);
     void applySlidersToSelection();
     void setMouseInside(bool inside);
 

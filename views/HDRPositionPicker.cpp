@@ -4,6 +4,7 @@
 #include "PointConstraints.h"
 #include "SplineFile.h"
 #include "SplinePresets.h"
+#include "ViewHelpers.h"
 #include "ViewsHost.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -35,8 +36,6 @@ constexpr int kPictureSide = 233;
 constexpr int kPictureTallHeight = 349;
 constexpr float kHitPixels = 6.0f;
 
-QString toolTipText(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
 int candidateCount(int kind)
 {
     switch (kind) {
@@ -52,7 +51,7 @@ QPushButton* makeIconButton(QWidget* parent, const QString& icon, const QString&
 {
     auto* button = new QPushButton(parent);
     button->setIcon(QIcon::fromTheme(icon, QIcon()));
-    button->setToolTip(toolTipText(tip));
+    button->setToolTip(richToolTip(tip));
     button->setFixedSize(w, h);
     return button;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GUI/Helpers.h"
+#include "engine/MP_Core.h"  // MP_MAX_GEOMETRYSETS
 
 #include <QString>
 
@@ -48,7 +49,6 @@ enum EPositionPickerKind
 };
 
 constexpr int PICKER_POINTS = 128;
-constexpr int MP_MAX_GEOMETRYSETS = 32;
 
 // A picker's value: 128 points of (x, y), 1024 bytes, zero when new.
 struct SPickerBlock

@@ -1,0 +1,26 @@
+// Small helpers the tool windows share: their rich tool tips, the size of
+// the primary screen, diagnostic lines, and the twelve move shortcuts (left,
+// right, up, down by 1, with Shift by 5, with Ctrl by 10 pixels).
+#pragma once
+
+#include <QPoint>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class CShortcutSettings;
+class QShortcut;
+class QWidget;
+
+QString richToolTip(const QString& text);
+QSize primaryScreenSize();
+void logLine(const QString& line);
+
+// The step of move id 0..11 (a zero step for any other id).
+QPoint keyMoveDelta(int id);
+// Creates the move shortcuts of the settings' current group on the widget,
+// each without auto-repeat, calling onMove with its id; returns those made.
+QList<QShortcut*> createMoveShortcuts(CShortcutSettings* settings, QWidget* widget,
+                                      const std::function<void(int)>& onMove);
