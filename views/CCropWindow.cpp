@@ -3,6 +3,7 @@
 #include "CCropLabel.h"
 #include "ViewHelpers.h"
 #include "ViewsHost.h"
+#include "ViewsResources.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Controls.h"
@@ -38,6 +39,7 @@ QSpacerItem* edgeSpacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExp
 
 CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iMode(mode)
 {
+    initViewsResources();
     m_Aspect.Set(-1.0f, -1.0f, CAspectRatio::eFREE);
     m_Aspect.SetPreset(CAspectRatio::eFREE);
     const QSize screen = primaryScreenSize();

@@ -4,6 +4,7 @@
 #include "HDRPositionPicker.h"
 #include "ViewHelpers.h"
 #include "ViewsHost.h"
+#include "ViewsResources.h"
 
 #include "GUI/HDRSlider.h"
 #include "GUI/Helpers.h"
@@ -33,6 +34,7 @@ const float kStrengths[3] = {0.7f, 0.5f, 0.3f};
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
+    initViewsResources();
     const QSize screen = primaryScreenSize();
     m_iWidth = int(0.8 * screen.width());
     m_iHeight = int(0.8 * screen.height());

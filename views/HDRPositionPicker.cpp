@@ -6,6 +6,7 @@
 #include "SplinePresets.h"
 #include "ViewHelpers.h"
 #include "ViewsHost.h"
+#include "ViewsResources.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Controls.h"
@@ -61,6 +62,7 @@ QPushButton* makeIconButton(QWidget* parent, const QString& icon, const QString&
 HDRPositionPicker::HDRPositionPicker(int kind, const QString& title, QWidget* parent, int splineFamily)
     : QWidget(parent), m_iKind(kind), m_iSplineFamily(splineFamily)
 {
+    initViewsResources();
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,3 +30,21 @@ TEST(ViewTypes, CropDataDefaultsAndReset)
     EXPECT_EQ(g_iPickMode, -1);
     EXPECT_EQ(g_pPreviewLabel, nullptr);
 }
+
+#include "views/ViewsResources.h"
+
+#include <QIcon>
+
+TEST(ViewTypes, ToolIconsAreInTheTheme)
+{
+    initViewsResources();
+    const QStringList paths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({":/icons"});
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("silk");
+    for (const char* name : {"Pipette", "Spline_save", "CropHelplines_GoldenSpiral", "GeometryAddPositive",
+                             "GeometrySelectPrevious", "CropTextTop"})
+        EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(paths);
+}

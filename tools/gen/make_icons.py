@@ -3,7 +3,8 @@
 
 The collapsible sections' arrows (16 x 16, grey, or orange when the section
 holds changed settings) and the progress window's wait, continue and stop
-icons (32 x 32). Run from the repository root.
+icons (32 x 32), and the glyphs of the image tools (crop window, geometry painter,
+position picker; 32 x 32, listed in resources/views.qrc). Run from the repository root.
 """
 import math
 import os
@@ -72,6 +73,64 @@ def gradient(index):
     return shade
 
 
+def tool_glyph(shape, colour):
+    """A 32 x 32 glyph of the image tools: a simple shape in one colour."""
+    c = colour + (255,)
+    none = (0, 0, 0, 0)
+
+    def shade(x, y):
+        dx, dy, r = x - 16, y - 16, math.hypot(x - 16, y - 16)
+        inside = {
+            "plus": (abs(dx) <= 2 and abs(dy) <= 11) or (abs(dy) <= 2 and abs(dx) <= 11),
+            "minus": abs(dy) <= 2 and abs(dx) <= 11,
+            "cross": abs(abs(dx) - abs(dy)) <= 2 and r <= 13,
+            "disc": r <= 11,
+            "ring": 9 <= r <= 12,
+            "dot": r <= 4,
+            "frame": 5 <= max(abs(dx), abs(dy)) <= 12 and min(abs(dx), abs(dy)) <= 12,
+            "two": (r <= 7 and dx < 2) or (math.hypot(dx - 6, dy) <= 7),
+            "halves": r <= 11 and dx < 0,
+            "thirds": max(abs(dx), abs(dy)) <= 12 and (abs(abs(dx) - 4) <= 1 or abs(abs(dy) - 4) <= 1),
+            "golden": max(abs(dx), abs(dy)) <= 12 and (abs(dx + 2) <= 1 or abs(dy + 2) <= 1),
+            "spiral": abs(r - (4 + 8 * ((math.atan2(dy, dx) + math.pi) / (2 * math.pi)))) <= 1.5,
+            "right": dx >= -10 and abs(dy) <= 11 - abs(dx + 10) * 0.5 and dx <= 11,
+            "left": dx <= 10 and abs(dy) <= 11 - abs(dx - 10) * 0.5 and dx >= -11,
+            "up": dy <= 10 and abs(dx) <= 11 - abs(dy - 10) * 0.5 and dy >= -11,
+            "down": dy >= -10 and abs(dx) <= 11 - abs(dy + 10) * 0.5 and dy <= 11,
+            "mirror_x": abs(dx) <= 1 or (abs(dy) <= 8 and 3 <= abs(dx) <= 11 and abs(dy) <= 11 - abs(dx)),
+            "mirror_y": abs(dy) <= 1 or (abs(dx) <= 8 and 3 <= abs(dy) <= 11 and abs(dx) <= 11 - abs(dy)),
+            "bar_bottom": abs(dx) <= 12 and 6 <= dy <= 11,
+            "bar_top": abs(dx) <= 12 and -11 <= dy <= -6,
+            "text_small": abs(dx) <= 5 and abs(dy) <= 5 and (abs(dy + 5) <= 1 or abs(dx) <= 1),
+            "text_medium": abs(dx) <= 8 and abs(dy) <= 8 and (abs(dy + 8) <= 1.5 or abs(dx) <= 1.5),
+            "text_large": abs(dx) <= 12 and abs(dy) <= 12 and (abs(dy + 12) <= 2 or abs(dx) <= 2),
+            "pipette": abs(dx + dy) <= 3 and -10 <= dx <= 10 or math.hypot(dx - 8, dy + 8) <= 4,
+            "curve": abs(dy + 11 * math.sin(dx / 8.0)) <= 1.5 and abs(dx) <= 13,
+        }[shape]
+        return c if inside else none
+    return shade
+
+
+TOOL_ICONS = (
+    ("Pipette", "pipette", (220, 220, 220)), ("PositionPicker", "cross", (220, 220, 220)),
+    ("Spline_toClipboard", "right", (120, 180, 240)), ("Spline_fromClipboard", "left", (120, 180, 240)),
+    ("Spline_save", "down", (120, 220, 140)), ("Spline_load", "up", (120, 220, 140)),
+    ("CropFormatReset", "frame", (240, 160, 60)), ("CropHelplines_None", "frame", (200, 200, 200)),
+    ("CropHelplines_GoldenerSchnitt", "golden", (230, 200, 90)), ("CropHelplines_Drittel", "thirds", (200, 200, 200)),
+    ("CropHelplines_GoldenSpiral", "spiral", (230, 200, 90)), ("CropHelpLines_Center", "ring", (200, 200, 200)),
+    ("CropHelplines_flipX", "mirror_x", (200, 200, 200)), ("CropHelplines_flipY", "mirror_y", (200, 200, 200)),
+    ("CropTextBackground", "halves", (120, 120, 120)), ("CropTextSmall", "text_small", (230, 230, 230)),
+    ("CropTextMedium", "text_medium", (230, 230, 230)), ("CropTextLarge", "text_large", (230, 230, 230)),
+    ("CropTextBottom", "bar_bottom", (230, 230, 230)), ("CropTextTop", "bar_top", (230, 230, 230)),
+    ("GeometryAddPositive", "plus", (128, 255, 128)), ("GeometryAddNegative", "minus", (255, 128, 128)),
+    ("GeometryInvert", "halves", (200, 200, 200)), ("GeometryDuplicate", "two", (200, 200, 200)),
+    ("GeometrySingleDelete", "cross", (255, 128, 128)), ("GeometryInvertAll", "ring", (200, 200, 200)),
+    ("GeometryShowNone", "ring", (120, 120, 120)), ("GeometryShowSingle", "dot", (230, 230, 230)),
+    ("GeometryShowAll", "disc", (230, 230, 230)), ("GeometrySelectNext", "right", (200, 200, 200)),
+    ("GeometrySelectPrevious", "left", (200, 200, 200)),
+)
+
+
 if __name__ == "__main__":
     base = os.path.join("resources", "icons", "silk")
     for size in ("16x16", "32x32"):
@@ -87,3 +146,5 @@ if __name__ == "__main__":
     write(os.path.join(base, "32x32", "About.png"), 32, about)
     for i in range(56):
         write(os.path.join(base, "32x32", "Gradient%02d.png" % (i + 1)), 32, gradient(i))
+    for name, shape, colour in TOOL_ICONS:
+        write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
