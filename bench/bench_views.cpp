@@ -28,8 +28,7 @@ using mp_bench::kW;
 
 const QSize kWindow(int(0.8 * 1920), int(0.8 * 1080));
 
-struct SBenchHost : IViewsHost
-{
+struct SBenchHost : IViewsHost {
     SHostImage currentImage() override { return SHostImage{mp_bench::Ramp().data(), kW, kH}; }
     SHostImage seriesPreviewImage() override { return SHostImage(); }
     QSize seriesSize() override { return QSize(); }
@@ -38,7 +37,8 @@ struct SBenchHost : IViewsHost
     QString saveCurveFileDialog() override { return QString(); }
     bool safetyPromptsEnabled() override { return false; }
     QString expandStyleSheet(const QString& sheet) override { return sheet; }
-    bool askQuestion(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    bool askQuestion(QWidget*, const QString&, const QString&, const QString&,
+                     const QString&) override
     {
         return false;
     }
@@ -56,7 +56,8 @@ CCropWindow& cropWindow()
         window->show();
         GUI::CComboBox* combo = window->aspectCombo();
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemData(i).isValid() && combo->itemData(i).value<CAspectRatio::ERatios>() == 21)
+            if (combo->itemData(i).isValid() &&
+                combo->itemData(i).value<CAspectRatio::ERatios>() == 21)
                 combo->setCurrentIndex(i);
         return window;
     }();
@@ -84,9 +85,10 @@ void BM_CropDrawersAlone(benchmark::State& state)
     const SRangedRect n = w.label()->selection()->NormalizedFrame();
     float l, t, r, b;
     for (auto _ : state) {
-        MP_UI_DrawCropView(cw, ch, canvas.data(), kW, kH, mp_bench::Ramp().data(), 0, 0, 1, 1, &l, &t, &r, &b);
-        MP_UI_DrawCropView(cw, ch, canvas.data(), kW, kH, mp_bench::Ramp().data(), n.p1.x.value, n.p1.y.value,
-                           n.p2.x.value, n.p2.y.value);
+        MP_UI_DrawCropView(cw, ch, canvas.data(), kW, kH, mp_bench::Ramp().data(), 0, 0, 1, 1, &l,
+                           &t, &r, &b);
+        MP_UI_DrawCropView(cw, ch, canvas.data(), kW, kH, mp_bench::Ramp().data(), n.p1.x.value,
+                           n.p1.y.value, n.p2.x.value, n.p2.y.value);
         benchmark::ClobberMemory();
     }
 }
@@ -98,8 +100,9 @@ CGeometryPainter& painter()
     static HDRPositionPicker* picker = new HDRPositionPicker(ePICKER_GEOMETRY, "");
     static CGeometryPainter* p = [] {
         for (int i = 0; i < 32; ++i) {
-            const float record[8] = {float(1 + i % 2), 0.05f, 0.08f, 0.5f, 0.5f, 1.0f, 0.1f + 0.025f * float(i),
-                                     0.2f + 0.02f * float(i)};
+            const float record[8] = {
+                float(1 + i % 2),       0.05f, 0.08f, 0.5f, 0.5f, 1.0f, 0.1f + 0.025f * float(i),
+                0.2f + 0.02f * float(i)};
             picker->setGeometryPoints(record, i);
         }
         auto* window = new CGeometryPainter;
@@ -136,7 +139,8 @@ void BM_GeometryDrawerAlone(benchmark::State& state)
     for (int i = 0; i < 32; ++i)
         label->sets().set(i)->WriteRecord(block);
     for (auto _ : state) {
-        MP_UI_DrawGeometryView(bw, bh, box.data(), kW, kH, mp_bench::Ramp().data(), block, 256, 0.5f);
+        MP_UI_DrawGeometryView(bw, bh, box.data(), kW, kH, mp_bench::Ramp().data(), block, 256,
+                               0.5f);
         benchmark::ClobberMemory();
     }
 }

@@ -12,8 +12,7 @@ namespace {
 constexpr float kMinimumSide = 1.0f;
 constexpr float kMaximumSide = 999.99f;
 
-struct SPreset
-{
+struct SPreset {
     const char* key;
     const char* suffix;  // empty: none
     bool portrait;       // "(hoch)" twin
@@ -157,14 +156,16 @@ QList<CAspectRatio::SItem> CAspectRatio::Items(bool enabled)
     QList<SItem> items;
     const int count = enabled ? eCOUNT : 1;
     for (int value = 0; value < count; ++value) {
-        if (std::find(std::begin(g_separators), std::end(g_separators), value) != std::end(g_separators))
+        if (std::find(std::begin(g_separators), std::end(g_separators), value) !=
+            std::end(g_separators))
             items << SItem{true, 0, QString()};
         items << SItem{false, value, ItemText(value)};
     }
     return items;
 }
 
-bool CAspectRatio::LimitValues(int which, float& a, float& b, float minimumRatio, float maximumRatio)
+bool CAspectRatio::LimitValues(int which, float& a, float& b, float minimumRatio,
+                               float maximumRatio)
 {
     if (which == 1)
         a = roundToDecimals(clampFloat(a, minimumRatio * b, maximumRatio * b), 2);

@@ -7,20 +7,17 @@
 #include <QMetaType>
 #include <QString>
 
-class CAspectRatio
-{
+class CAspectRatio {
 public:
     // Values and order are fixed; only the first three have names of use.
-    enum ERatios
-    {
+    enum ERatios {
         eFREE = 0,
         eIMAGE = 1,    // the current image's own ratio A : B
         eFREE_AB = 2,  // starting point of typed values
         eCOUNT = 72,
     };
 
-    struct SItem
-    {
+    struct SItem {
         bool separator = false;
         int value = 0;
         QString text;

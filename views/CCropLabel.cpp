@@ -101,12 +101,14 @@ void CCropLabel::paintEvent(QPaintEvent*)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawPixmap(2 * m_iHandleSize, 2 * m_iHandleSize, pixmap());
     const SRangedRectI frame(m_ImageArea, m_pSelection->NormalizedFrame());
-    PaintSubtitle(&p, QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), frame.bottom())), m_pData,
-                  true);
+    PaintSubtitle(&p,
+                  QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), frame.bottom())),
+                  m_pData, true);
     m_pSelection->Paint(&p);
 }
 
-CCropLabel::SSubtitleLayout CCropLabel::SubtitleLayout(const QRect& frame, int textSize, const QSize& device)
+CCropLabel::SSubtitleLayout CCropLabel::SubtitleLayout(const QRect& frame, int textSize,
+                                                       const QSize& device)
 {
     SSubtitleLayout l;
     const int w = std::max(0, frame.right() - frame.left());
@@ -126,7 +128,8 @@ void CCropLabel::PaintSubtitle(QPainter* p, const QRect& frame, const SCropData*
 {
     if (!p->device())
         return;
-    const SSubtitleLayout l = SubtitleLayout(frame, d->iTextSize, QSize(p->device()->width(), p->device()->height()));
+    const SSubtitleLayout l =
+        SubtitleLayout(frame, d->iTextSize, QSize(p->device()->width(), p->device()->height()));
     if (!l.visible)
         return;
     const int align = Qt::AlignHCenter | (d->bTextBottom ? Qt::AlignBottom : Qt::AlignTop);
@@ -138,7 +141,8 @@ void CCropLabel::PaintSubtitle(QPainter* p, const QRect& frame, const SCropData*
     if (drawBox && !d->strText.isEmpty() && d->bTextBackground) {
         const float pt = float(l.pointSize);
         QRect box = QFontMetrics(font, p->device()).boundingRect(l.textRect, align, d->strText);
-        box.adjust(-roundToInt(0.35f * pt), -roundToInt(0.2f * pt), roundToInt(0.25f * pt), roundToInt(0.15f * pt));
+        box.adjust(-roundToInt(0.35f * pt), -roundToInt(0.2f * pt), roundToInt(0.25f * pt),
+                   roundToInt(0.15f * pt));
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->fillRect(box.intersected(frame), QColor(64, 64, 64, 128));
     }

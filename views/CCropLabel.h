@@ -12,8 +12,7 @@
 class CShortcutSettings;
 class QPainter;
 
-class CCropLabel : public GUI::CBaseLabel
-{
+class CCropLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     CCropLabel(QWidget* parent, const SCropData* data, int handleSize);
@@ -26,8 +25,7 @@ public:
     void ClearImageArea() { m_ImageArea = SRangedRectI(); }
     bool IsCropped() const { return m_pSelection->IsCropped(); }
 
-    struct SSubtitleLayout
-    {
+    struct SSubtitleLayout {
         bool visible = false;
         qreal pointSize = 0.0;
         int margin = 0;
@@ -37,7 +35,8 @@ public:
     static SSubtitleLayout SubtitleLayout(const QRect& frame, int textSize, const QSize& device);
     // The subtitle of a crop setting into the frame; the box behind it only
     // when asked for, with text, and with the background set.
-    static void PaintSubtitle(QPainter* painter, const QRect& frame, const SCropData* data, bool drawBox);
+    static void PaintSubtitle(QPainter* painter, const QRect& frame, const SCropData* data,
+                              bool drawBox);
 
 signals:
     void SigUpdate(quint32 flags);

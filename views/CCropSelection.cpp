@@ -14,9 +14,15 @@ namespace {
 
 const int kHandleFlags[CCropSelection::eHANDLES] = {3, 6, 12, 9, 2, 8, 1, 4, 16};
 
-QRect toRect(const SRangedRectI& r) { return QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.bottom())); }
+QRect toRect(const SRangedRectI& r)
+{
+    return QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.bottom()));
+}
 
-int distance(const QPoint& a, int x, int y) { return int(std::hypot(double(a.x() - x), double(a.y() - y))); }
+int distance(const QPoint& a, int x, int y)
+{
+    return int(std::hypot(double(a.x() - x), double(a.y() - y)));
+}
 
 }  // namespace
 
@@ -27,14 +33,18 @@ void SCropHandle::reset()
     flags = f;
 }
 
-CCropSelection::CCropSelection(const SCropData* data, int handleSize) : m_pData(data), m_iHandleSize(handleSize)
+CCropSelection::CCropSelection(const SCropData* data, int handleSize)
+    : m_pData(data), m_iHandleSize(handleSize)
 {
     for (int i = 0; i < eHANDLES; ++i)
         m_Handles[i].flags = kHandleFlags[i];
     Reset();
 }
 
-bool CCropSelection::hasPicture() const { return m_Picture.width() >= 1 && m_Picture.height() >= 1; }
+bool CCropSelection::hasPicture() const
+{
+    return m_Picture.width() >= 1 && m_Picture.height() >= 1;
+}
 
 bool CCropSelection::isDragging() const
 {
@@ -69,7 +79,8 @@ SRangedRectI CCropSelection::InitialFrame(const SRangedRectI& pic) const
     const float dy = std::max(0.0f, (h - fh) / 2.0f);
     SRangedRectI frame = pic;
     frame.setValues(roundToInt(float(pic.left()) + dx), roundToInt(float(pic.top()) + dy),
-                    roundToInt(float(pic.left()) + dx + fw), roundToInt(float(pic.top()) + dy + fh));
+                    roundToInt(float(pic.left()) + dx + fw),
+                    roundToInt(float(pic.top()) + dy + fh));
     return frame;
 }
 
@@ -77,7 +88,8 @@ void CCropSelection::SetFrame(const SRangedRectI& given)
 {
     if (hasPicture())
         return;
-    m_Picture = rangedRect(QRect(QPoint(given.left(), given.top()), QPoint(given.right() - 1, given.bottom() - 1)));
+    m_Picture = rangedRect(
+        QRect(QPoint(given.left(), given.top()), QPoint(given.right() - 1, given.bottom() - 1)));
     m_Initial = InitialFrame(m_Picture);
     m_Frame = m_Initial;
     const int w = std::max(0, given.width());
@@ -118,9 +130,10 @@ void CCropSelection::PlaceHandles()
     const SRangedRectI& f = m_Frame;
     const int mx = (f.left() + f.right()) / 2;
     const int my = (f.top() + f.bottom()) / 2;
-    const QPoint at[eHANDLES] = {{f.left(), f.top()}, {f.right(), f.top()}, {f.right(), f.bottom()},
-                                 {f.left(), f.bottom()}, {mx, f.top()},      {mx, f.bottom()},
-                                 {f.left(), my},         {f.right(), my},     {mx, my}};
+    const QPoint at[eHANDLES] = {
+        {f.left(), f.top()},    {f.right(), f.top()}, {f.right(), f.bottom()},
+        {f.left(), f.bottom()}, {mx, f.top()},        {mx, f.bottom()},
+        {f.left(), my},         {f.right(), my},      {mx, my}};
     const bool wide = f.width() >= minimumSize();
     const bool tall = f.height() >= minimumSize();
     for (int i = 0; i < eHANDLES; ++i) {
@@ -158,7 +171,10 @@ void CCropSelection::MoveBy(int dx, int dy)
     m_Frame.setValues(l, t, r, b);
 }
 
-bool CCropSelection::HitsMoveArea(const QPoint& p) const { return IsCropped() && toRect(m_Frame).contains(p); }
+bool CCropSelection::HitsMoveArea(const QPoint& p) const
+{
+    return IsCropped() && toRect(m_Frame).contains(p);
+}
 
 // ---- mouse ---------------------------------------------------------------------
 
@@ -314,8 +330,10 @@ void CCropSelection::paintHelpers(QPainter* p)
     const int side = std::min(std::abs(m_Frame.width()), std::abs(m_Frame.height()));
     if (d.bCenterMark && !(d.iHelperMode != 0 && side < 96)) {
         p->setPen(QPen(Qt::lightGray, 1, Qt::SolidLine));
-        drawShadowedCircle(*p, QPoint(roundToInt(float(f.left() + f.right()) / 2.0f),
-                                      roundToInt(float(f.top() + f.bottom()) / 2.0f)), 6, 2);
+        drawShadowedCircle(*p,
+                           QPoint(roundToInt(float(f.left() + f.right()) / 2.0f),
+                                  roundToInt(float(f.top() + f.bottom()) / 2.0f)),
+                           6, 2);
     }
     if (d.iHelperMode == 1 && d.fHelperFraction > 0.0f) {
         p->setPen(QPen(Qt::lightGray, 1, Qt::DashLine));
@@ -323,9 +341,10 @@ void CCropSelection::paintHelpers(QPainter* p)
             drawShadowedLine(*p, line, 0);
     }
     if (d.iHelperMode == 2 && m_Frame.width() >= 1 && m_Frame.height() >= 1) {
-        m_iOrientation = spiralOrientation(m_iOrientation, float(m_Frame.width()) / float(m_Frame.height()));
-        const SSpiral s = goldenSpiral(f, m_iOrientation, d.fHelperFraction, d.bSpiralFlipX, d.bSpiralFlipY,
-                                       d.bSpiralDivisions);
+        m_iOrientation =
+            spiralOrientation(m_iOrientation, float(m_Frame.width()) / float(m_Frame.height()));
+        const SSpiral s = goldenSpiral(f, m_iOrientation, d.fHelperFraction, d.bSpiralFlipX,
+                                       d.bSpiralFlipY, d.bSpiralDivisions);
         p->setPen(QPen(Qt::gray, 1, Qt::DotLine));
         for (const QLine& line : s.divisions)
             p->drawLine(line);
@@ -339,9 +358,10 @@ void CCropSelection::paintHandles(QPainter* p) const
 {
     const int a = m_iHandleSize;
     const QPoint bar[8] = {{-3 * a, 2 - a}, {2 - 3 * a, -a}, {3 * a - 2, -a}, {3 * a, 2 - a},
-                           {3 * a, a - 2},  {3 * a - 2, a},  {2 - 3 * a, a}, {-3 * a, a - 2}};
-    const QPoint standingBar[8] = {{-a, 2 - 3 * a}, {2 - a, -3 * a}, {a - 2, -3 * a}, {a, 2 - 3 * a},
-                                   {a, 3 * a - 2},  {a - 2, 3 * a},  {2 - a, 3 * a}, {-a, 3 * a - 2}};
+                           {3 * a, a - 2},  {3 * a - 2, a},  {2 - 3 * a, a},  {-3 * a, a - 2}};
+    const QPoint standingBar[8] = {{-a, 2 - 3 * a}, {2 - a, -3 * a}, {a - 2, -3 * a},
+                                   {a, 2 - 3 * a},  {a, 3 * a - 2},  {a - 2, 3 * a},
+                                   {2 - a, 3 * a},  {-a, 3 * a - 2}};
     const QPoint corner[11] = {{2 - a, -a},    {3 * a - 2, -a}, {3 * a, 2 - a}, {3 * a, a - 2},
                                {3 * a - 2, a}, {a, a},          {a, 3 * a - 2}, {a - 2, 3 * a},
                                {2 - a, 3 * a}, {-a, 3 * a - 2}, {-a, 2 - a}};
@@ -351,14 +371,16 @@ void CCropSelection::paintHandles(QPainter* p) const
         if (!h.visible)
             continue;
         const int grey = h.hovered ? 255 : 160;
-        p->setPen(QPen(QColor(h.hovered ? 64 : 32, h.hovered ? 64 : 32, h.hovered ? 64 : 32), 1, Qt::SolidLine));
+        p->setPen(QPen(QColor(h.hovered ? 64 : 32, h.hovered ? 64 : 32, h.hovered ? 64 : 32), 1,
+                       Qt::SolidLine));
         p->setBrush(QColor(grey, grey, grey));
         QPoint points[11];
         int count = 8;
         if (i <= eBOTTOMLEFT) {
             count = 11;
             for (int k = 0; k < count; ++k)
-                points[k] = QPoint(h.x + sign[i].x() * corner[k].x(), h.y + sign[i].y() * corner[k].y());
+                points[k] =
+                    QPoint(h.x + sign[i].x() * corner[k].x(), h.y + sign[i].y() * corner[k].y());
         } else {
             const bool standing = i == eLEFT || i == eRIGHT;
             for (int k = 0; k < count; ++k)

@@ -14,8 +14,7 @@
 class QMouseEvent;
 class QPainter;
 
-struct SCropHandle
-{
+struct SCropHandle {
     bool visible = false;
     bool hovered = false;
     bool dragging = false;
@@ -28,10 +27,20 @@ struct SCropHandle
     void reset();
 };
 
-class CCropSelection
-{
+class CCropSelection {
 public:
-    enum { eTOPLEFT, eTOPRIGHT, eBOTTOMRIGHT, eBOTTOMLEFT, eTOP, eBOTTOM, eLEFT, eRIGHT, eMOVE, eHANDLES };
+    enum {
+        eTOPLEFT,
+        eTOPRIGHT,
+        eBOTTOMRIGHT,
+        eBOTTOMLEFT,
+        eTOP,
+        eBOTTOM,
+        eLEFT,
+        eRIGHT,
+        eMOVE,
+        eHANDLES
+    };
     static constexpr int IMAGE_RATIO_PRESET = 1;
 
     CCropSelection(const SCropData* data, int handleSize);

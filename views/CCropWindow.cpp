@@ -31,9 +31,13 @@ namespace {
 constexpr float kGoldenFraction = 0.381966f;
 constexpr float kThirdFraction = 0.3333334f;
 const char* const kHiddenArrows =
-    "QDoubleSpinBox::up-button { width: 0px; height: 0px; } QDoubleSpinBox::down-button { width: 0px; height: 0px; }";
+    "QDoubleSpinBox::up-button { width: 0px; height: 0px; } QDoubleSpinBox::down-button { width: "
+    "0px; height: 0px; }";
 
-QSpacerItem* edgeSpacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
+QSpacerItem* edgeSpacer()
+{
+    return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+}
 
 }  // namespace
 
@@ -46,8 +50,8 @@ CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iM
     m_iWidth = int(0.8 * screen.width());
     m_iHeight = int(0.8 * screen.height());
     m_iHandleSize = std::max(3, roundToInt(float(screen.width()) / 1440.0f * 3.0f));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setFixedSize(m_iWidth, m_iHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -68,7 +72,8 @@ CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iM
     Reset();
 }
 
-QPushButton* CCropWindow::iconButton(const QString& icon, const char* tip, int w, int h, bool checkable)
+QPushButton* CCropWindow::iconButton(const QString& icon, const char* tip, int w, int h,
+                                     bool checkable)
 {
     auto* b = new QPushButton(this);
     b->setIcon(QIcon::fromTheme(icon, QIcon()));
@@ -88,7 +93,8 @@ QDoubleSpinBox* CCropWindow::valueBox(const char* tip, int which)
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setStyleSheet(kHiddenArrows);
     box->setToolTip(richToolTip(tr(tip)));
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this, which] { OnAspectValueChanged(which); });
+    connect(box, &QDoubleSpinBox::valueChanged, this,
+            [this, which] { OnAspectValueChanged(which); });
     return box;
 }
 
@@ -96,7 +102,8 @@ QHBoxLayout* CCropWindow::buildAspectRow()
 {
     auto* row = new QHBoxLayout;
     row->addItem(edgeSpacer());
-    m_pResetAspectButton = iconButton("CropFormatReset", "tooltip Crop Window Reset Aspect Ratio", 22, 22, false);
+    m_pResetAspectButton =
+        iconButton("CropFormatReset", "tooltip Crop Window Reset Aspect Ratio", 22, 22, false);
     connect(m_pResetAspectButton, &QPushButton::clicked, this, &CCropWindow::OnAspectReset);
     row->addWidget(m_pResetAspectButton);
     m_pAspectCombo = new GUI::CComboBox(this);
@@ -128,9 +135,12 @@ QHBoxLayout* CCropWindow::buildAspectRow()
     }
     connect(m_pHelperGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnHelperChanged);
     row->addSpacing(20);
-    m_pCenterButton = iconButton("CropHelpLines_Center", "tooltip Crop Window Center Marking", 26, 26, true);
-    m_pFlipXButton = iconButton("CropHelplines_flipX", "tooltip Crop Window Helplines GoldenSpiral FlipX", 26, 26, true);
-    m_pFlipYButton = iconButton("CropHelplines_flipY", "tooltip Crop Window Helplines GoldenSpiral FlipY", 26, 26, true);
+    m_pCenterButton =
+        iconButton("CropHelpLines_Center", "tooltip Crop Window Center Marking", 26, 26, true);
+    m_pFlipXButton = iconButton("CropHelplines_flipX",
+                                "tooltip Crop Window Helplines GoldenSpiral FlipX", 26, 26, true);
+    m_pFlipYButton = iconButton("CropHelplines_flipY",
+                                "tooltip Crop Window Helplines GoldenSpiral FlipY", 26, 26, true);
     connect(m_pCenterButton, &QPushButton::toggled, this, &CCropWindow::OnEnableCenter);
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipX);
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipY);
@@ -157,7 +167,8 @@ QWidget* CCropWindow::buildSubtitleRow()
     connect(m_pSubtitle, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     row->addWidget(m_pSubtitle, 0, Qt::AlignLeft);
     row->addStretch(1);
-    m_pBackgroundButton = iconButton("CropTextBackground", "tooltip Crop Window Background", 26, 26, true);
+    m_pBackgroundButton =
+        iconButton("CropTextBackground", "tooltip Crop Window Background", 26, 26, true);
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     row->addWidget(m_pBackgroundButton, 0, Qt::AlignRight);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
@@ -197,10 +208,13 @@ QHBoxLayout* CCropWindow::buildButtonRow()
     QPushButton* reset = textButton(tr("Reset"), "tooltip Crop Window Reset");
     connect(reset, &QPushButton::clicked, this, &CCropWindow::OnResetClicked);
     row->addWidget(reset, 1, Qt::AlignLeft);
-    QPushButton* accept = m_iMode == 1 ? textButton(tr("Übernehmen"), "tooltip Crop Window Exposure Series Übernehmen")
-                                       : textButton(tr("Speichern"), "tooltip Crop Window Speichern");
-    QPushButton* cancel = textButton(tr("Abbrechen"), m_iMode == 1 ? "tooltip Crop Window Exposure Series Abbrechen"
-                                                                    : "tooltip Crop Window Abbrechen");
+    QPushButton* accept =
+        m_iMode == 1
+            ? textButton(tr("Übernehmen"), "tooltip Crop Window Exposure Series Übernehmen")
+            : textButton(tr("Speichern"), "tooltip Crop Window Speichern");
+    QPushButton* cancel =
+        textButton(tr("Abbrechen"), m_iMode == 1 ? "tooltip Crop Window Exposure Series Abbrechen"
+                                                 : "tooltip Crop Window Abbrechen");
     if (m_iMode == 1)
         m_pAcceptButton = accept;
     connect(accept, &QPushButton::clicked, this, &CCropWindow::OnAccept);
@@ -269,10 +283,12 @@ void CCropWindow::SetUpAspectRatios()
         if (item.separator)
             m_pAspectCombo->insertSeparator(m_pAspectCombo->count());
         else
-            m_pAspectCombo->addItem(QIcon(), item.text, QVariant::fromValue(CAspectRatio::ERatios(item.value)));
+            m_pAspectCombo->addItem(QIcon(), item.text,
+                                    QVariant::fromValue(CAspectRatio::ERatios(item.value)));
     }
     m_pAspectCombo->blockSignals(blocked);
-    logLine(QString("CCropWindow::SetUpAspectRatios() -> %1 Item(s) available.").arg(m_pAspectCombo->count()));
+    logLine(QString("CCropWindow::SetUpAspectRatios() -> %1 Item(s) available.")
+                .arg(m_pAspectCombo->count()));
     m_pAspectCombo->setCurrentIndexSilently(-1, true);
     m_pAspectCombo->setCurrentIndex(enabled ? 1 : 0);
 }
@@ -280,7 +296,8 @@ void CCropWindow::SetUpAspectRatios()
 SCropResult CCropWindow::Show()
 {
     SCropResult result;
-    logLine(QString("CCropWindow::Show() -> %1 Aspect presets found.").arg(int(CAspectRatio::eCOUNT)));
+    logLine(
+        QString("CCropWindow::Show() -> %1 Aspect presets found.").arg(int(CAspectRatio::eCOUNT)));
     logLine(QString("CCropWindow::Show() -> Handle size: %1").arg(m_iHandleSize));
     if (GUI::CDialog::Show() != eACCEPTED)
         return result;
@@ -304,13 +321,17 @@ void CCropWindow::logResult(const SCropResult& result) const
 {
     const SRangedRect& f = result.data.rFrame;
     logLine(QString("CCropWindow::Show() -> %1 / %2 / %3 / %4")
-            .arg(f.p1.x.value).arg(f.p2.x.value).arg(f.p1.y.value).arg(f.p2.y.value));
+                .arg(f.p1.x.value)
+                .arg(f.p2.x.value)
+                .arg(f.p1.y.value)
+                .arg(f.p2.y.value));
     const SHostImage image = hostCurrentImage();
     const float w = float(image.width), h = float(image.height);
     logLine(QString("CCropWindow::Show() -> %1 / %2 ==> %3 / %4")
-            .arg(image.width).arg(image.height)
-            .arg(roundToInt(f.p2.x.value * w) - roundToInt(f.p1.x.value * w))
-            .arg(roundToInt(f.p2.y.value * h) - roundToInt(f.p1.y.value * h)));
+                .arg(image.width)
+                .arg(image.height)
+                .arg(roundToInt(f.p2.x.value * w) - roundToInt(f.p1.x.value * w))
+                .arg(roundToInt(f.p2.y.value * h) - roundToInt(f.p1.y.value * h)));
 }
 
 void CCropWindow::SetupShortcuts(CShortcutSettings* settings)
@@ -321,10 +342,11 @@ void CCropWindow::SetupShortcuts(CShortcutSettings* settings)
 
 void CCropWindow::PaintSubtitle(QPainter* painter, const SCropData* data)
 {
-    if (!painter || !data || !painter->device() || painter->device()->width() < 1 || painter->device()->height() < 1)
+    if (!painter || !data || !painter->device() || painter->device()->width() < 1 ||
+        painter->device()->height() < 1)
         return;
-    CCropLabel::PaintSubtitle(painter, QRect(0, 0, painter->device()->width(), painter->device()->height()), data,
-                              false);
+    CCropLabel::PaintSubtitle(
+        painter, QRect(0, 0, painter->device()->width(), painter->device()->height()), data, false);
 }
 
 // ---- updating --------------------------------------------------------------------
@@ -343,17 +365,18 @@ bool CCropWindow::renderCanvas()
     m_Canvas.Create(uint64_t(cw) * uint64_t(ch));
     SRangedRect place;
     float l = 0, t = 0, r = 0, b = 0;
-    if (!MP_UI_DrawCropView(cw, ch, m_Canvas.Data(), image.width, image.height, image.pixels, 0, 0, 1, 1, &l, &t,
-                            &r, &b))
+    if (!MP_UI_DrawCropView(cw, ch, m_Canvas.Data(), image.width, image.height, image.pixels, 0, 0,
+                            1, 1, &l, &t, &r, &b))
         return false;
     place.setValues(l, t, r, b);
     m_pLabel->SetImageArea(place);
     m_pLabel->selection()->PlaceHandles();
     const SRangedRect n = m_pLabel->selection()->NormalizedFrame();
-    if (!MP_UI_DrawCropView(cw, ch, m_Canvas.Data(), image.width, image.height, image.pixels, n.p1.x.value,
-                            n.p1.y.value, n.p2.x.value, n.p2.y.value))
+    if (!MP_UI_DrawCropView(cw, ch, m_Canvas.Data(), image.width, image.height, image.pixels,
+                            n.p1.x.value, n.p1.y.value, n.p2.x.value, n.p2.y.value))
         return false;
-    QImage canvas(reinterpret_cast<const uchar*>(m_Canvas.Data()), cw, ch, cw * 4, QImage::Format_ARGB32);
+    QImage canvas(reinterpret_cast<const uchar*>(m_Canvas.Data()), cw, ch, cw * 4,
+                  QImage::Format_ARGB32);
     CThreadSafePixmap pixmap(&canvas);
     m_pLabel->setPixmap(pixmap.pixmap);
     m_pLabel->repaint();  // only the picture changed
@@ -378,7 +401,8 @@ void CCropWindow::UpdateControls(bool moveFocus)
     const CCropSelection* sel = m_pLabel->selection();
     m_pAspectCombo->setEnabled(sel->isEnabled());
     m_pResetAspectButton->setEnabled(sel->isEnabled() && sel->frame() != sel->initialFrame());
-    const bool typed = m_Aspect.preset != CAspectRatio::eFREE && m_Aspect.preset != CAspectRatio::eIMAGE;
+    const bool typed =
+        m_Aspect.preset != CAspectRatio::eFREE && m_Aspect.preset != CAspectRatio::eIMAGE;
     for (QDoubleSpinBox* box : {m_pValueA, m_pValueB}) {
         const bool blocked = box->blockSignals(true);
         box->setEnabled(typed);
@@ -443,7 +467,9 @@ void CCropWindow::OnAspectReset()
 void CCropWindow::OnHelperChanged(int id)
 {
     m_Data.iHelperMode = id == 1 || id == 2 ? 1 : id == 3 ? 2 : 0;
-    m_Data.fHelperFraction = id == 2 ? kThirdFraction : (id == 1 || id == 3) ? kGoldenFraction : -1.0f;
+    m_Data.fHelperFraction = id == 2                ? kThirdFraction
+                             : (id == 1 || id == 3) ? kGoldenFraction
+                                                    : -1.0f;
     Update(3);
 }
 

@@ -22,8 +22,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class CCropWindow : public GUI::CDialog
-{
+class CCropWindow : public GUI::CDialog {
     Q_OBJECT
 public:
     CCropWindow(QWidget* parent, int mode);

@@ -90,15 +90,20 @@ QColor CGeometry::Color() const
 
 // ---- pixel mapping -------------------------------------------------------------
 
-bool CGeometry::hasArea() const { return m_pOwner->picture().width() > 0 && m_pOwner->picture().height() > 0; }
+bool CGeometry::hasArea() const
+{
+    return m_pOwner->picture().width() > 0 && m_pOwner->picture().height() > 0;
+}
 
 QPoint CGeometry::CenterPixel() const
 {
     if (!hasArea())
         return QPoint();
     const SRangedRectI& p = m_pOwner->picture();
-    return QPoint(clampInt(p.left() + roundToInt(m_Values.centerX.value * float(p.width())), p.left(), p.right()),
-                  clampInt(p.top() + roundToInt(m_Values.centerY.value * float(p.height())), p.top(), p.bottom()));
+    return QPoint(clampInt(p.left() + roundToInt(m_Values.centerX.value * float(p.width())),
+                           p.left(), p.right()),
+                  clampInt(p.top() + roundToInt(m_Values.centerY.value * float(p.height())),
+                           p.top(), p.bottom()));
 }
 
 QPoint CGeometry::HalfSizePixel() const
@@ -106,8 +111,9 @@ QPoint CGeometry::HalfSizePixel() const
     if (!hasArea())
         return QPoint();
     const SRangedRectI& p = m_pOwner->picture();
-    return QPoint(clampInt(roundToInt(m_Values.halfWidth.value * float(p.width())), 0, p.width()),
-                  clampInt(roundToInt(m_Values.halfHeight.value * float(p.height())), 0, p.height()));
+    return QPoint(
+        clampInt(roundToInt(m_Values.halfWidth.value * float(p.width())), 0, p.width()),
+        clampInt(roundToInt(m_Values.halfHeight.value * float(p.height())), 0, p.height()));
 }
 
 QRect CGeometry::FrameRect() const
@@ -117,8 +123,10 @@ QRect CGeometry::FrameRect() const
     const SRangedRectI& p = m_pOwner->picture();
     const QPoint c = CenterPixel();
     const QPoint h = HalfSizePixel();
-    return QRect(QPoint(clampInt(c.x() - h.x(), p.left(), p.right()), clampInt(c.y() - h.y(), p.top(), p.bottom())),
-                 QPoint(clampInt(c.x() + h.x(), p.left(), p.right()), clampInt(c.y() + h.y(), p.top(), p.bottom())));
+    return QRect(QPoint(clampInt(c.x() - h.x(), p.left(), p.right()),
+                        clampInt(c.y() - h.y(), p.top(), p.bottom())),
+                 QPoint(clampInt(c.x() + h.x(), p.left(), p.right()),
+                        clampInt(c.y() + h.y(), p.top(), p.bottom())));
 }
 
 void CGeometry::SetCenterPixel(const QPoint& pt)
@@ -315,9 +323,7 @@ void CGeometry::MouseMove(const QMouseEvent* event)
         if (noButton)
             hoverHandles(m);
         break;
-    case eMOVING:
-        SetCenterPixel(QPoint(m.x() - m_iDx, m.y() - m_iDy));
-        break;
+    case eMOVING: SetCenterPixel(QPoint(m.x() - m_iDx, m.y() - m_iDy)); break;
     }
 }
 

@@ -16,8 +16,7 @@ class CGeometrySets;
 class HDRPositionPicker;
 class QMouseEvent;
 
-class CGeometry : public QObject
-{
+class CGeometry : public QObject {
     Q_OBJECT
 public:
     CGeometry(CGeometrySets* owner, int index);
@@ -61,7 +60,8 @@ signals:
 
 private:
     bool hasArea() const;
-    void layoutHandle(SGeometryHandle& h, const QRect& frame, const QRect& picture, const QPoint& centre);
+    void layoutHandle(SGeometryHandle& h, const QRect& frame, const QRect& picture,
+                      const QPoint& centre);
     void resizeByHandles(const QPoint& mouse);
     void hoverHandles(const QPoint& mouse);
 

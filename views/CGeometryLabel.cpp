@@ -58,10 +58,12 @@ void drawMarker(QPainter& p, const QPoint& c, const QColor& ring, const QColor& 
 
 void drawHandle(QPainter& p, const SGeometryHandle& h)
 {
-    static const QPoint corner[] = {{-1, -3}, {7, -3}, {9, -1}, {9, 1}, {7, 3}, {3, 3},
+    static const QPoint corner[] = {{-1, -3}, {7, -3}, {9, -1}, {9, 1},  {7, 3},  {3, 3},
                                     {3, 7},   {1, 9},  {-1, 9}, {-3, 7}, {-3, -1}};
-    static const QPoint side[] = {{-3, -7}, {-1, -9}, {1, -9}, {3, -7}, {3, 7}, {1, 9}, {-1, 9}, {-3, 7}};
-    static const QPoint across[] = {{-9, -1}, {-7, -3}, {7, -3}, {9, -1}, {9, 1}, {7, 3}, {-7, 3}, {-9, 1}};
+    static const QPoint side[] = {{-3, -7}, {-1, -9}, {1, -9}, {3, -7},
+                                  {3, 7},   {1, 9},   {-1, 9}, {-3, 7}};
+    static const QPoint across[] = {{-9, -1}, {-7, -3}, {7, -3}, {9, -1},
+                                    {9, 1},   {7, 3},   {-7, 3}, {-9, 1}};
     const bool isCorner = (h.mask & 5) && (h.mask & 10);
     const QPoint* shape = isCorner ? corner : (h.mask & 5) ? side : across;
     const int count = isCorner ? 11 : 8;
@@ -69,7 +71,8 @@ void drawHandle(QPainter& p, const SGeometryHandle& h)
     const int sy = (h.mask & 8) ? -1 : 1;
     QPoint points[11];
     for (int i = 0; i < count; ++i)
-        points[i] = isCorner ? QPoint(h.x + sx * shape[i].x(), h.y + sy * shape[i].y()) : QPoint(h.x, h.y) + shape[i];
+        points[i] = isCorner ? QPoint(h.x + sx * shape[i].x(), h.y + sy * shape[i].y())
+                             : QPoint(h.x, h.y) + shape[i];
     const int grey = h.hovered ? 255 : 160;
     p.setPen(QPen(QColor(32, 32, 32), 1, Qt::SolidLine));
     p.setBrush(QColor(grey, grey, grey));
@@ -102,8 +105,10 @@ bool CGeometryLabel::layoutPicture(const QSize& image, QSize& box)
     box = QSize(contents.width() - 2 * kBorder, contents.height() - 2 * kBorder);
     float l = 0, t = 0, r = 0, b = 0;
     MP_UI_CalcFitRectF(box.width(), box.height(), image.width(), image.height(), &l, &t, &r, &b);
-    const QRect picture(QPoint(kBorder + roundToInt(l * float(box.width())), kBorder + roundToInt(t * float(box.height()))),
-                        QPoint(kBorder + roundToInt(r * float(box.width())), kBorder + roundToInt(b * float(box.height()))));
+    const QRect picture(QPoint(kBorder + roundToInt(l * float(box.width())),
+                               kBorder + roundToInt(t * float(box.height()))),
+                        QPoint(kBorder + roundToInt(r * float(box.width())),
+                               kBorder + roundToInt(b * float(box.height()))));
     m_Sets.picture() = rangedRect(picture);
     m_Sets.hit() = rangedRect(picture.adjusted(-kBorder, -kBorder, kBorder, kBorder));
     for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i)
@@ -135,11 +140,12 @@ void CGeometryLabel::Render()
         return;
     const int count = fillOverlay();
     m_Pixels.Create(uint64_t(box.width()) * uint64_t(box.height()));
-    if (MP_UI_DrawGeometryView(box.width(), box.height(), m_Pixels.Data(), image.width, image.height, image.pixels,
-                               count ? m_Overlay : nullptr, count, m_fStrength) != 1)
+    if (MP_UI_DrawGeometryView(box.width(), box.height(), m_Pixels.Data(), image.width,
+                               image.height, image.pixels, count ? m_Overlay : nullptr, count,
+                               m_fStrength) != 1)
         return;  // the previous picture stays
-    QImage picture(reinterpret_cast<const uchar*>(m_Pixels.Data()), box.width(), box.height(), 4 * box.width(),
-                   QImage::Format_ARGB32);
+    QImage picture(reinterpret_cast<const uchar*>(m_Pixels.Data()), box.width(), box.height(),
+                   4 * box.width(), QImage::Format_ARGB32);
     CThreadSafePixmap pixmap(&picture);
     setPixmap(pixmap.pixmap);
 }
@@ -177,8 +183,10 @@ void CGeometryLabel::paintSet(QPainter& p, const CGeometry& g) const
     }
     QColor ring(0, 0, 0), fill = g.Color();
     if (active) {
-        fill = blendColorsPingPong(QColor(64, 64, 64), g.Color(), phaseFraction(m_fPhase, kPulsePeriod, 0.0f));
-        ring = blendColorsPingPong(QColor(0, 0, 0), QColor(128, 128, 128), phaseFraction(m_fPhase, kPulsePeriod, 0.5f));
+        fill = blendColorsPingPong(QColor(64, 64, 64), g.Color(),
+                                   phaseFraction(m_fPhase, kPulsePeriod, 0.0f));
+        ring = blendColorsPingPong(QColor(0, 0, 0), QColor(128, 128, 128),
+                                   phaseFraction(m_fPhase, kPulsePeriod, 0.5f));
     }
     drawMarker(p, c, ring, fill);
     if (g.state() == eSELECTED || g.state() == eRESIZING) {

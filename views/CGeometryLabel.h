@@ -8,8 +8,7 @@
 #include "GUI/Controls.h"
 #include "Helper/HelperBuffers.h"
 
-class CGeometryLabel : public GUI::CBaseLabel
-{
+class CGeometryLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     explicit CGeometryLabel(QWidget* parent = nullptr);

@@ -38,8 +38,8 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
     const QSize screen = primaryScreenSize();
     m_iWidth = int(0.8 * screen.width());
     m_iHeight = int(0.8 * screen.height());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::WindowModal);
     setFixedSize(m_iWidth, m_iHeight);
     setWindowTitle(tr("Geometry Painter"));
@@ -63,7 +63,8 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
     layout->addWidget(m_pLabel, 1);
     connect(m_pLabel, &CGeometryLabel::SigUpdate, this, &CGeometryPainter::OnUpdate);
     for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i) {
-        connect(m_pLabel->sets().set(i), &CGeometry::SigUpdateGeometry, this, &CGeometryPainter::OnUpdateGeometry);
+        connect(m_pLabel->sets().set(i), &CGeometry::SigUpdateGeometry, this,
+                &CGeometryPainter::OnUpdateGeometry);
         connect(m_pLabel->sets().set(i), &CGeometry::SigSelectionChanged, this,
                 &CGeometryPainter::OnSelectionChanged);
     }
@@ -76,8 +77,7 @@ void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const int gap = std::max(20, roundToInt(0.026f * float(m_iWidth)));
-    struct SSlider
-    {
+    struct SSlider {
         const char *name, *left, *right, *tip;
     };
     const SSlider sliders[3] = {
@@ -88,7 +88,8 @@ void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             row->addSpacing(gap);
-        auto* s = new HDRSlider(this, tr(sliders[i].name), tr(sliders[i].left), tr(sliders[i].right), false);
+        auto* s = new HDRSlider(this, tr(sliders[i].name), tr(sliders[i].left),
+                                tr(sliders[i].right), false);
         s->setGrooveGradient("stop:0 #3f3f3f, stop:1 #dfdfdf");
         s->setFixedWidth(200);
         s->setSpinBoxWidth(28);
@@ -108,7 +109,8 @@ void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)
 QPushButton* CGeometryPainter::addButton(QHBoxLayout* row, const QString& name, const QString& text,
                                          const QString& icon, const char* tip)
 {
-    QPushButton* b = icon.isEmpty() ? new QPushButton(text, this) : new GUI::CContextMenuPushButton(this);
+    QPushButton* b =
+        icon.isEmpty() ? new QPushButton(text, this) : new GUI::CContextMenuPushButton(this);
     if (icon.isEmpty()) {
         b->setFixedSize(76, 34);
     } else {
@@ -126,48 +128,59 @@ void CGeometryPainter::buildButtonRow(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     row->addSpacing(4);
-    connect(addButton(row, "reset", tr("Reset"), "", "tooltip Geometry Window Reset"), &QPushButton::clicked, this,
-            &CGeometryPainter::OnReset);
-    connect(addButton(row, "addPos", "", "GeometryAddPositive", "tooltip Geometry Window Add Positive"),
-            &QPushButton::clicked, this, &CGeometryPainter::OnAddPos);
-    connect(addButton(row, "addNeg", "", "GeometryAddNegative", "tooltip Geometry Window Add Negative"),
-            &QPushButton::clicked, this, &CGeometryPainter::OnAddNeg);
+    connect(addButton(row, "reset", tr("Reset"), "", "tooltip Geometry Window Reset"),
+            &QPushButton::clicked, this, &CGeometryPainter::OnReset);
+    connect(
+        addButton(row, "addPos", "", "GeometryAddPositive", "tooltip Geometry Window Add Positive"),
+        &QPushButton::clicked, this, &CGeometryPainter::OnAddPos);
+    connect(
+        addButton(row, "addNeg", "", "GeometryAddNegative", "tooltip Geometry Window Add Negative"),
+        &QPushButton::clicked, this, &CGeometryPainter::OnAddNeg);
     row->addSpacing(10);
-    connect(addButton(row, "invert", "", "GeometryInvert", "tooltip Geometry Window Invert Selected"),
-            &QPushButton::clicked, this, &CGeometryPainter::OnInvertSelected);
-    connect(addButton(row, "duplicate", "", "GeometryDuplicate", "tooltip Geometry Window Duplicate Selected"),
+    connect(
+        addButton(row, "invert", "", "GeometryInvert", "tooltip Geometry Window Invert Selected"),
+        &QPushButton::clicked, this, &CGeometryPainter::OnInvertSelected);
+    connect(addButton(row, "duplicate", "", "GeometryDuplicate",
+                      "tooltip Geometry Window Duplicate Selected"),
             &QPushButton::clicked, this, &CGeometryPainter::OnDuplicateSelected);
-    connect(addButton(row, "delete", "", "GeometrySingleDelete", "tooltip Geometry Window Delete Selected"),
+    connect(addButton(row, "delete", "", "GeometrySingleDelete",
+                      "tooltip Geometry Window Delete Selected"),
             &QPushButton::clicked, this, &CGeometryPainter::OnDeleteSelected);
     row->addSpacing(10);
-    connect(addButton(row, "invertAll", "", "GeometryInvertAll", "tooltip Geometry Window Invert All"),
-            &QPushButton::clicked, this, &CGeometryPainter::OnInvertAll);
+    connect(
+        addButton(row, "invertAll", "", "GeometryInvertAll", "tooltip Geometry Window Invert All"),
+        &QPushButton::clicked, this, &CGeometryPainter::OnInvertAll);
     row->addSpacing(50);
     m_pDisplayGroup = new QButtonGroup(this);
     const char* display[3][3] = {
         {"displayNone", "GeometryShowNone", "tooltip Geometry Window Display Geometries None"},
-        {"displaySingle", "GeometryShowSingle", "tooltip Geometry Window Display Geometries Single"},
+        {"displaySingle", "GeometryShowSingle",
+         "tooltip Geometry Window Display Geometries Single"},
         {"displayAll", "GeometryShowAll", "tooltip Geometry Window Display Geometries All"},
     };
     for (int id = 0; id < 3; ++id) {
-        auto* b = static_cast<GUI::CContextMenuPushButton*>(addButton(row, display[id][0], "", display[id][1],
-                                                                      display[id][2]));
+        auto* b = static_cast<GUI::CContextMenuPushButton*>(
+            addButton(row, display[id][0], "", display[id][1], display[id][2]));
         b->setCheckable(true);
         b->setId(id == 0 ? -1 : 0);
         b->setOnlyWhenChecked(true);
         m_pDisplayGroup->addButton(b, id);
-        connect(b, &GUI::CContextMenuPushButton::SigContextMenu, this, &CGeometryPainter::OnContextmenu);
+        connect(b, &GUI::CContextMenuPushButton::SigContextMenu, this,
+                &CGeometryPainter::OnContextmenu);
     }
     m_pDisplayGroup->setExclusive(true);
-    connect(m_pDisplayGroup, &QButtonGroup::idPressed, this, &CGeometryPainter::OnDisplayGeometriesChanged);
+    connect(m_pDisplayGroup, &QButtonGroup::idPressed, this,
+            &CGeometryPainter::OnDisplayGeometriesChanged);
     row->addSpacing(50);
-    connect(addButton(row, "next", "", "GeometrySelectNext", "tooltip Geometry Window Select Next Geometry"),
+    connect(addButton(row, "next", "", "GeometrySelectNext",
+                      "tooltip Geometry Window Select Next Geometry"),
             &QPushButton::clicked, this, [this] { OnSelectOther(1); });
-    connect(addButton(row, "previous", "", "GeometrySelectPrevious", "tooltip Geometry Window Select Previous Geometry"),
+    connect(addButton(row, "previous", "", "GeometrySelectPrevious",
+                      "tooltip Geometry Window Select Previous Geometry"),
             &QPushButton::clicked, this, [this] { OnSelectOther(0); });
     row->addStretch(1);
-    connect(addButton(row, "finish", tr("Beenden"), "", "tooltip Geometry Window Beenden"), &QPushButton::clicked,
-            this, &CGeometryPainter::OnFinish);
+    connect(addButton(row, "finish", tr("Beenden"), "", "tooltip Geometry Window Beenden"),
+            &QPushButton::clicked, this, &CGeometryPainter::OnFinish);
     row->addSpacing(4);
     layout->addLayout(row);
 }
@@ -351,8 +364,9 @@ void CGeometryPainter::OnReset()
     if (!m_pPicker)
         return;
     if (hostSafetyPrompts()) {
-        if (!hostAskQuestion(this, tr("Alle Geometrien löschen"), tr("Sollen alle Geometrien wirklich gelöscht werden?"),
-                             tr("Ja"), tr("Nein")))
+        if (!hostAskQuestion(this, tr("Alle Geometrien löschen"),
+                             tr("Sollen alle Geometrien wirklich gelöscht werden?"), tr("Ja"),
+                             tr("Nein")))
             return;
     } else {
         std::printf("CGeometryPainter::OnReset() -> Security query suppressed.\n");
@@ -420,7 +434,8 @@ void CGeometryPainter::OnContextmenu(int id, const QPoint& position)
     if (id != 0)
         return;
     QMenu* menu = strengthMenu();
-    const QAction* chosen = menu->exec(QPoint(position.x(), position.y() - menu->sizeHint().height()));
+    const QAction* chosen =
+        menu->exec(QPoint(position.x(), position.y() - menu->sizeHint().height()));
     if (chosen) {
         m_fDisplayStrength = kStrengths[clampInt(chosen->data().toInt(), 0, 2)];
         OnUpdate();
@@ -430,8 +445,8 @@ void CGeometryPainter::OnContextmenu(int id, const QPoint& position)
 
 // ---- shortcuts -----------------------------------------------------------------------
 
-void CGeometryPainter::addShortcut(CShortcutSettings* settings, const QString& action, int modifiers,
-                                   const std::function<void()>& slot)
+void CGeometryPainter::addShortcut(CShortcutSettings* settings, const QString& action,
+                                   int modifiers, const std::function<void()>& slot)
 {
     QShortcut* s = settings->createShortcut(this, action, modifiers);
     if (!s)
@@ -453,7 +468,8 @@ void CGeometryPainter::SetupShortcuts(CShortcutSettings* settings)
     addShortcut(settings, "displayNone", 0, [this] { button("displayNone")->click(); });
     addShortcut(settings, "displaySelected", 0, [this] { button("displaySingle")->click(); });
     addShortcut(settings, "displayAll", 0, [this] { button("displayAll")->click(); });
-    for (QShortcut* s : createMoveShortcuts(settings, this, [this](int id) { OnMoveGeometry(id); })) {
+    for (QShortcut* s :
+         createMoveShortcuts(settings, this, [this](int id) { OnMoveGeometry(id); })) {
         s->blockSignals(!m_bMouseInside);
         m_Shortcuts << s;
     }

@@ -7,8 +7,8 @@
 #include "GUI/Dialogs.h"
 
 #include <QList>
-#include <functional>
 #include <QTimer>
+#include <functional>
 
 class CGeometryLabel;
 class CShortcutSettings;
@@ -24,8 +24,7 @@ namespace GUI {
 class CContextMenuPushButton;
 }
 
-class CGeometryPainter : public GUI::CDialog
-{
+class CGeometryPainter : public GUI::CDialog {
     Q_OBJECT
 public:
     explicit CGeometryPainter(QWidget* parent = nullptr);
@@ -75,8 +74,8 @@ protected:
 private:
     void buildSliderRow(class QVBoxLayout* layout);
     void buildButtonRow(class QVBoxLayout* layout);
-    QPushButton* addButton(class QHBoxLayout* row, const QString& name, const QString& text, const QString& icon,
-                           const char* tip);
+    QPushButton* addButton(class QHBoxLayout* row, const QString& name, const QString& text,
+                           const QString& icon, const char* tip);
     void addShortcut(CShortcutSettings* settings, const QString& action, int modifiers,
                      const std::function<void()>& slot);
     void commit();

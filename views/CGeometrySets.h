@@ -12,8 +12,7 @@
 
 #include <memory>
 
-class CGeometrySets
-{
+class CGeometrySets {
 public:
     CGeometrySets();
     ~CGeometrySets();

@@ -9,8 +9,7 @@ namespace {
 constexpr int kMaxSteps = 32;
 constexpr int kMinSide = 5;
 
-struct SSpiralState
-{
+struct SSpiralState {
     SSpiral out;
     QList<int> xs;
     QList<int> ys;
@@ -55,27 +54,32 @@ SCropArc quarterArc(const QRect& s, int quadrant)
     const int w = s.right() - s.left();
     const int h = s.bottom() - s.top();
     static const int starts[4] = {90, 0, 270, 180};
-    const QPoint corners[4] = {{s.right(), s.bottom()}, {s.left(), s.bottom()}, {s.left(), s.top()},
-                               {s.right(), s.top()}};
+    const QPoint corners[4] = {
+        {s.right(), s.bottom()}, {s.left(), s.bottom()}, {s.left(), s.top()}, {s.right(), s.top()}};
     const QPoint c = corners[quadrant];
-    return SCropArc{QRect(c.x() - w, c.y() - h, 2 * (w + 1) - 1, 2 * (h + 1) - 1), starts[quadrant], 90};
+    return SCropArc{QRect(c.x() - w, c.y() - h, 2 * (w + 1) - 1, 2 * (h + 1) - 1), starts[quadrant],
+                    90};
 }
 
 // Splits r at the cut of step type t into the square part s and the rest.
-void splitRect(const QRect& r, int t, float a, float b, bool flipX, bool flipY, QRect& s, QRect& rest)
+void splitRect(const QRect& r, int t, float a, float b, bool flipX, bool flipY, QRect& s,
+               QRect& rest)
 {
     const bool vertical = t == 0 || t == 2;
     const bool flip = vertical ? flipX : flipY;
     const float f = t < 2 ? (flip ? a : b) : (flip ? b : a);
     const bool firstIsSquare = (t < 2) != flip;  // left or top part
     if (vertical) {
-        const int cut = clampInt(r.left() + roundToInt(float(std::max(0, r.right() - r.left())) * f), r.left(), r.right());
+        const int cut =
+            clampInt(r.left() + roundToInt(float(std::max(0, r.right() - r.left())) * f), r.left(),
+                     r.right());
         const QRect first(QPoint(r.left(), r.top()), QPoint(cut, r.bottom()));
         const QRect second(QPoint(cut, r.top()), QPoint(r.right(), r.bottom()));
         s = firstIsSquare ? first : second;
         rest = firstIsSquare ? second : first;
     } else {
-        const int cut = clampInt(r.top() + roundToInt(float(std::max(0, r.bottom() - r.top())) * f), r.top(), r.bottom());
+        const int cut = clampInt(r.top() + roundToInt(float(std::max(0, r.bottom() - r.top())) * f),
+                                 r.top(), r.bottom());
         const QRect first(QPoint(r.left(), r.top()), QPoint(r.right(), cut));
         const QRect second(QPoint(r.left(), cut), QPoint(r.right(), r.bottom()));
         s = firstIsSquare ? first : second;
@@ -134,7 +138,8 @@ int spiralOrientation(int previous, float q)
     return q < 1.0f ? 1 : 0;
 }
 
-SSpiral goldenSpiral(const QRect& frame, int orientation, float fraction, bool flipX, bool flipY, bool divisions)
+SSpiral goldenSpiral(const QRect& frame, int orientation, float fraction, bool flipX, bool flipY,
+                     bool divisions)
 {
     SSpiralState s{SSpiral(), {}, {}, fraction, flipX, flipY, divisions};
     spiralStep(s, orientation, frame, 0);

@@ -7,15 +7,13 @@
 #include <QList>
 #include <QRect>
 
-struct SCropArc
-{
-    QRect ellipse;      // the arc's full ellipse
-    int startDegrees;   // Qt angles, counter-clockwise from three o'clock
+struct SCropArc {
+    QRect ellipse;     // the arc's full ellipse
+    int startDegrees;  // Qt angles, counter-clockwise from three o'clock
     int spanDegrees;
 };
 
-struct SSpiral
-{
+struct SSpiral {
     QList<QLine> divisions;
     QList<SCropArc> arcs;
     int steps = 0;

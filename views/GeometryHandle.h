@@ -2,8 +2,7 @@
 // 8 bottom), state and position in label pixels.
 #pragma once
 
-struct SGeometryHandle
-{
+struct SGeometryHandle {
     int mask = 0;
     bool visible = false;
     bool hovered = false;

@@ -4,15 +4,13 @@
 
 #include "GUI/Helpers.h"
 
-enum EGeometryDirection
-{
+enum EGeometryDirection {
     eGEOMETRY_EMPTY = 0,
     eGEOMETRY_POSITIVE = 1,
     eGEOMETRY_NEGATIVE = 2,
 };
 
-enum EGeometryState
-{
+enum EGeometryState {
     eIDLE = 0,
     eHOVERED = 1,  // the mouse rests near the centre
     eSELECTED = 2,
@@ -25,8 +23,7 @@ inline bool isActiveState(int state) { return state >= eHOVERED && state <= eRES
 
 // Direction and the seven values of a geometry record (each 0..1): half
 // width, half height, sharpness, exponent, strength, centre x, centre y.
-struct SGeometryValues
-{
+struct SGeometryValues {
     int direction = eGEOMETRY_EMPTY;
     SRangedValue halfWidth;
     SRangedValue halfHeight;

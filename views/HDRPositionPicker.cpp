@@ -31,7 +31,8 @@
 namespace {
 
 const char* const kHiddenArrows =
-    "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
+    "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: "
+    "0px; }";
 const char* const kSmallFont = "font-size: 11px;";
 constexpr int kPictureSide = 233;
 constexpr int kPictureTallHeight = 349;
@@ -59,7 +60,8 @@ QPushButton* makeIconButton(QWidget* parent, const QString& icon, const QString&
 
 }  // namespace
 
-HDRPositionPicker::HDRPositionPicker(int kind, const QString& title, QWidget* parent, int splineFamily)
+HDRPositionPicker::HDRPositionPicker(int kind, const QString& title, QWidget* parent,
+                                     int splineFamily)
     : QWidget(parent), m_iKind(kind), m_iSplineFamily(splineFamily)
 {
     initViewsResources();
@@ -88,10 +90,14 @@ HDRPositionPicker::HDRPositionPicker(int kind, const QString& title, QWidget* pa
         m_pPicture->setFixedSize(kPictureSide, kPictureSide);
         m_pPicture->setScaledContents(false);
         layout->addWidget(m_pPicture);
-        connect(m_pPicture, &HDRPositionPickerLabel::mouseMove, this, &HDRPositionPicker::mouseMove);
-        connect(m_pPicture, &HDRPositionPickerLabel::mouseDrag, this, &HDRPositionPicker::mouseDrag);
-        connect(m_pPicture, &HDRPositionPickerLabel::mousePress, this, &HDRPositionPicker::mousePress);
-        connect(m_pPicture, &HDRPositionPickerLabel::mouseRelease, this, &HDRPositionPicker::mouseRelease);
+        connect(m_pPicture, &HDRPositionPickerLabel::mouseMove, this,
+                &HDRPositionPicker::mouseMove);
+        connect(m_pPicture, &HDRPositionPickerLabel::mouseDrag, this,
+                &HDRPositionPicker::mouseDrag);
+        connect(m_pPicture, &HDRPositionPickerLabel::mousePress, this,
+                &HDRPositionPicker::mousePress);
+        connect(m_pPicture, &HDRPositionPickerLabel::mouseRelease, this,
+                &HDRPositionPicker::mouseRelease);
     }
     if (kind == ePICKER_SPLINE)
         buildSplineButtons();
@@ -109,15 +115,18 @@ void HDRPositionPicker::buildValuePage()
     m_pStack->addWidget(m_pValuePage);
     if (m_iKind != ePICKER_SPLINE && m_iKind != ePICKER_GEOMETRY) {
         m_pPipetteButton = makeIconButton(m_pValuePage, "Pipette", tr("Pipette"), 22, 22);
-        m_pPositionButton = makeIconButton(m_pValuePage, "PositionPicker",
-                                           tr("tooltip Position Picker Position Pick Button"), 22, 22);
+        m_pPositionButton =
+            makeIconButton(m_pValuePage, "PositionPicker",
+                           tr("tooltip Position Picker Position Pick Button"), 22, 22);
         for (QPushButton* b : {m_pPipetteButton, m_pPositionButton}) {
             b->setCheckable(true);
             b->hide();
             row->addWidget(b);
         }
-        connect(m_pPipetteButton, &QPushButton::clicked, this, &HDRPositionPicker::pipetteButtonClicked);
-        connect(m_pPositionButton, &QPushButton::clicked, this, &HDRPositionPicker::OnPositionButtonClicked);
+        connect(m_pPipetteButton, &QPushButton::clicked, this,
+                &HDRPositionPicker::pipetteButtonClicked);
+        connect(m_pPositionButton, &QPushButton::clicked, this,
+                &HDRPositionPicker::OnPositionButtonClicked);
     }
     if (m_iKind == ePICKER_POSITION || m_iKind == ePICKER_COLOR) {
         for (int i = 0; i < 3; ++i) {
@@ -132,7 +141,8 @@ void HDRPositionPicker::buildValuePage()
             m_pSpinBoxes[i]->setKeyboardTracking(false);
             row->addWidget(m_pValueLabels[i]);
             row->addWidget(m_pSpinBoxes[i]);
-            connect(m_pSpinBoxes[i], &QSpinBox::valueChanged, this, &HDRPositionPicker::spinboxEditingFinished);
+            connect(m_pSpinBoxes[i], &QSpinBox::valueChanged, this,
+                    &HDRPositionPicker::spinboxEditingFinished);
         }
     }
     if (m_iKind == ePICKER_SPLINE) {
@@ -141,7 +151,8 @@ void HDRPositionPicker::buildValuePage()
             m_pPresetCombo->addItem(tr(key.toUtf8().constData()));
         m_pPresetCombo->setMaxVisibleItems(12);
         m_pStack->addWidget(m_pPresetCombo);
-        connect(m_pPresetCombo, &QComboBox::currentIndexChanged, this, &HDRPositionPicker::comboBoxIndexChanged);
+        connect(m_pPresetCombo, &QComboBox::currentIndexChanged, this,
+                &HDRPositionPicker::comboBoxIndexChanged);
     }
 }
 
@@ -153,16 +164,17 @@ void HDRPositionPicker::buildSplineButtons()
     auto* right = new QHBoxLayout;
     left->setAlignment(Qt::AlignLeft);
     right->setAlignment(Qt::AlignRight);
-    struct SButton
-    {
+    struct SButton {
         const char* icon;
         const char* tip;
         void (HDRPositionPicker::*slot)();
         QHBoxLayout* group;
     };
     const SButton buttons[] = {
-        {"Spline_toClipboard", "tooltip SplineToClipboard", &HDRPositionPicker::toClipboardButtonClicked, left},
-        {"Spline_fromClipboard", "tooltip SplineFromClipboard", &HDRPositionPicker::fromClipboardButtonClicked, left},
+        {"Spline_toClipboard", "tooltip SplineToClipboard",
+         &HDRPositionPicker::toClipboardButtonClicked, left},
+        {"Spline_fromClipboard", "tooltip SplineFromClipboard",
+         &HDRPositionPicker::fromClipboardButtonClicked, left},
         {"Spline_save", "tooltip SaveSpline", &HDRPositionPicker::saveButtonClicked, right},
         {"Spline_load", "tooltip LoadSpline", &HDRPositionPicker::loadButtonClicked, right},
     };
@@ -204,7 +216,8 @@ void HDRPositionPicker::setMode(int kind)
         const char* colours[] = {"red", "green", "blue"};
         for (int i = 0; i < 3; ++i)
             m_pSpinBoxes[i]->setStyleSheet(
-                QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ").arg(colours[i]) +
+                QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ")
+                    .arg(colours[i]) +
                 kHiddenArrows);
     } else if (kind == ePICKER_SPLINE) {
         m_pStack->setCurrentIndex(1);
@@ -215,7 +228,8 @@ void HDRPositionPicker::setMode(int kind)
 
 void HDRPositionPicker::showEvent(QShowEvent* event)
 {
-    m_pValuePage->setStyleSheet(hostExpandStyleSheet(".QWidget { background-color: #STYLE_BOXCOLOR+1; }"));
+    m_pValuePage->setStyleSheet(
+        hostExpandStyleSheet(".QWidget { background-color: #STYLE_BOXCOLOR+1; }"));
     if (!m_bAdjusted) {
         m_bAdjusted = true;
         adjustSize();
@@ -346,7 +360,10 @@ void HDRPositionPicker::getGeometryValues(float* const places[8], int n) const
             *places[k] = m_Current.v[8 * n + k];
 }
 
-void HDRPositionPicker::copyValues(void* destination) const { std::memcpy(destination, &m_Current, sizeof m_Current); }
+void HDRPositionPicker::copyValues(void* destination) const
+{
+    std::memcpy(destination, &m_Current, sizeof m_Current);
+}
 
 void HDRPositionPicker::copyDefaultValues(void* destination) const
 {
@@ -356,12 +373,8 @@ void HDRPositionPicker::copyDefaultValues(void* destination) const
 void HDRPositionPicker::resetToDefaults(bool redraw)
 {
     switch (m_iKind) {
-    case ePICKER_COLOR:
-        setColor(m_Default.v[2], m_Default.v[3], m_Default.v[4]);
-        break;
-    case ePICKER_SPLINE:
-        setSplinePreset(m_iSplineFamily, m_iSplinePreset);
-        return;
+    case ePICKER_COLOR: setColor(m_Default.v[2], m_Default.v[3], m_Default.v[4]); break;
+    case ePICKER_SPLINE: setSplinePreset(m_iSplineFamily, m_iSplinePreset); return;
     default:
         for (int n = 0; n < candidateCount(m_iKind); ++n)
             setPoint(m_Default.x(n), m_Default.y(n), n);
@@ -384,13 +397,14 @@ void HDRPositionPicker::updatePicture()
     const SHostImage image = m_iKind <= ePICKER_SPLINE ? hostSeriesPreviewImage() : SHostImage();
     const bool withImage = image.isValid();
     const int result = MP_UI_DrawPositionDiagram(
-        image.width, image.height, image.pixels, w, h, m_Diagram.data(), m_Current.v, 0x2E00, 0x2E00, 0x2E00,
-        !withImage, withImage, m_iKind == ePICKER_POSITION, m_iKind == ePICKER_LINE,
-        m_iKind == ePICKER_THREEPOINTS, m_iKind == ePICKER_SPLINE, m_iKind == ePICKER_COLOR, m_iPositionType,
-        m_iSplineColor, m_iSplineFamily == 0);
+        image.width, image.height, image.pixels, w, h, m_Diagram.data(), m_Current.v, 0x2E00,
+        0x2E00, 0x2E00, !withImage, withImage, m_iKind == ePICKER_POSITION, m_iKind == ePICKER_LINE,
+        m_iKind == ePICKER_THREEPOINTS, m_iKind == ePICKER_SPLINE, m_iKind == ePICKER_COLOR,
+        m_iPositionType, m_iSplineColor, m_iSplineFamily == 0);
     if (result != 0)
         return;  // the previous picture stays
-    QImage picture(reinterpret_cast<const uchar*>(m_Diagram.data()), w, h, w * 4, QImage::Format_ARGB32);
+    QImage picture(reinterpret_cast<const uchar*>(m_Diagram.data()), w, h, w * 4,
+                   QImage::Format_ARGB32);
     CThreadSafePixmap pixmap(&picture);
     m_pPicture->setPixmap(pixmap.pixmap);
 }
@@ -455,11 +469,13 @@ void HDRPositionPicker::spinboxEditingFinished()
                                 m_Current.y(0), 0);
         else if (from == m_pSpinBoxes[1] && m_pSpinBoxes[1]->maximum() > 0)
             setPointConstrained(m_Current.x(0),
-                                float(m_pSpinBoxes[1]->value()) / float(m_pSpinBoxes[1]->maximum()), 0);
+                                float(m_pSpinBoxes[1]->value()) / float(m_pSpinBoxes[1]->maximum()),
+                                0);
         emit valueUpdated();
     } else if (m_iKind == ePICKER_COLOR) {
         if (from == m_pSpinBoxes[0] || from == m_pSpinBoxes[1] || from == m_pSpinBoxes[2]) {
-            setColorValues(m_pSpinBoxes[0]->value(), m_pSpinBoxes[1]->value(), m_pSpinBoxes[2]->value());
+            setColorValues(m_pSpinBoxes[0]->value(), m_pSpinBoxes[1]->value(),
+                           m_pSpinBoxes[2]->value());
             updatePicture();
         }
         emit valueUpdated();
@@ -478,8 +494,14 @@ void HDRPositionPicker::startCapture(QPushButton* button, bool& endedHere)
     }
 }
 
-void HDRPositionPicker::pipetteButtonClicked() { startCapture(m_pPipetteButton, m_bPipetteEndedHere); }
-void HDRPositionPicker::OnPositionButtonClicked() { startCapture(m_pPositionButton, m_bPositionEndedHere); }
+void HDRPositionPicker::pipetteButtonClicked()
+{
+    startCapture(m_pPipetteButton, m_bPipetteEndedHere);
+}
+void HDRPositionPicker::OnPositionButtonClicked()
+{
+    startCapture(m_pPositionButton, m_bPositionEndedHere);
+}
 
 void HDRPositionPicker::begin()
 {
@@ -622,7 +644,10 @@ void HDRPositionPicker::comboBoxIndexChanged(int index)
     emit valueUpdated();
 }
 
-bool HDRPositionPicker::saveSpline(const QString& path) const { return saveSplineFile(path, m_Current); }
+bool HDRPositionPicker::saveSpline(const QString& path) const
+{
+    return saveSplineFile(path, m_Current);
+}
 
 bool HDRPositionPicker::loadSpline(const QString& path)
 {

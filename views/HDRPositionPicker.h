@@ -24,11 +24,11 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRPositionPicker : public QWidget, public IGlobalStateReceiver
-{
+class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
     Q_OBJECT
 public:
-    HDRPositionPicker(int kind, const QString& title, QWidget* parent = nullptr, int splineFamily = 0);
+    HDRPositionPicker(int kind, const QString& title, QWidget* parent = nullptr,
+                      int splineFamily = 0);
 
     void setMode(int kind);
     void updateImageLimits();

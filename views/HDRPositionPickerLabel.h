@@ -4,8 +4,7 @@
 
 #include <QLabel>
 
-class HDRPositionPickerLabel : public QLabel
-{
+class HDRPositionPickerLabel : public QLabel {
     Q_OBJECT
 public:
     explicit HDRPositionPickerLabel(QWidget* parent = nullptr);

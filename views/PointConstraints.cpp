@@ -50,15 +50,10 @@ QPointF constrainPoint(const SPickerBlock& block, int kind, int n, float x, floa
     if (n < 0 || n >= PICKER_POINTS)
         return QPointF(x, y);
     switch (kind) {
-    case ePICKER_COLOR:
-        return onColorWheel(x, y);
-    case ePICKER_LINE:
-        return keepApart(block, 2, n, x, y);
-    case ePICKER_THREEPOINTS:
-        return keepApart(block, 3, n, x, y);
-    case ePICKER_SPLINE:
-        return QPointF(splineX(block, n, x), y);
-    default:
-        return QPointF(x, y);
+    case ePICKER_COLOR: return onColorWheel(x, y);
+    case ePICKER_LINE: return keepApart(block, 2, n, x, y);
+    case ePICKER_THREEPOINTS: return keepApart(block, 3, n, x, y);
+    case ePICKER_SPLINE: return QPointF(splineX(block, n, x), y);
+    default: return QPointF(x, y);
     }
 }

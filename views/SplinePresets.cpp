@@ -4,8 +4,7 @@
 
 namespace {
 
-struct SCurve
-{
+struct SCurve {
     float p[6][2];
 };
 
@@ -44,9 +43,9 @@ const char* const g_keys[SPLINE_FAMILIES][SPLINE_PRESETS + 1] = {
      "eSplGradation compress intense", "eSplGradation overexpand", "eSplGradation bright light",
      "eSplGradation deep shadow", "eSplGradation Artwork", "eSplGradation inverted"},
     {"eSplEffect custom", "eSplEffect flat", "eSplEffect lights", "eSplEffect midtones",
-     "eSplEffect shadows", "eSplEffect extremes", "eSplEffect constant low", "eSplEffect cut extremes",
-     "eSplEffect protect light", "eSplEffect protect shadow", "eSplEffect protect light&shadow",
-     "eSplEffect centered"},
+     "eSplEffect shadows", "eSplEffect extremes", "eSplEffect constant low",
+     "eSplEffect cut extremes", "eSplEffect protect light", "eSplEffect protect shadow",
+     "eSplEffect protect light&shadow", "eSplEffect centered"},
 };
 
 // Decimals 0.05 apart differ by slightly more than 0.05f once stored as

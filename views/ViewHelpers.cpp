@@ -45,7 +45,8 @@ QList<QShortcut*> createMoveShortcuts(CShortcutSettings* settings, QWidget* widg
             if (!s)
                 continue;
             s->setAutoRepeat(false);
-            QObject::connect(s, &QShortcut::activated, widget, [onMove, id = 4 * m + a] { onMove(id); });
+            QObject::connect(s, &QShortcut::activated, widget,
+                             [onMove, id = 4 * m + a] { onMove(id); });
             made << s;
         }
     return made;

@@ -3,8 +3,8 @@
 // right, up, down by 1, with Shift by 5, with Ctrl by 10 pixels).
 #pragma once
 
-#include <QPoint>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 

@@ -11,8 +11,7 @@
 class QLabel;
 
 // The crop setting that the crop window edits and returns.
-struct SCropData
-{
+struct SCropData {
     bool bCropUsed;
     bool bTextBottom;
     bool bTextBackground;
@@ -32,14 +31,12 @@ struct SCropData
     void Reset();
 };
 
-struct SCropResult
-{
+struct SCropResult {
     int iResult = 1;  // 0 accepted, 1 anything else
     SCropData data;
 };
 
-enum EPositionPickerKind
-{
+enum EPositionPickerKind {
     ePICKER_POSITION = 0,
     ePICKER_LINE = 1,
     ePICKER_THREEPOINTS = 2,
@@ -51,8 +48,7 @@ enum EPositionPickerKind
 constexpr int PICKER_POINTS = 128;
 
 // A picker's value: 128 points of (x, y), 1024 bytes, zero when new.
-struct SPickerBlock
-{
+struct SPickerBlock {
     float v[2 * PICKER_POINTS] = {};
 
     float& x(int n) { return v[2 * n]; }

@@ -16,7 +16,10 @@ SHostImage hostSeriesPreviewImage() { return g_host ? g_host->seriesPreviewImage
 QSize hostSeriesSize() { return g_host ? g_host->seriesSize() : QSize(); }
 QString hostSettingsPath() { return g_host ? g_host->settingsPath() : QString(); }
 bool hostSafetyPrompts() { return g_host ? g_host->safetyPromptsEnabled() : true; }
-QString hostExpandStyleSheet(const QString& sheet) { return g_host ? g_host->expandStyleSheet(sheet) : sheet; }
+QString hostExpandStyleSheet(const QString& sheet)
+{
+    return g_host ? g_host->expandStyleSheet(sheet) : sheet;
+}
 
 bool hostAskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
                      const QString& no)

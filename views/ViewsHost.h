@@ -13,8 +13,7 @@
 class QWidget;
 
 // An RGB48 picture owned by the host; null pixels when there is none.
-struct SHostImage
-{
+struct SHostImage {
     const uint16_t* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -22,8 +21,7 @@ struct SHostImage
     bool isValid() const { return pixels && width > 0 && height > 0; }
 };
 
-class IViewsHost
-{
+class IViewsHost {
 public:
     virtual ~IViewsHost() = default;
 

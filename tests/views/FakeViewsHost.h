@@ -13,8 +13,7 @@
 
 namespace ViewsTest {
 
-struct FakeViewsHost : IViewsHost
-{
+struct FakeViewsHost : IViewsHost {
     std::vector<uint16_t> image;
     int imageWidth = 0;
     int imageHeight = 0;
@@ -52,7 +51,8 @@ struct FakeViewsHost : IViewsHost
     }
     SHostImage seriesPreviewImage() override
     {
-        return preview.empty() ? SHostImage() : SHostImage{preview.data(), previewWidth, previewHeight};
+        return preview.empty() ? SHostImage()
+                               : SHostImage{preview.data(), previewWidth, previewHeight};
     }
     QSize seriesSize() override { return series; }
     QString settingsPath() override { return settings; }
@@ -60,7 +60,8 @@ struct FakeViewsHost : IViewsHost
     QString saveCurveFileDialog() override { return savePath; }
     bool safetyPromptsEnabled() override { return prompts; }
     QString expandStyleSheet(const QString& sheet) override { return sheet; }
-    bool askQuestion(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    bool askQuestion(QWidget*, const QString&, const QString&, const QString&,
+                     const QString&) override
     {
         ++questions;
         return answer;

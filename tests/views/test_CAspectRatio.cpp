@@ -4,15 +4,26 @@
 
 TEST(CAspectRatio, PresetRatiosAsTranscribed)
 {
-    struct Case
-    {
+    struct Case {
         int value;
         float ratio;
     };
-    const Case cases[] = {{0, -1.0f},           {2, 1.0f},           {3, 10.0f / 7.0f},  {18, 20.0f / 30.0f},
-                          {21, 1.0f},           {28, 1.0f},          {29, 1.0f},         {31, 8.0f / 11.0f},
-                          {32, 2.0f},           {38, 29.7f / 21.0f}, {43, 22.9f / 32.4f}, {47, 10.0f / 16.18f},
-                          {52, 15.24f / 10.16f}, {55, 12.7f / 17.78f}, {64, 16.0f / 9.0f}, {71, 16.0f / 25.0f}};
+    const Case cases[] = {{0, -1.0f},
+                          {2, 1.0f},
+                          {3, 10.0f / 7.0f},
+                          {18, 20.0f / 30.0f},
+                          {21, 1.0f},
+                          {28, 1.0f},
+                          {29, 1.0f},
+                          {31, 8.0f / 11.0f},
+                          {32, 2.0f},
+                          {38, 29.7f / 21.0f},
+                          {43, 22.9f / 32.4f},
+                          {47, 10.0f / 16.18f},
+                          {52, 15.24f / 10.16f},
+                          {55, 12.7f / 17.78f},
+                          {64, 16.0f / 9.0f},
+                          {71, 16.0f / 25.0f}};
     for (const Case& c : cases) {
         CAspectRatio r;
         r.SetPreset(c.value);
@@ -32,12 +43,12 @@ TEST(CAspectRatio, PresetRatiosAsTranscribed)
 
 TEST(CAspectRatio, ImageRatioFromTheImageSize)
 {
-    struct Case
-    {
+    struct Case {
         int w, h;
         float a, b, ratio;
     };
-    const Case cases[] = {{3000, 2000, 1.5f, 1.0f, 1.5f}, {2000, 3000, 1.0f, 1.5f, 2.0f / 3.0f}, {0, 0, 1, 1, 1}};
+    const Case cases[] = {
+        {3000, 2000, 1.5f, 1.0f, 1.5f}, {2000, 3000, 1.0f, 1.5f, 2.0f / 3.0f}, {0, 0, 1, 1, 1}};
     for (const Case& c : cases) {
         CAspectRatio r;
         r.SetImageSize(c.w, c.h);

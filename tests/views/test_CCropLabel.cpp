@@ -13,12 +13,11 @@
 
 TEST(CCropLabel, MoveKeysStepOneFiveAndTenPixelsAndStopAtTheBorder)
 {
-    struct Case
-    {
+    struct Case {
         int id;
         QPoint delta;
     };
-    const Case cases[] = {{0, {-1, 0}}, {1, {1, 0}},  {2, {0, -1}}, {3, {0, 1}},   {5, {5, 0}},
+    const Case cases[] = {{0, {-1, 0}}, {1, {1, 0}},   {2, {0, -1}},  {3, {0, 1}},  {5, {5, 0}},
                           {7, {0, 5}},  {8, {-10, 0}}, {11, {0, 10}}, {12, {0, 0}}, {-1, {0, 0}}};
     for (const Case& c : cases)
         EXPECT_EQ(keyMoveDelta(c.id), c.delta) << c.id;

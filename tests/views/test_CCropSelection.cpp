@@ -10,8 +10,7 @@ namespace {
 
 // A selection with hs 3 (minimum frame 40) over a picture of 600 x 400 at
 // (10, 10)-(610, 410).
-struct Selection
-{
+struct Selection {
     SCropData data;
     CCropSelection sel{&data, 3};
 
@@ -102,7 +101,8 @@ TEST(CCropSelection, MovingStopsAtThePictureBorder)
     EXPECT_EQ(s.frame(), QRect(QPoint(10, 110), QPoint(310, 410)));
     // The move handle drags the cropped frame.
     s.sel.PlaceHandles();
-    const QPoint c((s.frame().left() + s.frame().right()) / 2, (s.frame().top() + s.frame().bottom()) / 2);
+    const QPoint c((s.frame().left() + s.frame().right()) / 2,
+                   (s.frame().top() + s.frame().bottom()) / 2);
     s.drag(c, c + QPoint(50, -30));
     EXPECT_EQ(s.frame().left(), 60);
     EXPECT_EQ(s.frame().bottom(), 380);
@@ -167,7 +167,7 @@ TEST(CCropSelection, CentreMarkAndSpiralOrientationWhenPainted)
     QImage image(640, 440, QImage::Format_ARGB32);
     QPainter p(&image);
     sq.sel.Paint(&p);
-    EXPECT_EQ(sq.sel.orientation(), 0);  // q = 1 from unknown: landscape
+    EXPECT_EQ(sq.sel.orientation(), 0);           // q = 1 from unknown: landscape
     sq.drag(QPoint(210, 410), QPoint(210, 390));  // 402 x 380: still landscape
     sq.sel.Paint(&p);
     EXPECT_EQ(sq.sel.orientation(), 0);

@@ -21,7 +21,8 @@ namespace {
 int comboIndexOf(const CCropWindow& w, int preset)
 {
     for (int i = 0; i < w.aspectCombo()->count(); ++i)
-        if (w.aspectCombo()->itemData(i).isValid() && w.aspectCombo()->itemData(i).value<CAspectRatio::ERatios>() == preset)
+        if (w.aspectCombo()->itemData(i).isValid() &&
+            w.aspectCombo()->itemData(i).value<CAspectRatio::ERatios>() == preset)
             return i;
     return -1;
 }
@@ -33,8 +34,7 @@ SCropResult runWith(CCropWindow& w, const std::function<void()>& action)
     return w.Show();
 }
 
-struct CropFixture
-{
+struct CropFixture {
     FakeViewsHost host;
     CropFixture() { host.setImage(600, 400, 0x8000); }
 };
@@ -188,20 +188,21 @@ TEST(CCropWindow, TypedValuesSelectTheFreeValuesItem)
 TEST(CCropWindow, SubtitleSizesAndNoBoxOnResults)
 {
     const QRect frame(QPoint(0, 0), QPoint(600, 400));
-    struct Case
-    {
+    struct Case {
         int size;
         qreal points;
     };
     for (const Case& c : {Case{0, 10.0}, Case{1, 400.0 / 30.0}, Case{2, 20.0}}) {
-        const CCropLabel::SSubtitleLayout l = CCropLabel::SubtitleLayout(frame, c.size, QSize(1000, 1000));
+        const CCropLabel::SSubtitleLayout l =
+            CCropLabel::SubtitleLayout(frame, c.size, QSize(1000, 1000));
         EXPECT_TRUE(l.visible);
         EXPECT_DOUBLE_EQ(l.pointSize, c.points);
         EXPECT_EQ(l.margin, 20);
         EXPECT_EQ(l.textRect, QRect(0, 20, 600, 360));
     }
     EXPECT_FALSE(CCropLabel::SubtitleLayout(frame, 3, QSize(1000, 1000)).visible);
-    EXPECT_FALSE(CCropLabel::SubtitleLayout(QRect(QPoint(5, 5), QPoint(5, 90)), 1, QSize(100, 100)).visible);
+    EXPECT_FALSE(
+        CCropLabel::SubtitleLayout(QRect(QPoint(5, 5), QPoint(5, 90)), 1, QSize(100, 100)).visible);
 
     CropFixture f;
     CCropWindow w(nullptr, 0);

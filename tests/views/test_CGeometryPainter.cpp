@@ -24,8 +24,7 @@ namespace {
 
 // A painter shown without its modal loop over a flat mid-grey picture, the
 // mouse inside.
-struct PainterFixture
-{
+struct PainterFixture {
     FakeViewsHost host;
     HDRPositionPicker picker{ePICKER_GEOMETRY, ""};
     CGeometryPainter painter;
@@ -53,7 +52,10 @@ struct PainterFixture
     }
     QImage picture() const { return painter.label()->pixmap().toImage(); }
     // A picture pixel of the label, given in label pixels.
-    int red(const QPoint& labelPixel) const { return qRed(picture().pixel(labelPixel - QPoint(5, 5))); }
+    int red(const QPoint& labelPixel) const
+    {
+        return qRed(picture().pixel(labelPixel - QPoint(5, 5)));
+    }
 };
 
 }  // namespace

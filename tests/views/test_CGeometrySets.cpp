@@ -4,15 +4,14 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace {
 
 // Sets over a picture at (5, 5)-(405, 305): W = 400, H = 300.
-struct Sets : CGeometrySets
-{
+struct Sets : CGeometrySets {
     Sets()
     {
         picture().setRanges(5, 405, 5, 305);
@@ -134,12 +133,12 @@ TEST(CGeometrySets, InvertLeavesEmptySetsAndBadIndexesAlone)
 TEST(CGeometrySets, PickerRecordsLoadRoundedAndStoreBitExact)
 {
     HDRPositionPicker picker(ePICKER_GEOMETRY, "");
-    struct Case
-    {
+    struct Case {
         float direction;
         int expected;
     };
-    const Case cases[] = {{1.4f, 1}, {1.6f, 2}, {3.0f, 0}, {NAN, 0}, {0.5f, 1}, {-1.0f, 0}, {1e30f, 0}};
+    const Case cases[] = {{1.4f, 1}, {1.6f, 2},  {3.0f, 0}, {NAN, 0},
+                          {0.5f, 1}, {-1.0f, 0}, {1e30f, 0}};
     for (int i = 0; i < 7; ++i) {
         const float record[8] = {cases[i].direction, 0.3f, NAN, INFINITY, -2.0f, 0.5f, 0.5f, 1.5f};
         picker.setGeometryPoints(record, i);
@@ -213,8 +212,7 @@ TEST(CGeometrySets, HandlesNeedRoomAtThePictureEdge)
     Sets s;
     s.AddGeometry(true);
     CGeometry* g = s.set(0);
-    struct Case
-    {
+    struct Case {
         int centreX;
         bool leftVisible;
     };
@@ -227,7 +225,7 @@ TEST(CGeometrySets, HandlesNeedRoomAtThePictureEdge)
         EXPECT_EQ(g->FrameRect().left(), 5);
         EXPECT_EQ(g->handle(0).visible, c.leftVisible) << c.centreX;  // top left
         EXPECT_EQ(g->handle(4).visible, c.leftVisible) << c.centreX;  // left
-        EXPECT_TRUE(g->handle(6).visible);                           // right
+        EXPECT_TRUE(g->handle(6).visible);                            // right
     }
     // Away from the edge 10 pixels suffice; the middle handles need 43.
     g->SetCenterPixel(QPoint(205, 155));

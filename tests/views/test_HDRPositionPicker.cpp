@@ -106,7 +106,8 @@ TEST(HDRPositionPicker, GeometryRecordsOutsideTheBlockAreIgnored)
 
     float values[8];
     std::fill(values, values + 8, -7.0f);
-    float* places[8] = {&values[0], &values[1], nullptr, &values[3], &values[4], &values[5], &values[6], &values[7]};
+    float* places[8] = {&values[0], &values[1], nullptr,    &values[3],
+                        &values[4], &values[5], &values[6], &values[7]};
     picker.getGeometryValues(places, 40);
     EXPECT_EQ(values[0], -7.0f);
     picker.getGeometryValues(places, 31);
@@ -118,8 +119,7 @@ TEST(HDRPositionPicker, GeometryRecordsOutsideTheBlockAreIgnored)
 namespace {
 
 // The preview's picture label with a pixmap of four coloured quarters.
-struct PreviewFixture
-{
+struct PreviewFixture {
     QLabel label;
 
     explicit PreviewFixture(int side)

@@ -22,32 +22,32 @@ TEST(PointConstraints, LineAndTriangleCornersKeepApart)
     b.x(0) = 0.5f, b.y(0) = 0.5f;
     b.x(1) = 0.9f, b.y(1) = 0.9f;
     b.x(2) = 0.1f, b.y(2) = 0.9f;
-    struct Case
-    {
+    struct Case {
         int kind, n;
         float x, y;
         QPointF expected;
     };
     const Case cases[] = {
-        {ePICKER_LINE, 1, 0.5f, 0.54f, {0.9f, 0.9f}},       // 0.04 from the other end: refused
-        {ePICKER_LINE, 1, 0.5f, 0.56f, {0.5f, 0.56f}},      // beyond it: taken
-        {ePICKER_LINE, 1, 0.12f, 0.9f, {0.12f, 0.9f}},      // a third point does not count for a line
+        {ePICKER_LINE, 1, 0.5f, 0.54f, {0.9f, 0.9f}},   // 0.04 from the other end: refused
+        {ePICKER_LINE, 1, 0.5f, 0.56f, {0.5f, 0.56f}},  // beyond it: taken
+        {ePICKER_LINE, 1, 0.12f, 0.9f, {0.12f, 0.9f}},  // a third point does not count for a line
         {ePICKER_THREEPOINTS, 1, 0.12f, 0.9f, {0.9f, 0.9f}},
         {ePICKER_THREEPOINTS, 0, 0.5f, 0.2f, {0.5f, 0.2f}},
         {ePICKER_POSITION, 0, 0.9f, 0.9f, {0.9f, 0.9f}},
     };
     for (const Case& c : cases) {
         const QPointF p = constrainPoint(b, c.kind, c.n, c.x, c.y);
-        EXPECT_FLOAT_EQ(float(p.x()), float(c.expected.x())) << c.kind << "/" << c.n << " " << c.x << "," << c.y;
-        EXPECT_FLOAT_EQ(float(p.y()), float(c.expected.y())) << c.kind << "/" << c.n << " " << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(float(p.x()), float(c.expected.x()))
+            << c.kind << "/" << c.n << " " << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(float(p.y()), float(c.expected.y()))
+            << c.kind << "/" << c.n << " " << c.x << "," << c.y;
     }
 }
 
 TEST(PointConstraints, CurvePointsKeepTheirOrderInX)
 {
     const SPickerBlock b = linearCurve();
-    struct Case
-    {
+    struct Case {
         int n;
         float x, y, expectedX;
     };

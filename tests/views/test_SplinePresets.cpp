@@ -6,8 +6,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 TEST(SplinePresets, TablesAsTranscribed)
 {
@@ -23,15 +23,15 @@ TEST(SplinePresets, TablesAsTranscribed)
                 ASSERT_EQ(b.v[n], 0.0f);
         }
     }
-    struct Value
-    {
+    struct Value {
         int family, index, point;
         float x, y;
     };
     const Value spots[] = {
-        {0, 2, 3, 0.6f, 0.74f}, {0, 7, 0, 0.0f, 0.2f},   {0, 7, 5, 1.0f, 0.8f},  {0, 10, 2, 0.27f, 0.33f},
-        {0, 11, 0, 0.0f, 1.0f}, {1, 1, 3, 0.6f, 1.0f},   {1, 2, 1, 0.2f, 0.02f}, {1, 5, 1, 0.15f, 0.8f},
-        {1, 5, 4, 0.85f, 0.8f}, {1, 11, 0, 0.0f, 0.5f},  {1, 10, 5, 1.0f, 0.0f}, {0, 9, 1, 0.2f, 0.12f},
+        {0, 2, 3, 0.6f, 0.74f},   {0, 7, 0, 0.0f, 0.2f},  {0, 7, 5, 1.0f, 0.8f},
+        {0, 10, 2, 0.27f, 0.33f}, {0, 11, 0, 0.0f, 1.0f}, {1, 1, 3, 0.6f, 1.0f},
+        {1, 2, 1, 0.2f, 0.02f},   {1, 5, 1, 0.15f, 0.8f}, {1, 5, 4, 0.85f, 0.8f},
+        {1, 11, 0, 0.0f, 0.5f},   {1, 10, 5, 1.0f, 0.0f}, {0, 9, 1, 0.2f, 0.12f},
     };
     for (const Value& v : spots) {
         const SPickerBlock b = splinePreset(v.family, v.index);
@@ -95,8 +95,7 @@ TEST(SplineFile, SavesTwelveKeysAndReadsThemBack)
 TEST(SplineFile, PartialAndRefusedFiles)
 {
     const SPickerBlock linear = splinePreset(0, 1);
-    struct Case
-    {
+    struct Case {
         const char* body;
         bool loaded;
         int changedPoint;  // -1: the block is unchanged
@@ -105,7 +104,7 @@ TEST(SplineFile, PartialAndRefusedFiles)
     const Case cases[] = {
         {"x1=0\ny1=0.3\n", true, 0, 0.0f, 0.3f},
         {"x3=0.45\ny3=0.1\nx4=0.5\n", true, 2, 0.45f, 0.1f},  // y4 missing: point 3 keeps its value
-        {"x2=0.2\ny2=1.7\n", true, 1, 0.2f, 1.0f},             // y held to 0..1
+        {"x2=0.2\ny2=1.7\n", true, 1, 0.2f, 1.0f},            // y held to 0..1
         {"x2=0.2\ny2=-3\n", true, 1, 0.2f, 0.0f},
         {"x2=nan\ny2=0.5\n", false, -1, 0, 0},
         {"x2=0.2\ny2=inf\n", false, -1, 0, 0},

@@ -42,8 +42,8 @@ TEST(ViewTypes, ToolIconsAreInTheTheme)
     QIcon::setThemeSearchPaths({":/icons"});
     const QString theme = QIcon::themeName();
     QIcon::setThemeName("silk");
-    for (const char* name : {"Pipette", "Spline_save", "CropHelplines_GoldenSpiral", "GeometryAddPositive",
-                             "GeometrySelectPrevious", "CropTextTop"})
+    for (const char* name : {"Pipette", "Spline_save", "CropHelplines_GoldenSpiral",
+                             "GeometryAddPositive", "GeometrySelectPrevious", "CropTextTop"})
         EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(paths);
