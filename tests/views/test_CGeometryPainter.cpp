@@ -6,6 +6,7 @@
 
 #include "GUI/HDRSlider.h"
 #include "GUI/ShortcutSettings.h"
+#include "engine/MP_State.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -218,4 +219,22 @@ TEST(CGeometryPainter, ShowNeedsAPickerAndReturnsTrueWhenClosed)
     });
     EXPECT_TRUE(painter.Show(&picker, "Titel"));
     EXPECT_EQ(painter.picker(), &picker);
+}
+
+TEST(CGeometryPainter, BusyEngineOrChangedPictureKeepsTheLastPicture)
+{
+    PainterFixture f;
+    const qint64 before = f.painter.label()->pixmap().cacheKey();
+    ASSERT_FALSE(f.painter.label()->pixmap().isNull());
+    MP_SetBusy(1);
+    f.painter.OnAddPos();
+    f.painter.OnUpdate();
+    MP_SetBusy(0);
+    EXPECT_EQ(f.painter.label()->pixmap().cacheKey(), before);
+    f.host.setImage(301, 200, 0x8000);  // another size than when shown
+    f.painter.OnUpdate();
+    EXPECT_EQ(f.painter.label()->pixmap().cacheKey(), before);
+    f.host.setImage(300, 200, 0x8000);
+    f.painter.OnUpdate();
+    EXPECT_NE(f.painter.label()->pixmap().cacheKey(), before);
 }

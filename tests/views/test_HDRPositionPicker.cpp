@@ -7,6 +7,7 @@
 
 #include "GUI/Controls.h"
 #include "GUI/GlobalState.h"
+#include "engine/MP_State.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -262,4 +263,17 @@ TEST(HDRPositionPicker, CurvesTravelThroughTheClipboardFile)
     b.presetCombo()->setCurrentIndex(0);  // custom keeps the curve
     EXPECT_EQ(b.values().y(1), 0.27f);
     EXPECT_EQ(updates.count(), 3);
+}
+
+TEST(HDRPositionPicker, BusyEngineKeepsThePicture)
+{
+    HDRPositionPicker picker(ePICKER_LINE, "Linie");
+    picker.updatePicture();
+    const qint64 before = picker.picture()->pixmap().cacheKey();
+    MP_SetBusy(1);
+    picker.setPointConstrained(0.3f, 0.3f, 0);
+    MP_SetBusy(0);
+    EXPECT_EQ(picker.picture()->pixmap().cacheKey(), before);
+    picker.updatePicture();
+    EXPECT_NE(picker.picture()->pixmap().cacheKey(), before);
 }
