@@ -66,6 +66,9 @@ CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iM
     labelRow->addWidget(m_pLabel);
     layout->addLayout(labelRow, 1);
     connect(m_pLabel, &CCropLabel::SigUpdate, this, &CCropWindow::OnUpdate);
+    // The move keys are the label's shortcuts: the window's focus goes to it.
+    m_pLabel->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_pLabel);
     layout->addWidget(buildSubtitleRow());
     layout->addLayout(buildButtonRow());
     m_pSubtitleRow->setVisible(mode != 1);

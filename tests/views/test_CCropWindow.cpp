@@ -7,10 +7,14 @@
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include "GUI/ShortcutSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +226,29 @@ TEST(CCropWindow, SubtitleSizesAndNoBoxOnResults)
     };
     EXPECT_EQ(paint(true, false), paint(false, false));
     EXPECT_NE(paint(true, true), paint(false, true));
+}
+
+TEST(CCropWindow, MoveKeysReachTheFrameWhileTheWindowHasTheFocus)
+{
+    CropFixture f;
+    const QString path = GuiTest::homeFolder() + "/shortcuts-cropwindow.ini";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("[CropWindow]\nmoveRight=Qt::Key_Right\n");
+    file.close();
+    CShortcutSettings settings(path);
+    CCropWindow w(nullptr, 0);
+    w.SetupShortcuts(&settings);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.aspectCombo()->setCurrentIndex(comboIndexOf(w, 21));
+    w.setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), w.label());
+    const int left = w.label()->selection()->frame().left();
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(w.label()->selection()->frame().left(), left + 1);
+    QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(w.label()->selection()->frame().left(), left + 6);
+    w.hide();
 }
