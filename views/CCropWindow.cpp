@@ -86,6 +86,24 @@ QPushButton* CCropWindow::iconButton(const QString& icon, const char* tip, int w
     return b;
 }
 
+// Checkable icon buttons with ids 0, 1, ... in an exclusive group whose
+// pressed id goes to the slot.
+QButtonGroup* CCropWindow::iconGroup(QHBoxLayout* row, std::initializer_list<SIconSpec> buttons,
+                                     const QSize& size, Qt::Alignment align,
+                                     void (CCropWindow::*slot)(int))
+{
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    int id = 0;
+    for (const SIconSpec& spec : buttons) {
+        QPushButton* b = iconButton(spec.icon, spec.tip, size.width(), size.height(), true);
+        group->addButton(b, id++);
+        row->addWidget(b, 0, align);
+    }
+    connect(group, &QButtonGroup::idPressed, this, slot);
+    return group;
+}
+
 QDoubleSpinBox* CCropWindow::valueBox(const char* tip, int which)
 {
     auto* box = new QDoubleSpinBox(this);
@@ -123,20 +141,13 @@ QHBoxLayout* CCropWindow::buildAspectRow()
     m_pValueB = valueBox("tooltip Crop Window Aspect Ratio Value B", 1);
     row->addWidget(m_pValueB);
     row->addSpacing(75);
-    m_pHelperGroup = new QButtonGroup(this);
-    m_pHelperGroup->setExclusive(true);
-    const char* helpers[4][2] = {
-        {"CropHelplines_None", "tooltip Crop Window Helplines None"},
-        {"CropHelplines_GoldenerSchnitt", "tooltip Crop Window Helplines GoldenerSchnitt"},
-        {"CropHelplines_Drittel", "tooltip Crop Window Helplines Drittel"},
-        {"CropHelplines_GoldenSpiral", "tooltip Crop Window Helplines GoldenSpiral"},
-    };
-    for (int id = 0; id < 4; ++id) {
-        QPushButton* b = iconButton(helpers[id][0], helpers[id][1], roundToInt(35.36f), 26, true);
-        m_pHelperGroup->addButton(b, id);
-        row->addWidget(b, 0, Qt::AlignHCenter);
-    }
-    connect(m_pHelperGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnHelperChanged);
+    m_pHelperGroup = iconGroup(
+        row,
+        {{"CropHelplines_None", "tooltip Crop Window Helplines None"},
+         {"CropHelplines_GoldenerSchnitt", "tooltip Crop Window Helplines GoldenerSchnitt"},
+         {"CropHelplines_Drittel", "tooltip Crop Window Helplines Drittel"},
+         {"CropHelplines_GoldenSpiral", "tooltip Crop Window Helplines GoldenSpiral"}},
+        QSize(roundToInt(35.36f), 26), Qt::AlignHCenter, &CCropWindow::OnHelperChanged);
     row->addSpacing(20);
     m_pCenterButton =
         iconButton("CropHelpLines_Center", "tooltip Crop Window Center Marking", 26, 26, true);
@@ -175,26 +186,16 @@ QWidget* CCropWindow::buildSubtitleRow()
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     row->addWidget(m_pBackgroundButton, 0, Qt::AlignRight);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
-    m_pSizeGroup = new QButtonGroup(this);
-    const char* sizes[3][2] = {{"CropTextSmall", "tooltip Crop Window Font Small"},
-                               {"CropTextMedium", "tooltip Crop Window Font Normal"},
-                               {"CropTextLarge", "tooltip Crop Window Font Large"}};
-    for (int id = 0; id < 3; ++id) {
-        QPushButton* b = iconButton(sizes[id][0], sizes[id][1], 26, 26, true);
-        m_pSizeGroup->addButton(b, id);
-        row->addWidget(b, 0, Qt::AlignRight);
-    }
-    connect(m_pSizeGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnSizeChanged);
+    m_pSizeGroup = iconGroup(row,
+                             {{"CropTextSmall", "tooltip Crop Window Font Small"},
+                              {"CropTextMedium", "tooltip Crop Window Font Normal"},
+                              {"CropTextLarge", "tooltip Crop Window Font Large"}},
+                             QSize(26, 26), Qt::AlignRight, &CCropWindow::OnSizeChanged);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
-    m_pPositionGroup = new QButtonGroup(this);
-    const char* positions[2][2] = {{"CropTextBottom", "tooltip Crop Window Position Bottom"},
-                                   {"CropTextTop", "tooltip Crop Window Position Top"}};
-    for (int id = 0; id < 2; ++id) {
-        QPushButton* b = iconButton(positions[id][0], positions[id][1], 26, 26, true);
-        m_pPositionGroup->addButton(b, id);
-        row->addWidget(b, 0, Qt::AlignRight);
-    }
-    connect(m_pPositionGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnPositionChanged);
+    m_pPositionGroup = iconGroup(row,
+                                 {{"CropTextBottom", "tooltip Crop Window Position Bottom"},
+                                  {"CropTextTop", "tooltip Crop Window Position Top"}},
+                                 QSize(26, 26), Qt::AlignRight, &CCropWindow::OnPositionChanged);
     return m_pSubtitleRow;
 }
 

@@ -77,6 +77,12 @@ private:
     class QHBoxLayout* buildButtonRow();
     QPushButton* iconButton(const QString& icon, const char* tip, int w, int h, bool checkable);
     QDoubleSpinBox* valueBox(const char* tip, int which);
+    struct SIconSpec {
+        const char* icon;
+        const char* tip;
+    };
+    QButtonGroup* iconGroup(class QHBoxLayout* row, std::initializer_list<SIconSpec> buttons,
+                            const QSize& size, Qt::Alignment align, void (CCropWindow::*slot)(int));
     void SetUpAspectRatios();
     void ResetAspectControls();
     void UpdateControls(bool moveFocus);
