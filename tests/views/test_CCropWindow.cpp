@@ -186,6 +186,9 @@ TEST(CCropWindow, TypedValuesSelectTheFreeValuesItem)
     EXPECT_EQ(w.aspectCombo()->currentIndex(), 2);
     EXPECT_FLOAT_EQ(w.data().fAspectRatio, 2.0f);
     EXPECT_EQ(w.aspect().preset, 3);  // the combo moved silently
+    w.OnAspectSelected(3);  // the first separator reads as Free
+    EXPECT_EQ(w.aspect().preset, 0);
+    EXPECT_EQ(w.data().fAspectRatio, -1.0f);
     w.hide();
 }
 
