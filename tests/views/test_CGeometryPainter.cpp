@@ -219,6 +219,8 @@ TEST(CGeometryPainter, ShowNeedsAPickerAndReturnsTrueWhenClosed)
     });
     EXPECT_TRUE(painter.Show(&picker, "Titel"));
     EXPECT_EQ(painter.picker(), &picker);
+    QTimer::singleShot(0, &painter, [&] { painter.CloseControlled(); });
+    EXPECT_FALSE(painter.Show(&picker, "Titel"));  // closed by the program, not the user
 }
 
 TEST(CGeometryPainter, BusyEngineOrChangedPictureKeepsTheLastPicture)
