@@ -8,10 +8,21 @@
 #include "GUI/GuiTestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <vector>
 
 namespace ViewsTest {
+
+// Writes a small text file into the test home folder and returns its path.
+inline QString writeHomeFile(const QString& name, const QByteArray& text)
+{
+    const QString path = GuiTest::homeFolder() + "/" + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(text);
+    return path;
+}
 
 struct FakeViewsHost : IViewsHost {
     std::vector<uint16_t> image;

@@ -1,3 +1,4 @@
+#include "FakeViewsHost.h"
 #include "GUI/GuiTestEnvironment.h"
 
 #include "views/CCropLabel.h"
@@ -22,11 +23,8 @@ TEST(CCropLabel, MoveKeysStepOneFiveAndTenPixelsAndStopAtTheBorder)
     for (const Case& c : cases)
         EXPECT_EQ(keyMoveDelta(c.id), c.delta) << c.id;
 
-    const QString path = GuiTest::homeFolder() + "/shortcuts-crop.ini";
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("[CropWindow]\nmoveRight=Right\nmoveLeft=Left\n");
-    file.close();
+    const QString path = ViewsTest::writeHomeFile("shortcuts-crop.ini",
+                                                  "[CropWindow]\nmoveRight=Right\nmoveLeft=Left\n");
     CShortcutSettings settings(path);
 
     SCropData data;

@@ -186,7 +186,7 @@ TEST(CCropWindow, TypedValuesSelectTheFreeValuesItem)
     EXPECT_EQ(w.aspectCombo()->currentIndex(), 2);
     EXPECT_FLOAT_EQ(w.data().fAspectRatio, 2.0f);
     EXPECT_EQ(w.aspect().preset, 3);  // the combo moved silently
-    w.OnAspectSelected(3);  // the first separator reads as Free
+    w.OnAspectSelected(3);            // the first separator reads as Free
     EXPECT_EQ(w.aspect().preset, 0);
     EXPECT_EQ(w.data().fAspectRatio, -1.0f);
     w.hide();
@@ -234,11 +234,8 @@ TEST(CCropWindow, SubtitleSizesAndNoBoxOnResults)
 TEST(CCropWindow, MoveKeysReachTheFrameWhileTheWindowHasTheFocus)
 {
     CropFixture f;
-    const QString path = GuiTest::homeFolder() + "/shortcuts-cropwindow.ini";
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("[CropWindow]\nmoveRight=Qt::Key_Right\n");
-    file.close();
+    const QString path = ViewsTest::writeHomeFile("shortcuts-cropwindow.ini",
+                                                  "[CropWindow]\nmoveRight=Qt::Key_Right\n");
     CShortcutSettings settings(path);
     CCropWindow w(nullptr, 0);
     w.SetupShortcuts(&settings);

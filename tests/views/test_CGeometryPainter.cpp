@@ -127,11 +127,8 @@ TEST(CGeometryPainter, OverlayShowsOnlyWhileTheMouseIsInside)
 
 TEST(CGeometryPainter, ShortcutsLiveOnlyWhileTheMouseIsInside)
 {
-    const QString path = GuiTest::homeFolder() + "/shortcuts-painter.ini";
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("[GeometryPainter]\nmoveLeft=Left\ndeleteSelected=Del\n");
-    file.close();
+    const QString path = ViewsTest::writeHomeFile(
+        "shortcuts-painter.ini", "[GeometryPainter]\nmoveLeft=Left\ndeleteSelected=Del\n");
     CShortcutSettings settings(path);
     PainterFixture f;
     f.leave(QPoint(-5000, -5000));

@@ -247,11 +247,7 @@ TEST(HDRPositionPicker, CurvesTravelThroughTheClipboardFile)
     // A refused file changes no point, yet the curve reads as custom and the
     // picture and signal follow as for any load.
     b.setSplinePreset(0, 2);
-    host.openPath = host.settings + "broken.ini";
-    QFile f(host.openPath);
-    f.open(QIODevice::WriteOnly);
-    f.write("[General]\nx2=nan\ny2=0.5\n");
-    f.close();
+    host.openPath = ViewsTest::writeHomeFile("broken.ini", "[General]\nx2=nan\ny2=0.5\n");
     b.loadButtonClicked();
     EXPECT_EQ(b.values().y(1), 0.27f);
     EXPECT_EQ(b.presetCombo()->currentIndex(), 0);
