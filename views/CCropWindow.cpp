@@ -88,15 +88,15 @@ QPushButton* CCropWindow::iconButton(const QString& icon, const char* tip, int w
 
 // Checkable icon buttons with ids 0, 1, ... in an exclusive group whose
 // pressed id goes to the slot.
-QButtonGroup* CCropWindow::iconGroup(QHBoxLayout* row, std::initializer_list<SIconSpec> buttons,
+QButtonGroup* CCropWindow::iconGroup(QHBoxLayout* row, std::initializer_list<SIconButton> buttons,
                                      const QSize& size, Qt::Alignment align,
                                      void (CCropWindow::*slot)(int))
 {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     int id = 0;
-    for (const SIconSpec& spec : buttons) {
-        QPushButton* b = iconButton(spec.icon, spec.tip, size.width(), size.height(), true);
+    for (const SIconButton& item : buttons) {
+        QPushButton* b = iconButton(item.icon, item.tip, size.width(), size.height(), true);
         group->addButton(b, id++);
         row->addWidget(b, 0, align);
     }

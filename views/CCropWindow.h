@@ -77,11 +77,11 @@ private:
     class QHBoxLayout* buildButtonRow();
     QPushButton* iconButton(const QString& icon, const char* tip, int w, int h, bool checkable);
     QDoubleSpinBox* valueBox(const char* tip, int which);
-    struct SIconSpec {
+    struct SIconButton {
         const char* icon;
         const char* tip;
     };
-    QButtonGroup* iconGroup(class QHBoxLayout* row, std::initializer_list<SIconSpec> buttons,
+    QButtonGroup* iconGroup(class QHBoxLayout* row, std::initializer_list<SIconButton> buttons,
                             const QSize& size, Qt::Alignment align, void (CCropWindow::*slot)(int));
     void SetUpAspectRatios();
     void ResetAspectControls();
