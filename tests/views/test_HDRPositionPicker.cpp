@@ -195,6 +195,10 @@ TEST(HDRPositionPicker, ColourPickAtTheCornerAveragesPixelsInside)
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(picker.spinBox(0)->value(), 87);
     EXPECT_EQ(g_iPickMode, 4);
+    preview.label.setPixmap(QPixmap(2, 2));
+    preview.label.resize(0, 0);  // a label without width: no pick either
+    preview.click(QPoint(0, 0));
+    EXPECT_EQ(updates.count(), 0);
     sendMouse(&picker, QEvent::MouseButtonPress, QPoint(1, 1));  // a click elsewhere ends it
     EXPECT_EQ(g_iPickMode, -1);
     EXPECT_FALSE(picker.pipetteButton()->isChecked());
