@@ -56,6 +56,7 @@ CCropWindow::CCropWindow(QWidget* parent, int mode) : GUI::CDialog(parent), m_iM
     setFixedSize(m_iWidth, m_iHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(mode == 1 ? tr("Crop Window Exposure Series Title") : tr("Crop Window Title"));
+    setObjectName(mode == 1 ? "crop_window_es" : "crop_window");
 
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -96,6 +96,7 @@ TEST(CCropWindow, SeriesModeAcceptsOnlyACrop)
 {
     CropFixture f;
     CCropWindow w(nullptr, 1);
+    EXPECT_EQ(w.objectName(), QString("crop_window_es"));
     ASSERT_NE(w.acceptButton(), nullptr);
     const SCropResult r = runWith(w, [&] {
         EXPECT_FALSE(w.subtitleRow()->isVisible());
