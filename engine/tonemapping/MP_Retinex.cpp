@@ -383,7 +383,7 @@ bool MP_CalcLumRetinexCore(float a, const uint16_t* source, uint16_t* processed,
     StartJob(source, processed, w, h, c, b, n);
     s_job.params = const_cast<MP_Params*>(params);
     s_job.chroma = chroma;
-    s_job.variant = MP_GetTMVariant() >= 1 && chroma;
+    s_job.variant = MP_TMChromaInUse(MP_GetTMVariant()) && chroma;
     s_job.channel = 2;
     RunRows(ExtractLum_Rows, h, b.tasks);
     RunScales(b, n,

@@ -138,7 +138,7 @@ void MP_CalcTMLuminancePlane(int32_t w, int32_t h, const uint16_t* source, uint1
     g_tmJob.source = const_cast<uint16_t*>(source);
     g_tmJob.luminance = plane;
     g_tmJob.chroma = chroma;
-    g_tmJob.variant = MP_GetTMVariant() > 0;
+    g_tmJob.variant = MP_TMChromaInUse(MP_GetTMVariant());
     g_tmTask.params = params;
     g_tmTask.context = &g_tmJob;
     MP_RunRowPass(MP_CalcTMLuminancePlane_Rows, g_tmTask, w, h);

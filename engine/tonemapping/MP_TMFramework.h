@@ -113,6 +113,11 @@ inline int64_t MP_TMFixedWeight(float weight, float scale)
     return int64_t(x);
 }
 
+// Whether the chroma image holds a chroma map: the variant bits are set and
+// one of them chooses a power (0x100..0x800), without which the map is not
+// written and the plain luminance is used instead.
+inline bool MP_TMChromaInUse(int32_t variant) { return variant > 0 && (variant & 0xF00) != 0; }
+
 // Settings of one windowed kernel's entry.
 struct STMKernelSpec {
     float strength = 0.0f;

@@ -89,17 +89,23 @@ TEST_F(TonemappingIteration, ThreadsAndInPlaceGiveOneResult)
 {
     constexpr int32_t w = 17, h = 11;
     const Image src = Scene(w, h);
-    for (int32_t variant = 0; variant < 3; ++variant) {
+    for (int32_t variant = 0; variant < 4; ++variant) {
         SCOPED_TRACE(variant);
         auto p = Controls(variant == 2 ? 1 : 3, 0.7f);
         if (variant == 1)
             AddBlend(*p, 7, 6);
+        MP_SetTMVariant(variant == 3 ? 0x100 : 0);  // centre luminance from the chroma map
         const Image one = RunPass(w, h, *p, src, 1);
         EXPECT_NE(one, src);
         EXPECT_EQ(RunPass(w, h, *p, src, 3), one);
         EXPECT_EQ(RunPass(w, h, *p, src, 8), one);
         EXPECT_EQ(RunPass(w, h, *p, src, 3, true), one);
+        if (variant == 3) {
+            MP_SetTMVariant(0);
+            EXPECT_NE(RunPass(w, h, *p, src, 1), one);
+        }
     }
+    MP_SetTMVariant(0);
 }
 
 TEST_F(TonemappingIteration, MissingBuffersLeaveTheDestination)

@@ -198,6 +198,20 @@ TEST_F(TonemappingRetinex, ThreadsAndInPlaceGiveOneResult)
     testing::internal::GetCapturedStdout();
 }
 
+TEST_F(TonemappingRetinex, LuminanceKernelWithTheChromaMap)
+{
+    constexpr int32_t w = 14, h = 9;
+    const Image src = Scene(w, h);
+    auto p = Block(5, 6);
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.7f;
+    const Image plain = RunKernel("MP_calcPixelLumRetinex", w, h, *p, src);
+    MP_SetTMVariant(0x200);
+    ExpectStableResult("MP_calcPixelLumRetinex", w, h, *p, src);
+    EXPECT_NE(RunKernel("MP_calcPixelLumRetinex", w, h, *p, src), plain);
+    MP_SetTMVariant(0);
+}
+
 // The core's split is integer: every item of a count above 2^24 is covered
 // exactly once.
 TEST_F(TonemappingRetinex, SplitCoversLargeCounts)

@@ -240,6 +240,24 @@ TEST_F(TonemappingWindowed, ThreadsAndInPlaceGiveOneResult)
         }
 }
 
+// Variant bits with a power bit weigh the luminance by the chroma map; bits
+// without one leave no map, and the plain luminance is used.
+TEST_F(TonemappingWindowed, ChromaVariant)
+{
+    constexpr int32_t w = 19, h = 11;
+    const Image src = Scene(w, h);
+    const auto p = Controls(3, 0.7f);
+    for (const char* name : kKernels) {
+        const Image plain = RunKernel(name, w, h, *p, src);
+        MP_SetTMVariant(0x20);
+        EXPECT_EQ(RunKernel(name, w, h, *p, src), plain) << name;
+        MP_SetTMVariant(0x100);
+        ExpectStableResult(name, w, h, *p, src);
+        EXPECT_NE(RunKernel(name, w, h, *p, src), plain) << name;
+        MP_SetTMVariant(0);
+    }
+}
+
 TEST_F(TonemappingWindowed, CurveZeroReturnsTheSourceThroughTheRoundTrip)
 {
     constexpr int32_t w = 11, h = 9;
