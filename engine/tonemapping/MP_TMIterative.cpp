@@ -24,7 +24,7 @@ namespace {
 // Settings of one of the four kernels.
 struct SIterSpec {
     int32_t iterations;
-    float shareOfSpan;  // progress span of one pass, as a share of the kernel's
+    float spanDivisor;  // the kernel's progress span over this gives one pass's
     float flatMask;     // the iteration pass's flat mask value
     bool hd;            // ten iterations: radius k/10 x 3, strength / 2.5
     bool contrast;      // soft detail above 0.5, else soft contrast below 0.5
@@ -109,7 +109,7 @@ int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
     bool ok = plane && chroma && work;
     if (ok) {
         MP_SetProgressTriple(MP_GetProgressHandle(), MP_GetProgressOffset(),
-                             MP_GetProgressSpan() * s.shareOfSpan);
+                             MP_GetProgressSpan() / s.spanDivisor);
         ok = RunIterations(w, h, src, sbpp, dbpp, params, s, plane, chroma, work);
     }
     if (ok) {
@@ -167,26 +167,26 @@ int32_t MP_calcPixelTMitercontrast(int32_t w, int32_t h, uint16_t* src, uint16_t
                                    int32_t dbpp, MP_Params* p)
 {
     return RunIterative(w, h, src, dst, sbpp, dbpp, p,
-                        {4, 0.125f, 0.4f, false, true, MP_CalcSoftDetailPass});
+                        {4, 8.0f, 0.4f, false, true, MP_CalcSoftDetailPass});
 }
 
 int32_t MP_calcPixelTMiterbrillance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* p)
 {
     return RunIterative(w, h, src, dst, sbpp, dbpp, p,
-                        {4, 0.125f, 0.25f, false, false, MP_CalcSoftContrastPass});
+                        {4, 8.0f, 0.25f, false, false, MP_CalcSoftContrastPass});
 }
 
 int32_t MP_calcPixelTMiterHDcontrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* p)
 {
     return RunIterative(w, h, src, dst, sbpp, dbpp, p,
-                        {10, 1.0f / 20.0f, 0.16f, true, true, MP_CalcSoftDetailPass});
+                        {10, 20.0f, 0.16f, true, true, MP_CalcSoftDetailPass});
 }
 
 int32_t MP_calcPixelTMiterHDbrillance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t sbpp, int32_t dbpp, MP_Params* p)
 {
     return RunIterative(w, h, src, dst, sbpp, dbpp, p,
-                        {10, 1.0f / 20.0f, 0.1f, true, false, MP_CalcSoftContrastPass});
+                        {10, 20.0f, 0.1f, true, false, MP_CalcSoftContrastPass});
 }

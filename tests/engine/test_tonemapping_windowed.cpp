@@ -154,6 +154,36 @@ TEST_F(TonemappingWindowed, FattalKeepsAWindowAtTheStrength)
     EXPECT_NEAR(Get(out, w, 3, 2), tm_model::Store(e.r), 1);
 }
 
+// A window whose samples are all black: the loop step 2 over half-widths of 1
+// samples columns -1 and +1 only, so a grey pixel in a black image sees a mean
+// of 0 (meanexp q = 1, Fattal k = 1 - s, meandiff (1 - s) cb plus a vanishing
+// share of the near-zero colour mean).
+TEST_F(TonemappingWindowed, BlackWindows)
+{
+    struct Case {
+        const char* name;
+        float factor;  // ce = factor x cb
+    };
+    const float p1 = 0.6f;
+    const Case cases[] = {{"MP_calcPixelTMmeanexp", 1.0f},
+                          {"MP_calcPixelTMfattal", 1.0f - (p1 + 0.001f)},
+                          {"MP_calcPixelTMmeandiff", 1.0f - (0.99f * p1 + 0.01f)}};
+    constexpr int32_t w = 9, h = 9;
+    Image src = Gray(w, h, 0);
+    At(src, w, 4, 4)[0] = At(src, w, 4, 4)[1] = At(src, w, 4, 4)[2] = 30000;
+    auto p = Controls(3, p1, 2);  // K = 2, step 2
+    for (int32_t ky = -2; ky <= 2; ++ky)
+        p->lx[MP_MAX_KERNEL_HEIGHT + ky] = 1;
+    const float c = 30000 * MP_INV65535;
+    const float lum0 = float(LumPlane(src)[4 * w + 4]) * MP_INV65535;
+    for (const Case& k : cases) {
+        const float e = c * k.factor;
+        const RGB d = tm_model::Damp({c, c, c}, {e, e, e}, *p, lum0);
+        EXPECT_NEAR(Get(RunKernel(k.name, w, h, *p, src), w, 4, 4), tm_model::Store(d.r), 2)
+            << k.name;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The window against the naive model (constant gradient: sums sw, sl, sd).
 // ---------------------------------------------------------------------------
