@@ -277,15 +277,15 @@ struct STMBuffers {
         return static_cast<uint16_t*>(heap[k]);
     }
 
-    bool Take(const STMKernelSpec& spec, int32_t w, int32_t h)
+    bool Take(const STMKernelSettings& settings, int32_t w, int32_t h)
     {
         const size_t plane2 = MP_PixelCount(w, h) * 2, image6 = MP_PixelCount(w, h) * 6;
-        const bool planeInScratch = spec.planeInScratch && !spec.workImage;
+        const bool planeInScratch = settings.planeInScratch && !settings.workImage;
         auto* scratch =
             static_cast<uint16_t*>(MP_GetScratchBuffer(planeInScratch ? plane2 : image6));
         if (!scratch)
             return false;
-        if (spec.workImage) {
+        if (settings.workImage) {
             work = scratch;
             plane = Heap(0, plane2);
             chroma = Heap(1, image6);
@@ -303,7 +303,7 @@ struct STMBuffers {
 }  // namespace
 
 int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                       int32_t dstBpp, MP_Params* params, const STMKernelSpec& spec)
+                       int32_t dstBpp, MP_Params* params, const STMKernelSettings& settings)
 {
     if (!params || !src || !dst || srcBpp != 6 || dstBpp != 6)
         return MP_OUTOFMEMORY;
@@ -312,13 +312,14 @@ int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32
     if (MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     STMBuffers b;
-    if (!b.Take(spec, w, h) ||
-        !MP_PrepareTMPass(w, h, src, spec.workImage ? b.work : dst, srcBpp, dstBpp, params, b.plane,
-                          b.chroma, spec.strength, spec.gaussian, spec.tables, 2))
+    if (!b.Take(settings, w, h) ||
+        !MP_PrepareTMPass(w, h, src, settings.workImage ? b.work : dst, srcBpp, dstBpp, params,
+                          b.plane, b.chroma, settings.strength, settings.gaussian, settings.tables,
+                          2))
         return MP_OUTOFMEMORY;
-    MP_RunRowBands(MP_ChooseTMWorker(params, spec.masked, spec.plain, spec.radius1), g_tmTask, w, h,
-                   1);
-    if (spec.workImage)
+    MP_RunRowBands(MP_ChooseTMWorker(params, settings.masked, settings.plain, settings.radius1),
+                   g_tmTask, w, h, 1);
+    if (settings.workImage)
         std::memcpy(dst, b.work, MP_PixelCount(w, h) * 6);
     MP_ReleaseTMPass();
     return MP_SUCCESS;

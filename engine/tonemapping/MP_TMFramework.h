@@ -4,7 +4,7 @@
 //
 // A windowed kernel compares each pixel's luminance with a bilateral mean of
 // the luminance plane in a window around it. The kernel itself only supplies
-// a mapping (MP_TMWorkers.h) and the settings of its entry (STMKernelSpec).
+// a mapping (MP_TMWorkers.h) and the settings of its entry (STMKernelSettings).
 #pragma once
 
 #include "MP_Blend.h"
@@ -119,7 +119,7 @@ inline int64_t MP_TMFixedWeight(float weight, float scale)
 inline bool MP_TMChromaInUse(int32_t variant) { return variant > 0 && (variant & 0xF00) != 0; }
 
 // Settings of one windowed kernel's entry.
-struct STMKernelSpec {
+struct STMKernelSettings {
     float strength = 0.0f;
     bool gaussian = false;       // f = 65535/(2K²), else 1/K²
     bool planeInScratch = true;  // luminance plane in the scratch block, else the chroma image
@@ -135,7 +135,7 @@ struct STMKernelSpec {
 // band. -1 (destination untouched) for a missing buffer or an image that is
 // not 6 bytes per pixel.
 int32_t MP_RunTMKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                       int32_t dstBpp, MP_Params* params, const STMKernelSpec& spec);
+                       int32_t dstBpp, MP_Params* params, const STMKernelSettings& settings);
 
 // The geometry, chroma, plane and table steps the entry and the iteration
 // pass share; fills the context. Returns false when the panorama column

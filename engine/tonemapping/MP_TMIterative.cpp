@@ -22,7 +22,7 @@ using SoftPass = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, in
 namespace {
 
 // Settings of one of the four kernels.
-struct SIterSpec {
+struct SIterSettings {
     int32_t iterations;
     float spanDivisor;  // the kernel's progress span over this gives one pass's
     float flatMask;     // the iteration pass's flat mask value
@@ -49,14 +49,14 @@ void SetPlainLayer(MP_Params& p, int32_t layerRow, int32_t geometryRow)
     std::fill(p.p[geometryRow], p.p[geometryRow] + MP_MAX_PARAMETERSETS, 0.0f);
 }
 
-void IterationSettings(MP_Params& copy, const SIterSpec& s)
+void IterationSettings(MP_Params& copy, const SIterSettings& s)
 {
     const float flat[6] = {s.flatMask, s.flatMask, s.flatMask, s.flatMask, s.flatMask, s.flatMask};
     SetCurve(copy, MP_TM_CURVE_ROW, flat);
     SetPlainLayer(copy, MP_TM_LAYER_ROW, MP_TM_GEOMETRY_ROW);
 }
 
-void SoftSettings(MP_Params& copy, const SIterSpec& s, int32_t k, float q)
+void SoftSettings(MP_Params& copy, const SIterSettings& s, int32_t k, float q)
 {
     copy.p[0][0] = s.hd ? float(k) / 10.0f * 3.0f : 0.75f * float(k);
     const float amount = s.contrast ? 0.5f * q : 0.1f * q;
@@ -74,8 +74,8 @@ void AdvanceProgress()
 
 // The 2N passes on the work image; false when a pass fails.
 bool RunIterations(int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t dbpp,
-                   const MP_Params* params, const SIterSpec& s, uint16_t* plane, uint16_t* chroma,
-                   uint16_t* work)
+                   const MP_Params* params, const SIterSettings& s, uint16_t* plane,
+                   uint16_t* chroma, uint16_t* work)
 {
     const float q = 0.99f * params->p[1][0] + 0.01f;
     MP_Params copy;
@@ -96,7 +96,7 @@ bool RunIterations(int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t db
 }
 
 int32_t RunIterative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                     MP_Params* params, const SIterSpec& s)
+                     MP_Params* params, const SIterSettings& s)
 {
     if (!params || !src || !dst || sbpp != 6 || dbpp != 6)
         return MP_OUTOFMEMORY;

@@ -91,9 +91,10 @@ int32_t MP_calcPixelTMmeandiff(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
                                int32_t dbpp, MP_Params* p)
 {
     const float s = p ? 0.99f * p->p[1][0] + 0.01f : 0.0f;
-    STMKernelSpec spec = MP_TMSpec<SMeanDiffMap>(s, false, false, MeanDiff_Lut1, MeanDiff_Lut2);
-    spec.workImage = true;
-    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p, spec);
+    STMKernelSettings settings =
+        MP_TMSettings<SMeanDiffMap>(s, false, false, MeanDiff_Lut1, MeanDiff_Lut2);
+    settings.workImage = true;
+    return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p, settings);
 }
 
 int32_t MP_calcPixelTMmeanlog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

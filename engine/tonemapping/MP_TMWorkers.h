@@ -417,21 +417,21 @@ struct STMWorkers {
     static void Radius1(TaskFuncParams t) { MP_TMRows<Map, ETMWorker::Radius1>(t); }
 };
 
-// Kernel spec of a mapping with the given strength, weight factor and tables.
+// Kernel settings of a mapping with the given strength, weight factor and tables.
 template <class Map>
-inline STMKernelSpec MP_TMSpec(float strength, bool gaussian, bool planeInScratch,
-                               MP_TaskFunc table1, MP_TaskFunc table2 = nullptr)
+inline STMKernelSettings MP_TMSettings(float strength, bool gaussian, bool planeInScratch,
+                                       MP_TaskFunc table1, MP_TaskFunc table2 = nullptr)
 {
-    STMKernelSpec spec;
-    spec.strength = strength;
-    spec.gaussian = gaussian;
-    spec.planeInScratch = planeInScratch;
-    spec.tables[0] = table1;
-    spec.tables[1] = table2;
-    spec.masked = STMWorkers<Map>::Masked;
-    spec.plain = STMWorkers<Map>::Plain;
-    spec.radius1 = STMWorkers<Map>::Radius1;
-    return spec;
+    STMKernelSettings settings;
+    settings.strength = strength;
+    settings.gaussian = gaussian;
+    settings.planeInScratch = planeInScratch;
+    settings.tables[0] = table1;
+    settings.tables[1] = table2;
+    settings.masked = STMWorkers<Map>::Masked;
+    settings.plain = STMWorkers<Map>::Plain;
+    settings.radius1 = STMWorkers<Map>::Radius1;
+    return settings;
 }
 
 // The entry of a kernel whose strength is p1 + 0.001.
@@ -442,5 +442,5 @@ inline int32_t MP_RunTMKernelP1(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     const float s = p ? p->p[1][0] + 0.001f : 0.0f;
     return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
-                          MP_TMSpec<Map>(s, gaussian, planeInScratch, table));
+                          MP_TMSettings<Map>(s, gaussian, planeInScratch, table));
 }
