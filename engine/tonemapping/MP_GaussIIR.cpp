@@ -10,21 +10,22 @@ namespace {
 
 SGaussIIRJob s_job;
 
-// The filter of G lines side by side: sample j of line g at in[j * stride + g],
-// buffer entry j of line g at buffer[j * G + g].
+// The filter of G lines side by side: sample j of line g at
+// in[g * lineStep + j * stride], buffer entry j of line g at buffer[j * G + g].
 template <int32_t G>
 void FilterLines(const float* in, float* out, float* fw, float* bw, int32_t n, int64_t stride,
-                 const SGaussIIRCoefficients* c)
+                 int64_t lineStep, const SGaussIIRCoefficients* c)
 {
     const float B = c->B, b1 = c->b1, b2 = c->b2, b3 = c->b3;
     const float r = float(1.0 / double(c->b0));
     for (int32_t g = 0; g < G; ++g)
-        fw[g] = fw[G + g] = fw[2 * G + g] = in[g];
+        fw[g] = fw[G + g] = fw[2 * G + g] = in[g * lineStep];
     for (int32_t j = 0; j < n; ++j) {
         const float* x = in + j * stride;
         float* w = fw + int64_t(j) * G;
         for (int32_t g = 0; g < G; ++g)
-            w[3 * G + g] = (b1 * w[2 * G + g] + b2 * w[G + g] + b3 * w[g]) * r + B * x[g];
+            w[3 * G + g] =
+                (b1 * w[2 * G + g] + b2 * w[G + g] + b3 * w[g]) * r + B * x[g * lineStep];
     }
     for (int32_t g = 0; g < G; ++g)
         bw[int64_t(n) * G + g] = bw[int64_t(n + 1) * G + g] = bw[int64_t(n + 2) * G + g] =
@@ -35,7 +36,7 @@ void FilterLines(const float* in, float* out, float* fw, float* bw, int32_t n, i
         float* y = out + j * stride;
         for (int32_t g = 0; g < G; ++g) {
             v[g] = (b1 * v[G + g] + b2 * v[2 * G + g] + b3 * v[3 * G + g]) * r + B * w[g];
-            y[g] = v[g];
+            y[g * lineStep] = v[g];
         }
     }
 }
@@ -69,13 +70,13 @@ SGaussIIRCoefficients* MP_CalcGaussIIRCoefficients(SGaussIIRCoefficients* c, flo
 void MP_GaussIIRFilterLine(const float* in, float* out, float* forward, float* backward, int32_t n,
                            const SGaussIIRCoefficients* c)
 {
-    FilterLines<1>(in, out, forward, backward, n, 1, c);
+    FilterLines<1>(in, out, forward, backward, n, 1, 0, c);
 }
 
 void MP_GaussIIRFilterLineStrided(const float* in, float* out, float* forward, float* backward,
                                   int32_t n, int32_t stride, const SGaussIIRCoefficients* c)
 {
-    FilterLines<1>(in, out, forward, backward, n, stride, c);
+    FilterLines<1>(in, out, forward, backward, n, stride, 0, c);
 }
 
 void MP_GaussIIRFilter_Rows(TaskFuncParams t)
@@ -84,14 +85,14 @@ void MP_GaussIIRFilter_Rows(TaskFuncParams t)
     float* fw = job.forward[t.index];
     float* bw = job.backward[t.index];
     const int32_t n = job.lineLength;
+    const int64_t step = job.lineStep;
     int32_t line = t.begin;
-    if (job.stride != 1 && job.lineStep == 1)
-        for (; line + MP_GAUSS_IIR_GROUP <= t.end; line += MP_GAUSS_IIR_GROUP)
-            FilterLines<MP_GAUSS_IIR_GROUP>(job.input + line, job.output + line, fw, bw, n,
-                                            job.stride, job.coefficients);
+    for (; line + MP_GAUSS_IIR_GROUP <= t.end; line += MP_GAUSS_IIR_GROUP)
+        FilterLines<MP_GAUSS_IIR_GROUP>(job.input + line * step, job.output + line * step, fw, bw,
+                                        n, job.stride, step, job.coefficients);
     for (; line < t.end; ++line)
-        FilterLines<1>(job.input + line * job.lineStep, job.output + line * job.lineStep, fw, bw, n,
-                       job.stride, job.coefficients);
+        FilterLines<1>(job.input + line * step, job.output + line * step, fw, bw, n, job.stride, 0,
+                       job.coefficients);
 }
 
 void MP_RunSplitTasks(MP_TaskFunc worker, TaskFuncParams t, int64_t count, int32_t tasks)

@@ -10,7 +10,7 @@ struct SGaussIIRCoefficients {
     float B, b0, b1, b2, b3;
 };
 
-// Columns filtered side by side by one task.
+// Lines filtered side by side by one task.
 constexpr int32_t MP_GAUSS_IIR_GROUP = 8;
 // Floats of each of a task's two line buffers for lines of up to n samples.
 inline size_t MP_GaussIIRLineBufferFloats(int32_t n)
@@ -41,8 +41,8 @@ struct SGaussIIRJob : SJobContext {
 };
 
 // Row worker: lines [begin, end) of the job in t.context, buffers of task
-// t.index. Strided lines one apart are filtered in groups of
-// MP_GAUSS_IIR_GROUP (the same arithmetic per line).
+// t.index. Lines are filtered in groups of MP_GAUSS_IIR_GROUP side by side
+// (the same arithmetic per line), the rest one by one.
 void MP_GaussIIRFilter_Rows(TaskFuncParams t);
 
 // Queues `tasks` tasks over `count` items, task k covering
