@@ -26,7 +26,6 @@ float s_range[65536];
 float s_sqrt[65536];
 float s_curve[65536];
 float s_kernelTable[65536];
-float s_mirrored[2 * 65535 + 1];
 
 std::unique_ptr<int32_t[]> s_wrap;  // panorama column table of the running pass
 
@@ -66,22 +65,12 @@ const float* MP_TMRangeTable() { return s_range; }
 const float* MP_TMSqrtTable() { return s_sqrt; }
 const float* MP_TMCurveTable() { return s_curve; }
 float* MP_TMKernelTable() { return s_kernelTable; }
-const float* MP_TMMirroredRangeTable() { return s_mirrored + 65535; }
 
 void MP_TMFillRange(int32_t begin, int32_t end)
 {
     const double c = double(MP_INV65535);
     for (int32_t i = begin; i < end; ++i)
         s_range[i] = float(1.0 / (double(i) * c + 0.001));
-}
-
-void MP_TMFillMirroredRange(int32_t begin, int32_t end)
-{
-    float* m = s_mirrored + 65535;
-    for (int32_t i = begin; i < end; ++i) {
-        m[i] = s_range[i];
-        m[-i] = s_range[i];
-    }
 }
 
 void MP_TMFillCurve(int32_t begin, int32_t end, const MP_Params* p)

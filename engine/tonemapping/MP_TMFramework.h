@@ -45,14 +45,12 @@ STMWindow MP_TMWindowSize(const MP_Params* params);
 int32_t MP_TMWindowReach(const MP_Params* params, int32_t radius);
 
 // Engine tables of the tone-mapping file (65,536 floats each): reciprocal
-// range weights R, square roots S, the mask curve C, the per-kernel table T
-// (log-power, mean-gradient power or iteration gain) and the mirrored
-// reciprocal table M read with a signed difference -65535..65535.
+// range weights R, square roots S, the mask curve C and the per-kernel table
+// T (log-power, mean-gradient power or iteration gain).
 const float* MP_TMRangeTable();
 const float* MP_TMSqrtTable();
 const float* MP_TMCurveTable();
 float* MP_TMKernelTable();
-const float* MP_TMMirroredRangeTable();
 
 // Table worker: entries [begin, end) of R, S and C (curve from row 5).
 void MP_CalcTMTables_Lut(TaskFuncParams t);
@@ -62,7 +60,6 @@ void MP_calcPixelTMlummeangrad_Lut(TaskFuncParams t);
 void MP_calcPixelTMmeanlog_Lut(TaskFuncParams t);
 // Single table steps for kernels that fill them in their own passes.
 void MP_TMFillRange(int32_t begin, int32_t end);
-void MP_TMFillMirroredRange(int32_t begin, int32_t end);
 void MP_TMFillCurve(int32_t begin, int32_t end, const MP_Params* params);
 
 // Fills width, source, luminance plane and chroma image of the context and

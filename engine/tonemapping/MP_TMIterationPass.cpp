@@ -28,7 +28,6 @@ struct SIterationMap : STMMapDefaults {
 void MP_CalcTMIterationPass_Lut(TaskFuncParams t)
 {
     MP_TMFillRange(t.begin, t.end);
-    MP_TMFillMirroredRange(t.begin, t.end);
     MP_TMFillCurve(t.begin, t.end, t.params);
     const float s = g_tmJob.strength;
     float* T = MP_TMKernelTable();

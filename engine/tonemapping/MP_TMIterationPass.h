@@ -15,7 +15,7 @@ int32_t MP_CalcTMIterationPass(int32_t w, int32_t h, const uint16_t* source, uin
                                int32_t srcBpp, int32_t dstBpp, MP_Params* params,
                                uint16_t* luminance, uint16_t* chroma);
 
-// Table worker: R, the mirrored R, the curve and the gain table T.
+// Table worker: R, the curve and the gain table T.
 void MP_CalcTMIterationPass_Lut(TaskFuncParams t);
 
 // Masks the processed image in place by the curve of row 5 at the
