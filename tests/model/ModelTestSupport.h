@@ -84,6 +84,7 @@ struct KernelCall
     bool inPlace = false;
     int panorama = 0;
     MP_Params params;
+    SKernelProgress progress;
 };
 
 // Records every kernel run instead of running it.

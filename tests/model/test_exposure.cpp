@@ -268,7 +268,7 @@ TEST_F(Exposure, MatchRawPreviewLuminance)
 
     const float measured = MP_UI_GetAverageLuminance(40.0f, 40.0f, e.exposure.m_pImage);
     int forcedDuring = -1, timingDuring = -1;
-    setKernelRunner([&](const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params* p) {
+    setKernelRunner([&](const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params* p, const SKernelProgress&) {
         forcedDuring = MP_UI_GetCalcForceMode();
         timingDuring = MP_GetTimingLog();
         EXPECT_EQ(p->p[0][0], 0.5f);
