@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +25,14 @@ QString tr(const char* text) { return QCoreApplication::translate("IExposure", t
 int64_t pixels(int width, int height) { return int64_t(width) * int64_t(height); }
 
 }  // namespace
+
+namespace {
+
+std::atomic<uint64_t> g_nextSerial{1};
+
+}  // namespace
+
+CExposure::CExposure() : m_uSerial(g_nextSerial++) {}
 
 CExposure::~CExposure()
 {

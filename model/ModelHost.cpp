@@ -20,6 +20,14 @@ public:
     int saveModeFlags() const override { return 8; }
     FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
     void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
+    void setPreviewMode(bool on) override { CSessionState::instance()->m_bPreviewMode = on; }
+    bool realTimeMode() const override { return CSessionState::instance()->m_bRealTimeMode; }
+    void documentChanged() override {}
+    void refreshPendingPreview() override {}
+    void refreshCompareDock() override {}
+    bool postProcessingVisible() const override { return false; }
+    float deghostIntensity() const override { return 0.5f; }
+    void criticalMessage(const QString&, const QString&) override {}
 };
 
 CNeutralHost g_neutral;

@@ -61,6 +61,21 @@ public:
     virtual FIBITMAP* loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance) = 0;
     // The high bytes of an RGB48 image as an 8-bit JPEG (paths ending ".jpg").
     virtual void writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height) = 0;
+
+    // The session state's flags the series writes or reads.
+    virtual void setPreviewMode(bool on) = 0;
+    virtual bool realTimeMode() const = 0;
+    // The main window's reaction to a recomputed result: save action on,
+    // change counter (and timeline selection), window title.
+    virtual void documentChanged() = 0;
+    virtual void refreshPendingPreview() = 0;
+    virtual void refreshCompareDock() = 0;
+    // Whether the post-processing dock exists and is visible.
+    virtual bool postProcessingVisible() const = 0;
+    // The RAW window's "RAW DeGhost Slider Intensität", normalised 0..1.
+    virtual float deghostIntensity() const = 0;
+    // A critical message box of the program.
+    virtual void criticalMessage(const QString& title, const QString& text) = 0;
 };
 
 // The installed host, or the neutral one when none is installed.

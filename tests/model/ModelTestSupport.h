@@ -45,6 +45,17 @@ struct FakeHost : IModelHost
     int saveModeFlags() const override { return saveMode; }
     FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
     void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
+    bool realTime = true;
+    int documentChanges = 0, compareRefreshes = 0;
+    void setPreviewMode(bool on) override { preview = on; }
+    bool realTimeMode() const override { return realTime; }
+    void documentChanged() override { ++documentChanges; }
+    void refreshPendingPreview() override {}
+    void refreshCompareDock() override { ++compareRefreshes; }
+    bool postProcessingVisible() const override { return false; }
+    float deghostIntensity() const override { return 0.5f; }
+    QStringList criticals;
+    void criticalMessage(const QString& title, const QString& text) override { criticals << title + ": " + text; }
 };
 
 // Collects the messages of a progress that never shows its window.

@@ -1,0 +1,92 @@
+// The program's document: up to three exposures (the master, and a dark and
+// a flat frame taken with it) and the result image prepared from the master
+// in full and preview size.
+#pragma once
+
+#include "CExposure.h"
+#include "IExposure.h"
+#include "IProject.h"
+#include "SeriesSnapshot.h"
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <vector>
+
+class CExposureBatch;
+class CTimingLine;
+
+// One image to add: path, decoded bitmap, RAW preview luminance (-1: none).
+struct SExp
+{
+    QString path;
+    FIBITMAP* bitmap = nullptr;
+    float rawPreviewLuminance = -1.0f;
+};
+using VecSExp = std::vector<SExp>;
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // The series made last and not yet destroyed, or null.
+    static CExposureSeries* current();
+
+    bool AddExposure(SExp exp);
+    void AddBatchExposure(CExposureBatch* exposure);
+    void PrependExposure(CExposure* exposure);
+    void RemoveExposure(CExposure* exposure, bool destroy, bool evenMaster);
+    void RemoveFlatFrames();
+    void RemoveDarkFrames();
+    bool AddSyntheticExposure(CExposure* exposure, float value, bool append, bool recompute);
+    void RebuildSyntheticExposures();
+    void SwapExposures(int i, int j);
+    void SortByLuminance();
+    void UpdateMaster();
+    int ActiveCount() const;
+
+    uint16_t* ImageBuffer(int index) const;
+    uint16_t* WeightMap(int index) const;
+    int16_t* CorrectionMap(int index) const;
+    QString ExposureFileName(int index) const;
+    QString KernelName() const { return m_sKernelName; }
+
+    void TakeStateSnapshot();
+    bool StateChanged(bool reset);
+
+    // Prepares the result image from the master; without force only when the
+    // state differs from the snapshot. False when nothing was computed.
+    bool CalcHDR(bool force);
+
+    // The 120,000,000-byte reserve held while images are loaded.
+    bool AcquireReserve();
+    void ReleaseReserve();
+
+    // Project keys and side files of the series are not stored yet.
+    void Save(QSettings* settings, const QString& dataFolder) override;
+    void Load(QSettings* settings, const QString& dataFolder) override;
+
+    std::vector<CExposure*> m_Exposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_sKernelName;
+    float m_MergeParameters[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
+    void* m_pReserve = nullptr;
+    unsigned m_uReserveHolders = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0, m_iDepthMapHeight = 0;
+    void* m_pDepthMap = nullptr;
+    SSeriesSnapshot m_Snapshot;
+
+    // Darkest first; equal brightness keeps its order.
+    static void sortDarkestFirst(std::vector<CExposure*>& list);
+
+private:
+    CExposure* member(int index) const;
+    void removeFrames(bool CExposure::*flag);
+    void chooseFrames(std::vector<CExposure*>& collected, int& master);
+    CExposure* resultSource() const;
+    bool preparePass(bool preview, bool last, const CTimingLine& sinceStart);
+};
