@@ -61,6 +61,19 @@ public:
     // state differs from the snapshot. False when nothing was computed.
     bool CalcHDR(bool force);
 
+    // Geometry of all members (the result follows with the next CalcHDR);
+    // each returns 0.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    // "Maker Model - ISO n" of the master, "Unknown" without one.
+    QString CameraIsoText(bool sanitise) const;
+    // Base name of result files from the members' file names.
+    QString ProposeResultFileName(int maximumLength) const;
+
     // The 120,000,000-byte reserve held while images are loaded.
     bool AcquireReserve();
     void ReleaseReserve();
@@ -86,6 +99,8 @@ public:
 private:
     CExposure* member(int index) const;
     void removeFrames(bool CExposure::*flag);
+    void runOnEveryMember(int job, int maximumThreads, int left = 0, int top = 0, int right = 0, int bottom = 0);
+    int turnEveryMember(int job, const char* what, bool swapSides);
     void chooseFrames(std::vector<CExposure*>& collected, int& master);
     CExposure* resultSource() const;
     bool preparePass(bool preview, bool last, const CTimingLine& sinceStart);

@@ -27,6 +27,7 @@ public:
     void refreshCompareDock() override {}
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    QString importApplication() const override { return QString(); }
     void criticalMessage(const QString&, const QString&) override {}
 };
 

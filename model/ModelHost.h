@@ -74,6 +74,8 @@ public:
     virtual bool postProcessingVisible() const = 0;
     // The RAW window's "RAW DeGhost Slider Intensität", normalised 0..1.
     virtual float deghostIntensity() const = 0;
+    // The source application of the last plug-in job file ("" otherwise).
+    virtual QString importApplication() const = 0;
     // A critical message box of the program.
     virtual void criticalMessage(const QString& title, const QString& text) = 0;
 };

@@ -54,6 +54,8 @@ struct FakeHost : IModelHost
     void refreshCompareDock() override { ++compareRefreshes; }
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    QString sourceApplication;
+    QString importApplication() const override { return sourceApplication; }
     QStringList criticals;
     void criticalMessage(const QString& title, const QString& text) override { criticals << title + ": " + text; }
 };
