@@ -4,6 +4,7 @@
 #include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "ImageLoader.h"
+#include "ImportScaling.h"
 #include "KernelRunner.h"
 #include "ModelHost.h"
 #include "ModelTiming.h"
@@ -196,7 +197,7 @@ bool CExposure::Reload()
     FIBITMAP* bitmap = loader.m_Bitmaps.value(0, nullptr);
     const float luminance = loader.m_RawPreviewLuminances.value(0, -1.0f);
     if (bitmap)
-        bitmap = modelHost().rescaleImport(bitmap);
+        bitmap = rescaleBitmap(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (!bitmap) {
         reportFileError(tr("Die Bilddatei konnte nicht neu geladen werden"));

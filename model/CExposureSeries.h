@@ -6,6 +6,7 @@
 #include "CExposure.h"
 #include "IExposure.h"
 #include "IProject.h"
+#include "RawModuleValues.h"
 #include "SeriesSnapshot.h"
 
 #include <FreeImage.h>
@@ -56,6 +57,15 @@ public:
 
     void TakeStateSnapshot();
     bool StateChanged(bool reset);
+
+    // Loads, scales and adds the images (their bitmaps and luminances are
+    // written into the list), pre-processes and prepares the result.
+    void LoadImages(VecSExp& images);
+    // Alignment, exposure optimisation and deghosting as the import options
+    // say, for all members or only the given one.
+    void RunImportPreprocessing(CExposure* only);
+    // The RAW adjustment chain on every loaded member, in place.
+    void DevelopRaw(SRawValueBlock values);
 
     // Prepares the result image from the master; without force only when the
     // state differs from the snapshot. False when nothing was computed.

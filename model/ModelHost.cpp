@@ -15,7 +15,6 @@ public:
     void applyLuminanceWeights() override {}
     bool displayGamma() const override { return false; }
     FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) override { return bitmap; }
-    FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
     SImportOptions importOptions() const override { return {}; }
     int saveModeFlags() const override { return 8; }
     FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
@@ -27,6 +26,7 @@ public:
     void refreshCompareDock() override {}
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    void recordLargestImage(int64_t) override {}
     QString importApplication() const override { return QString(); }
     void criticalMessage(const QString&, const QString&) override {}
 };

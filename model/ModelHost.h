@@ -1,9 +1,9 @@
 // What the document model needs of the program above it: the session's
 // preview mode, the options window's luminance weights and display-gamma
-// switch, the main window's EXIF rotation, the series' import scaling and a
+// switch, the main window's EXIF rotation and document calls, and a
 // snapshot of the RAW development window's import options. The program
 // installs a host; without one the model reads the session's preview mode and
-// runs with neutral answers otherwise (no rotation, no scaling, no import
+// runs with neutral answers otherwise (no rotation, 100 % import size, no import
 // steps, no display gamma).
 #pragma once
 
@@ -32,6 +32,8 @@ struct SImportOptions
     bool alignDisplacement = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
+    int scalePercent = 100;  // import scaling of the pixel count, 10..400
+    int scaleMethod = 1;     // "RAW Skalierung Methode", 0..5
 };
 
 class IModelHost
@@ -48,9 +50,6 @@ public:
     // Turns a bitmap by its EXIF orientation when automatic rotation is on;
     // may release the bitmap and return a new one. Called on loader threads.
     virtual FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) = 0;
-    // The series' import scaling of a reloaded bitmap (may return a new one
-    // and release the old).
-    virtual FIBITMAP* rescaleImport(FIBITMAP* bitmap) = 0;
     virtual SImportOptions importOptions() const = 0;
 
     // The main window's document calls used by the engine jobs.
@@ -74,6 +73,8 @@ public:
     virtual bool postProcessingVisible() const = 0;
     // The RAW window's "RAW DeGhost Slider Intensität", normalised 0..1.
     virtual float deghostIntensity() const = 0;
+    // Usage statistics: keeps the largest image loaded (pixels).
+    virtual void recordLargestImage(int64_t pixels) = 0;
     // The source application of the last plug-in job file ("" otherwise).
     virtual QString importApplication() const = 0;
     // A critical message box of the program.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,6 @@ struct FakeHost : IModelHost
         ++orientationCalls;
         return bitmap;
     }
-    FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
     SImportOptions importOptions() const override { return options; }
     int saveMode = 8;
     int saveModeFlags() const override { return saveMode; }
@@ -54,6 +54,8 @@ struct FakeHost : IModelHost
     void refreshCompareDock() override { ++compareRefreshes; }
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    int64_t largestImage = 0;
+    void recordLargestImage(int64_t pixels) override { largestImage = std::max(largestImage, pixels); }
     QString sourceApplication;
     QString importApplication() const override { return sourceApplication; }
     QStringList criticals;
