@@ -67,6 +67,12 @@ public:
     // The RAW adjustment chain on every loaded member, in place.
     void DevelopRaw(SRawValueBlock values);
 
+    // Measures the master's noise and colour noise and shows them.
+    void SetDenoiseSourceValue();
+    static float MeasureColorNoise(const uint16_t* image, int width, int height);
+    // "%4.1f%%" of noise x 100 x 0.666, at most 99.9.
+    static QString noiseText(float noise);
+
     // Prepares the result image from the master; without force only when the
     // state differs from the snapshot. False when nothing was computed.
     bool CalcHDR(bool force);

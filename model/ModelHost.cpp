@@ -26,6 +26,10 @@ public:
     void refreshCompareDock() override {}
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    bool hasPostProcessingDock() const override { return false; }
+    void showSourceNoise(float, const QString&) override {}
+    void showColourNoise(const QString&) override {}
+    void setIsoLabel(int) override {}
     void recordLargestImage(int64_t) override {}
     QString importApplication() const override { return QString(); }
     void criticalMessage(const QString&, const QString&) override {}

@@ -73,6 +73,14 @@ public:
     virtual bool postProcessingVisible() const = 0;
     // The RAW window's "RAW DeGhost Slider Intensität", normalised 0..1.
     virtual float deghostIntensity() const = 0;
+    // The post-processing dock's noise displays; false when there is no dock.
+    virtual bool hasPostProcessingDock() const = 0;
+    // Its source-noise value, the texts beside "Quellbild-Rauschen:" and
+    // "Ergebnisbild-Rauschen:", and the noise-level display of both.
+    virtual void showSourceNoise(float noise, const QString& text) = 0;
+    // The text beside "Quellbild-Farbrauschen:".
+    virtual void showColourNoise(const QString& text) = 0;
+    virtual void setIsoLabel(int iso) = 0;
     // Usage statistics: keeps the largest image loaded (pixels).
     virtual void recordLargestImage(int64_t pixels) = 0;
     // The source application of the last plug-in job file ("" otherwise).

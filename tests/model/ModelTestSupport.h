@@ -54,6 +54,18 @@ struct FakeHost : IModelHost
     void refreshCompareDock() override { ++compareRefreshes; }
     bool postProcessingVisible() const override { return false; }
     float deghostIntensity() const override { return 0.5f; }
+    bool dock = true;
+    QString sourceNoiseText, colourNoiseText;
+    float sourceNoise = -1.0f;
+    int iso = -2;
+    bool hasPostProcessingDock() const override { return dock; }
+    void showSourceNoise(float noise, const QString& text) override
+    {
+        sourceNoise = noise;
+        sourceNoiseText = text;
+    }
+    void showColourNoise(const QString& text) override { colourNoiseText = text; }
+    void setIsoLabel(int value) override { iso = value; }
     int64_t largestImage = 0;
     void recordLargestImage(int64_t pixels) override { largestImage = std::max(largestImage, pixels); }
     QString sourceApplication;

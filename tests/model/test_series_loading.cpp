@@ -120,3 +120,24 @@ TEST_F(SeriesLoading, DevelopRawRunsOnLoadedMembers)
     // the synthetic member is made again from the master afterwards
     EXPECT_EQ(names.back(), "MP_calcPixelReExposePicture");
 }
+
+TEST_F(SeriesLoading, NoiseTexts)
+{
+    struct Case { float noise; const char* text; };
+    for (const Case& c : {Case{1.6f, "99.9%"}, Case{0.0f, " 0.0%"}, Case{0.5f, "33.3%"}, Case{-1.0f, " 0.0%"}})
+        EXPECT_EQ(CExposureSeries::noiseText(c.noise), c.text) << c.noise;
+
+    VecSExp images = {{save("a.png", 300, 260)}};
+    CExposureSeries series;
+    series.LoadImages(images);
+    series.m_pMaster->m_iISO = 800;
+    setKernelRunner({});  // the real colour-noise kernel
+    series.SetDenoiseSourceValue();
+    EXPECT_GE(host.sourceNoise, 0.0f);
+    EXPECT_EQ(host.sourceNoiseText, CExposureSeries::noiseText(host.sourceNoise));
+    EXPECT_TRUE(host.colourNoiseText.endsWith("%"));
+    EXPECT_EQ(host.iso, 800);
+    // an unchanged (noise-free) copy measures no colour noise
+    std::vector<uint16_t> flat(300 * 260 * 3, 30000);
+    EXPECT_EQ(CExposureSeries::MeasureColorNoise(flat.data(), 300, 260), 0.0f);
+}
