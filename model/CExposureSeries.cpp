@@ -278,5 +278,3 @@ bool CExposureSeries::StateChanged(bool reset)
     return changed;
 }
 
-void CExposureSeries::Save(QSettings*, const QString&) {}
-void CExposureSeries::Load(QSettings*, const QString&) {}

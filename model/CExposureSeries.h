@@ -94,9 +94,14 @@ public:
     bool AcquireReserve();
     void ReleaseReserve();
 
-    // Project keys and side files of the series are not stored yet.
-    void Save(QSettings* settings, const QString& dataFolder) override;
-    void Load(QSettings* settings, const QString& dataFolder) override;
+    // The series' keys in the project file and its side files
+    // "CMap%04i.dat" and "MWMap%04i.dat" in the data folder.
+    void Save(QSettings* settings, const QString& dataFolder) override { SaveProject(settings, dataFolder); }
+    void Load(QSettings* settings, const QString& dataFolder) override { LoadProject(settings, dataFolder); }
+    void SaveProject(QSettings* settings, const QString& dataFolder);
+    // Fills the empty series; on a bad size or an unreadable side file the
+    // series stays empty and "Projekt could not be loaded" is posted.
+    void LoadProject(QSettings* settings, const QString& dataFolder);
 
     std::vector<CExposure*> m_Exposures;
     CExposure* m_pMaster = nullptr;
@@ -115,6 +120,9 @@ public:
 private:
     CExposure* member(int index) const;
     void removeFrames(bool CExposure::*flag);
+    bool readStoredExposures(QSettings* settings, int count);
+    bool readSideFiles(const QString& dataFolder);
+    void abandonProject();
     void runOnEveryMember(int job, int maximumThreads, int left = 0, int top = 0, int right = 0, int bottom = 0);
     int turnEveryMember(int job, const char* what, bool swapSides);
     void chooseFrames(std::vector<CExposure*>& collected, int& master);
