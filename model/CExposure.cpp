@@ -4,6 +4,7 @@
 #include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "ImageLoader.h"
+#include "ImportScaling.h"
 #include "KernelRunner.h"
 #include "ModelHost.h"
 #include "ModelTiming.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +26,14 @@ QString tr(const char* text) { return QCoreApplication::translate("IExposure", t
 int64_t pixels(int width, int height) { return int64_t(width) * int64_t(height); }
 
 }  // namespace
+
+namespace {
+
+std::atomic<uint64_t> g_nextSerial{1};
+
+}  // namespace
+
+CExposure::CExposure() : m_uSerial(g_nextSerial++) {}
 
 CExposure::~CExposure()
 {
@@ -187,7 +197,7 @@ bool CExposure::Reload()
     FIBITMAP* bitmap = loader.m_Bitmaps.value(0, nullptr);
     const float luminance = loader.m_RawPreviewLuminances.value(0, -1.0f);
     if (bitmap)
-        bitmap = modelHost().rescaleImport(bitmap);
+        bitmap = rescaleBitmap(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (!bitmap) {
         reportFileError(tr("Die Bilddatei konnte nicht neu geladen werden"));

@@ -15,7 +15,7 @@
 class CExposure : public IExposure
 {
 public:
-    CExposure() = default;
+    CExposure();
     ~CExposure() override;
 
     bool Allocate() override;
@@ -94,6 +94,8 @@ public:
     bool Synthetic = false;
     float ExposureValue = 0.5f;
     bool m_bSyntheticPreview = false;
+    // Never reused within a run, unlike the object's address.
+    const uint64_t m_uSerial;
 
 protected:
     void releaseWeightMaps();

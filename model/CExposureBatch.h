@@ -7,7 +7,6 @@
 class CExposureBatch : public CExposure
 {
 public:
-    CExposureBatch() = default;
 
     bool Allocate() override;
     void Clear() override;

@@ -16,12 +16,12 @@ KernelRunner& installedRunner()
 }  // namespace
 
 int32_t runKernel(const char* name, int32_t width, int32_t height, uint16_t* source,
-                  uint16_t* destination, MP_Params* params)
+                  uint16_t* destination, MP_Params* params, const SKernelProgress& progress)
 {
     if (const KernelRunner& runner = installedRunner())
-        return runner(name, width, height, source, destination, 6, 6, params);
+        return runner(name, width, height, source, destination, 6, 6, params, progress);
     return getOpenCLManager()->executeKernel(name, width, height, source, destination, 6, 6, params,
-                                             -1, 0.0f, 0.0f, true, true);
+                                             progress.handle, progress.offset, progress.span, true, true);
 }
 
 void setKernelRunner(KernelRunner runner) { installedRunner() = std::move(runner); }

@@ -7,14 +7,22 @@
 #include <cstdint>
 #include <functional>
 
+// Progress of a kernel run: the level's handle (-1: none), offset and span.
+struct SKernelProgress
+{
+    int32_t handle = -1;
+    float offset = 0.0f;
+    float span = 0.0f;
+};
+
 using KernelRunner =
     std::function<int32_t(const char* name, int32_t width, int32_t height, uint16_t* source,
                           uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
-                          MP_Params* params)>;
+                          MP_Params* params, const SKernelProgress& progress)>;
 
-// Whole image, no progress handle, upload and download on.
+// Whole RGB48 image, upload and download on.
 int32_t runKernel(const char* name, int32_t width, int32_t height, uint16_t* source,
-                  uint16_t* destination, MP_Params* params);
+                  uint16_t* destination, MP_Params* params, const SKernelProgress& progress = {});
 // An empty runner restores the scheduler.
 void setKernelRunner(KernelRunner runner);
 

@@ -7,7 +7,7 @@ namespace ModelTest {
 KernelRecorder::KernelRecorder()
 {
     setKernelRunner([this](const char* name, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                           int32_t, MP_Params* params) {
+                           int32_t, MP_Params* params, const SKernelProgress& progress) {
         KernelCall call;
         call.name = name;
         call.width = w;
@@ -15,6 +15,7 @@ KernelRecorder::KernelRecorder()
         call.inPlace = src == dst;
         call.panorama = MP_GetPanoramaMode();
         call.params = *params;
+        call.progress = progress;
         calls.push_back(call);
         return 0;
     });

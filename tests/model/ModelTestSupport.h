@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +40,38 @@ struct FakeHost : IModelHost
         ++orientationCalls;
         return bitmap;
     }
-    FIBITMAP* rescaleImport(FIBITMAP* bitmap) override { return bitmap; }
     SImportOptions importOptions() const override { return options; }
     int saveMode = 8;
     int saveModeFlags() const override { return saveMode; }
     FIBITMAP* loadImageToFiBitmap(const QString&, float*) override { return nullptr; }
     void writeJpeg8(const QString&, const uint16_t*, int, int, int) override {}
+    bool realTime = true;
+    int documentChanges = 0, compareRefreshes = 0;
+    void setPreviewMode(bool on) override { preview = on; }
+    bool realTimeMode() const override { return realTime; }
+    void documentChanged() override { ++documentChanges; }
+    void refreshPendingPreview() override {}
+    void refreshCompareDock() override { ++compareRefreshes; }
+    bool postProcessingVisible() const override { return false; }
+    float deghostIntensity() const override { return 0.5f; }
+    bool dock = true;
+    QString sourceNoiseText, colourNoiseText;
+    float sourceNoise = -1.0f;
+    int iso = -2;
+    bool hasPostProcessingDock() const override { return dock; }
+    void showSourceNoise(float noise, const QString& text) override
+    {
+        sourceNoise = noise;
+        sourceNoiseText = text;
+    }
+    void showColourNoise(const QString& text) override { colourNoiseText = text; }
+    void setIsoLabel(int value) override { iso = value; }
+    int64_t largestImage = 0;
+    void recordLargestImage(int64_t pixels) override { largestImage = std::max(largestImage, pixels); }
+    QString sourceApplication;
+    QString importApplication() const override { return sourceApplication; }
+    QStringList criticals;
+    void criticalMessage(const QString& title, const QString& text) override { criticals << title + ": " + text; }
 };
 
 // Collects the messages of a progress that never shows its window.
@@ -84,6 +111,7 @@ struct KernelCall
     bool inPlace = false;
     int panorama = 0;
     MP_Params params;
+    SKernelProgress progress;
 };
 
 // Records every kernel run instead of running it.

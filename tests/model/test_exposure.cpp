@@ -268,7 +268,7 @@ TEST_F(Exposure, MatchRawPreviewLuminance)
 
     const float measured = MP_UI_GetAverageLuminance(40.0f, 40.0f, e.exposure.m_pImage);
     int forcedDuring = -1, timingDuring = -1;
-    setKernelRunner([&](const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params* p) {
+    setKernelRunner([&](const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params* p, const SKernelProgress&) {
         forcedDuring = MP_UI_GetCalcForceMode();
         timingDuring = MP_GetTimingLog();
         EXPECT_EQ(p->p[0][0], 0.5f);
@@ -337,7 +337,7 @@ TEST_F(Exposure, ReloadChecksTheSize)
     QTemporaryDir dir;
     const QString path = dir.filePath("neu.png");
     const QByteArray name = QFile::encodeName(path);
-    Bitmap first = solidBitmap(40, 30, 255, 0, 0);
+    Bitmap first = solidBitmap(300, 260, 255, 0, 0);  // at the import size already
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, first.get(), name.constData(), 0));
     LoadedExposure e(first.get(), "");
     e.exposure.m_sFilePath = path;
@@ -352,7 +352,7 @@ TEST_F(Exposure, ReloadChecksTheSize)
     EXPECT_EQ(e.exposure.ExposureValue, 0.5f);
     EXPECT_FALSE(e.exposure.m_bExifLoaded);
 
-    Bitmap other = solidBitmap(41, 30, 0, 255, 0);
+    Bitmap other = solidBitmap(301, 260, 0, 255, 0);
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, other.get(), name.constData(), 0));
     EXPECT_FALSE(e.exposure.Reload());
     QFile::remove(path);

@@ -1,0 +1,131 @@
+// The program's document: up to three exposures (the master, and a dark and
+// a flat frame taken with it) and the result image prepared from the master
+// in full and preview size.
+#pragma once
+
+#include "CExposure.h"
+#include "IExposure.h"
+#include "IProject.h"
+#include "RawModuleValues.h"
+#include "SeriesSnapshot.h"
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <vector>
+
+class CExposureBatch;
+class CTimingLine;
+
+// One image to add: path, decoded bitmap, RAW preview luminance (-1: none).
+struct SExp
+{
+    QString path;
+    FIBITMAP* bitmap = nullptr;
+    float rawPreviewLuminance = -1.0f;
+};
+using VecSExp = std::vector<SExp>;
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // The series made last and not yet destroyed, or null.
+    static CExposureSeries* current();
+
+    bool AddExposure(SExp exp);
+    void AddBatchExposure(CExposureBatch* exposure);
+    void PrependExposure(CExposure* exposure);
+    void RemoveExposure(CExposure* exposure, bool destroy, bool evenMaster);
+    void RemoveFlatFrames();
+    void RemoveDarkFrames();
+    bool AddSyntheticExposure(CExposure* exposure, float value, bool append, bool recompute);
+    void RebuildSyntheticExposures();
+    void SwapExposures(int i, int j);
+    void SortByLuminance();
+    void UpdateMaster();
+    int ActiveCount() const;
+
+    uint16_t* ImageBuffer(int index) const;
+    uint16_t* WeightMap(int index) const;
+    int16_t* CorrectionMap(int index) const;
+    QString ExposureFileName(int index) const;
+    QString KernelName() const { return m_sKernelName; }
+
+    void TakeStateSnapshot();
+    bool StateChanged(bool reset);
+
+    // Loads, scales and adds the images (their bitmaps and luminances are
+    // written into the list), pre-processes and prepares the result.
+    void LoadImages(VecSExp& images);
+    // Alignment, exposure optimisation and deghosting as the import options
+    // say, for all members or only the given one.
+    void RunImportPreprocessing(CExposure* only);
+    // The RAW adjustment chain on every loaded member, in place.
+    void DevelopRaw(SRawValueBlock values);
+
+    // Measures the master's noise and colour noise and shows them.
+    void SetDenoiseSourceValue();
+    static float MeasureColorNoise(const uint16_t* image, int width, int height);
+    // "%4.1f%%" of noise x 100 x 0.666, at most 99.9.
+    static QString noiseText(float noise);
+
+    // Prepares the result image from the master; without force only when the
+    // state differs from the snapshot. False when nothing was computed.
+    bool CalcHDR(bool force);
+
+    // Geometry of all members (the result follows with the next CalcHDR);
+    // each returns 0.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    // "Maker Model - ISO n" of the master, "Unknown" without one.
+    QString CameraIsoText(bool sanitise) const;
+    // Base name of result files from the members' file names.
+    QString ProposeResultFileName(int maximumLength) const;
+
+    // The 120,000,000-byte reserve held while images are loaded.
+    bool AcquireReserve();
+    void ReleaseReserve();
+
+    // The series' keys in the project file and its side files
+    // "CMap%04i.dat" and "MWMap%04i.dat" in the data folder.
+    void Save(QSettings* settings, const QString& dataFolder) override { SaveProject(settings, dataFolder); }
+    void Load(QSettings* settings, const QString& dataFolder) override { LoadProject(settings, dataFolder); }
+    void SaveProject(QSettings* settings, const QString& dataFolder);
+    // Fills the empty series; on a bad size or an unreadable side file the
+    // series stays empty and "Projekt could not be loaded" is posted.
+    void LoadProject(QSettings* settings, const QString& dataFolder);
+
+    std::vector<CExposure*> m_Exposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_sKernelName;
+    float m_MergeParameters[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
+    void* m_pReserve = nullptr;
+    unsigned m_uReserveHolders = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0, m_iDepthMapHeight = 0;
+    void* m_pDepthMap = nullptr;
+    SSeriesSnapshot m_Snapshot;
+
+    // Darkest first; equal brightness keeps its order.
+    static void sortDarkestFirst(std::vector<CExposure*>& list);
+
+private:
+    CExposure* member(int index) const;
+    void removeFrames(bool CExposure::*flag);
+    bool readStoredExposures(QSettings* settings, int count);
+    bool readSideFiles(const QString& dataFolder);
+    void abandonProject();
+    void runOnEveryMember(int job, int maximumThreads, int left = 0, int top = 0, int right = 0, int bottom = 0);
+    int turnEveryMember(int job, const char* what, bool swapSides);
+    void chooseFrames(std::vector<CExposure*>& collected, int& master);
+    CExposure* resultSource() const;
+    bool preparePass(bool preview, bool last, const CTimingLine& sinceStart);
+};

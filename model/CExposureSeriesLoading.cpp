@@ -1,0 +1,137 @@
+// Loading a list of image files into the series, the import pre-processing
+// and the RAW development of all members.
+#include "CExposureSeries.h"
+
+#include "ExposureHelpers.h"
+#include "ImageLoader.h"
+#include "ImportScaling.h"
+#include "ModelHost.h"
+#include "ModelTiming.h"
+#include "RawAdjustChain.h"
+
+#include "GUI/Progress.h"
+#include "MP_State.h"
+#include "image/MP_Resample.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+// A later image within half to twice the first one's pixels and of about
+// its aspect takes exactly the first one's size.
+bool fitsFirstSize(int fw, int fh, int w, int h)
+{
+    const float q = float(int64_t(fw) * fh) / float(std::max<int64_t>(1, int64_t(w) * h));
+    const float a1 = float(fw) / float(std::max(1, fh)), a2 = float(w) / float(std::max(1, h));
+    if (MP_GetTimingLog())
+        std::cout << "Size Fixed: " << fw << "," << fh << " - Actual: " << w << "," << h << "\n  Quotient: " << q
+                  << " -> Scale: " << -1 << " -> Aspect fixed: " << a1 << " - Actual: " << a2 << std::endl;
+    return q >= 0.5f && q <= 2.0f && std::fabs(a1 - a2) < 0.25f;
+}
+
+}  // namespace
+
+void CExposureSeries::LoadImages(VecSExp& images)
+{
+    beginProgressLevel(1, false);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    if (!AcquireReserve()) {
+        progressText(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        ReleaseReserve();
+        return;
+    }
+    const size_t membersBefore = m_Exposures.size();
+    CImageLoader loader;
+    for (const SExp& e : images)
+        if (!e.path.isEmpty())
+            loader.AddFile(e.path, true);
+    loader.Run();
+    beginProgressLevel(2, false);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+
+    int firstWidth = 0, firstHeight = 0, result = 0;
+    bool full = false;
+    for (size_t k = 0; k < images.size() && !full; ++k) {
+        SExp& e = images[k];
+        if (e.path.isEmpty())
+            continue;
+        progressMessage(2, fileNameFromPath(e.path) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+                        float(k + 1) / float(images.size()));
+        FIBITMAP* bitmap = loader.m_Bitmaps.value(result, nullptr);
+        const float luminance = loader.m_RawPreviewLuminances.value(result, -1.0f);
+        ++result;
+        if (bitmap) {
+            const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+            const bool fixed = firstWidth > 0 && fitsFirstSize(firstWidth, firstHeight, w, h);
+            bitmap = rescaleBitmap(bitmap, -1.0f, fixed ? firstWidth : -1, fixed ? firstHeight : -1);
+            if (firstWidth == 0) {
+                firstWidth = int(FreeImage_GetWidth(bitmap));
+                firstHeight = int(FreeImage_GetHeight(bitmap));
+            }
+        }
+        e.bitmap = bitmap;
+        e.rawPreviewLuminance = luminance;
+        full = AddExposure(e);
+        if (full)
+            progressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+    }
+    bool leftOver = false;
+    for (int i = result; i < loader.m_Bitmaps.size(); ++i) {
+        leftOver = true;
+        if (loader.m_Bitmaps[i])
+            FreeImage_Unload(loader.m_Bitmaps[i]);
+    }
+    if (leftOver)
+        progressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
+    UpdateMaster();
+    if (m_Exposures.size() > membersBefore) {
+        SortByLuminance();
+        ReleaseReserve();
+        RunImportPreprocessing(nullptr);
+        modelHost().recordLargestImage(int64_t(m_iWidth) * m_iHeight);
+        CalcHDR(false);
+    }
+    ReleaseReserve();
+}
+
+void CExposureSeries::RunImportPreprocessing(CExposure*)
+{
+    modelHost().applyLuminanceWeights();
+}
+
+void CExposureSeries::DevelopRaw(SRawValueBlock values)
+{
+    const int32_t timing = MP_GetTimingLog();
+    MP_SetTimingLog(0);
+    const int n = std::max<int>(1, int(std::count_if(m_Exposures.begin(), m_Exposures.end(),
+                                                     [](const CExposure* e) { return !e->Synthetic; })));
+    MP_SetProgress(0.0f);
+    int k = 0;
+    for (CExposure* e : m_Exposures) {
+        if (e->Synthetic)
+            continue;
+        ++k;
+        const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung") +
+                              QString::asprintf(" %d/%d", k, n);
+        setProgressTitle(title);
+        const CTimingLine clock;
+        if (e->m_pImage)
+            CalcRAWAdjustOnBuffer(values, this, e->m_iWidth, e->m_iHeight, e->m_pImage, e->m_pImage, 22,
+                                  float(k - 1) / float(n), 1.0f / float(n), float(n));
+        if (e->m_pPreviewImage && e->m_pImage)
+            MP_UI_zoomPreviewPictureMT(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), float(e->m_iPreviewWidth),
+                                       float(e->m_iWidth), float(e->m_iHeight), 0.0f, 0.0f, float(e->m_iWidth),
+                                       float(e->m_iHeight), e->m_pImage, e->m_pPreviewImage);
+        setProgressTitle(title);
+        progressFraction(22, float(k) / float(n));
+        std::cout << "RAW-Adjust " << k << "/" << n << ": " << clock.elapsedMs() << " ms" << std::endl;
+    }
+    RebuildSyntheticExposures();
+    MP_SetTimingLog(timing);
+}

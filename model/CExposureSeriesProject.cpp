@@ -1,0 +1,211 @@
+// The series in a project: its keys in the project file and one image and
+// one correction-map side file per exposure in the data folder.
+#include "CExposureSeries.h"
+
+#include "AlignmentThread.h"
+#include "ModelTiming.h"
+
+#include "GUI/Progress.h"
+#include "MP_State.h"
+#include "analysis/align/MP_AlignBitmaps.h"
+#include "image/MP_Statistics.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+const char* const kSeparator = "------------------------------------";
+
+QString slotFile(const QString& folder, const char* pattern, int slot)
+{
+    return folder + QDir::separator() + QString::asprintf(pattern, slot);
+}
+
+QString key(int slot, const char* name) { return QString::asprintf("Exposure%04i/", slot) + QLatin1String(name); }
+
+void writeExposureKeys(QSettings* s, int i, const CExposure& e)
+{
+    s->setValue(key(i, "FileName"), e.FileName());
+    s->setValue(key(i, "FilePath"), e.FilePath());
+    s->setValue(key(i, "Active"), e.Active);
+    s->setValue(key(i, "Master"), e.Master);
+    s->setValue(key(i, "Dark"), e.Dark);
+    s->setValue(key(i, "Flat"), e.Flat);
+    s->setValue(key(i, "Synthetic"), e.Synthetic);
+    s->setValue(key(i, "GlobalWeight"), QVariant::fromValue(e.GlobalWeight));
+    s->setValue(key(i, "ExposureValue"), QVariant::fromValue(e.ExposureValue));
+    s->setValue(key(i, "AvgLuminance"), QVariant::fromValue(e.AvgLuminance));
+}
+
+void readExposureKeys(QSettings* s, int i, CExposure& e)
+{
+    e.m_sFileName = s->value(key(i, "FileName")).toString();
+    e.m_sFilePath = s->value(key(i, "FilePath")).toString();
+    e.Active = s->value(key(i, "Active"), false).toBool();
+    e.Master = s->value(key(i, "Master"), false).toBool();
+    e.Dark = s->contains(key(i, "Dark")) && s->value(key(i, "Dark")).toBool();
+    e.Flat = s->contains(key(i, "Flat")) && s->value(key(i, "Flat")).toBool();
+    e.Synthetic = s->value(key(i, "Synthetic"), false).toBool();
+    e.GlobalWeight = s->value(key(i, "GlobalWeight"), 0.0f).toFloat();
+    e.ExposureValue = s->value(key(i, "ExposureValue"), 0.0f).toFloat();
+    e.AvgLuminance = s->value(key(i, "AvgLuminance"), 0.0f).toFloat();
+}
+
+// Sides of at least 1 within the 12-megapixel limit, and the preview size
+// the engine would give that size (within one pixel).
+bool plausibleSizes(int width, int height, int previewWidth, int previewHeight)
+{
+    if (width < 1 || height < 1 || int64_t(width) * height > 12000000)
+        return false;
+    float fitWidth = 0.0f, fitHeight = 0.0f;
+    const float factor = MP_GetPreviewScalingFactor();
+    MP_FitToMegapixels(float(width), float(height), MP_GetPreviewMegapixels(), &fitWidth, &fitHeight, nullptr);
+    MP_SetPreviewScalingFactor(factor);  // the stored factor stays the engine's
+    return std::abs(previewWidth - int(fitWidth)) <= 1 && std::abs(previewHeight - int(fitHeight)) <= 1;
+}
+
+}  // namespace
+
+void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
+{
+    progressText(9, tr("Speichere Projektdatei."), 0);
+    s->setValue("ExposureSeries/Size", unsigned(m_Exposures.size()));
+    s->setValue("ExposureSeries/Width", unsigned(m_iWidth));
+    s->setValue("ExposureSeries/Height", unsigned(m_iHeight));
+    s->setValue("ExposureSeries/WidthPrev", unsigned(m_iPreviewWidth));
+    s->setValue("ExposureSeries/HeightPrev", unsigned(m_iPreviewHeight));
+    s->setValue("ExposureSeries/ScalingFactor", QVariant::fromValue(MP_GetPreviewScalingFactor()));
+    const CTimingLine timing;
+    std::cout << kSeparator << "\nSave Project" << std::endl;
+    MP_FreeScratchBuffer();
+    const int threads = MP_GetMaxBufferCount(m_iWidth, m_iHeight, 14);
+    if (MP_GetTimingLog())
+        std::cout << "Using up to " << threads << " threads at 32BIT" << std::endl;
+    CAlignmentThreadPool pool(threads);
+    const int n = int(m_Exposures.size());
+    for (int i = 0; i < std::min(n, 3); ++i) {
+        writeExposureKeys(s, i, *m_Exposures[size_t(i)]);
+        CAlignmentThread* job = pool.AddJob(eSAVE_MAPS);
+        job->m_pExposure = m_Exposures[size_t(i)];
+        job->m_sFile1 = slotFile(folder, "CMap%04i.dat", i);
+        job->m_sFile2 = slotFile(folder, "MWMap%04i.dat", i);
+        progressMessage(9, tr("Belichtungsreihenbild wird komprimiert") + QString(" ... %1/%2").arg(i + 1).arg(n), 0,
+                        float(i + 1) * 0.75f / float(n));
+    }
+    progressText(9, tr("Bitte Geduld"), 1);
+    pool.RunAll();
+    bool failed = false;
+    for (const CAlignmentThread* job : pool.m_Jobs)
+        if (job->m_iResult != 0) {
+            failed = true;
+            progressText(9, tr("Dateifehler:") + QStringLiteral(" ") + tr("Eine Datei konnte nicht geschrieben werden"), 2);
+        }
+    if (!failed) {
+        // Files the current series does not own any more: empty slots, and
+        // the image file of an exposure that is synthetic now.
+        for (int i = 0; i < 3; ++i) {
+            if (i >= n || m_Exposures[size_t(i)]->Synthetic)
+                QFile::remove(slotFile(folder, "CMap%04i.dat", i));
+            if (i >= n)
+                QFile::remove(slotFile(folder, "MWMap%04i.dat", i));
+        }
+        progressText(9, tr("Projekt gespeichert"), 0);
+    }
+    std::printf("%11.4f ms Save Project time\n", timing.elapsedMs());
+}
+
+void CExposureSeries::abandonProject()
+{
+    for (CExposure* e : m_Exposures)
+        delete e;
+    m_Exposures.clear();
+    m_pMaster = nullptr;
+    progressText(10, tr("Projekt could not be loaded"), 2);
+}
+
+bool CExposureSeries::readStoredExposures(QSettings* s, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* e = new CExposure;
+        m_Exposures.push_back(e);
+        readExposureKeys(s, i, *e);
+        e->m_iWidth = m_iWidth;
+        e->m_iHeight = m_iHeight;
+        e->m_iPreviewWidth = m_iPreviewWidth;
+        e->m_iPreviewHeight = m_iPreviewHeight;
+        if (!e->Allocate())
+            return false;
+        e->Clear();
+        if (e->Master)
+            m_pMaster = e;
+    }
+    return true;
+}
+
+bool CExposureSeries::readSideFiles(const QString& folder)
+{
+    const int threads = MP_GetMaxBufferCount(m_iWidth, m_iHeight, 14);
+    if (MP_GetTimingLog())
+        std::cout << "Using up to " << threads << " threads at 32BIT" << std::endl;
+    CAlignmentThreadPool pool(threads);
+    const int n = int(m_Exposures.size());
+    for (int i = 0; i < n; ++i) {
+        CAlignmentThread* job = pool.AddJob(eLOAD_MAPS);
+        job->m_pExposure = m_Exposures[size_t(i)];
+        job->m_sFile1 = slotFile(folder, "CMap%04i.dat", i);
+        job->m_sFile2 = slotFile(folder, "MWMap%04i.dat", i);
+        progressMessage(10, tr("Belichtungsreihenbild wird dekomprimiert") + QString(" ... %1/%2").arg(i + 1).arg(n),
+                        0, float(i + 1) * 0.8f / float(n));
+    }
+    progressText(10, tr("Bitte Geduld"), 1);
+    pool.RunAll();
+    for (const CAlignmentThread* job : pool.m_Jobs)
+        if (job->m_iResult != 0)
+            return false;
+    return true;
+}
+
+void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
+{
+    progressText(10, tr("Lade Projektdatei."), 0);
+    const int stored = s->value("ExposureSeries/Size", 0).toInt();
+    m_iWidth = s->value("ExposureSeries/Width", 0).toInt();
+    m_iHeight = s->value("ExposureSeries/Height", 0).toInt();
+    m_iPreviewWidth = s->value("ExposureSeries/WidthPrev", 0).toInt();
+    m_iPreviewHeight = s->value("ExposureSeries/HeightPrev", 0).toInt();
+    MP_SetPreviewScalingFactor(s->value("ExposureSeries/ScalingFactor", 0.0f).toFloat());
+    const CTimingLine timing;
+    std::cout << kSeparator << "\nLoad Project" << std::endl;
+    MP_FreeScratchBuffer();
+    const int count = std::clamp(stored, 0, 3);
+    if (count > 0 && !plausibleSizes(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight)) {
+        abandonProject();
+        return;
+    }
+    if (!readStoredExposures(s, count) || !readSideFiles(folder)) {
+        abandonProject();
+        return;
+    }
+    progressMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    std::printf("%11.4f ms time for Load\n", timing.elapsedMs());
+    const CTimingLine zoom;
+    {
+        CAlignmentThreadPool previews(MP_GetMaxBufferCount(m_iWidth, m_iHeight, 1));
+        for (CExposure* e : m_Exposures)
+            previews.AddJob(eMAKE_PREVIEW_LOADED)->m_pExposure = e;
+        previews.RunAll();
+    }
+    progressMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    RebuildSyntheticExposures();
+    progressMessage(10, tr("Projekt geladen"), 0, 1.0f);
+    std::printf("%11.4f ms Zoom Previews\n", zoom.elapsedMs());
+}

@@ -1,0 +1,143 @@
+#include "ModelTestSupport.h"
+
+#include "model/CExposureSeries.h"
+#include "model/ImportScaling.h"
+#include "model/RawAdjustChain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ModelTest;
+
+namespace {
+
+struct SeriesLoading : ::testing::Test
+{
+    FakeHost host;
+    KernelRecorder kernels;
+    QTemporaryDir dir;
+
+    QString save(const char* name, int w, int h)
+    {
+        const QString path = dir.filePath(name);
+        Bitmap b = gradientBitmap(w, h);
+        EXPECT_TRUE(FreeImage_Save(FIF_PNG, b.get(), QFile::encodeName(path).constData(), 0));
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST_F(SeriesLoading, ImportSizes)
+{
+    struct Case { int percent, w, h; float scale; int fw, fh; int ow, oh; };
+    const Case cases[] = {
+        {50, 300, 200, -1, -1, -1, 375, 250},   // 210 x 140, then the smaller side to 250.25
+        {100, 800, 600, -1, -1, -1, 800, 600},
+        {400, 800, 600, -1, -1, -1, 1600, 1200},
+        {100, 800, 600, 0.5f, -1, -1, 400, 300},
+        {100, 800, 600, -1, 640, 480, 640, 480},
+    };
+    for (const Case& c : cases) {
+        host.options.scalePercent = c.percent;
+        float nw = 0, nh = 0;
+        importSize(c.w, c.h, c.scale, c.fw, c.fh, &nw, &nh);
+        EXPECT_EQ(int(nw), c.ow) << c.percent << " " << c.w;
+        EXPECT_EQ(int(nh), c.oh) << c.percent << " " << c.w;
+    }
+    host.options.scalePercent = 100;
+    float nw = 0, nh = 0;
+    importSize(5000, 4000, -1, -1, -1, &nw, &nh);  // reduced by 0.995 steps to 12 megapixels
+    EXPECT_LE(nw * nh, 12e6f);
+    EXPECT_GT(nw * nh, 12e6f * 0.99f);
+    EXPECT_NEAR(nw / nh, 1.25f, 1e-3f);
+
+    host.options.scalePercent = 50;
+    Bitmap small = gradientBitmap(300, 200);
+    FIBITMAP* scaled = rescaleBitmap(small.release(), -1, -1, -1);
+    EXPECT_EQ(FreeImage_GetWidth(scaled), 375u);
+    EXPECT_EQ(FreeImage_GetHeight(scaled), 250u);
+    host.options.scalePercent = 100;
+    EXPECT_EQ(rescaleBitmap(scaled, -1, -1, -1), scaled);  // unchanged size: the same bitmap
+    FreeImage_Unload(scaled);
+}
+
+// A later image of 1.5 times the pixels takes the first one's size; one of
+// 2.5 times keeps its own and is refused; a fourth file is left over.
+TEST_F(SeriesLoading, LoadImagesScalesAndLimits)
+{
+    ProgressRecorder progress;
+    VecSExp images = {{save("a.png", 400, 300)}, {}, {save("b.png", 490, 367)}, {save("c.png", 633, 474)},
+                      {save("d.png", 400, 300)}, {save("e.png", 400, 300)}};
+    host.preview = false;
+    CExposureSeries series;
+    series.LoadImages(images);
+    ASSERT_EQ(series.m_Exposures.size(), 3u);
+    for (const CExposure* e : series.m_Exposures) {
+        EXPECT_EQ(e->m_iWidth, 400);
+        EXPECT_EQ(e->m_iHeight, 300);
+    }
+    EXPECT_EQ(progress.texts(2), (QStringList{"c.png: Die geladene Bilddatei hat nicht die passene Auflösung.",
+                                              "Es konnten nicht alle Bilder geladen werden."}));
+    EXPECT_TRUE(progress.texts(1).contains("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
+    EXPECT_NE(series.m_pMaster, nullptr);
+    EXPECT_NE(series.m_pImage, nullptr);  // full mode: both results, preview mode off
+    EXPECT_NE(series.m_pPreviewImage, nullptr);
+    EXPECT_FALSE(host.preview);
+    EXPECT_EQ(host.largestImage, 400 * 300);
+    EXPECT_EQ(series.m_uReserveHolders, 0u);
+    EXPECT_EQ(series.m_pReserve, nullptr);
+}
+
+TEST_F(SeriesLoading, DevelopRawRunsOnLoadedMembers)
+{
+    VecSExp images = {{save("a.png", 300, 260)}, {save("b.png", 300, 260)}};
+    CExposureSeries series;
+    series.LoadImages(images);
+    series.AddSyntheticExposure(nullptr, 0.8f, true, false);
+    ASSERT_EQ(series.m_Exposures.size(), 3u);
+    kernels.calls.clear();
+    SRawValueBlock values;
+    for (int id = 0; id < eRAW_FLOAT_VALUE_COUNT; ++id)
+        values.setValue(ERawModuleFloatValue(id), rawNeutralValue(ERawModuleFloatValue(id)));
+    values.setValue(eCOLOR_INTENSITY, 0.7f);
+    series.DevelopRaw(values);
+    std::vector<std::string> names = kernels.names();
+    ASSERT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelColorIntensity"), 2);
+    std::vector<float> offsets;
+    for (const KernelCall& c : kernels.calls)
+        if (c.name == "MP_calcPixelColorIntensity") {
+            offsets.push_back(c.progress.offset);
+            EXPECT_EQ(c.progress.handle, 22);
+            EXPECT_FLOAT_EQ(c.progress.span, 0.5f);
+        }
+    EXPECT_FLOAT_EQ(offsets[0], 0.0f);
+    EXPECT_FLOAT_EQ(offsets[1], 0.5f);
+    // the synthetic member is made again from the master afterwards
+    EXPECT_EQ(names.back(), "MP_calcPixelReExposePicture");
+}
+
+TEST_F(SeriesLoading, NoiseTexts)
+{
+    struct Case { float noise; const char* text; };
+    for (const Case& c : {Case{1.6f, "99.9%"}, Case{0.0f, " 0.0%"}, Case{0.5f, "33.3%"}, Case{-1.0f, " 0.0%"}})
+        EXPECT_EQ(CExposureSeries::noiseText(c.noise), c.text) << c.noise;
+
+    VecSExp images = {{save("a.png", 300, 260)}};
+    CExposureSeries series;
+    series.LoadImages(images);
+    series.m_pMaster->m_iISO = 800;
+    setKernelRunner({});  // the real colour-noise kernel
+    series.SetDenoiseSourceValue();
+    EXPECT_GE(host.sourceNoise, 0.0f);
+    EXPECT_EQ(host.sourceNoiseText, CExposureSeries::noiseText(host.sourceNoise));
+    EXPECT_TRUE(host.colourNoiseText.endsWith("%"));
+    EXPECT_EQ(host.iso, 800);
+    // an unchanged (noise-free) copy measures no colour noise
+    std::vector<uint16_t> flat(300 * 260 * 3, 30000);
+    EXPECT_EQ(CExposureSeries::MeasureColorNoise(flat.data(), 300, 260), 0.0f);
+}

@@ -1,0 +1,215 @@
+#include "ModelTestSupport.h"
+
+#include "model/CExposureSeries.h"
+
+#include "MP_State.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+using namespace ModelTest;
+
+namespace {
+
+struct SeriesProject : ::testing::Test
+{
+    FakeHost host;
+    QTemporaryDir dir;
+    QString folder() const { return dir.filePath("projekt.mirevaldata"); }
+    QString ini() const { return dir.filePath("projekt.mirevalProject"); }
+
+    void SetUp() override
+    {
+        host.saveMode = 1;  // byte planes: lossless
+        QDir().mkpath(folder());
+    }
+
+    // The photograph, a synthetic member and painted corrections.
+    void fill(CExposureSeries& series, int members)
+    {
+        Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
+        ASSERT_TRUE(photo);
+        for (int i = 0; i < members - 1; ++i) {
+            Bitmap copy(FreeImage_Clone(photo.get()));
+            series.AddExposure(SExp{QString("/fotos/kaffee%1.png").arg(i), copy.release(), -1.0f});
+        }
+        series.UpdateMaster();
+        series.AddSyntheticExposure(nullptr, 0.7f, true, false);
+        for (CExposure* e : series.m_Exposures)
+            for (int p = 0; p < 600 * 400; p += 97)
+                e->m_pCorrectionMap[p] = int16_t(p % 30000 - 15000);
+    }
+
+    void save(CExposureSeries& series)
+    {
+        QSettings s(ini(), QSettings::IniFormat);
+        series.SaveProject(&s, folder());
+    }
+    void load(CExposureSeries& series)
+    {
+        QSettings s(ini(), QSettings::IniFormat);
+        series.LoadProject(&s, folder());
+    }
+    bool exists(const char* name) const { return QFile::exists(folder() + "/" + name); }
+};
+
+}  // namespace
+
+TEST_F(SeriesProject, ImagesAndMapsComeBackBitIdentical)
+{
+    ProgressRecorder progress;
+    CExposureSeries saved;
+    fill(saved, 2);
+    ASSERT_EQ(saved.m_Exposures.size(), 2u);
+    save(saved);
+    EXPECT_TRUE(progress.texts(0).contains("Projekt gespeichert"));
+    EXPECT_TRUE(exists("CMap0000.dat"));
+    EXPECT_FALSE(exists("CMap0001.dat"));  // the synthetic member has no image file
+    EXPECT_TRUE(exists("MWMap0001.dat"));
+
+    CExposureSeries loaded;
+    load(loaded);
+    ASSERT_EQ(loaded.m_Exposures.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const CExposure* a = saved.m_Exposures[i];
+        const CExposure* b = loaded.m_Exposures[i];
+        EXPECT_EQ(b->FileName(), a->FileName());
+        EXPECT_EQ(b->Synthetic, a->Synthetic);
+        EXPECT_EQ(b->Master, a->Master);
+        EXPECT_EQ(b->ExposureValue, a->ExposureValue);
+        EXPECT_EQ(b->AvgLuminance, a->AvgLuminance);
+        EXPECT_EQ(std::memcmp(a->m_pImage, b->m_pImage, size_t(600) * 400 * 6), 0) << i;
+        EXPECT_EQ(std::memcmp(a->m_pCorrectionMap, b->m_pCorrectionMap, size_t(600) * 400 * 2), 0) << i;
+    }
+    EXPECT_EQ(loaded.m_pMaster, loaded.m_Exposures[0]);
+}
+
+TEST_F(SeriesProject, FewerMembersRemoveTheirOldSlotFiles)
+{
+    {
+        CExposureSeries three;
+        fill(three, 3);
+        ASSERT_EQ(three.m_Exposures.size(), 3u);
+        three.m_Exposures[2]->Synthetic = false;  // stored as a loaded image
+        save(three);
+    }
+    EXPECT_TRUE(exists("CMap0002.dat"));
+    CExposureSeries two;
+    fill(two, 2);
+    save(two);
+    EXPECT_FALSE(exists("CMap0002.dat"));
+    EXPECT_FALSE(exists("MWMap0002.dat"));
+    EXPECT_FALSE(exists("CMap0001.dat"));  // slot 1 is synthetic now
+    QSettings s(ini(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("ExposureSeries/Size").toInt(), 2);
+}
+
+TEST_F(SeriesProject, MissingFlagKeys)
+{
+    CExposureSeries saved;
+    fill(saved, 2);
+    saved.m_Exposures[0]->Dark = true;
+    save(saved);
+    {
+        QSettings s(ini(), QSettings::IniFormat);
+        s.remove("Exposure0000/Dark");
+        s.remove("Exposure0000/Flat");
+        s.remove("Exposure0000/Active");
+    }
+    CExposureSeries loaded;
+    load(loaded);
+    ASSERT_EQ(loaded.m_Exposures.size(), 2u);
+    EXPECT_FALSE(loaded.m_Exposures[0]->Dark);
+    EXPECT_FALSE(loaded.m_Exposures[0]->Flat);
+    EXPECT_FALSE(loaded.m_Exposures[0]->Active);
+    EXPECT_TRUE(loaded.m_Exposures[1]->Active);
+}
+
+TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
+{
+    {
+        CExposureSeries saved;
+        fill(saved, 2);
+        save(saved);
+    }
+    QFile::copy(folder() + "/CMap0000.dat", dir.filePath("good.dat"));
+    struct Case { const char* what; std::function<void()> damage; };
+    const Case cases[] = {
+        {"missing image file", [&] { QFile::remove(folder() + "/CMap0000.dat"); }},
+        {"short image file", [&] {
+             QFile f(folder() + "/CMap0000.dat");
+             f.open(QIODevice::ReadWrite);
+             f.resize(f.size() / 2);
+         }},
+        {"missing map file", [&] { QFile::remove(folder() + "/MWMap0001.dat"); }},
+        {"width beyond 12 megapixels", [&] {
+             QSettings s(ini(), QSettings::IniFormat);
+             s.setValue("ExposureSeries/Width", 60000u);
+         }},
+        {"zero height", [&] {
+             QSettings s(ini(), QSettings::IniFormat);
+             s.setValue("ExposureSeries/Height", 0u);
+         }},
+        {"preview not matching", [&] {
+             QSettings s(ini(), QSettings::IniFormat);
+             s.setValue("ExposureSeries/WidthPrev", 10u);
+         }},
+    };
+    for (const Case& c : cases) {
+        // restore the good project, then damage one thing
+        QFile::remove(folder() + "/CMap0000.dat");
+        QFile::copy(dir.filePath("good.dat"), folder() + "/CMap0000.dat");
+        CExposureSeries resave;
+        fill(resave, 2);
+        save(resave);
+        c.damage();
+        ProgressRecorder progress;
+        CExposureSeries loaded;
+        load(loaded);
+        EXPECT_TRUE(loaded.m_Exposures.empty()) << c.what;
+        EXPECT_EQ(loaded.m_pMaster, nullptr) << c.what;
+        EXPECT_EQ(progress.texts(2), QStringList{"Projekt could not be loaded"}) << c.what;
+    }
+}
+
+TEST_F(SeriesProject, UnwritableFolderKeepsTheEarlierFiles)
+{
+    CExposureSeries series;
+    fill(series, 2);
+    save(series);
+    const QByteArray before = [&] {
+        QFile f(folder() + "/CMap0000.dat");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ProgressRecorder progress;
+    // a data folder that is a plain file cannot take side files
+    QFile plain(dir.filePath("datei"));
+    plain.open(QIODevice::WriteOnly);
+    plain.close();
+    {
+        QSettings s(ini(), QSettings::IniFormat);
+        series.SaveProject(&s, dir.filePath("datei"));
+    }
+    EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
+    EXPECT_EQ(progress.texts(2).size(), 2);
+    EXPECT_EQ(progress.texts(2).first(), "Dateifehler: Eine Datei konnte nicht geschrieben werden");
+    if (getuid() != 0) {
+        QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QSettings s(ini(), QSettings::IniFormat);
+        series.SaveProject(&s, folder());
+        QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QFile f(folder() + "/CMap0000.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
