@@ -217,9 +217,7 @@ void LightRows(TaskFuncParams t)
                 continue;
             }
             const float L0 = WaxBlendL0 ? p.lumr * o.r + p.lumg * o.g + p.lumb * o.b : plane[x];
-            float gx, gy;
-            MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);
-            const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+            const float v = MP_ReliefLightAt(c, p, x, y, L0);
             if constexpr (Blend) {
                 MP_BlendStore(c.blend, o, {o.r * v, o.g * v, o.b * v}, g, d);
             } else {

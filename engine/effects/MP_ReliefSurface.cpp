@@ -115,9 +115,7 @@ void SoftReliefRows(TaskFuncParams t)
     const SReliefJobContext& c = Ctx(t);
     const MP_Params& p = *t.params;
     SurfaceRows<Blend>(t, [&](MP_RGB o, int32_t x, int32_t y, float) {
-        float gx, gy;
-        MP_ReliefSlopes(c, p, x, y, Lum(p, o), &gx, &gy);
-        const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+        const float v = MP_ReliefLightAt(c, p, x, y, Lum(p, o));
         return Tint(c, p, {o.r * v, o.g * v, o.b * v});
     });
 }
@@ -134,9 +132,7 @@ void PlasticsRows(TaskFuncParams t)
     const SReliefJobContext& c = Ctx(t);
     const MP_Params& p = *t.params;
     SurfaceRows<Blend>(t, [&](MP_RGB o, int32_t x, int32_t y, float L0) {
-        float gx, gy;
-        MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);
-        const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+        const float v = MP_ReliefLightAt(c, p, x, y, L0);
         return Clamp01({std::fmax(o.r, v), std::fmax(o.g, v), std::fmax(o.b, v)});
     });
 }
