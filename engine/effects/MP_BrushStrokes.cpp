@@ -322,10 +322,12 @@ void FinishEffect(SColourJobContext& c, MP_TaskFunc blendRows)
 int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t slot = 440 + int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 31.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(slot), 6, &tw, &th);
-    if (!tex || dbpp != 6 || sbpp != 6)
+    if (!tex)
         return MP_OUTOFMEMORY;
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* canvas = static_cast<uint16_t*>(std::malloc(bytes));
@@ -376,10 +378,12 @@ int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t index = int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 3.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(510 + index), 3, &tw, &th);
-    if (!tex || dbpp != 6 || sbpp != 6)
+    if (!tex)
         return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     SChalkBuffers b;

@@ -348,9 +348,11 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
 
 }  // namespace
 
-int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t r = HeldRadius(double(params->p[0][0]) * 50.0 * double(params->previewscalingfactor) *
                                      double(params->unit_kernel_multiplier),
                                  1);
@@ -405,22 +407,28 @@ int32_t RunPencil(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params*
 
 }  // namespace
 
-int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                 MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPencil(w, h, src, dst, params, MP_calcPixelPencilPaint_Rows2, MP_calcPixelPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                     int32_t, MP_Params* params)
+int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                     int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPencil(w, h, src, dst, params, MP_calcPixelColorPencilPaint_Rows2,
                      MP_calcPixelColorPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* edges = static_cast<uint16_t*>(std::malloc(bytes));
     auto* acc = static_cast<uint16_t*>(std::calloc(bytes, 1));

@@ -11,6 +11,7 @@
 #include "MP_Geometry.h"
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -240,6 +241,8 @@ void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp
 int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t pixels = MP_PixelCount(w, h);
     SPolygonBuffers b;
     if (pixels == 0)

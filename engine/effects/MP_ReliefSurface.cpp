@@ -11,6 +11,7 @@
 // to each pixel's luminance.
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "effects/MP_Relief.h"
@@ -180,9 +181,11 @@ void SmoothPlane(int32_t w, int32_t h, int16_t* plane, float s)
 
 }  // namespace
 
-int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
     auto* plane16 = static_cast<int16_t*>(std::malloc(MP_PixelCount(w, h) * 2));
@@ -214,9 +217,11 @@ int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
     const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 3, 4);
@@ -236,9 +241,11 @@ int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                 int32_t, MP_Params* params)
+int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(0.5f, *params);  // 25 px at full scale
     const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 2, 3);

@@ -1,6 +1,8 @@
-// Every effect kernel under a set cancel flag: no task runs, the kernel
-// returns 0, and the kernels that finish with a copy of a scratch image
-// (chromatic aberration, comic, the styles) leave the image as it was.
+// Every effect kernel under a set cancel flag (no task runs, the kernel
+// returns 0, and the kernels that finish with a copy of a scratch image,
+// chromatic aberration, comic and the styles, leave the image as it was) and
+// with a layout other than three 16-bit channels (refused, nothing
+// written).
 #include "MP_Curves.h"
 #include "colour_test_support.h"
 
@@ -9,7 +11,7 @@ namespace
 
 using namespace colour_kernels;
 
-class EffectsCancel : public ColourKernel {
+class EffectKernels : public ColourKernel {
 protected:
     void TearDown() override
     {
@@ -46,19 +48,39 @@ const Case kCases[] = {
     {"MP_calcPixelStyleLowKey", true},     {"MP_calcPixelStyleIndianSummer", true},
 };
 
-TEST_F(EffectsCancel, EveryKernelReturnsZero)
+std::unique_ptr<MP_Params> AnyControls()
+{
+    auto p = Block(-1, -1);
+    for (int32_t r = 0; r < 8; ++r)
+        p->p[r][0] = 0.5f;
+    p->previewscalingfactor = 0.2f;
+    p->unit_kernel_multiplier = 0.5f;
+    p->kernel_exponent = 2.0f;
+    p->loopstep = 1;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    MP_CalcKernelWidths(3, p.get());
+    return p;
+}
+
+TEST_F(EffectKernels, OtherLayoutsAreRefused)
+{
+    const Image src = Noise(24, 10);
+    for (const Case& c : kCases)
+        for (const auto& [sbpp, dbpp] : {std::pair{8, 6}, std::pair{6, 4}}) {
+            auto p = AnyControls();
+            Image in = src, out(src.size(), 7);
+            EXPECT_EQ(MP_DispatchKernel(c.name, 24, 10, in.data(), out.data(), sbpp, dbpp, p.get(), -1, 0, 1),
+                      MP_OUTOFMEMORY)
+                << c.name;
+            EXPECT_EQ(out, Image(src.size(), 7)) << c.name;
+        }
+}
+
+TEST_F(EffectKernels, EveryKernelReturnsZero)
 {
     const Image src = Noise(24, 10);
     for (const Case& c : kCases) {
-        auto p = Block(-1, -1);
-        for (int32_t r = 0; r < 8; ++r)
-            p->p[r][0] = 0.5f;
-        p->previewscalingfactor = 0.2f;
-        p->unit_kernel_multiplier = 0.5f;
-        p->kernel_exponent = 2.0f;
-        p->loopstep = 1;
-        p->cpu_loopstep_mulitplier = 17.5f;
-        MP_CalcKernelWidths(3, p.get());
+        auto p = AnyControls();
         MP_SetCancel(1);
         int32_t r = -9;
         const Image out = RunKernel(c.name, 24, 10, *p, src, 3, true, &r);
