@@ -165,7 +165,7 @@ void ComicRows(TaskFuncParams t)
             if constexpr (Blend) {
                 const float g = MP_BlendGeometry(bs, x, y);
                 if (g <= 0.0f) {
-                    MP_CopyPixel(d, s);
+                    MP_StoreRGB(d, MP_LoadRGB(s));
                     continue;
                 }
                 const float l0 = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
@@ -223,7 +223,7 @@ void PencilRows(TaskFuncParams t)
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
             const float gop = Blend ? MP_BlendGeometry(bs, x, y) : 1.0f;
             if (Blend && gop <= 0.0f) {
-                MP_CopyPixel(d, s);
+                MP_StoreRGB(d, MP_LoadRGB(s));
                 continue;
             }
             float g, w;
@@ -329,7 +329,7 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
         for (int32_t x = 0; x < c.width; ++x, src += 3, acc += 3) {
             const float gop = MP_BlendGeometry(bs, x, y);
             if (gop <= 0.0f) {
-                MP_CopyPixel(acc, src);
+                MP_StoreRGB(acc, MP_LoadRGB(src));
                 continue;
             }
             const MP_RGB o = MP_LoadRGB(src);

@@ -236,7 +236,7 @@ void RegionRows(TaskFuncParams t)
             if constexpr (Blend) {
                 const float g = MP_BlendGeometry(bs, x, y);
                 if (g <= 0.0f) {
-                    MP_CopyPixel(d, s);
+                    MP_StoreRGB(d, MP_LoadRGB(s));
                     continue;
                 }
                 const float k = MP_INV65535 / float(n);
