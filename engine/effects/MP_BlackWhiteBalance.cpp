@@ -274,9 +274,11 @@ void MP_ColorBalanceExponents(const MP_Params& p, float e[3])
 
 }  // namespace
 
-int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                               int32_t, MP_Params* params)
+int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     int32_t r = 1, s = 1;
     MP_BlackWhiteWindow(*params, &r, &s);
     auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 4));
@@ -299,9 +301,11 @@ int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                               MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const float q = (0.3f - params->p[0][0] * 0.3f) * 0.99f + 0.005f;
     if (MP_PrepareGeometry(w, h, 2, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -312,9 +316,11 @@ int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelColorBalance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                 int32_t, MP_Params* params)
+int32_t MP_calcPixelColorBalance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     float e[3];
     MP_ColorBalanceExponents(*params, e);
     if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
@@ -328,9 +334,11 @@ int32_t MP_calcPixelColorBalance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelColorExchange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                  int32_t, MP_Params* params)
+int32_t MP_calcPixelColorExchange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);

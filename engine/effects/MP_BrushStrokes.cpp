@@ -317,15 +317,31 @@ void FinishEffect(SColourJobContext& c, MP_TaskFunc blendRows)
     std::memmove(c.destination, c.third, MP_PixelCount(c.width, c.height) * 6);
 }
 
+// The wax relief over the painted image: the block copied before the
+// geometry was prepared, "Relief" as the relief's opacity.
+void BrushRelief(int32_t w, int32_t h, uint16_t* image, MP_Params relief, const MP_Params& controls)
+{
+    relief.p[0][0] = 0.1f;
+    relief.p[1][0] = 0.5f;
+    relief.p[2][0] = controls.p[6][0];
+    relief.p[2][1] = controls.p[6][1];
+    relief.p[3][0] = 0.0f;
+    relief.p[3][1] = controls.p[5][0] * 100.0f;
+    std::memcpy(relief.p[4], relief.p[8], sizeof(relief.p[4]));
+    MP_calcPixelWaxPaint(w, h, image, image, 6, 6, &relief);
+}
+
 }  // namespace
 
 int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t slot = 440 + int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 31.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(slot), 6, &tw, &th);
-    if (!tex || dbpp != 6 || sbpp != 6)
+    if (!tex)
         return MP_OUTOFMEMORY;
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* canvas = static_cast<uint16_t*>(std::malloc(bytes));
@@ -360,26 +376,20 @@ int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     }
     FinishEffect(c, MP_BlendLayerGeometryG8b_Rows);
     std::free(canvas);
-    if (params->p[5][0] > 0.01f) {
-        relief.p[0][0] = 0.1f;
-        relief.p[1][0] = 0.5f;
-        relief.p[2][0] = params->p[6][0];
-        relief.p[2][1] = params->p[6][1];
-        relief.p[3][0] = 0.0f;
-        relief.p[3][1] = params->p[5][0] * 100.0f;
-        std::memcpy(relief.p[4], relief.p[8], sizeof(relief.p[4]));
-        MP_calcPixelWaxPaint(w, h, dst, dst, sbpp, dbpp, &relief);
-    }
+    if (params->p[5][0] > 0.01f)
+        BrushRelief(w, h, dst, relief, *params);
     return MP_SUCCESS;
 }
 
 int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t index = int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 3.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(510 + index), 3, &tw, &th);
-    if (!tex || dbpp != 6 || sbpp != 6)
+    if (!tex)
         return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     SChalkBuffers b;

@@ -156,9 +156,11 @@ SColourJobContext* Begin(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_
 
 }  // namespace
 
-int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SColourJobContext* c = Begin(w, h, src, dst, params, 0);
     if (!c)
         return MP_OUTOFMEMORY;
@@ -166,9 +168,11 @@ int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                           MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SColourJobContext* c = Begin(w, h, src, dst, params, 2);
     if (!c)
         return MP_OUTOFMEMORY;
@@ -182,9 +186,11 @@ int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelGammaColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                               int32_t, MP_Params* params)
+int32_t MP_calcPixelGammaColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SColourJobContext* c = Begin(w, h, src, dst, params, 3);
     if (!c)
         return MP_OUTOFMEMORY;
@@ -195,9 +201,11 @@ int32_t MP_calcPixelGammaColor(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelSigmoidColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                 int32_t, MP_Params* params)
+int32_t MP_calcPixelSigmoidColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SColourJobContext* c = Begin(w, h, src, dst, params, 6);
     if (!c)
         return MP_OUTOFMEMORY;

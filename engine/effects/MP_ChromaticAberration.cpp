@@ -9,6 +9,7 @@
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
@@ -143,8 +144,10 @@ int32_t Radius(const MP_Params& p)
 }  // namespace
 
 int32_t MP_calcPixelChromaticAberration(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                        int32_t, int32_t, MP_Params* params)
+                                        int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t r = Radius(*params);
     const size_t pixels = MP_PixelCount(w, h);
     auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 8));

@@ -10,6 +10,7 @@
 // (out of XYZ), in integer arithmetic with coefficients in units of 1/1024.
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "colour/MP_ColourFrame.h"
@@ -155,23 +156,29 @@ void MP_calcPixelColorSpaceConversion_Rows(TaskFuncParams t)
 
 }  // namespace
 
-int32_t MP_calcPixelColorPalette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                 int32_t, MP_Params* params)
+int32_t MP_calcPixelColorPalette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPalette(w, h, src, dst, params, MP_calcPixelColorPalette_Rows2,
                       MP_calcPixelColorPalette_Rows1);
 }
 
-int32_t MP_calcPixelColorSpectrum(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                  int32_t, MP_Params* params)
+int32_t MP_calcPixelColorSpectrum(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPalette(w, h, src, dst, params, MP_calcPixelColorSpectrum_Rows2,
                       MP_calcPixelColorSpectrum_Rows1);
 }
 
 int32_t MP_calcPixelColorSpaceConversion(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                         int32_t, int32_t, MP_Params* params)
+                                         int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SColourJobContext& c = g_job;
     c = SColourJobContext{};
     c.width = w;

@@ -165,7 +165,7 @@ void ComicRows(TaskFuncParams t)
             if constexpr (Blend) {
                 const float g = MP_BlendGeometry(bs, x, y);
                 if (g <= 0.0f) {
-                    MP_CopyPixel(d, s);
+                    MP_StoreRGB(d, MP_LoadRGB(s));
                     continue;
                 }
                 const float l0 = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
@@ -223,7 +223,7 @@ void PencilRows(TaskFuncParams t)
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
             const float gop = Blend ? MP_BlendGeometry(bs, x, y) : 1.0f;
             if (Blend && gop <= 0.0f) {
-                MP_CopyPixel(d, s);
+                MP_StoreRGB(d, MP_LoadRGB(s));
                 continue;
             }
             float g, w;
@@ -329,7 +329,7 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
         for (int32_t x = 0; x < c.width; ++x, src += 3, acc += 3) {
             const float gop = MP_BlendGeometry(bs, x, y);
             if (gop <= 0.0f) {
-                MP_CopyPixel(acc, src);
+                MP_StoreRGB(acc, MP_LoadRGB(src));
                 continue;
             }
             const MP_RGB o = MP_LoadRGB(src);
@@ -348,9 +348,11 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
 
 }  // namespace
 
-int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const int32_t r = HeldRadius(double(params->p[0][0]) * 50.0 * double(params->previewscalingfactor) *
                                      double(params->unit_kernel_multiplier),
                                  1);
@@ -405,22 +407,28 @@ int32_t RunPencil(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params*
 
 }  // namespace
 
-int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                 MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPencil(w, h, src, dst, params, MP_calcPixelPencilPaint_Rows2, MP_calcPixelPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                     int32_t, MP_Params* params)
+int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                     int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunPencil(w, h, src, dst, params, MP_calcPixelColorPencilPaint_Rows2,
                      MP_calcPixelColorPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* edges = static_cast<uint16_t*>(std::malloc(bytes));
     auto* acc = static_cast<uint16_t*>(std::calloc(bytes, 1));

@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+// The effect kernels read and write three 16-bit channels per pixel; other
+// layouts are refused (MP_OUTOFMEMORY) before anything is written.
+inline bool MP_SixBytesPerPixel(int32_t sourceBpp, int32_t destinationBpp)
+{
+    return sourceBpp == 6 && destinationBpp == 6;
+}
+
 // trunc(v) held to 0..65535 (NaN gives 0): the store of a kernel that works
 // on raw 16-bit values.
 inline uint16_t MP_StoreRaw(float v)

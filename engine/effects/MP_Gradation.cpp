@@ -210,12 +210,16 @@ void SquareCurveRows(MP_Params* params, int32_t rows)
 int32_t MP_calcPixelGradationLagrange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1, 2);
 }
 
 int32_t MP_calcPixelLogGradationLagrange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                          int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SquareCurveRows(params, 1);
     return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1, 2);
 }
@@ -223,18 +227,24 @@ int32_t MP_calcPixelLogGradationLagrange(int32_t w, int32_t h, uint16_t* src, ui
 int32_t MP_calcPixelAdjustLuminance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Sliders, 8, 9);
 }
 
-int32_t MP_calcPixelColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                   int32_t, MP_Params* params)
+int32_t MP_calcPixelColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                   int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunColourGain(w, h, src, dst, params);
 }
 
-int32_t MP_calcPixelLogColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                      int32_t, MP_Params* params)
+int32_t MP_calcPixelLogColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                      int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SquareCurveRows(params, 3);
     return RunColourGain(w, h, src, dst, params);
 }

@@ -208,6 +208,8 @@ float ColourPower(float u)
 int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const float W = params->p[0][0] * 0.5f + 0.5f;
     const float K = params->p[1][0] * 0.5f;
     const float he = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
@@ -234,9 +236,11 @@ int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelColorLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                     int32_t, MP_Params* params)
+int32_t MP_calcPixelColorLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                     int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, kCLSGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kCLSLayerRow);

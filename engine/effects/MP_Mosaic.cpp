@@ -201,9 +201,11 @@ SMosaicJobContext& BeginMosaic(int32_t w, int32_t h, uint16_t* src, SMosaicBuffe
 
 }  // namespace
 
-int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t dbpp,
+int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     // Fineness held to its slider range.
@@ -213,7 +215,7 @@ int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     TileSize(w, h, f, &tw, &th);
     const size_t tileSize = size_t(tw) * th * 3;
     SMosaicBuffers b;
-    if (dbpp != 6 || !b.Get(MP_PixelCount(w, h), tileSize, 2020, 0) || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (!b.Get(MP_PixelCount(w, h), tileSize, 2020, 0) || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     int32_t next = 0;
     for (int32_t i = 0; i < n; ++i)
@@ -226,14 +228,16 @@ int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t dbpp,
+int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                 MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const uint32_t slot = 540 + uint32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 2.0f + 0.05f);
     int32_t texW = 0, texH = 0;
     const auto* tex = reinterpret_cast<const uint16_t*>(MP_EffectTexture(slot, 6, &texW, &texH));
     // Six blocks a side: a texture below 6 x 6 texels has none.
-    if (!tex || texW < 6 || texH < 6 || dbpp != 6)
+    if (!tex || texW < 6 || texH < 6)
         return MP_OUTOFMEMORY;
     if (w < 1 || h < 1)
         return MP_SUCCESS;

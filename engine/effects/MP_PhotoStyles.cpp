@@ -11,6 +11,7 @@
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -274,6 +275,8 @@ void MP_calcPixelStyleIndianSummer_Colors(float a, float b, float c, int32_t w, 
 int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                      int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
     const float H = params->p[1][0], K = params->p[2][0];
     LightShadowStep(s, 0.5f - 0.25f * I, 0.5f + 0.25f * I);
@@ -302,6 +305,8 @@ int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16
 int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
     const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0], py = params->p[3][1];
     s.block.p[0][0] = 1.0f;
@@ -323,6 +328,8 @@ int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
     const float H = params->p[1][0], K = params->p[2][0];
     s.block.p[0][0] = 0.5f;
@@ -350,6 +357,8 @@ int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                               MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
     const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0], py = params->p[3][1];
     CenterLightStep(s, 0.5f + 0.15f * I, 0.5f - 0.5f * I, px, py);
@@ -375,6 +384,8 @@ int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                 MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(9);
     const float H = params->p[1][0], D = params->p[2][0], F = params->p[3][0];
     s.block.p[0][0] = 0.3f * I;
@@ -404,6 +415,8 @@ int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
     const float H = params->p[1][0], K = params->p[2][0];
     const float grad[12] = {0, 0, 0.2f, 0.2f - 0.18f * I, 0.4f, 0.4f - 0.12f * I,
@@ -424,6 +437,8 @@ int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t
 int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                   int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
     const float H = params->p[1][0], K = params->p[2][0];
     LocalContrastStep(s, 0.1f, 0.25f - 0.25f * I, kFlat, true);
@@ -444,6 +459,8 @@ int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t*
 int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                  int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(11);
     const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0], B = params->p[4][0];
     const float mask[12] = {0, 0, 0.2f, 0.1f, 0.4f, 0.25f, 0.6f, 0.65f, 0.8f, 1, 1, 0};
@@ -460,6 +477,8 @@ int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(10);
     const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0];
     const float mask[12] = {0, 0, 0.2f, 1, 0.4f, 0.35f, 0.6f, 0.1f, 0.8f, 0.05f, 1, 0};
@@ -472,6 +491,8 @@ int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SStyle s;
     if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 0.25f))
         return MP_OUTOFMEMORY;
@@ -499,6 +520,8 @@ int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                       int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(3);
     const float H = params->p[1][0], Sa = params->p[2][0], K = params->p[3][0], Le = params->p[4][0];
     MP_calcPixelStyleIndianSummer_Colors(I, (Sa - 0.5f) * 2.0f * 0.2f, (H - 0.5f) * 2.0f * 0.2f, w, h, src, s.work);

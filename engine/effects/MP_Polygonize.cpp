@@ -11,6 +11,7 @@
 #include "MP_Geometry.h"
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -235,11 +236,107 @@ void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp
     MP_calcPixelWaxPaint(w, h, work, work, sbpp, dbpp, &relief);
 }
 
+// One call's images, block and progress.
+struct SPolygonRun {
+    int32_t w, h;
+    size_t pixels;
+    const uint16_t* input;  // the source, read until the polygons are built
+    uint16_t* image;        // the destination, read and written after that
+    MP_Params* params;
+    SPolygonBuffers* b;
+    int32_t handle = MP_GetProgressHandle();
+    float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
+    void Report(float f) const { MP_ReportProgress(handle, offset + span * f); }
+};
+
+// Edge plane, mesh, labels, colours and the dissolve step.
+bool BuildPolygons(const SPolygonRun& r)
+{
+    SPolygonBuffers& b = *r.b;
+    if (MP_CalcGradientEdgePlane(r.w, r.h, r.input, b.edges.get(), r.params, 0.5f) != MP_SUCCESS)
+        return false;
+    r.Report(0.25f);
+    SMesh m;
+    const float fine = MP_ClampF(r.params->p[1][0], 0.0f, 1.0f);  // 5..200 cells
+    BuildVertices(r.w, r.h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(), m);
+    r.Report(0.3f);
+    BuildTriangles(b.triangles.get(), m);
+    const int32_t corners = int32_t(r.params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
+    Rasterise(r.w, r.h, b.vertices.get(), b.triangles.get(), corners, b.labels.get(), m);
+    r.Report(0.35f);
+    PolygonColours(r.input, b.labels.get(), r.pixels, m.largest, b.sums.get(), b.colours.get());
+    r.Report(0.4f);
+    const int32_t t = int32_t(MP_ClampF(r.params->p[6][0], 0.0f, 1.0f) * 16.0f * 256.0f);
+    if (t >= 1) {
+        Dissolve(t, m.largest, b.colours.get(), b.group.get(), b.labels.get(), r.pixels);
+        PolygonColours(r.input, b.labels.get(), r.pixels, m.largest, b.sums.get(), b.colours.get());
+    }
+    return true;
+}
+
+// The work image: polygon colours, image structure, outlines.
+void PaintPolygons(const SPolygonRun& r)
+{
+    SPolygonizeRowsContext& c = g_job;
+    c = SPolygonizeRowsContext{};
+    c.params = r.params;
+    c.width = r.w;
+    c.height = r.h;
+    c.source = r.b->work.get();
+    c.third = r.b->colours.get();
+    c.cells = r.b->labels.get();
+    MP_RunRowPass(MP_calcPixelPolygonize_Rows3, MP_FrameRecord(c), r.w, r.h);
+    r.Report(0.43f);
+    if (r.params->p[5][0] > 0.0f) {
+        c.source = r.image;
+        c.destination = r.b->work.get();
+        c.strength = r.params->p[5][0];
+        MP_RunRowBands(MP_calcPixelPolygonize_Rows4, MP_FrameRecord(c), r.w, r.h, -1);
+        r.Report(0.47f);
+    }
+    const float s = r.params->p[4][0] * r.params->previewscalingfactor;
+    if (s > 0.0f) {
+        c.source = r.b->work.get();
+        c.strength = s;
+        for (int32_t ch = 0; ch < 3; ++ch)
+            c.outline[ch] = r.params->p[7][2 + ch];
+        MP_RunRowPass(MP_calcPixelPolygonize_Rows2, MP_FrameRecord(c), r.w, r.h);
+        r.Report(0.5f);
+    }
+}
+
+// The work image over the image through layer row 8 and geometry row 9,
+// or copied.
+bool BlendPolygons(const SPolygonRun& r)
+{
+    if (MP_PrepareGeometry(r.w, r.h, 9, r.params) != MP_SUCCESS)
+        return false;
+    const MP_BlendSetup bs = MP_GetBlendSetup(r.params, 8, r.w, r.h);
+    if (!bs.blends) {
+        std::memcpy(r.image, r.b->work.get(), r.pixels * 6);
+        return true;
+    }
+    SPolygonizeRowsContext& c = g_job;
+    c = SPolygonizeRowsContext{};
+    c.params = r.params;
+    c.width = r.w;
+    c.height = r.h;
+    c.source = r.image;
+    c.third = r.b->work.get();
+    c.destination = r.image;
+    c.method = bs.method;
+    c.opacity = bs.opacity;
+    MP_RunRowBands(MP_calcPixelPolygonize_Rows1, MP_FrameRecord(c), r.w, r.h, -1);
+    return true;
+}
+
 }  // namespace
 
 int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t pixels = MP_PixelCount(w, h);
     SPolygonBuffers b;
     if (pixels == 0)
@@ -247,78 +344,19 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!b.Get(pixels))
         return MP_OUTOFMEMORY;
     const MP_Params relief = *params;
+    std::memset(b.work.get(), 0, pixels * 6);
+    const SPolygonRun r{w, h, pixels, src, dst, params, &b};
+    if (!BuildPolygons(r))
+        return MP_OUTOFMEMORY;
     if (dst != src)
         std::memcpy(dst, src, pixels * 6);  // the kernel works on the destination
-    uint16_t* image = dst;
-    std::memset(b.work.get(), 0, pixels * 6);
-    const int32_t handle = MP_GetProgressHandle();
-    const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
-    auto report = [&](float f) { MP_ReportProgress(handle, offset + span * f); };
-    if (MP_CalcGradientEdgePlane(w, h, image, b.edges.get(), params, 0.5f) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    report(0.25f);
-    SMesh m;
-    const float fine = MP_ClampF(params->p[1][0], 0.0f, 1.0f);  // 5..200 cells
-    BuildVertices(w, h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(), m);
-    report(0.3f);
-    BuildTriangles(b.triangles.get(), m);
-    const int32_t corners = int32_t(params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
-    Rasterise(w, h, b.vertices.get(), b.triangles.get(), corners, b.labels.get(), m);
-    report(0.35f);
-    PolygonColours(image, b.labels.get(), pixels, m.largest, b.sums.get(), b.colours.get());
-    report(0.4f);
-    const int32_t t = int32_t(MP_ClampF(params->p[6][0], 0.0f, 1.0f) * 16.0f * 256.0f);
-    if (t >= 1) {
-        Dissolve(t, m.largest, b.colours.get(), b.group.get(), b.labels.get(), pixels);
-        PolygonColours(image, b.labels.get(), pixels, m.largest, b.sums.get(), b.colours.get());
-    }
-    SPolygonizeRowsContext& c = g_job;
-    c = SPolygonizeRowsContext{};
-    c.params = params;
-    c.width = w;
-    c.height = h;
-    c.source = b.work.get();
-    c.third = b.colours.get();
-    c.cells = b.labels.get();
-    MP_RunRowPass(MP_calcPixelPolygonize_Rows3, MP_FrameRecord(c), w, h);
-    report(0.43f);
-    if (params->p[5][0] > 0.0f) {
-        c.source = image;
-        c.destination = b.work.get();
-        c.strength = params->p[5][0];
-        MP_RunRowBands(MP_calcPixelPolygonize_Rows4, MP_FrameRecord(c), w, h, -1);
-        report(0.47f);
-    }
-    const float s = params->p[4][0] * params->previewscalingfactor;
-    if (s > 0.0f) {
-        c.source = b.work.get();
-        c.strength = s;
-        for (int32_t ch = 0; ch < 3; ++ch)
-            c.outline[ch] = params->p[7][2 + ch];
-        MP_RunRowPass(MP_calcPixelPolygonize_Rows2, MP_FrameRecord(c), w, h);
-        report(0.5f);
-    }
+    PaintPolygons(r);
     if (params->p[2][0] > 0.0f) {
         ReliefStep(w, h, b.work.get(), sbpp, dbpp, relief, params->p[2][0]);
-        report(0.85f);
+        r.Report(0.85f);
     }
-    if (MP_PrepareGeometry(w, h, 9, params) != MP_SUCCESS)
+    if (!BlendPolygons(r))
         return MP_OUTOFMEMORY;
-    const MP_BlendSetup bs = MP_GetBlendSetup(params, 8, w, h);
-    if (bs.blends) {
-        c = SPolygonizeRowsContext{};
-        c.params = params;
-        c.width = w;
-        c.height = h;
-        c.source = image;
-        c.third = b.work.get();
-        c.destination = image;
-        c.method = bs.method;
-        c.opacity = bs.opacity;
-        MP_RunRowBands(MP_calcPixelPolygonize_Rows1, MP_FrameRecord(c), w, h, -1);
-    } else {
-        std::memcpy(image, b.work.get(), pixels * 6);
-    }
-    report(1.0f);
+    r.Report(1.0f);
     return MP_SUCCESS;
 }

@@ -10,6 +10,7 @@
 #include "MP_Blend.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -184,8 +185,10 @@ void DrawDot(const SHalftone& d, int32_t xc, int32_t yc)
 
 }  // namespace
 
-int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t, MP_Params* params)
+int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, 2, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 1, w, h);
@@ -225,13 +228,15 @@ int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t dbpp,
+int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                            MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(n) * 6));
     auto* plane = static_cast<float*>(std::calloc(n > 0 ? n : 1, sizeof(float)));
-    if (!work || !plane || dbpp != 6 || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS) {
+    if (!work || !plane || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS) {
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
@@ -274,10 +279,12 @@ int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t dbpp,
+int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
-    if (dbpp != 6 || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
+    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 3, w, h);

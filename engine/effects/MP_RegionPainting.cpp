@@ -15,6 +15,7 @@
 #include "MP_Geometry.h"
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -235,7 +236,7 @@ void RegionRows(TaskFuncParams t)
             if constexpr (Blend) {
                 const float g = MP_BlendGeometry(bs, x, y);
                 if (g <= 0.0f) {
-                    MP_CopyPixel(d, s);
+                    MP_StoreRGB(d, MP_LoadRGB(s));
                     continue;
                 }
                 const float k = MP_INV65535 / float(n);
@@ -315,9 +316,11 @@ void PaintRegions(SColourJobContext& c, const SRegions& r, SRegionBuffers& b, MP
 
 }  // namespace
 
-int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     SRegionBuffers b;
     if (n == 0 || !b.Get(n, false))
@@ -347,6 +350,8 @@ int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
 int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                             int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     SRegionBuffers b;
     if (n == 0 || !b.Get(n, true))

@@ -78,6 +78,15 @@ inline float MP_ReliefLightValue(float K)
     return MP_GetReliefPowerTable()[int32_t(k)];
 }
 
+// The light value of pixel (x, y) around centre luminance L0: slopes,
+// cosine, power table.
+inline float MP_ReliefLightAt(const SReliefJobContext& c, const MP_Params& p, int32_t x, int32_t y, float L0)
+{
+    float gx, gy;
+    MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);
+    return MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+}
+
 // The float luminance plane pass of the context's source (T row tasks).
 void MP_RunReliefPlane(SReliefJobContext& c);
 

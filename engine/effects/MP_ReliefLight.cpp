@@ -217,9 +217,7 @@ void LightRows(TaskFuncParams t)
                 continue;
             }
             const float L0 = WaxBlendL0 ? p.lumr * o.r + p.lumg * o.g + p.lumb * o.b : plane[x];
-            float gx, gy;
-            MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);
-            const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+            const float v = MP_ReliefLightAt(c, p, x, y, L0);
             if constexpr (Blend) {
                 MP_BlendStore(c.blend, o, {o.r * v, o.g * v, o.b * v}, g, d);
             } else {
@@ -264,16 +262,20 @@ int32_t RunLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
 
 }  // namespace
 
-int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunLight(w, h, src, dst, params, EReliefWeights::Gaussian, 1.0f, 0.5f,
                     MP_calcPixelLightTuner_Rows2, MP_calcPixelLightTuner_Rows1);
 }
 
-int32_t MP_calcPixelWaxPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelWaxPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     return RunLight(w, h, src, dst, params, EReliefWeights::InverseDistance, 10.0f, 1.0f,
                     MP_calcPixelWaxPaint_Rows2, MP_calcPixelWaxPaint_Rows1);
 }

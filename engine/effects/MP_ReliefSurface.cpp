@@ -11,6 +11,7 @@
 // to each pixel's luminance.
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
+#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "effects/MP_Relief.h"
@@ -115,9 +116,7 @@ void SoftReliefRows(TaskFuncParams t)
     const SReliefJobContext& c = Ctx(t);
     const MP_Params& p = *t.params;
     SurfaceRows<Blend>(t, [&](MP_RGB o, int32_t x, int32_t y, float) {
-        float gx, gy;
-        MP_ReliefSlopes(c, p, x, y, Lum(p, o), &gx, &gy);
-        const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+        const float v = MP_ReliefLightAt(c, p, x, y, Lum(p, o));
         return Tint(c, p, {o.r * v, o.g * v, o.b * v});
     });
 }
@@ -134,9 +133,7 @@ void PlasticsRows(TaskFuncParams t)
     const SReliefJobContext& c = Ctx(t);
     const MP_Params& p = *t.params;
     SurfaceRows<Blend>(t, [&](MP_RGB o, int32_t x, int32_t y, float L0) {
-        float gx, gy;
-        MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);
-        const float v = MP_ReliefLightValue(MP_ReliefCosine(c, gx, gy));
+        const float v = MP_ReliefLightAt(c, p, x, y, L0);
         return Clamp01({std::fmax(o.r, v), std::fmax(o.g, v), std::fmax(o.b, v)});
     });
 }
@@ -184,9 +181,11 @@ void SmoothPlane(int32_t w, int32_t h, int16_t* plane, float s)
 
 }  // namespace
 
-int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                                MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
     auto* plane16 = static_cast<int16_t*>(std::malloc(MP_PixelCount(w, h) * 2));
@@ -218,9 +217,11 @@ int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                              MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
     const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 3, 4);
@@ -240,9 +241,11 @@ int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                                 int32_t, MP_Params* params)
+int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* params)
 {
+    if (!MP_SixBytesPerPixel(sbpp, dbpp))
+        return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(0.5f, *params);  // 25 px at full scale
     const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 2, 3);

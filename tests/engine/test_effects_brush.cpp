@@ -184,6 +184,10 @@ TEST_F(Brush, StableOverThreadsInPlaceAndBlended)
         ExpectStableResult(c.name, 70, 9, *c.p, src);
         AddBlend(*c.p, c.layer + 1, c.layer);
         ExpectStableResult(c.name, 70, 9, *c.p, src);
+        // Outside the geometry set the source takes the number format's
+        // round trip.
+        const Image out = RunKernel(c.name, 70, 9, *c.p, src);
+        EXPECT_EQ(Get(out, 70, 0, 0), RoundTrip(Get(src, 70, 0, 0))) << c.name;
     }
     PanoramaGuard pano(1);
     ExpectStableResult(kPainting, 5, 9, *PaintingBlock(0.3f, 0.5f), Noise(5, 9));

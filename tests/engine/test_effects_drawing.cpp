@@ -192,6 +192,10 @@ TEST_F(Drawing, StableOverThreadsInPlaceAndBlended)
         ExpectStableResult(c.name, 70, 9, *c.p, src);
         AddBlend(*c.p, c.layer + 1, c.layer);
         ExpectStableResult(c.name, 70, 9, *c.p, src);
+        // Outside the geometry set the source takes the number format's
+        // round trip.
+        const Image out = RunKernel(c.name, 70, 9, *c.p, src);
+        EXPECT_EQ(Get(out, 70, 0, 0), RoundTrip(Get(src, 70, 0, 0))) << c.name;
     }
 }
 
