@@ -2,10 +2,12 @@
 
 #include "MP_Dispatcher.h"
 #include "MP_Timer.h"
+#include "views/SplinePresets.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -190,6 +192,15 @@ int COperatorCatalogue::indexOfKernel(const QString& kernel) const
         if (m_kernels[i].compare(kernel, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+bool builtInSplinePreset(int family, int index, float* values)
+{
+    if (family < 0 || family >= SPLINE_FAMILIES || index < 1 || index > SPLINE_PRESETS)
+        return false;
+    const SPickerBlock block = splinePreset(family, index);
+    std::copy(block.v, block.v + MP_MAX_PARAMETERSETS, values);
+    return true;
 }
 
 float sliderStartValue(int min, int max, float defaultValue)

@@ -40,9 +40,12 @@ struct SCatalogueOperator {
     QVector<SCatalogueControl> controls;  // parameter order
 };
 
-// The six points of a curve preset (family, index) into values[0..11];
-// false when there is no such preset.
+// The 256 values of a curve preset (family, index) as a curve picker holds
+// them; false when there is no such preset.
 using SplinePresetLookup = std::function<bool(int family, int index, float* values)>;
+
+// The curve pickers' built-in presets.
+bool builtInSplinePreset(int family, int index, float* values);
 
 class COperatorCatalogue {
 public:
