@@ -68,3 +68,25 @@ bool MP_IsDispatcherKernel(const char* name)
     const int32_t i = MP_FindDispatcherKernel(name);
     return i >= 0 && std::strcmp(kKernelTable[i].name, name) == 0;
 }
+
+bool MP_IsKernelBuilt(const char* name)
+{
+    static const struct {
+        const char* name;
+        bool built;
+    } kStates[] = {
+#define MP_KERNEL_BUILT_built true
+#define MP_KERNEL_BUILT_notbuilt false
+#define MP_KERNEL(name, state, device) {"MP_calcPixel" #name, MP_KERNEL_BUILT_##state},
+#include "MP_KernelList.h"
+#undef MP_KERNEL
+#undef MP_KERNEL_BUILT_built
+#undef MP_KERNEL_BUILT_notbuilt
+    };
+    if (!name)
+        return false;
+    for (const auto& entry : kStates)
+        if (std::strcmp(entry.name, name) == 0)
+            return entry.built;
+    return false;
+}

@@ -38,3 +38,7 @@ int32_t MP_FindDispatcherKernel(const char* name);
 
 // True when the name is exactly one of the table's kernel names.
 bool MP_IsDispatcherKernel(const char* name);
+
+// True when the name is exactly one of the table's kernel names and the
+// kernel list marks that kernel built (not a placeholder).
+bool MP_IsKernelBuilt(const char* name);

@@ -1,0 +1,85 @@
+// One operator chain (one preset): the operators in processing order, the
+// preset's header and the chain-wide values the dock and the runner keep
+// with it. Running it over the shared working buffers, reading and writing
+// its preset file: ChainRunner.cpp and PresetFile.cpp.
+#pragma once
+
+#include "PostProcessingTypes.h"
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class CExposureSeries;
+
+class CPostProcessing {
+public:
+    CPostProcessing() = default;
+    virtual ~CPostProcessing() = default;
+
+    void setDisplayName(const QString& name) { displayName = name; }
+    void setCategory(const QString& key) { category = key; }
+    void setFilePath(const QString& path) { filePath = path; }
+    void setGreyScaleColor(float value) { greyScaleColor = value; }
+    void setGreyScaleSaturation(float value) { greyScaleSaturation = value; }
+    void setFilmType(int id) { filmTypeId = id; }
+    void setExposureSeries(CExposureSeries* series) { exposureSeries = series; }
+
+    // The stored name for user presets, else translated ("PPPreset").
+    QString translatedName() const;
+    // The translated category ("PPPresetCategory"), a blank and the name.
+    QString categoryAndName() const;
+    // Icon state of an operator's list item: 0 normal layer, 1 other layer
+    // mode, 2 geometry in use, 3 both; 4 for no operator or no parameters.
+    int operatorMaskState(int index) const;
+
+    // --- Running the chain (ChainRunner.cpp) ---
+    // Fits the source into the main or thumbnail buffer; false (after the
+    // out-of-memory message) when the buffer cannot be had.
+    static bool InitBuffer(const uint16_t* source, QSize sourceSize, QSize box, bool thumbnail);
+    // Runs the active operators over the selected buffer in place. Returns
+    // MP_SUCCESS or the first kernel failure, which stops the chain.
+    int32_t Process(int fullWidth, int fullHeight, bool thumbnail);
+    static uint16_t* buffer();
+    static QSize bufferSize();
+    static QSize thumbnailBufferSize();
+    static uint16_t* thumbnailBuffer();
+    static QPixmap resultPixmap(bool borderColour, bool thumbnail);
+    static void FreeBuffers();
+    static bool operatorHasEffect(const SPostProcessingOperator& op);
+    bool previousKernelOnCPU(int index) const;
+    bool nextKernelOnCPU(int index) const;
+
+    // --- Preset files (PresetFile.cpp) ---
+    bool readPreset();
+    void readOperators(const QString& path);
+    bool writePreset(bool asUserPreset);
+    bool writePresetTo(const QString& path, bool asUserPreset);
+
+    QVector<SPostProcessingOperator> operators;
+    QString displayName;
+    QString category;
+    QString filePath;
+    bool readOperatorsOnly = false;
+    bool refreshRequested = false;
+    bool changed = false;
+    bool transientChange = false;
+    int timeStamp = 0;
+    float greyScaleColor = 0.0f;
+    float greyScaleSaturation = 0.0f;
+    int filmTypeId = 0;
+    float filmIntensity = 0.0f;
+    float filmGraining = 0.0f;
+    CExposureSeries* exposureSeries = nullptr;
+    QString translatedSearchTag;
+    QString searchTag;
+
+};
+
+// Seconds since 1970-01-01 UTC.
+int currentUtcTimeT();
+// "Parameter_0".."Parameter_9", "Parameter_a".."Parameter_f", then empty.
+QString presetParameterGroupName(int j);

@@ -1,0 +1,73 @@
+// Running an operator chain over a working buffer: every active operator's
+// kernel (with its pre-pass, its multi-pass form and its black-and-white
+// step) through the kernel executor, the film type marks, the noise display
+// and the channel views around them.
+#include "CPostProcessing.h"
+#include "ChainRunLock.h"
+#include "ChainRunState.h"
+#include "KernelExecutor.h"
+#include "PostProcessingHost.h"
+
+#include "MP_Classify.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char* const kLocalContrast = "MP_calcPixelLocalContrast";
+const char* const kBwPoint = "MP_calcPixelbwpoint";
+
+bool cpuOnly(const char* kernel) { return MP_KernelIsCPUOnly(kernel) != 0; }
+
+}  // namespace
+
+bool CPostProcessing::operatorHasEffect(const SPostProcessingOperator& op)
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    const int rows = std::min<int>(int(op.parameters.size()), MP_MAX_PARAMETER);
+    for (int k = 0; k < rows; ++k)
+        std::memcpy(params->p[k], op.parameters[k].pfValues, sizeof(params->p[k]));
+    return MP_KernelHasEffect(op.kernel.toLatin1().constData(), params.get()) != 0;
+}
+
+bool CPostProcessing::previousKernelOnCPU(int index) const
+{
+    for (int m = std::min<int>(index, int(operators.size())) - 1; m >= 0; --m) {
+        const SPostProcessingOperator& op = operators[m];
+        if (!op.bActive)
+            continue;
+        if (op.bCalcBW)
+            return cpuOnly(kBwPoint);
+        if (operatorHasEffect(op))
+            return cpuOnly(op.kernel.toLatin1().constData());
+        if (op.iprecalcSmooth > 0)
+            return cpuOnly(kLocalContrast);
+    }
+    return true;
+}
+
+bool CPostProcessing::nextKernelOnCPU(int index) const
+{
+    for (int m = std::max(index + 1, 0); m < operators.size(); ++m) {
+        const SPostProcessingOperator& op = operators[m];
+        if (!op.bActive)
+            continue;
+        if (op.iprecalcSmooth > 0)
+            return cpuOnly(kLocalContrast);
+        if (operatorHasEffect(op))
+            return cpuOnly(op.kernel.toLatin1().constData());
+        if (op.bCalcBW)
+            return cpuOnly(kBwPoint);
+    }
+    return true;
+}
+
+int32_t CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
+{
+    QMutexLocker locker(&chainRunLock());
+    CChainRun run(*this, fullWidth, fullHeight, thumbnail);
+    return run.execute();
+}

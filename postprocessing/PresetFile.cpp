@@ -1,0 +1,243 @@
+// Preset files: one chain in a Qt INI settings file. Keys and groups are
+// matched without regard to letter case when reading, so the file is first
+// read into a map of lower-case keys.
+#include "CPostProcessing.h"
+#include "PostProcessingHost.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The keys of an INI file under their lower-case names.
+class CIniView {
+public:
+    explicit CIniView(const QString& path)
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys()) {
+            const QString lower = key.toLower();
+            if (!m_values.contains(lower))
+                m_values.insert(lower, settings.value(key));
+        }
+    }
+    QVariant value(const QString& key) const { return m_values.value(key.toLower()); }
+    bool contains(const QString& key) const { return m_values.contains(key.toLower()); }
+    // Names of the groups directly below prefix ("" or "a/b/"), sorted.
+    QStringList childGroups(const QString& prefix) const
+    {
+        QStringList names;
+        const QString lower = prefix.toLower();
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+            if (!it.key().startsWith(lower))
+                continue;
+            const int slash = it.key().indexOf(QLatin1Char('/'), lower.size());
+            if (slash > 0)
+                names.append(it.key().mid(lower.size(), slash - lower.size()));
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+QString operatorGroupName(int k) { return QString::asprintf("Operator_%06i", k); }
+
+// trunc(value x 1000) as an unsigned number; a value outside what the
+// encoding holds (negative, not a number, too large) is stored at its limit.
+uint32_t encodeValue(float value)
+{
+    const double scaled = double(value) * 1000.0;
+    if (!(scaled > 0.0))
+        return 0;
+    if (scaled >= 4294967295.0)
+        return 4294967295u;
+    return uint32_t(scaled);
+}
+
+float decodeValue(uint32_t stored) { return float(stored) * 0.001f; }
+
+// Values up to and including the last that is not 0.
+int usedValueCount(const SPostProcessingParameter& parameter)
+{
+    int count = MP_MAX_PARAMETERSETS;
+    while (count > 0 && parameter.pfValues[count - 1] == 0.0f)
+        --count;
+    return count;
+}
+
+void writeParameter(QSettings& settings, const SPostProcessingParameter& parameter)
+{
+    settings.setValue(QStringLiteral("eType"), parameter.eType);
+    const int count = usedValueCount(parameter);
+    settings.beginWriteArray(QStringLiteral("pfValues"), count);
+    for (int i = 0; i < count; ++i) {
+        if (parameter.pfValues[i] == 0.0f)
+            continue;
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("uiValue"), encodeValue(parameter.pfValues[i]));
+    }
+    settings.endArray();
+}
+
+void writeOperator(QSettings& settings, const SPostProcessingOperator& op)
+{
+    settings.setValue(QStringLiteral("Kernel"), op.kernel);
+    settings.setValue(QStringLiteral("eType"), op.eType);
+    settings.setValue(QStringLiteral("bActive"), op.bActive);
+    settings.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
+    settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+    settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+    settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+    for (int j = 0; j < op.parameters.size(); ++j) {
+        const QString group = presetParameterGroupName(j);
+        if (group.isEmpty())
+            break;
+        settings.beginGroup(group);
+        writeParameter(settings, op.parameters[j]);
+        settings.endGroup();
+    }
+}
+
+// Reads one parameter subgroup; false for a kind that names none.
+bool readParameter(const CIniView& ini, const QString& prefix, SPostProcessingParameter* parameter)
+{
+    parameter->eType = ini.value(prefix + QStringLiteral("eType")).toInt();
+    const int kindCount = parameterValueCount(parameter->eType);
+    if (kindCount == 0)
+        return false;
+    const QString array = prefix + QStringLiteral("pfValues/");
+    const int count = std::clamp(ini.value(array + QStringLiteral("size")).toInt(), 0, kindCount);
+    for (int i = 0; i < count; ++i) {
+        const QString key = array + QString::number(i + 1) + QStringLiteral("/uiValue");
+        if (ini.contains(key))
+            parameter->pfValues[i] = decodeValue(ini.value(key).toUInt());
+    }
+    return true;
+}
+
+void readParameters(const CIniView& ini, const QString& prefix, SPostProcessingOperator* op)
+{
+    const QStringList groups = ini.childGroups(prefix);
+    bool geometrySeen = false;
+    for (int j = 0; j < groups.size(); ++j) {
+        const QString name = presetParameterGroupName(j);
+        if (name.isEmpty() || groups[j] != name.toLower())
+            break;
+        SPostProcessingParameter parameter;
+        if (!readParameter(ini, prefix + name + QLatin1Char('/'), &parameter))
+            continue;
+        geometrySeen = geometrySeen || parameter.eType == eGEO;
+        op->parameters.append(parameter);
+    }
+    if (!geometrySeen) {
+        std::printf("%s - added missing eGEO Param\n", qPrintable(op->kernel));
+        SPostProcessingParameter geometry;
+        geometry.eType = eGEO;
+        op->parameters.append(geometry);
+    }
+}
+
+}  // namespace
+
+QString presetParameterGroupName(int j)
+{
+    if (j < 0 || j > 15)
+        return QString();
+    return QStringLiteral("Parameter_") + QString::number(j, 16);
+}
+
+bool CPostProcessing::writePreset(bool asUserPreset)
+{
+    if (filePath.isEmpty())
+        return false;
+    QSettings settings(filePath, QSettings::IniFormat);
+    settings.clear();
+    const bool freshStamp = asUserPreset && category != QLatin1String("user");
+    settings.setValue(QStringLiteral("TimeStamp"),
+                      uint32_t(freshStamp ? currentUtcTimeT() : timeStamp));
+    settings.setValue(QStringLiteral("DisplayName"), displayName);
+    settings.setValue(QStringLiteral("Category"), asUserPreset ? QStringLiteral("user") : category);
+    settings.setValue(QStringLiteral("SearchTag"), searchTag);
+    settings.setValue(QStringLiteral("VersionMajor"), 1);
+    settings.setValue(QStringLiteral("VersionMinor"), 21);
+    settings.setValue(QStringLiteral("VersionBuild"), 2653);
+    settings.setValue(QStringLiteral("VersionFamily"), 5);
+    for (int k = 0; k < operators.size(); ++k) {
+        settings.beginGroup(operatorGroupName(k));
+        writeOperator(settings, operators[k]);
+        settings.endGroup();
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool CPostProcessing::writePresetTo(const QString& path, bool asUserPreset)
+{
+    const QString previous = filePath;
+    filePath = path;
+    const bool written = writePreset(asUserPreset);
+    filePath = previous;
+    return written;
+}
+
+void CPostProcessing::readOperators(const QString& path)
+{
+    const QString previousPath = filePath;
+    const bool previousOnly = readOperatorsOnly;
+    filePath = path;
+    readOperatorsOnly = true;
+    readPreset();
+    filePath = previousPath;
+    readOperatorsOnly = previousOnly;
+}
+
+bool CPostProcessing::readPreset()
+{
+    const CIniView ini(filePath);
+    if (!readOperatorsOnly) {
+        operators.clear();
+        timeStamp = ini.value(QStringLiteral("TimeStamp")).toInt();
+        displayName = ini.value(QStringLiteral("DisplayName")).toString();
+        category = ini.value(QStringLiteral("Category")).toString();
+        searchTag = ini.value(QStringLiteral("SearchTag")).toString();
+        translatedSearchTag.clear();
+        if (ini.contains(QStringLiteral("SearchTag")))
+            translatedSearchTag =
+                QCoreApplication::translate("PPPresetCategory", searchTag.toUtf8().constData());
+        else
+            searchTag = QString();
+    }
+    bool result = true;
+    const IPostProcessingHost& host = postProcessingHost();
+    const QStringList groups = ini.childGroups(QString());
+    for (int k = 0; k < groups.size() && groups[k] == operatorGroupName(k).toLower(); ++k) {
+        const QString prefix = operatorGroupName(k) + QLatin1Char('/');
+        SPostProcessingOperator op;
+        op.kernel = ini.value(prefix + QStringLiteral("Kernel")).toString();
+        if (host.hasDock() && !host.hasKernel(op.kernel)) {
+            std::printf("%s - Missing Effect: %s\n", qPrintable(filePath), qPrintable(op.kernel));
+            result = false;
+            continue;
+        }
+        op.kernelHash = kernelNameHash(op.kernel);
+        op.eType = ini.value(prefix + QStringLiteral("eType")).toInt();
+        op.bActive = ini.value(prefix + QStringLiteral("bActive")).toBool();
+        op.iprecalcSmooth = ini.value(prefix + QStringLiteral("iprecalcSmooth")).toInt();
+        op.bReadBWPoint = ini.value(prefix + QStringLiteral("bReadBWPoint")).toBool();
+        op.bCalcBW = ini.value(prefix + QStringLiteral("bCalcBW")).toBool();
+        op.bCalcGradation = ini.value(prefix + QStringLiteral("bCalcGradation")).toBool();
+        readParameters(ini, prefix, &op);
+        operators.append(op);
+    }
+    std::fflush(stdout);
+    return result;
+}

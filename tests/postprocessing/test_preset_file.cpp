@@ -1,0 +1,297 @@
+// Preset files: writing and reading chains, the file's own rules (gaps,
+// letter case, value limits) and the documented example read as written.
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
+
+#include "FakePostProcessingHost.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PresetFile : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void writeText(const QString& file, const QByteArray& text) const
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    QTemporaryDir m_dir;
+};
+
+SPostProcessingOperator sharpenOperator()
+{
+    SPostProcessingOperator op;
+    op.kernel = "MP_calcPixelSharpen";
+    op.eType = 1;
+    SPostProcessingParameter slider;
+    slider.pfValues[0] = 0.3f;
+    SPostProcessingParameter curve;
+    curve.eType = eSPLINE;
+    const float points[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    std::copy(points, points + 12, curve.pfValues);
+    SPostProcessingParameter combo;
+    combo.eType = eCOMBO;
+    combo.pfValues[1] = 100.0f;
+    SPostProcessingParameter geometry;
+    geometry.eType = eGEO;
+    op.parameters.append(slider);
+    op.parameters.append(curve);
+    op.parameters.append(combo);
+    op.parameters.append(geometry);
+    return op;
+}
+
+TEST(PresetNames, ParameterGroupNames)
+{
+    EXPECT_EQ(presetParameterGroupName(0), "Parameter_0");
+    EXPECT_EQ(presetParameterGroupName(9), "Parameter_9");
+    EXPECT_EQ(presetParameterGroupName(10), "Parameter_a");
+    EXPECT_EQ(presetParameterGroupName(15), "Parameter_f");
+    EXPECT_TRUE(presetParameterGroupName(16).isEmpty());
+}
+
+TEST_F(PresetFile, RoundTripKeepsMultiplesOfAThousandthAndTruncatesOthers)
+{
+    CPostProcessing chain;
+    chain.displayName = "Probe";
+    chain.category = "sharpen";
+    chain.timeStamp = 1234;
+    SPostProcessingOperator op = sharpenOperator();
+    op.bActive = false;
+    op.iprecalcSmooth = 95;
+    op.bCalcGradation = true;
+    op.parameters[0].pfValues[0] = 0.7f;
+    op.parameters[3].pfValues[255] = 0.5f;  // last geometry value: size 256
+    SPostProcessingParameter colour;
+    colour.eType = eCOLOR;
+    chain.operators.append(op);
+    chain.operators.append(sharpenOperator());
+    ASSERT_TRUE(chain.writePresetTo(path("a.ini"), false));
+    EXPECT_TRUE(chain.filePath.isEmpty());
+
+    QSettings raw(path("a.ini"), QSettings::IniFormat);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/1/uiValue").toUInt(), 699u);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_3/pfValues/size").toInt(), 256);
+    EXPECT_EQ(raw.value("Operator_000001/Parameter_3/pfValues/size").toInt(), 0);
+    EXPECT_EQ(raw.value("TimeStamp").toInt(), 1234);
+    EXPECT_EQ(raw.value("Category").toString(), "sharpen");
+
+    CPostProcessing back;
+    back.filePath = path("a.ini");
+    ASSERT_TRUE(back.readPreset());
+    ASSERT_EQ(back.operators.size(), 2);
+    const SPostProcessingOperator& first = back.operators[0];
+    EXPECT_EQ(first.kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(first.kernelHash, kernelNameHash("MP_calcPixelSharpen"));
+    EXPECT_FALSE(first.bActive);
+    EXPECT_EQ(first.iprecalcSmooth, 95);
+    EXPECT_TRUE(first.bCalcGradation);
+    ASSERT_EQ(first.parameters.size(), 4);
+    EXPECT_FLOAT_EQ(first.parameters[0].pfValues[0], 0.699f);
+    EXPECT_EQ(first.parameters[1].eType, eSPLINE);
+    EXPECT_FLOAT_EQ(first.parameters[1].pfValues[9], 1.0f);
+    EXPECT_FLOAT_EQ(first.parameters[1].pfValues[8], 0.8f);
+    EXPECT_FLOAT_EQ(first.parameters[2].pfValues[1], 100.0f);
+    EXPECT_FLOAT_EQ(first.parameters[3].pfValues[255], 0.5f);
+    EXPECT_TRUE(back.operators[1].bActive);
+    for (float v : back.operators[1].parameters[3].pfValues)
+        EXPECT_EQ(v, 0.0f);
+    EXPECT_EQ(back.displayName, "Probe");
+    EXPECT_EQ(back.timeStamp, 1234);
+}
+
+TEST_F(PresetFile, FileRules)
+{
+    const QByteArray head = "[General]\nDisplayName=X\n";
+    const QByteArray op0 = "[Operator_000000]\nKernel=MP_calcPixelSharpen\nbActive=true\n"
+                           "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=300\n"
+                           "Parameter_0\\pfValues\\size=1\nParameter_1\\eType=6\n"
+                           "Parameter_1\\pfValues\\size=0\n";
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int operators;
+        int firstParameters;
+    };
+    const Case cases[] = {
+        {"a gap ends the list", head + op0 + "[Operator_000002]\nKernel=MP_calcPixelSharpen\n", 1, 2},
+        {"a group sorting first hides all", head + "[Extra]\na=1\n" + op0, 0, 0},
+        {"letters of any case",
+         "[general]\ndisplayname=X\n[operator_000000]\nkernel=MP_calcPixelSharpen\n"
+         "parameter_0\\etype=0\nparameter_0\\pfvalues\\1\\uivalue=300\n"
+         "parameter_0\\pfvalues\\size=1\nparameter_1\\etype=6\n",
+         1, 2},
+        {"missing geometry row added",
+         head + "[Operator_000000]\nKernel=MP_calcPixelSharpen\n", 1, 1},
+        {"unknown kind skipped",
+         head + "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=9\n"
+                "Parameter_0\\pfValues\\size=3\nParameter_1\\eType=6\n",
+         1, 1},
+        {"missing file", QByteArray(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QString file = path("rules.ini");
+        QFile::remove(file);
+        if (!c.text.isEmpty())
+            writeText(file, c.text);
+        CPostProcessing chain;
+        chain.filePath = file;
+        EXPECT_TRUE(chain.readPreset()) << c.what;
+        ASSERT_EQ(chain.operators.size(), c.operators) << c.what;
+        if (c.operators > 0) {
+            const SPostProcessingOperator& op = chain.operators[0];
+            ASSERT_EQ(op.parameters.size(), c.firstParameters) << c.what;
+            EXPECT_EQ(op.parameters.last().eType, eGEO) << c.what;
+        }
+        if (QByteArray(c.what) == "letters of any case") {
+            EXPECT_EQ(chain.displayName, "X");
+            EXPECT_FLOAT_EQ(chain.operators[0].parameters[0].pfValues[0], 0.3f);
+            EXPECT_FALSE(chain.operators[0].bActive);  // no "bActive": inactive
+        }
+    }
+}
+
+TEST_F(PresetFile, ValuesNeverPassAKindsCount)
+{
+    writeText(path("v.ini"),
+              "[Operator_000000]\nKernel=MP_calcPixelSharpen\n"
+              "Parameter_0\\eType=3\nParameter_0\\pfValues\\5\\uiValue=500\n"
+              "Parameter_0\\pfValues\\size=5\n"
+              "Parameter_1\\eType=4\nParameter_1\\pfValues\\4\\uiValue=400\n"
+              "Parameter_1\\pfValues\\5\\uiValue=900\nParameter_1\\pfValues\\size=5\n"
+              "Parameter_2\\eType=0\nParameter_2\\pfValues\\size=100000\n"
+              "Parameter_2\\pfValues\\1\\uiValue=250\nParameter_2\\pfValues\\2\\uiValue=250\n"
+              "Parameter_3\\eType=6\nParameter_3\\pfValues\\size=-4\n");
+    CPostProcessing chain;
+    chain.filePath = path("v.ini");
+    ASSERT_TRUE(chain.readPreset());
+    const SPostProcessingOperator& op = chain.operators[0];
+    ASSERT_EQ(op.parameters.size(), 4);
+    EXPECT_FLOAT_EQ(op.parameters[0].pfValues[4], 0.5f);  // colour keeps five
+    EXPECT_FLOAT_EQ(op.parameters[1].pfValues[3], 0.4f);  // line keeps four
+    EXPECT_EQ(op.parameters[1].pfValues[4], 0.0f);
+    EXPECT_FLOAT_EQ(op.parameters[2].pfValues[0], 0.25f);
+    EXPECT_EQ(op.parameters[2].pfValues[1], 0.0f);
+}
+
+TEST_F(PresetFile, UserPresetTimeStamps)
+{
+    CPostProcessing chain;
+    chain.category = "sharpen";
+    chain.timeStamp = 5;
+    const int before = currentUtcTimeT();
+    ASSERT_TRUE(chain.writePresetTo(path("u.ini"), true));
+    QSettings first(path("u.ini"), QSettings::IniFormat);
+    EXPECT_EQ(first.value("Category").toString(), "user");
+    EXPECT_GE(first.value("TimeStamp").toInt(), before);
+    EXPECT_EQ(chain.category, "sharpen");
+    EXPECT_EQ(chain.timeStamp, 5);
+
+    chain.category = "user";
+    ASSERT_TRUE(chain.writePresetTo(path("u2.ini"), true));
+    EXPECT_EQ(QSettings(path("u2.ini"), QSettings::IniFormat).value("TimeStamp").toInt(), 5);
+}
+
+TEST_F(PresetFile, WriteFailureIsReported)
+{
+    CPostProcessing chain;
+    EXPECT_FALSE(chain.writePreset(false));  // no path
+    writeText(path("blocker"), "a file where a folder should be");
+    EXPECT_FALSE(chain.writePresetTo(path("blocker/x.ini"), false));
+}
+
+TEST_F(PresetFile, ReadOperatorsAppendsAndKeepsTheHeader)
+{
+    CPostProcessing a;
+    a.displayName = "A";
+    a.operators.append(sharpenOperator());
+    a.writePresetTo(path("a.ini"), false);
+    CPostProcessing b;
+    b.displayName = "B";
+    SPostProcessingOperator other = sharpenOperator();
+    other.kernel = "MP_calcPixelDeNoiseColor";
+    b.operators.append(other);
+    b.writePresetTo(path("b.ini"), false);
+
+    CPostProcessing chain;
+    chain.filePath = path("a.ini");
+    ASSERT_TRUE(chain.readPreset());
+    chain.readOperators(path("b.ini"));
+    ASSERT_EQ(chain.operators.size(), 2);
+    EXPECT_EQ(chain.operators[1].kernel, "MP_calcPixelDeNoiseColor");
+    EXPECT_EQ(chain.displayName, "A");
+    EXPECT_EQ(chain.filePath, path("a.ini"));
+    EXPECT_FALSE(chain.readOperatorsOnly);
+}
+
+TEST_F(PresetFile, UnknownKernelDroppedWhenTheDockExists)
+{
+    CPostProcessing a;
+    a.operators.append(sharpenOperator());
+    SPostProcessingOperator unknown = sharpenOperator();
+    unknown.kernel = "MP_calcPixelNowhere";
+    a.operators.append(unknown);
+    a.writePresetTo(path("k.ini"), false);
+    FakePostProcessingHost host;
+    host.m_bDock = true;
+    host.m_kernels = {"MP_calcPixelSharpen"};
+    setPostProcessingHost(&host);
+    CPostProcessing chain;
+    chain.filePath = path("k.ini");
+    EXPECT_FALSE(chain.readPreset());
+    setPostProcessingHost(nullptr);
+    ASSERT_EQ(chain.operators.size(), 1);
+    EXPECT_EQ(chain.operators[0].kernel, "MP_calcPixelSharpen");
+}
+
+TEST_F(PresetFile, DocumentedExampleReadsAsWritten)
+{
+    writeText(path("example.ini"),
+              "[Operator_000000]\nKernel=MP_calcPixelSharpen\neType=1\nbActive=true\n"
+              "iprecalcSmooth=0\nbReadBWPoint=false\nbCalcBW=false\nbCalcGradation=false\n"
+              "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=300\n"
+              "Parameter_0\\pfValues\\size=1\nParameter_1\\eType=2\n"
+              "Parameter_1\\pfValues\\2\\uiValue=1000\nParameter_1\\pfValues\\3\\uiValue=200\n"
+              "Parameter_1\\pfValues\\4\\uiValue=1000\nParameter_1\\pfValues\\5\\uiValue=400\n"
+              "Parameter_1\\pfValues\\6\\uiValue=1000\nParameter_1\\pfValues\\7\\uiValue=600\n"
+              "Parameter_1\\pfValues\\8\\uiValue=1000\nParameter_1\\pfValues\\9\\uiValue=800\n"
+              "Parameter_1\\pfValues\\10\\uiValue=1000\nParameter_1\\pfValues\\11\\uiValue=1000\n"
+              "Parameter_1\\pfValues\\12\\uiValue=1000\nParameter_1\\pfValues\\size=12\n"
+              "Parameter_2\\eType=5\nParameter_2\\pfValues\\2\\uiValue=100000\n"
+              "Parameter_2\\pfValues\\size=2\nParameter_3\\eType=6\nParameter_3\\pfValues\\size=0\n");
+    CPostProcessing chain;
+    chain.filePath = path("example.ini");
+    ASSERT_TRUE(chain.readPreset());
+    const SPostProcessingOperator expected = sharpenOperator();
+    ASSERT_EQ(chain.operators.size(), 1);
+    const SPostProcessingOperator& op = chain.operators[0];
+    EXPECT_EQ(op.eType, 1);
+    EXPECT_TRUE(op.bActive);
+    ASSERT_EQ(op.parameters.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(op.parameters[k].eType, expected.parameters[k].eType);
+        for (int i = 0; i < 256; ++i)
+            EXPECT_FLOAT_EQ(op.parameters[k].pfValues[i], expected.parameters[k].pfValues[i])
+                << k << "/" << i;
+    }
+    // And a chain of that operator writes the same keys back.
+    CPostProcessing again;
+    again.operators.append(expected);
+    ASSERT_TRUE(again.writePresetTo(path("again.ini"), false));
+    QSettings written(path("again.ini"), QSettings::IniFormat);
+    QSettings example(path("example.ini"), QSettings::IniFormat);
+    example.beginGroup("Operator_000000");
+    written.beginGroup("Operator_000000");
+    EXPECT_EQ(written.allKeys(), example.allKeys());
+    for (const QString& key : example.allKeys())
+        EXPECT_EQ(written.value(key).toString(), example.value(key).toString()) << qPrintable(key);
+}
+
+}  // namespace
