@@ -6,10 +6,33 @@
 
 namespace {
 IViewsHost* g_host = nullptr;
-}
+
+struct SNeutralHost : IViewsHost {
+    SHostImage currentImage() override { return SHostImage(); }
+    SHostImage seriesPreviewImage() override { return SHostImage(); }
+    QSize seriesSize() override { return QSize(); }
+    QString settingsPath() override { return QString(); }
+    QString openCurveFileDialog() override { return QString(); }
+    QString saveCurveFileDialog() override { return QString(); }
+    bool safetyPromptsEnabled() override { return true; }
+    QString expandStyleSheet(const QString& sheet) override { return sheet; }
+    bool askQuestion(QWidget*, const QString&, const QString&, const QString&,
+                     const QString&) override
+    {
+        return false;
+    }
+    QPoint cursorPos() override { return QPoint(); }
+};
+}  // namespace
 
 IViewsHost* viewsHost() { return g_host; }
 void setViewsHost(IViewsHost* host) { g_host = host; }
+
+IViewsHost& activeViewsHost()
+{
+    static SNeutralHost neutral;
+    return g_host ? *g_host : neutral;
+}
 
 SHostImage hostCurrentImage() { return g_host ? g_host->currentImage() : SHostImage(); }
 SHostImage hostSeriesPreviewImage() { return g_host ? g_host->seriesPreviewImage() : SHostImage(); }

@@ -1,14 +1,18 @@
 // A stand-in for the main window behind the image tools: an RGB48 picture,
 // a series preview, a settings folder, scripted dialog answers and a cursor
-// position the test moves.
+// position the test moves; for the preview and the docks, a series of
+// exposures and the calls the main window would receive.
 #pragma once
 
 #include "views/ViewsHost.h"
+
+#include "model/CExposure.h"
 
 #include "GUI/GuiTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointF>
 
 #include <vector>
 
@@ -39,6 +43,25 @@ struct FakeViewsHost : IViewsHost {
     bool answer = false;
     int questions = 0;
     QPoint cursor;
+
+    // The preview and the docks.
+    int documentChanges = 0;
+    std::vector<QPointF> radar;
+    std::vector<EImageCommand> commands;
+    std::vector<std::pair<char, bool>> modeCalls;  // 'p' preview, 'r' real time
+    int refreshes = 0;
+    QPixmap masterPixmap;
+    QPixmap viewPixmap;
+    bool seriesLoaded = false;
+    std::vector<CExposure*> exposures;
+    CExposure* master = nullptr;
+    QSize previewSize;
+    std::vector<std::pair<int, int>> swaps;
+    std::vector<int> weightMethods;
+    std::vector<bool> recalculations;
+    bool postProcessing = false;
+    SHostImage seriesPicture, resultPicture, masterPicture;
+    bool gamma = false;
 
     FakeViewsHost()
     {
@@ -78,6 +101,40 @@ struct FakeViewsHost : IViewsHost {
         return answer;
     }
     QPoint cursorPos() override { return cursor; }
+
+    void previewModeToggled(bool on) override { modeCalls.push_back({'p', on}); }
+    void realTimeModeToggled(bool on) override { modeCalls.push_back({'r', on}); }
+    void refreshClicked() override { ++refreshes; }
+    void imageCommand(EImageCommand command) override { commands.push_back(command); }
+    void recordDocumentChange() override { ++documentChanges; }
+    void updateRadar(float x, float y) override { radar.push_back(QPointF(x, y)); }
+    QPixmap masterExposurePixmap() override { return masterPixmap; }
+    QPixmap currentViewPixmap() override { return viewPixmap; }
+    bool hasSeries() override { return seriesLoaded; }
+    int seriesExposureCount() override { return int(exposures.size()); }
+    CExposure* seriesExposure(int index) override
+    {
+        return index >= 0 && index < int(exposures.size()) ? exposures[size_t(index)] : nullptr;
+    }
+    CExposure* seriesMaster() override { return master; }
+    int seriesActiveCount() override;
+    QSize seriesPreviewSize() override { return previewSize; }
+    void swapSeriesExposures(int i, int j) override { swaps.push_back({i, j}); }
+    void calcGlobalWeights(int method) override { weightMethods.push_back(method); }
+    void recalculateSeries(bool forced) override { recalculations.push_back(forced); }
+    bool postProcessingStage() override { return postProcessing; }
+    SHostImage seriesImage() override { return seriesPicture; }
+    SHostImage resultImage() override { return resultPicture; }
+    SHostImage masterExposureImage() override { return masterPicture; }
+    bool viewGamma() override { return gamma; }
 };
+
+inline int FakeViewsHost::seriesActiveCount()
+{
+    int n = 0;
+    for (const CExposure* e : exposures)
+        n += e->Active ? 1 : 0;
+    return n;
+}
 
 }  // namespace ViewsTest

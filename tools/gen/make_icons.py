@@ -4,7 +4,7 @@
 The collapsible sections' arrows (16 x 16, grey, or orange when the section
 holds changed settings) and the progress window's wait, continue and stop
 icons (32 x 32), and the glyphs of the image tools (crop window, geometry painter,
-position picker; 32 x 32, listed in resources/views.qrc). Run from the repository root.
+position picker, preview, compare, exposure and panorama windows; 32 x 32, listed in resources/views.qrc). Run from the repository root.
 """
 import math
 import os
@@ -106,6 +106,11 @@ def tool_glyph(shape, colour):
             "text_large": abs(dx) <= 12 and abs(dy) <= 12 and (abs(dy + 12) <= 2 or abs(dx) <= 2),
             "pipette": abs(dx + dy) <= 3 and -10 <= dx <= 10 or math.hypot(dx - 8, dy + 8) <= 4,
             "curve": abs(dy + 11 * math.sin(dx / 8.0)) <= 1.5 and abs(dx) <= 13,
+            "play": -8 <= dx <= 10 and abs(dy) <= 9 * (10 - dx) / 18.0,
+            "split_v": max(abs(dx), abs(dy)) <= 12 and (dx < 0 or abs(dx) <= 1 or max(abs(dx), abs(dy)) >= 11),
+            "split_h": max(abs(dx), abs(dy)) <= 12 and (dy < 0 or abs(dy) <= 1 or max(abs(dx), abs(dy)) >= 11),
+            "split_d1": max(abs(dx), abs(dy)) <= 12 and (dx + dy < 0 or abs(dx + dy) <= 1.5 or max(abs(dx), abs(dy)) >= 11),
+            "split_d2": max(abs(dx), abs(dy)) <= 12 and (dx - dy > 0 or abs(dx - dy) <= 1.5 or max(abs(dx), abs(dy)) >= 11),
         }[shape]
         return c if inside else none
     return shade
@@ -128,6 +133,24 @@ TOOL_ICONS = (
     ("GeometryShowNone", "ring", (120, 120, 120)), ("GeometryShowSingle", "dot", (230, 230, 230)),
     ("GeometryShowAll", "disc", (230, 230, 230)), ("GeometrySelectNext", "right", (200, 200, 200)),
     ("GeometrySelectPrevious", "left", (200, 200, 200)),
+    # The preview's tool-bar buttons.
+    ("PreviewMode", "halves", (120, 200, 240)), ("PreviewMode_off", "halves", (110, 110, 110)),
+    ("RealtimeMode", "play", (120, 220, 140)), ("RealtimeMode_off", "play", (110, 110, 110)),
+    ("RealtimeModeRefresh", "ring", (120, 220, 140)), ("Zoom1to1", "frame", (220, 220, 220)),
+    ("ZoomFit2Screen", "thirds", (220, 220, 220)), ("Geometrie", "plus", (200, 200, 200)),
+    ("Mirror", "mirror_x", (200, 200, 200)), ("Flip", "mirror_y", (200, 200, 200)),
+    ("RotateLeft", "left", (200, 200, 200)), ("RotateRight", "right", (200, 200, 200)),
+    # The compare, exposure and panorama windows.
+    ("CompareVertikal", "split_v", (200, 200, 200)), ("CompareHorizontal", "split_h", (200, 200, 200)),
+    ("CompareDiagonal1", "split_d1", (200, 200, 200)), ("CompareDiagonal2", "split_d2", (200, 200, 200)),
+    ("CompareVertikalFlipped", "split_v", (240, 160, 60)),
+    ("CompareHorizontalFlipped", "split_h", (240, 160, 60)),
+    ("CompareDiagonal1Flipped", "split_d1", (240, 160, 60)),
+    ("CompareDiagonal2Flipped", "split_d2", (240, 160, 60)),
+    ("CompareBufferFlip", "mirror_x", (240, 160, 60)), ("CompareLuminanceSelectOnOff", "halves", (230, 230, 230)),
+    ("CompareLuminanceSelect1", "thirds", (230, 230, 230)), ("CompareLuminanceSelect2", "frame", (230, 230, 230)),
+    ("CompareLuminanceSelect3", "ring", (230, 230, 230)), ("ExposureDelete", "cross", (255, 128, 128)),
+    ("MouseInvertVertikal", "mirror_y", (200, 200, 200)), ("MouseInvertHorizontal", "mirror_x", (200, 200, 200)),
 )
 
 

@@ -1,0 +1,63 @@
+#include "HDRHistogramDockWidget.h"
+
+#include "ClickLabel.h"
+#include "ViewHelpers.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent,
+                                               Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    struct SBox {
+        QCheckBox** box;
+        const char* text;
+        const char* toolTip;
+        const char* sheet;
+        bool checked;
+    };
+    const SBox boxes[] = {
+        {&m_pLuminance, QT_TR_NOOP("Luminanz"), QT_TR_NOOP("tooltip Histogramm Luminanz"), "", true},
+        {&m_pRed, QT_TR_NOOP("R"), QT_TR_NOOP("tooltip Histogramm Rotanteil"),
+         "QCheckBox { color: red; }", true},
+        {&m_pGreen, QT_TR_NOOP("G"), QT_TR_NOOP("tooltip Histogramm Grünanteil"),
+         "QCheckBox { color: green; }", true},
+        {&m_pBlue, QT_TR_NOOP("B"), QT_TR_NOOP("tooltip Histogramm Blauanteil"),
+         "QCheckBox { color: blue; }", true},
+        {&m_pCumulative, QT_TR_NOOP("kumulativ"), QT_TR_NOOP("tooltip Histogramm kumulativ"), "",
+         false},
+    };
+    auto* row = new QHBoxLayout;
+    contentLayout()->addLayout(row);
+    for (const SBox& b : boxes) {
+        auto* box = new QCheckBox(tr(b.text));
+        box->setToolTip(richToolTip(tr(b.toolTip)));
+        box->setStyleSheet(b.sheet);
+        box->setChecked(b.checked);
+        row->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
+        *b.box = box;
+    }
+
+    m_pLabel = new _QLabel(this);
+    m_pLabel->setFixedSize(270, 160);
+    contentLayout()->addWidget(m_pLabel);
+    connect(m_pLabel, &_QLabel::clicked, this, &HDRHistogramDockWidget::labelClicked);
+
+    contentWidget()->adjustSize();
+    setFixedHeight(contentWidget()->height() + 25);
+}
+
+void HDRHistogramDockWidget::setHistogramPixmap(const QPixmap& pixmap) { m_pLabel->setPixmap(pixmap); }
+
+void HDRHistogramDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    QDockWidget::closeEvent(event);
+}
