@@ -71,11 +71,7 @@ inline TaskFuncParams MP_FrameRecord(SJobContext& c)
 // the head, geometry as prepared for the block and the context's size.
 inline MP_BlendSetup MP_FrameBlendSetup(const SJobContext& c, const MP_Params* params)
 {
-    MP_BlendSetup s = MP_GetBlendSetup(params, -1, c.width, c.height);
-    s.method = c.method;
-    s.opacity = c.opacity;
-    s.blends = s.method > 0 || s.opacity < 1.0f || s.geometry;
-    return s;
+    return MP_GetBlendSetupWith(params, c.width, c.height, c.method, c.opacity);
 }
 
 // Whether the blending worker is needed: method > 0, opacity < 1 or a

@@ -109,6 +109,7 @@ void FireMerge(const TaskFuncParams& t)
 {
     const SFireJob& c = Fire(t);
     const int32_t w = c.imageWidth, h = c.imageHeight;
+    const MP_BlendSetup bs = MP_GetBlendSetupWith(t.params, w, h, c.method, c.opacity);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
@@ -116,10 +117,11 @@ void FireMerge(const TaskFuncParams& t)
             const MP_RGB s = MP_LoadRGB(c.source + k);
             const float g[3] = {c.glowScale * lg[0], c.glowScale * lg[1], c.glowScale * lg[2]};
             const float ratio = (1.0f + (g[0] + g[1] + g[2])) / (1.0f + (s.r + s.g + s.b));
-            MP_RGB e = {s.r + g[0] * ratio, s.g + g[1] * ratio, s.b + g[2] * ratio};
+            const MP_RGB e = {s.r + g[0] * ratio, s.g + g[1] * ratio, s.b + g[2] * ratio};
             if (layered)
-                e = MP_calcLayerMethodOpacity(s, e, c.method, c.opacity);
-            MP_StoreRGB(c.destination + k, e);  // clamps to 0..1
+                MP_BlendStore(bs, s, e, 1.0f, c.destination + k);  // the layer combo only
+            else
+                MP_StoreRGB(c.destination + k, e);  // clamps to 0..1
         }
 }
 

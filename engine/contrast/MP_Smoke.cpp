@@ -1,6 +1,7 @@
 #include "MP_Smoke.h"
 
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Random.h"
 #include "MP_Runner.h"
@@ -174,6 +175,7 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
 {
     const SSmokeJob& c = Smoke(t);
     const int32_t w = c.imageWidth, h = c.imageHeight;
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, t.params);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
@@ -184,7 +186,7 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
             const MP_RGB s = MP_LoadRGB(c.source + k);
             const MP_RGB e = {f * s.r + g * c.colour[0], f * s.g + g * c.colour[1],
                               f * s.b + g * c.colour[2]};
-            MP_StoreRGB(c.destination + k, MP_calcLayerMethodOpacity(s, e, c.method, c.opacity));
+            MP_BlendStore(bs, s, e, 1.0f, c.destination + k);  // the layer combo only
         }
 }
 
