@@ -176,6 +176,8 @@ BENCHMARK(BM_PlainMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRe
 #if MP_HAVE_OPENCV
 BENCHMARK(BM_OpenCVMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 #endif
+// Reference kernel: one row per kernel, at the catalogue's default controls,
+// timed beside a plain memcpy of the image (and OpenCV's median when there).
 // "Schärfe" 0.5.
 MP_SMALL_KERNEL(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", {0.5f}, 1, 1, 2);
 // "Grenzwert" 0.25, "Iterationen" 0.30 (three passes), "Glätten" 0.

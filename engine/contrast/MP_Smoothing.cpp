@@ -2,6 +2,7 @@
 #include "contrast/MP_Smoothing.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -129,29 +130,17 @@ template <bool Blend>
 void GaussRows(const TaskFuncParams& t)
 {
     const auto& c = *static_cast<const SGaussSmoothJob*>(t.context);
-    MP_BlendSetup bs;
-    if constexpr (Blend)
-        bs = MP_GetBlendSetup(t.params, kGaussLayerRow, c.width, c.height);
     const size_t stride = size_t(c.width) * 3;
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c.source + size_t(y) * stride;
-        const uint16_t* b = c.third + size_t(y) * stride;
-        uint16_t* d = c.destination + size_t(y) * stride;
-        if constexpr (Blend) {
-            for (int32_t x = 0; x < c.width; ++x) {
-                const size_t i = size_t(x) * 3;
-                const MP_RGB o = MP_LoadRGB(s + i);
-                const float g = MP_BlendGeometry(bs, x, y);
-                if (g <= 0.0f)
-                    MP_CopyPixel(d + i, s + i);
-                else
-                    MP_BlendStore(bs, o, MP_LoadRGB(b + i), g, d + i);
-            }
-        } else {
+    MP_BlendRowsOf<Blend, EMPOutside::Copy>(
+        t, c, kGaussLayerRow,
+        [&](int32_t y, const uint16_t*, uint16_t* d) {
+            const uint16_t* b = c.third + size_t(y) * stride;
             for (size_t i = 0; i < stride; ++i)
                 d[i] = MP_StoreSampleUnclamped(MP_SampleToFloat(b[i]));
-        }
-    }
+        },
+        [&](int32_t y, int32_t x, MP_RGB) {
+            return MP_LoadRGB(c.third + size_t(y) * stride + size_t(x) * 3);
+        });
 }
 
 }  // namespace

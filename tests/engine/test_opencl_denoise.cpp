@@ -66,6 +66,9 @@ void Flatten(MP_Params& p)
     p.p[1][0] = 0.5f;
 }
 
+// Reference kernel: a device kernel's cases are one row here (its curve,
+// layer and geometry rows and its controls); the tests below run every row
+// on the device and compare with the CPU kernel.
 const SDeviceKernel kKernels[] = {
     {"MP_calcPixelDeNoiseMedian", 1, 2, 3, Median},
     {"MP_calcPixelDeNoiseLumHD", 2, 3, 4, LumHD},
