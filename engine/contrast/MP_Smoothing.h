@@ -12,7 +12,7 @@
 
 #include "MP_Core.h"
 #include "denoise/MP_DeNoiseBilateral.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "MP_DeNoiseVariance.h"
 
 #include "MP_Blend.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 
 namespace
 {
