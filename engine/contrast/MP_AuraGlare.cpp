@@ -94,7 +94,7 @@ inline float Glare(float c, float mean, float s, const float* gamma, float scale
 
 // The processed colour of one pixel in the units of o; a window without
 // samples keeps the pixel.
-inline MP_RGB GlareColour(const SSmoothSums& sm, MP_RGB o, float s, float m, const float* gamma,
+inline MP_RGB GlareColour(const SFootprintSums& sm, MP_RGB o, float s, float m, const float* gamma,
                           float scale)
 {
     if (!(sm.w > 0.0f))
@@ -116,8 +116,8 @@ void GlareRows(const TaskFuncParams& t)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, kLayerRow, c.width, c.height);
-    MP_SmoothRows<Blend, false>(c, t, c.diffReciprocal, nullptr,
-                                [&](int32_t x, int32_t y, size_t i, const SSmoothSums& sm) {
+    MP_FootprintRows<Blend, false>(c, t, c.diffReciprocal, nullptr,
+                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& sm) {
         const uint16_t* sp = c.source + 3 * i;
         uint16_t* dp = c.destination + 3 * i;
         const float m = c.mask[c.luminance[i]];

@@ -59,7 +59,7 @@ inline uint16_t Store16(float v)
 // ---------------------------------------------------------------------------
 // Each channel mixed with its bilateral mean by its share; means of 0 for a
 // window without samples.
-inline MP_RGB ChannelMix(const SSmoothJob& c, const SSmoothSums& s, MP_RGB o)
+inline MP_RGB ChannelMix(const SSmoothJob& c, const SFootprintSums& s, MP_RGB o)
 {
     MP_RGB m = {0.0f, 0.0f, 0.0f};
     if (s.w > 0.0f)
@@ -74,7 +74,7 @@ inline MP_RGB ChannelMix(const SSmoothJob& c, const SSmoothSums& s, MP_RGB o)
 // ---------------------------------------------------------------------------
 // m (t c + (1 - t) mean) + (1 - m) c with t = P / W; a window without
 // samples keeps the pixel.
-inline MP_RGB ImageMix(const SSmoothSums& s, MP_RGB o, float m)
+inline MP_RGB ImageMix(const SFootprintSums& s, MP_RGB o, float m)
 {
     if (!(s.w > 0.0f))
         return o;
@@ -94,8 +94,8 @@ void SmoothRows(const TaskFuncParams& t, int32_t layerRow, Mix&& mix)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, layerRow, c.width, c.height);
-    MP_SmoothRows<Blend, Power>(c, t, c.diffReciprocal, c.power,
-                                [&](int32_t x, int32_t y, size_t i, const SSmoothSums& s) {
+    MP_FootprintRows<Blend, Power>(c, t, c.diffReciprocal, c.power,
+                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& s) {
         const uint16_t* sp = c.source + 3 * i;
         uint16_t* dp = c.destination + 3 * i;
         if constexpr (Blend) {
@@ -116,10 +116,10 @@ void SmoothRows(const TaskFuncParams& t, int32_t layerRow, Mix&& mix)
     });
 }
 
-auto g_channelMix = [](const SSmoothJob& c, const SSmoothSums& s, MP_RGB o, size_t) {
+auto g_channelMix = [](const SSmoothJob& c, const SFootprintSums& s, MP_RGB o, size_t) {
     return ChannelMix(c, s, o);
 };
-auto g_imageMix = [](const SSmoothJob& c, const SSmoothSums& s, MP_RGB o, size_t i) {
+auto g_imageMix = [](const SSmoothJob& c, const SFootprintSums& s, MP_RGB o, size_t i) {
     return ImageMix(s, o, c.mask[c.luminance[i]]);
 };
 
