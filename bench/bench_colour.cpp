@@ -18,7 +18,6 @@ void RunKernel(benchmark::State& state, const char* name, MP_Params controls)
 void BM_Memcpy(benchmark::State& state)
 {
     mp_bench::MemcpyOf(state, mp_bench::Ramp());
-    mp_bench::PerMegapixel(state);
 }
 
 }  // namespace

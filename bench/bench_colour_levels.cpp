@@ -38,7 +38,6 @@ void RunKernel(benchmark::State& state, const char* name, MP_Params controls)
 void BM_Memcpy(benchmark::State& state)
 {
     mp_bench::MemcpyOf(state, mp_bench::Ramp<3000>());
-    mp_bench::PerMegapixel(state);
 }
 
 }  // namespace

@@ -93,13 +93,7 @@ void SetUp() { mp_bench::SetUpOnce(); }
 void BM_Memcpy(benchmark::State& state)
 {
     SetUp();
-    const auto& src = Source();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::MemcpyOf(state, Source(), kMegapixels);
 }
 
 void BM_Kernel(benchmark::State& state)
@@ -108,13 +102,7 @@ void BM_Kernel(benchmark::State& state)
     const SBenchKernel& k = kKernels[state.range(0)];
     state.SetLabel(k.name);
     auto src = Source();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        MP_Params p = Controls(k);
-        benchmark::DoNotOptimize(MP_DispatchKernel(k.name, kWidth, kHeight, src.data(), dst.data(),
-                                                   6, 6, &p, -1, 0.0f, 1.0f));
-    }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::RunKernel(state, k.name, src, kWidth, kHeight, Controls(k));
 }
 
 #if MP_HAVE_OPENCV
@@ -138,7 +126,7 @@ void BM_OpenCVBilateral(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
         benchmark::ClobberMemory();
     }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 #endif
 

@@ -18,7 +18,6 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -54,31 +53,14 @@ MP_Params Defaults(EDeNoiseLumVariant v, float quality)
     return mp_bench::Controls({0.3f, quality}, s.curveRow, s.layerRow);
 }
 
-void RunKernelOn(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality,
-                 std::vector<uint16_t>& src, int32_t w, int32_t h)
-{
-    MP_SetThreadCountInternal(ThreadCount());
-    std::vector<uint16_t> dst(src.size());
-    double ms = 0.0;
-    for (auto _ : state) {
-        MP_Params p = Defaults(v, quality);
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            MP_DispatchKernel(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
-    const double mp = double(w) * h * 1e-6 * double(state.iterations());
-    state.counters["ms_per_MP"] = ms / mp;
-}
-
 void RunKernel(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality)
 {
-    RunKernelOn(state, name, v, quality, Source(), kW, kH);
+    mp_bench::RunKernel(state, name, Source(), kW, kH, Defaults(v, quality));
 }
 
 void RunKernelCrop(benchmark::State& state, const char* name, EDeNoiseLumVariant v, float quality)
 {
-    RunKernelOn(state, name, v, quality, Crop(), kCropW, kCropH);
+    mp_bench::RunKernel(state, name, Crop(), kCropW, kCropH, Defaults(v, quality));
 }
 
 #if MP_HAVE_OPENCV
@@ -93,36 +75,19 @@ void BM_OpenCVNlMeansCrop(benchmark::State& state)
     cv::cvtColor(cv::Mat(kCropH, kCropW, CV_16UC3, Crop().data()), bgr, cv::COLOR_RGB2BGR);
     bgr.convertTo(image, CV_8UC3, 1.0 / 257.0);
     cv::Mat out(kCropH, kCropW, CV_8UC3);
-    double ms = 0.0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
         cv::fastNlMeansDenoisingColored(image, out, 10.0f, 10.0f, 7, 21);
         benchmark::DoNotOptimize(out.data);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    const double mp = double(kCropW) * kCropH * 1e-6 * double(state.iterations());
-    state.counters["ms_per_MP"] = ms / mp;
+    mp_bench::PerMegapixel(state, double(kCropW) * kCropH / 1e6);
 }
 #endif
 
-void BM_Memcpy(benchmark::State& state)
-{
-    std::vector<uint16_t>& src = Source();
-    std::vector<uint16_t> dst(src.size());
-    double ms = 0.0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
-    const double mp = double(kW) * kH * 1e-6 * double(state.iterations());
-    state.counters["ms_per_MP"] = ms / mp;
-}
+void BM_Memcpy(benchmark::State& state) { mp_bench::MemcpyOf(state, Source()); }
 
 }  // namespace
 
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(RunKernel, DeNoiseLumHD, "MP_calcPixelDeNoiseLumHD", MP_DENOISELUM_HD, 0.223f)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(RunKernel, DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD",

@@ -84,13 +84,7 @@ void SetUp() { mp_bench::SetUpOnce(); }
 void BM_Memcpy(benchmark::State& state)
 {
     SetUp();
-    const auto src = Image(true);
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::MemcpyOf(state, Image(true), kMegapixels);
 }
 
 // Detail recovery reads the reference as its source and the noisy image as
@@ -112,7 +106,7 @@ void BM_Kernel(benchmark::State& state)
         benchmark::DoNotOptimize(MP_DispatchKernel(k.name, kWidth, kHeight, src, dst.data(), 6, 6,
                                                    &p, -1, 0.0f, 1.0f));
     }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 
 }  // namespace

@@ -47,31 +47,14 @@ MP_Params Controls(const SKernelCase& k)
 
 void AllThreads() { MP_SetThreadCountInternal(ThreadCount()); }
 
-void PerMegapixel(benchmark::State& state)
-{
-    // Inverted rate: elapsed seconds over iterations x megapixels.
-    state.counters["s_per_MP"] =
-        benchmark::Counter(double(state.iterations()) * (double(kW) * kH / 1e6),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void RunKernel(benchmark::State& state, SKernelCase k)
 {
-    AllThreads();
-    std::vector<uint16_t>& src = Source();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        MP_Params p = Controls(k);
-        benchmark::DoNotOptimize(
-            MP_DispatchKernel(k.name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
-    }
-    PerMegapixel(state);
+    mp_bench::RunKernel(state, k.name, Source(), kW, kH, Controls(k));
 }
 
 void BM_Memcpy(benchmark::State& state)
 {
     mp_bench::MemcpyOf(state, Source());
-    PerMegapixel(state);
 }
 
 // Plain 3 x 3 median of the interior samples: nine direct loads and the
@@ -142,7 +125,7 @@ void BM_PlainMedian3x3(benchmark::State& state)
         MP_RunRowPass(PlainMedianRows, t, kW, kH);
         benchmark::ClobberMemory();
     }
-    PerMegapixel(state);
+    mp_bench::PerMegapixel(state);
 }
 
 #if MP_HAVE_OPENCV
@@ -159,7 +142,7 @@ void BM_OpenCVMedian3x3(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
         benchmark::ClobberMemory();
     }
-    PerMegapixel(state);
+    mp_bench::PerMegapixel(state);
 }
 #endif
 
@@ -176,6 +159,8 @@ BENCHMARK(BM_PlainMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRe
 #if MP_HAVE_OPENCV
 BENCHMARK(BM_OpenCVMedian3x3)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 #endif
+// Reference kernel: one row per kernel, at the catalogue's default controls,
+// timed beside a plain memcpy of the image (and OpenCV's median when there).
 // "Schärfe" 0.5.
 MP_SMALL_KERNEL(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", {0.5f}, 1, 1, 2);
 // "Grenzwert" 0.25, "Iterationen" 0.30 (three passes), "Glätten" 0.

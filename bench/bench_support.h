@@ -1,7 +1,7 @@
 // Set-up shared by the kernel benchmarks: the 6000 x 4000 RGB48 test image,
 // parameter blocks of control values with a flat curve and a plain layer,
-// the thread count, the counters, and the per-kernel run beside a memcpy of
-// the image.
+// the thread count, the one counter ("ms/MP") and the one kernel runner,
+// beside a memcpy of the image.
 #pragma once
 
 #include "MP_Core.h"
@@ -77,17 +77,21 @@ inline int32_t ThreadCount()
     return std::max(1, int32_t(std::thread::hardware_concurrency()));
 }
 
-// The "ms/MP" counter of the per-pixel colour benchmarks.
-inline void PerMegapixel(benchmark::State& state)
+// The benchmarks' one counter, "ms/MP": milliseconds per megapixel of one
+// iteration (`megapixels` per iteration; the full image by default), from
+// the time the benchmark measures (real time where it says UseRealTime).
+inline void PerMegapixel(benchmark::State& state, double megapixels = double(kW) * kH / 1e6)
 {
     state.counters["ms/MP"] =
-        benchmark::Counter(double(state.iterations()) * (double(kW) * kH / 1e6) / 1e3,
+        benchmark::Counter(double(state.iterations()) * megapixels / 1e3,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// A kernel by name on the ramp `src` with all threads.
-inline void RunKernelOn(benchmark::State& state, std::vector<uint16_t>& src, const char* name,
-                        const MP_Params& controls)
+// The benchmarks' one kernel runner: a kernel by name on `src` (w x h,
+// RGB48) with all threads, the controls copied afresh for every run;
+// "ms/MP".
+inline void RunKernel(benchmark::State& state, const char* name, std::vector<uint16_t>& src,
+                      int32_t w, int32_t h, const MP_Params& controls)
 {
     MP_BuildGlobalTables();
     MP_SetThreadCountInternal(ThreadCount());
@@ -95,9 +99,16 @@ inline void RunKernelOn(benchmark::State& state, std::vector<uint16_t>& src, con
     for (auto _ : state) {
         MP_Params p = controls;
         benchmark::DoNotOptimize(
-            MP_DispatchKernel(name, kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
+            MP_DispatchKernel(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f));
     }
-    PerMegapixel(state);
+    PerMegapixel(state, double(w) * h / 1e6);
+}
+
+// The same on a full-size image.
+inline void RunKernelOn(benchmark::State& state, std::vector<uint16_t>& src, const char* name,
+                        const MP_Params& controls)
+{
+    RunKernel(state, name, src, kW, kH, controls);
 }
 
 // Global tables and the ideal thread count, once per program.
@@ -111,21 +122,17 @@ inline void SetUpOnce()
     }
 }
 
-// The "s_per_MP" counter: elapsed seconds per iteration over `megapixels`.
-inline void SecondsPerMegapixel(benchmark::State& state, double megapixels)
-{
-    state.counters["s_per_MP"] = benchmark::Counter(
-        megapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// A memcpy of `src`, the floor the kernels are measured against.
-inline void MemcpyOf(benchmark::State& state, const std::vector<uint16_t>& src)
+// A memcpy of `src`, the floor the kernels are measured against; "ms/MP"
+// over `megapixels`.
+inline void MemcpyOf(benchmark::State& state, const std::vector<uint16_t>& src,
+                     double megapixels = double(kW) * kH / 1e6)
 {
     std::vector<uint16_t> dst(src.size());
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
         benchmark::ClobberMemory();
     }
+    PerMegapixel(state, megapixels);
 }
 
 }  // namespace mp_bench

@@ -160,6 +160,18 @@ struct MP_BlendSetup {
 // on this block for a w x h image; otherwise g is 1 for every pixel.
 MP_BlendSetup MP_GetBlendSetup(const MP_Params* params, int32_t layerRow, int32_t w, int32_t h);
 
+// The same with a method and opacity the kernel has already read (method
+// taken as it is; a method outside 1..31 blends like 0).
+inline MP_BlendSetup MP_GetBlendSetupWith(const MP_Params* params, int32_t w, int32_t h,
+                                          int32_t method, float opacity)
+{
+    MP_BlendSetup s = MP_GetBlendSetup(params, -1, w, h);
+    s.method = method;
+    s.opacity = opacity;
+    s.blends = s.method > 0 || s.opacity < 1.0f || s.geometry;
+    return s;
+}
+
 // Whether a kernel picks its blending worker variant (call after
 // MP_PrepareGeometry).
 bool MP_KernelBlends(const MP_Params* params, int32_t layerRow, int32_t w, int32_t h);

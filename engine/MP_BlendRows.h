@@ -16,10 +16,11 @@
 //     void My_Rows1(TaskFuncParams t) { MP_PixelRows<SMyEffect, true, SMyJob>(t); }
 //     void My_Rows2(TaskFuncParams t) { MP_PixelRows<SMyEffect, false, SMyJob>(t); }
 //
-// Effect of a whole row computed elsewhere (neighbourhood kernels): the
-// blending worker hands each pixel to MP_BlendRow with a functor
-// (x, o) -> e, and picks what geometry opacity 0 leaves: the original sample
-// copied, or taken through float and stored again.
+// Neighbourhood kernels whose effect needs more than the pixel: the worker
+// pair runs on MP_BlendRowsOf (or the blending worker hands its pixels to
+// MP_BlendRow or MP_BlendPixel) with a functor that gives the effect colour,
+// and picks what geometry opacity 0 leaves: the original sample copied, or
+// taken through float and stored again.
 #pragma once
 
 #include "MP_Blend.h"
@@ -33,6 +34,21 @@ enum class EMPOutside {
     Copy,      // the original's samples, unchanged
     RoundTrip  // the original taken to float and stored (may come out one unit lower)
 };
+
+// One pixel of a blending worker whose original o is already loaded:
+// geometry opacity 0 stores o; otherwise effect(o) goes through the final
+// blend. The effect is computed only where it is seen.
+template <class Effect>
+inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
+                          Effect&& effect)
+{
+    const float g = MP_BlendGeometry(bs, x, y);
+    if (g <= 0.0f) {
+        MP_StoreRGB(dst, o);
+        return;
+    }
+    MP_BlendStore(bs, o, effect(o), g, dst);
+}
 
 // One row of a blending worker: pixels [x0, x1) of row y, original from
 // `src`, output to `dst` (both at the row's pixel x0); effect(x, o) gives
@@ -52,6 +68,30 @@ inline void MP_BlendRow(const MP_BlendSetup& bs, int32_t y, int32_t x0, int32_t 
         }
         const MP_RGB o = MP_LoadRGB(src);
         MP_BlendStore(bs, o, effect(x, o), g, dst);
+    }
+}
+
+// The rows of a worker pair over the context's image, rows [begin, end):
+// the blending worker (Blend) reads the blend setup of layer row `layerRow`
+// once and ends every pixel through MP_BlendRow with effect(y, x, o); the
+// plain worker hands each whole row to plainRow(y, source row, destination
+// row).
+template <bool Blend, EMPOutside Outside, class PlainRow, class Effect>
+void MP_BlendRowsOf(const TaskFuncParams& t, const SJobContext& c, int32_t layerRow,
+                    PlainRow&& plainRow, Effect&& effect)
+{
+    const size_t stride = size_t(c.width) * 3;
+    MP_BlendSetup bs;
+    if constexpr (Blend)
+        bs = MP_GetBlendSetup(t.params, layerRow, c.width, c.height);
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const uint16_t* s = c.source + size_t(y) * stride;
+        uint16_t* d = c.destination + size_t(y) * stride;
+        if constexpr (Blend)
+            MP_BlendRow<Outside>(bs, y, 0, c.width, s, d,
+                                 [&](int32_t x, MP_RGB o) { return effect(y, x, o); });
+        else
+            plainRow(y, s, d);
     }
 }
 

@@ -20,10 +20,13 @@ void MP_FrameFill(SJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t*
 }
 
 MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
-                            uint16_t* src, uint16_t* dst, MP_Params* params)
+                            uint16_t* src, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
+                            MP_Params* params)
 {
     if (w <= 0 || h <= 0)
         return {false, MP_SUCCESS};
+    if (rows.rgb48 && (srcBpp != 6 || dstBpp != 6))
+        return {false, MP_OUTOFMEMORY};
     if (rows.geometry >= 0 && MP_PrepareGeometry(w, h, rows.geometry, params) != MP_SUCCESS)
         return {false, MP_OUTOFMEMORY};
     MP_FrameFill(c, w, h, src, dst, params, rows.layer);

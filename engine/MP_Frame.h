@@ -13,7 +13,7 @@
 //         ... read the controls, take the buffers (MP_OUTOFMEMORY before any pass) ...
 //         SMyJob& c = g_job;
 //         c = SMyJob{};
-//         const MP_FrameStart s = MP_BeginFrame(c, kRows, w, h, src, dst, params);
+//         const MP_FrameStart s = MP_BeginFrame(c, kRows, w, h, src, dst, sbpp, dbpp, params);
 //         if (!s.run)
 //             return s.result;
 //         c.k = ...;                                          // the kernel's own fields
@@ -36,6 +36,7 @@
 struct MP_FrameRows {
     int32_t layer = -1;
     int32_t geometry = -1;
+    bool rgb48 = false;  // the workers read and write 6 bytes per pixel: other sizes fail
 };
 
 // What MP_BeginFrame decided: run the passes, or return `result` at once.
@@ -51,12 +52,14 @@ void MP_FrameFill(SJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t*
                   MP_Params* params, int32_t layerRow);
 
 // The start of an entry: an image without pixels returns MP_SUCCESS and
-// touches nothing; geometry tables that cannot be had return
-// MP_OUTOFMEMORY; otherwise the geometry of rows.geometry is prepared (when
-// the kernel has the row), the head is filled (MP_FrameFill) and the passes
-// may run.
+// touches nothing; bytes per pixel other than 6 return MP_OUTOFMEMORY for a
+// kernel that says rgb48 (its intermediate images and final copy assume
+// 6); geometry tables that cannot be had return MP_OUTOFMEMORY; otherwise
+// the geometry of rows.geometry is prepared (when the kernel has the row),
+// the head is filled (MP_FrameFill) and the passes may run.
 MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
-                            uint16_t* src, uint16_t* dst, MP_Params* params);
+                            uint16_t* src, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
+                            MP_Params* params);
 
 // The task record of a context's passes: its params and the context.
 inline TaskFuncParams MP_FrameRecord(SJobContext& c)
@@ -71,11 +74,7 @@ inline TaskFuncParams MP_FrameRecord(SJobContext& c)
 // the head, geometry as prepared for the block and the context's size.
 inline MP_BlendSetup MP_FrameBlendSetup(const SJobContext& c, const MP_Params* params)
 {
-    MP_BlendSetup s = MP_GetBlendSetup(params, -1, c.width, c.height);
-    s.method = c.method;
-    s.opacity = c.opacity;
-    s.blends = s.method > 0 || s.opacity < 1.0f || s.geometry;
-    return s;
+    return MP_GetBlendSetupWith(params, c.width, c.height, c.method, c.opacity);
 }
 
 // Whether the blending worker is needed: method > 0, opacity < 1 or a

@@ -104,9 +104,15 @@ void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries)
 
 void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height)
 {
+    MP_RunRowPassCapped(worker, tfp, width, height, threadCount());
+}
+
+void MP_RunRowPassCapped(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                         int32_t maxSlices)
+{
     tfp.x0 = 0;
     tfp.x1 = width;
-    runSlices(worker, tfp, threadCount(), height, 0);
+    runSlices(worker, tfp, std::clamp(threadCount(), 1, std::max(1, maxSlices)), height, 0);
 }
 
 void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first)

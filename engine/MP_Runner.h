@@ -45,6 +45,11 @@ void MP_RunTablePass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t entries = 6
 // Row pass: rows 0..height-1 in N slices, columns x0 = 0, x1 = width; one join.
 void MP_RunRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height);
 
+// The same in at most maxSlices slices (a pass whose per-slice sums have
+// that many slots); slice i gets index i.
+void MP_RunRowPassCapped(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                         int32_t maxSlices);
+
 // Column or table-row pass: items first..first+total-1 in N slices (begin and
 // end carry absolute values); one join. Rows x0/x1 are left as in the template.
 void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int32_t first = 0);

@@ -23,7 +23,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseBilateral.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "MP_Core.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 
 #include <cstdint>
 #include <memory>

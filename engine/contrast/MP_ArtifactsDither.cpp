@@ -100,17 +100,16 @@ inline void AddShare(uint16_t* v, int32_t share)
 // geometry opacity is 0 keep their value and diffuse nothing.
 template <typename WeightOf>
 void Diffuse(int32_t w, int32_t h, uint16_t* work, uint16_t* dst, const MP_Params* p,
-             int32_t geometryRow, int32_t method, float opacity, float levels, float unit,
+             int32_t method, float opacity, float levels, float unit,
              float progressShare, float progressBase, WeightOf weightOf)
 {
     const float step = 1.0f / levels;
-    const bool geometry = p->geometry_needed != 0;
+    const MP_BlendSetup bs = MP_GetBlendSetupWith(p, w, h, method, opacity);
     const int32_t offsets[4][3] = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
-            const float A = geometry ? MP_calcGeometryMethodOpacity(x, y, w, h, geometryRow, p)
-                                     : 1.0f;
+            const float A = MP_BlendGeometry(bs, x, y);
             if (A <= 0.0f)
                 continue;
             const MP_RGB o = MP_LoadRGB(dst + i);
@@ -130,10 +129,7 @@ void Diffuse(int32_t w, int32_t h, uint16_t* work, uint16_t* dst, const MP_Param
                 for (int32_t ch = 0; ch < 3; ++ch)
                     AddShare(work + j + ch, (weightOf(j, ch) * n[2] * E[ch]) >> 11);
             }
-            MP_RGB r = MP_calcLayerMethodOpacity(o, {q[0], q[1], q[2]}, method, opacity);
-            if (A < 1.0f)
-                r = MP_ApplyCurve(o, r, A);
-            MP_StoreRGB(dst + i, r);
+            MP_BlendStore(bs, o, {q[0], q[1], q[2]}, A, dst + i);
         }
         if ((y & 1023) == 0)
             MP_ReportKernelProgress(int64_t(y) * progressShare + progressBase * h, h);
@@ -199,7 +195,7 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     MP_SetProgressTriple(MP_GetProgressHandle(), offset, span);
 
     const uint16_t* F = flat.get();
-    Diffuse(w, h, work.get(), dst, p, 4, int32_t(p->p[3][0]), p->p[3][1] * 0.01f, Q, 128.0f,
+    Diffuse(w, h, work.get(), dst, p, int32_t(p->p[3][0]), p->p[3][1] * 0.01f, Q, 128.0f,
             0.3f, 0.7f, [F](size_t j, int32_t) { return int32_t(F[j / 3]); });
     return MP_SUCCESS;
 }
@@ -222,7 +218,7 @@ int32_t MP_calcPixelDitherFS(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int
         return MP_OUTOFMEMORY;
     std::memcpy(work, dst, pixels * 6);
     const uint16_t* image = dst;
-    Diffuse(w, h, work, dst, p, 2, int32_t(p->p[1][0]), p->p[1][1] * 0.01f, Q, 512.0f, 1.0f,
+    Diffuse(w, h, work, dst, p, int32_t(p->p[1][0]), p->p[1][1] * 0.01f, Q, 512.0f, 1.0f,
             0.0f, [image](size_t j, int32_t ch) { return int32_t(image[j + ch]); });
     return MP_SUCCESS;
 }

@@ -2,6 +2,7 @@
 #include "contrast/MP_AuraGlare.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -57,34 +58,20 @@ void AuraRows(const TaskFuncParams& t)
     const auto& c = *static_cast<const SAuraJob*>(t.context);
     const float* gamma = MP_GetGammaTable();
     const float in = c.intensity;
-    MP_BlendSetup bs;
-    if constexpr (Blend)
-        bs = MP_GetBlendSetup(t.params, kLayerRow, c.width, c.height);
     const size_t stride = size_t(c.width) * 3;
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c.source + size_t(y) * stride;
-        const uint16_t* b = c.third + size_t(y) * stride;
-        uint16_t* d = c.destination + size_t(y) * stride;
-        if constexpr (Blend) {
-            for (int32_t x = 0; x < c.width; ++x) {
-                const size_t i = size_t(x) * 3;
-                const float g = MP_BlendGeometry(bs, x, y);
-                if (g <= 0.0f) {
-                    MP_CopyPixel(d + i, s + i);
-                    continue;
-                }
-                const MP_RGB o = MP_LoadRGB(s + i);
-                const MP_RGB bl = MP_LoadRGB(b + i);
-                const MP_RGB e = {Aura(gamma[Index16(o.r * 65535.0f)], bl.r, in),
-                                  Aura(gamma[Index16(o.g * 65535.0f)], bl.g, in),
-                                  Aura(gamma[Index16(o.b * 65535.0f)], bl.b, in)};
-                MP_BlendStore(bs, o, e, g, d + i);
-            }
-        } else {
+    MP_BlendRowsOf<Blend, EMPOutside::Copy>(
+        t, c, kLayerRow,
+        [&](int32_t y, const uint16_t* s, uint16_t* d) {
+            const uint16_t* b = c.third + size_t(y) * stride;
             for (size_t i = 0; i < stride; ++i)
                 d[i] = MP_StoreSampleUnclamped(Aura(gamma[s[i]], MP_SampleToFloat(b[i]), in));
-        }
-    }
+        },
+        [&](int32_t y, int32_t x, MP_RGB o) {
+            const MP_RGB bl = MP_LoadRGB(c.third + size_t(y) * stride + size_t(x) * 3);
+            return MP_RGB{Aura(gamma[Index16(o.r * 65535.0f)], bl.r, in),
+                          Aura(gamma[Index16(o.g * 65535.0f)], bl.g, in),
+                          Aura(gamma[Index16(o.b * 65535.0f)], bl.b, in)};
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -107,7 +94,7 @@ inline float Glare(float c, float mean, float s, const float* gamma, float scale
 
 // The processed colour of one pixel in the units of o; a window without
 // samples keeps the pixel.
-inline MP_RGB GlareColour(const SSmoothSums& sm, MP_RGB o, float s, float m, const float* gamma,
+inline MP_RGB GlareColour(const SFootprintSums& sm, MP_RGB o, float s, float m, const float* gamma,
                           float scale)
 {
     if (!(sm.w > 0.0f))
@@ -129,8 +116,8 @@ void GlareRows(const TaskFuncParams& t)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, kLayerRow, c.width, c.height);
-    MP_SmoothRows<Blend, false>(c, t, c.diffReciprocal, nullptr,
-                                [&](int32_t x, int32_t y, size_t i, const SSmoothSums& sm) {
+    MP_FootprintRows<Blend, false>(c, t, c.diffReciprocal, nullptr,
+                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& sm) {
         const uint16_t* sp = c.source + 3 * i;
         uint16_t* dp = c.destination + 3 * i;
         const float m = c.mask[c.luminance[i]];

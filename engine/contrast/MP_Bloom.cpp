@@ -2,6 +2,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
@@ -44,7 +45,7 @@ void NeonRows(const TaskFuncParams& t)
     const SNeonJob& c = Neon(t);
     const float* P = MP_GetFunctionTable();
     const float gk = c.gain * (1.0f / 32767.0f);
-    const bool geometry = masked && t.params->geometry_needed != 0;
+    const MP_BlendSetup bs = masked ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x) {
             const size_t k = size_t(y) * size_t(c.width) + size_t(x);
@@ -57,9 +58,7 @@ void NeonRows(const TaskFuncParams& t)
                 continue;
             }
             const MP_RGB c0 = MP_LoadRGB(s);
-            const float o = geometry ? MP_calcGeometryMethodOpacity(x, y, c.width, c.height,
-                                                                    kGeometryRow, t.params)
-                                     : 1.0f;
+            const float o = MP_BlendGeometry(bs, x, y);
             if (o <= 0.0f) {
                 MP_StoreRGB(out, c0);
                 continue;
@@ -70,10 +69,7 @@ void NeonRows(const TaskFuncParams& t)
                 const int32_t i = std::clamp(int32_t(in[ch] * 65535.0f), 0, 65535);
                 e[ch] = std::min(P[i] + c.colour[ch] * gm, 1.0f);
             }
-            MP_RGB r = MP_calcLayerMethodOpacity(c0, {e[0], e[1], e[2]}, c.method, c.opacity);
-            if (o < 1.0f)
-                r = MP_ApplyCurve(c0, r, o);
-            MP_StoreRGB(out, r);
+            MP_BlendStore(bs, c0, {e[0], e[1], e[2]}, o, out);
         }
 }
 
@@ -207,15 +203,13 @@ void BloomRows(const TaskFuncParams& t)
     const float* Q = MP_GetSqrtTable();
     const float* M = MP_GetGradationTable();
     const float s = c.strength;
-    const bool geometry = masked && t.params->geometry_needed != 0;
+    const MP_BlendSetup bs = masked ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x) {
             const size_t k = size_t(y) * size_t(c.width) + size_t(x);
             const MP_RGB c0 = MP_LoadRGB(c.source + k * 3);
             uint16_t* out = c.destination + k * 3;
-            const float o = geometry ? MP_calcGeometryMethodOpacity(x, y, c.width, c.height,
-                                                                    kGeometryRow, t.params)
-                                     : 1.0f;
+            const float o = MP_BlendGeometry(bs, x, y);
             if (o <= 0.0f) {
                 MP_StoreRGB(out, c0);
                 continue;
@@ -234,13 +228,10 @@ void BloomRows(const TaskFuncParams& t)
                 const float b = s * 1.7f * (a * a) + (1.0f - s) * in[ch];
                 e[ch] = std::min(m * b + (1.0f - m) * in[ch], 1.0f);
             }
-            MP_RGB r = {e[0], e[1], e[2]};
-            if (masked) {
-                r = MP_calcLayerMethodOpacity(c0, r, c.method, c.opacity);
-                if (o < 1.0f)
-                    r = MP_ApplyCurve(c0, r, o);
-            }
-            MP_StoreRGB(out, r);
+            if (masked)
+                MP_BlendStore(bs, c0, {e[0], e[1], e[2]}, o, out);
+            else
+                MP_StoreRGB(out, {e[0], e[1], e[2]});
         }
 }
 

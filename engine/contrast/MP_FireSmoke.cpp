@@ -109,6 +109,7 @@ void FireMerge(const TaskFuncParams& t)
 {
     const SFireJob& c = Fire(t);
     const int32_t w = c.imageWidth, h = c.imageHeight;
+    const MP_BlendSetup bs = MP_GetBlendSetupWith(t.params, w, h, c.method, c.opacity);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
@@ -116,10 +117,11 @@ void FireMerge(const TaskFuncParams& t)
             const MP_RGB s = MP_LoadRGB(c.source + k);
             const float g[3] = {c.glowScale * lg[0], c.glowScale * lg[1], c.glowScale * lg[2]};
             const float ratio = (1.0f + (g[0] + g[1] + g[2])) / (1.0f + (s.r + s.g + s.b));
-            MP_RGB e = {s.r + g[0] * ratio, s.g + g[1] * ratio, s.b + g[2] * ratio};
+            const MP_RGB e = {s.r + g[0] * ratio, s.g + g[1] * ratio, s.b + g[2] * ratio};
             if (layered)
-                e = MP_calcLayerMethodOpacity(s, e, c.method, c.opacity);
-            MP_StoreRGB(c.destination + k, e);  // clamps to 0..1
+                MP_BlendStore(bs, s, e, 1.0f, c.destination + k);  // the layer combo only
+            else
+                MP_StoreRGB(c.destination + k, e);  // clamps to 0..1
         }
 }
 
@@ -166,7 +168,6 @@ void MP_calcPixelFire_Rows3(TaskFuncParams t) { FireMerge<false>(t); }
 namespace
 {
 
-void PrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
 
 void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
 {
@@ -238,27 +239,18 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
 {
     const int32_t w = c.imageWidth, h = c.imageHeight;
     const size_t pixels = MP_PixelCount(w, h);
-    double t0 = MP_GetPerfCounter();
-    if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
+    if (!MP_StreakFrontStart(&c, reduced, p, kGeometryRow))
         return false;
-    c.source = reduced;
-    c.radius = MP_StreakTableRadius(p);
-    MP_StreakLuminanceStep(&c, std::max(1, MP_GetThreadCount()));
-    MP_FillStreakTables(c.radius);
-    PrintStep("%8.2f ms create tables\r\n", t0);
-    t0 = MP_GetPerfCounter();
-    MP_StreakGradientStep(&c);
-    PrintStep("%8.2f ms create gradient data\r\n", t0);
     c.field = static_cast<int16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
     if (!c.field)
         return false;
     c.plane = nullptr;  // the field took its place
-    t0 = MP_GetPerfCounter();
+    double t0 = MP_GetPerfCounter();
     MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
-    PrintStep("%8.2f ms smooth gradient data\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms smooth gradient data\r\n", t0);
     t0 = MP_GetPerfCounter();
     MP_FillStreakRandomField(c.field, w, h);
-    PrintStep("%8.2f ms create random vector field\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms create random vector field\r\n", t0);
     return true;
 }
 
@@ -280,12 +272,9 @@ int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     const float a = p->p[3][0];
     const float target = p->p[2][0] * p->p[2][0] * 10.0f * (pf + 1.0f) + 0.25f;
 
-    auto* reduced = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    uint16_t* reduced = MP_StreakBegin(&c, w, h, src, srcBpp, dstBpp, p);
     if (!reduced)
         return MP_OUTOFMEMORY;
-    MP_ReduceStreakContrast(w, h, src, reduced, srcBpp, dstBpp, p);
-    c.plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
-    c.gradient = static_cast<uint16_t*>(std::malloc(pixels * 6));
     c.glow = static_cast<int64_t*>(std::malloc(pixels * 3 * sizeof(int64_t)));
     if (!c.plane || !c.gradient || !c.glow || !FireFrontEnd(c, reduced, p)) {
         FreeFire(c, reduced);
@@ -306,7 +295,7 @@ int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
         MP_RescaleStreakSlopes(c.gradient, pixels, c.cohesion);
     MP_TransposeRGB48(src, tmp, w, h, true);
     MP_TransposeRGB48(c.gradient, tmp, w, h, true);
-    PrintStep("%8.2f ms Rotate Buffer\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms Rotate Buffer\r\n", t0);
 
     t0 = MP_GetPerfCounter();
     std::memset(c.glow, 0, pixels * 3 * sizeof(int64_t));
@@ -314,27 +303,27 @@ int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     c.width = h;
     c.height = w;
     MP_RunStreakBands(MP_calcPixelFire_Rows1, w, 8, &c, p);
-    PrintStep("%8.2f ms calc streaks\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms calc streaks\r\n", t0);
     t0 = MP_GetPerfCounter();
     MP_TransposeRGB48(src, tmp, w, h, false);
     std::free(tmp);
     c.width = w;
     c.height = h;
-    PrintStep("%8.2f ms rotate Back\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms rotate Back\r\n", t0);
 
     NormaliseGlow(c, target);
     const int32_t ar = int32_t(float(w + h) * 0.2f * std::sqrt(pf));
     t0 = MP_GetPerfCounter();
     RunFireMerge(ar > 0 ? MP_calcPixelFire_Rows3 : MP_calcPixelFire_Rows2, c, src, dst,
                  1.0f - 0.5f * a);
-    PrintStep("%8.2f ms merge base\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms merge base\r\n", t0);
     if (ar > 0) {
         t0 = MP_GetPerfCounter();
         MP_BoxBlurRGBF(ar, 5, h, w, c.light, c.light, 12, 12);
-        PrintStep("%8.2f ms soften\r\n", t0);
+        MP_StreakPrintStep("%8.2f ms soften\r\n", t0);
         t0 = MP_GetPerfCounter();
         RunFireMerge(MP_calcPixelFire_Rows2, c, dst, dst, 2.0f * a);
-        PrintStep("%8.2f ms merge\r\n", t0);
+        MP_StreakPrintStep("%8.2f ms merge\r\n", t0);
     }
     FreeFire(c, nullptr);
     return MP_SUCCESS;

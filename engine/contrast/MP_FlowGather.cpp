@@ -200,13 +200,15 @@ void MP_calcPixelFluidKirlian_Rows1(TaskFuncParams t) { GatherRows(t); }
 void MP_calcPixelSoftKirlian_Rows2(TaskFuncParams t)
 {
     const SGatherJob& c = Gather(t);
+    const MP_BlendSetup bs =
+        MP_GetBlendSetupWith(t.params, c.imageWidth, c.imageHeight, c.method, c.opacity);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.imageWidth; ++x) {
             const size_t k = (size_t(y) * size_t(c.imageWidth) + size_t(x)) * 3;
             const MP_RGB o = MP_LoadRGB(c.source + k);
             const float* g = c.gather + k;
             const MP_RGB e = {g[0] * MP_INV65535, g[1] * MP_INV65535, g[2] * MP_INV65535};
-            MP_StoreRGB(c.destination + k, MP_calcLayerMethodOpacity(o, e, c.method, c.opacity));
+            MP_BlendStore(bs, o, e, 1.0f, c.destination + k);  // the layer combo only
         }
 }
 
@@ -214,12 +216,11 @@ void MP_calcPixelFluidKirlian_Rows2(TaskFuncParams t)
 {
     const SGatherJob& c = Gather(t);
     const int32_t w = c.imageWidth, h = c.imageHeight;
-    const bool geometry = t.params && t.params->geometry_needed != 0;
+    const MP_BlendSetup bs = MP_GetBlendSetupWith(t.params, w, h, c.method, c.opacity);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
-            const float A =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, t.params) : 1.0f;
+            const float A = MP_BlendGeometry(bs, x, y);
             if (A <= 0.0f) {
                 MP_CopyPixel(c.destination + k, c.source + k);
                 continue;
@@ -227,10 +228,7 @@ void MP_calcPixelFluidKirlian_Rows2(TaskFuncParams t)
             const MP_RGB o = MP_LoadRGB(c.source + k);
             const float* g = c.gather + (size_t(x) * size_t(h) + size_t(y)) * 3;
             const MP_RGB e = {g[0] * MP_INV65535, g[1] * MP_INV65535, g[2] * MP_INV65535};
-            MP_RGB r = MP_calcLayerMethodOpacity(o, e, c.method, c.opacity);
-            if (A < 1.0f)
-                r = MP_ApplyCurve(o, r, A);
-            MP_StoreRGB(c.destination + k, r);
+            MP_BlendStore(bs, o, e, A, c.destination + k);
         }
 }
 

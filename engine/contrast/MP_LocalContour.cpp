@@ -3,6 +3,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -103,9 +104,9 @@ void RunBands(const SWindowControls& wc, MP_TaskFunc masked, MP_TaskFunc plain, 
     MP_RunRowBands(blends ? masked : plain, tfp, w, h, 1);
 }
 
-// Runs pixel(x, y, pixel index, window) over the task's rows, with the
-// window of the pass (false: no wrap table in panorama mode, the rows are
-// left as they are).
+// Runs pixel(context, window, blend setup, x, y, pixel index) over the
+// task's rows, with the window of the pass (false: no wrap table in
+// panorama mode, the rows are left as they are).
 template <class Pixel>
 void ForEachPixel(TaskFuncParams t, Pixel&& pixel)
 {
@@ -114,32 +115,10 @@ void ForEachPixel(TaskFuncParams t, Pixel&& pixel)
     SLuminanceWindow win = MP_MakeLuminanceWindow(c, g_range);
     if (MP_GetPanoramaMode() != 0 && !(win.wrap = wrap.Build(c.width, c.radius)))
         return;
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, c.params);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x)
-            pixel(c, win, x, y, int64_t(y) * c.width + x);
-}
-
-// Final steps of the masked workers: layer method, geometry opacity, store.
-inline void StoreBlended(const SContourContext& c, MP_RGB o, MP_RGB e, float a, uint16_t* out)
-{
-    e = MP_calcLayerMethodOpacity(o, e, c.method, c.opacity);
-    if (a < 1.0f)
-        e = {a * e.r + (1.0f - a) * o.r, a * e.g + (1.0f - a) * o.g, a * e.b + (1.0f - a) * o.b};
-    out[0] = MP_StoreSample(e.r);
-    out[1] = MP_StoreSample(e.g);
-    out[2] = MP_StoreSample(e.b);
-}
-
-inline MP_RGB LoadRGB(const uint16_t* px)
-{
-    return {MP_SampleToFloat(px[0]), MP_SampleToFloat(px[1]), MP_SampleToFloat(px[2])};
-}
-
-inline float GeometryOpacity(const SContourContext& c, int32_t x, int32_t y)
-{
-    return c.params->geometry_needed != 0
-               ? MP_calcGeometryMethodOpacity(x, y, c.width, c.height, kGeometryRow, c.params)
-               : 1.0f;
+            pixel(c, win, bs, x, y, int64_t(y) * c.width + x);
 }
 
 // ---------------------------------------------------------------------------
@@ -219,26 +198,24 @@ void MP_calcPixelColorContrast_Lut(TaskFuncParams t)
 
 void MP_calcPixelLocalContour_Rows1(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, int32_t x,
-                       int32_t y, int64_t i) {
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
+                       const MP_BlendSetup& bs, int32_t x, int32_t y, int64_t i) {
         uint16_t* out = c.destination + i * 3;
-        const MP_RGB o = LoadRGB(c.source + i * 3);
-        const float a = GeometryOpacity(c, x, y);
+        const MP_RGB o = MP_LoadRGB(c.source + i * 3);
+        const float a = MP_BlendGeometry(bs, x, y);
         if (a <= 0.0f) {
-            out[0] = MP_StoreSample(o.r);
-            out[1] = MP_StoreSample(o.g);
-            out[2] = MP_StoreSample(o.b);
+            MP_StoreRGB(out, o);
             return;
         }
-        StoreBlended(c, o, Contour(c, win, x, y, c.luminance[i], o), a, out);
+        MP_BlendStore(bs, o, Contour(c, win, x, y, c.luminance[i], o), a, out);
     });
 }
 
 void MP_calcPixelLocalContour_Rows2(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, int32_t x,
-                       int32_t y, int64_t i) {
-        const MP_RGB e = Contour(c, win, x, y, c.luminance[i], LoadRGB(c.source + i * 3));
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
+                       const MP_BlendSetup&, int32_t x, int32_t y, int64_t i) {
+        const MP_RGB e = Contour(c, win, x, y, c.luminance[i], MP_LoadRGB(c.source + i * 3));
         uint16_t* out = c.destination + i * 3;
         out[0] = MP_StoreSample(e.r);
         out[1] = MP_StoreSample(e.g);
@@ -248,15 +225,13 @@ void MP_calcPixelLocalContour_Rows2(TaskFuncParams t)
 
 void MP_calcPixelColorContrast_Rows1(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, int32_t x,
-                       int32_t y, int64_t i) {
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
+                       const MP_BlendSetup& bs, int32_t x, int32_t y, int64_t i) {
         uint16_t* out = c.destination + i * 3;
-        const MP_RGB o = LoadRGB(c.source + i * 3);
-        const float a = GeometryOpacity(c, x, y);
+        const MP_RGB o = MP_LoadRGB(c.source + i * 3);
+        const float a = MP_BlendGeometry(bs, x, y);
         if (a <= 0.0f) {
-            out[0] = MP_StoreSample(o.r);
-            out[1] = MP_StoreSample(o.g);
-            out[2] = MP_StoreSample(o.b);
+            MP_StoreRGB(out, o);
             return;
         }
         const MP_Params& p = *c.params;
@@ -266,16 +241,16 @@ void MP_calcPixelColorContrast_Rows1(TaskFuncParams t)
         const MP_RGB e = ColourContrast(c, win, x, y, l0, k0, o, m);
         const MP_RGB mixed = {e.r * m + o.r * (1.0f - m), e.g * m + o.g * (1.0f - m),
                               e.b * m + o.b * (1.0f - m)};
-        StoreBlended(c, o, mixed, a, out);
+        MP_BlendStore(bs, o, mixed, a, out);
     });
 }
 
 void MP_calcPixelColorContrast_Rows2(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, int32_t x,
-                       int32_t y, int64_t i) {
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
+                       const MP_BlendSetup&, int32_t x, int32_t y, int64_t i) {
         const int32_t k0 = c.luminance[i];
-        const MP_RGB o = LoadRGB(c.source + i * 3);
+        const MP_RGB o = MP_LoadRGB(c.source + i * 3);
         float m;
         const MP_RGB e = ColourContrast(c, win, x, y, float(k0) * MP_INV65535, k0, o, m);
         const float me = 65535.0f * m;

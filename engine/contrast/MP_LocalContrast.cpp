@@ -4,6 +4,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -81,7 +82,7 @@ bool TaskWindow(const SLocalContrastContext& c, SWindowWrap& wrap, SLuminanceWin
     return win.wrap != nullptr;
 }
 
-void MaskedRows(TaskFuncParams t, int32_t geometryRow)
+void MaskedRows(TaskFuncParams t)
 {
     const auto& c = *static_cast<const SLocalContrastContext*>(t.context);
     const int32_t w = c.width;
@@ -89,22 +90,19 @@ void MaskedRows(TaskFuncParams t, int32_t geometryRow)
     SLuminanceWindow win;
     if (!TaskWindow(c, wrap, win))
         return;
-    const bool geometry = c.params->geometry_needed != 0;
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, c.params);
     const float k = c.strength;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* lum = c.luminance + int64_t(y) * w;
         const uint16_t* mask = c.mask + int64_t(y) * w;
         for (int32_t x = 0; x < w; ++x) {
             const int64_t i = (int64_t(y) * w + x) * 3;
-            const float a =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, w, c.height, geometryRow, c.params)
-                         : 1.0f;
+            const float a = MP_BlendGeometry(bs, x, y);
             if (a <= 0.0f) {
                 std::memmove(c.destination + i, c.source + i, 6);
                 continue;
             }
-            const MP_RGB o = {MP_SampleToFloat(c.source[i]), MP_SampleToFloat(c.source[i + 1]),
-                              MP_SampleToFloat(c.source[i + 2])};
+            const MP_RGB o = MP_LoadRGB(c.source + i);
             MP_RGB e = o;
             const int32_t m = mask[x];
             if (m > 255) {
@@ -127,13 +125,7 @@ void MaskedRows(TaskFuncParams t, int32_t geometryRow)
                 };
                 e = {mix(o.r), mix(o.g), mix(o.b)};
             }
-            e = MP_calcLayerMethodOpacity(o, e, c.method, c.opacity);
-            if (a < 1.0f)
-                e = {a * e.r + (1.0f - a) * o.r, a * e.g + (1.0f - a) * o.g,
-                     a * e.b + (1.0f - a) * o.b};
-            c.destination[i] = MP_StoreSample(e.r);
-            c.destination[i + 1] = MP_StoreSample(e.g);
-            c.destination[i + 2] = MP_StoreSample(e.b);
+            MP_BlendStore(bs, o, e, a, c.destination + i);
         }
     }
 }
@@ -372,8 +364,8 @@ void MP_calcPixelLocalContrast_Rows(TaskFuncParams t)
     }
 }
 
-void MP_calcPixelLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t, 4); }
-void MP_calcPixelMaskLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t, 9); }
+void MP_calcPixelLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t); }
+void MP_calcPixelMaskLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t); }
 
 int32_t MP_calcPixelLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)

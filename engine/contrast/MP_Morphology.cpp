@@ -162,27 +162,22 @@ void DopplerRows(const TaskFuncParams& t)
     float wts[kTableSide * kTableSide];
     const int32_t d = DopplerWeights(c, wts);
     const float* curve = MP_GetGradationTable();
-    const bool geometry = masked && t.params->geometry_needed != 0;
+    const MP_BlendSetup bs = masked ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x) {
             const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
             const MP_RGB s = MP_LoadRGB(c.source + i);
             uint16_t* out = c.destination + i;
-            const float g =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, c.width, c.height, kGeometryRow,
-                                                        t.params)
-                         : 1.0f;
+            const float g = MP_BlendGeometry(bs, x, y);
             if (g <= 0.0f) {
                 MP_StoreRGB(out, s);
                 continue;
             }
-            MP_RGB e = DopplerPixel(c, t.params, wts, d, curve, x, y, s);
-            if (masked) {
-                e = MP_calcLayerMethodOpacity(s, e, c.method, c.opacity);
-                if (g < 1.0f)
-                    e = MP_ApplyCurve(s, e, g);
-            }
-            MP_StoreRGB(out, e);
+            const MP_RGB e = DopplerPixel(c, t.params, wts, d, curve, x, y, s);
+            if (masked)
+                MP_BlendStore(bs, s, e, g, out);
+            else
+                MP_StoreRGB(out, e);
         }
 }
 

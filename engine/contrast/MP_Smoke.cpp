@@ -1,6 +1,7 @@
 #include "MP_Smoke.h"
 
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Random.h"
 #include "MP_Runner.h"
@@ -174,6 +175,7 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
 {
     const SSmokeJob& c = Smoke(t);
     const int32_t w = c.imageWidth, h = c.imageHeight;
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, t.params);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 3;
@@ -184,14 +186,13 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
             const MP_RGB s = MP_LoadRGB(c.source + k);
             const MP_RGB e = {f * s.r + g * c.colour[0], f * s.g + g * c.colour[1],
                               f * s.b + g * c.colour[2]};
-            MP_StoreRGB(c.destination + k, MP_calcLayerMethodOpacity(s, e, c.method, c.opacity));
+            MP_BlendStore(bs, s, e, 1.0f, c.destination + k);  // the layer combo only
         }
 }
 
 namespace
 {
 
-void PrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
 
 void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p)
 {
@@ -230,27 +231,18 @@ void FreeSmoke(SSmokeJob& c, uint16_t* reduced)
 bool SmokeFrontEnd(SSmokeJob& c, uint16_t* reduced, MP_Params* p, int32_t variations)
 {
     const int32_t w = c.imageWidth, h = c.imageHeight;
-    double t0 = MP_GetPerfCounter();
-    if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
+    if (!MP_StreakFrontStart(&c, reduced, p, kGeometryRow))
         return false;
-    c.source = reduced;
-    c.radius = MP_StreakTableRadius(p);
-    MP_StreakLuminanceStep(&c, std::max(1, MP_GetThreadCount()));
-    MP_FillStreakTables(c.radius);
-    PrintStep("%8.2f ms create tables\r\n", t0);
-    t0 = MP_GetPerfCounter();
-    MP_StreakGradientStep(&c);
-    PrintStep("%8.2f ms create gradient data\r\n", t0);
     c.plane = nullptr;  // the alldata field takes its place
     c.alldata = static_cast<float*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 16));
     if (!c.alldata)
         return false;
-    t0 = MP_GetPerfCounter();
+    double t0 = MP_GetPerfCounter();
     MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
-    PrintStep("%8.2f ms smooth gradient data\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms smooth gradient data\r\n", t0);
     t0 = MP_GetPerfCounter();
     FillAlldata(c, variations);
-    PrintStep("%8.2f ms create alldata vector field\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms create alldata vector field\r\n", t0);
     return true;
 }
 
@@ -284,12 +276,9 @@ int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     const int32_t variations = int32_t(variation * 100.0f + 9.0f);
     const int32_t s = MP_StreakSmoothRadius(p, p->p[0][0]);
 
-    auto* reduced = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    uint16_t* reduced = MP_StreakBegin(&c, w, h, src, srcBpp, dstBpp, p);
     if (!reduced)
         return MP_OUTOFMEMORY;
-    MP_ReduceStreakContrast(w, h, src, reduced, srcBpp, dstBpp, p);
-    c.plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
-    c.gradient = static_cast<uint16_t*>(std::malloc(pixels * 6));
     c.density = static_cast<int64_t*>(std::calloc(pixels, sizeof(int64_t)));
     if (!c.plane || !c.gradient || !c.density || !SmokeFrontEnd(c, reduced, p, variations)) {
         FreeSmoke(c, reduced);
@@ -307,24 +296,24 @@ int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     double t0 = MP_GetPerfCounter();
     MP_TransposeRGB48(src, tmp, w, h, true);
     MP_TransposeRGB48(c.gradient, tmp, w, h, true);
-    PrintStep("%8.2f ms Rotate Buffer\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms Rotate Buffer\r\n", t0);
 
     t0 = MP_GetPerfCounter();
     c.width = h;
     c.height = w;
     MP_RunStreakBands(MP_calcPixelSmoke_Rows1, w, 8, &c, p, 2);
-    PrintStep("%8.2f ms calc streaks\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms calc streaks\r\n", t0);
     t0 = MP_GetPerfCounter();
     MP_TransposeRGB48(src, tmp, w, h, false);
     std::free(tmp);
     c.width = w;
     c.height = h;
-    PrintStep("%8.2f ms rotate Back\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms rotate Back\r\n", t0);
 
     t0 = MP_GetPerfCounter();
     c.softDensity = DensityToFloat(c.density, pixels);
     MP_BoxBlurFloat(2 * s + 6, 3, h, w, c.softDensity, c.softDensity, 4, 4);
-    PrintStep("%8.2f ms soften\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms soften\r\n", t0);
     t0 = MP_GetPerfCounter();
     c.source = src;
     c.destination = dst;
@@ -332,7 +321,7 @@ int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     tfp.params = p;
     tfp.context = &c;
     MP_RunStreakSlices(MP_calcPixelSmoke_Rows2, tfp, h, std::max(1, MP_GetThreadCount()));
-    PrintStep("%8.2f ms merge\r\n", t0);
+    MP_StreakPrintStep("%8.2f ms merge\r\n", t0);
     FreeSmoke(c, nullptr);
     return MP_SUCCESS;
 }

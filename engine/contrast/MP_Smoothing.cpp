@@ -2,6 +2,7 @@
 #include "contrast/MP_Smoothing.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -58,7 +59,7 @@ inline uint16_t Store16(float v)
 // ---------------------------------------------------------------------------
 // Each channel mixed with its bilateral mean by its share; means of 0 for a
 // window without samples.
-inline MP_RGB ChannelMix(const SSmoothJob& c, const SSmoothSums& s, MP_RGB o)
+inline MP_RGB ChannelMix(const SSmoothJob& c, const SFootprintSums& s, MP_RGB o)
 {
     MP_RGB m = {0.0f, 0.0f, 0.0f};
     if (s.w > 0.0f)
@@ -73,7 +74,7 @@ inline MP_RGB ChannelMix(const SSmoothJob& c, const SSmoothSums& s, MP_RGB o)
 // ---------------------------------------------------------------------------
 // m (t c + (1 - t) mean) + (1 - m) c with t = P / W; a window without
 // samples keeps the pixel.
-inline MP_RGB ImageMix(const SSmoothSums& s, MP_RGB o, float m)
+inline MP_RGB ImageMix(const SFootprintSums& s, MP_RGB o, float m)
 {
     if (!(s.w > 0.0f))
         return o;
@@ -93,8 +94,8 @@ void SmoothRows(const TaskFuncParams& t, int32_t layerRow, Mix&& mix)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, layerRow, c.width, c.height);
-    MP_SmoothRows<Blend, Power>(c, t, c.diffReciprocal, c.power,
-                                [&](int32_t x, int32_t y, size_t i, const SSmoothSums& s) {
+    MP_FootprintRows<Blend, Power>(c, t, c.diffReciprocal, c.power,
+                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& s) {
         const uint16_t* sp = c.source + 3 * i;
         uint16_t* dp = c.destination + 3 * i;
         if constexpr (Blend) {
@@ -115,10 +116,10 @@ void SmoothRows(const TaskFuncParams& t, int32_t layerRow, Mix&& mix)
     });
 }
 
-auto g_channelMix = [](const SSmoothJob& c, const SSmoothSums& s, MP_RGB o, size_t) {
+auto g_channelMix = [](const SSmoothJob& c, const SFootprintSums& s, MP_RGB o, size_t) {
     return ChannelMix(c, s, o);
 };
-auto g_imageMix = [](const SSmoothJob& c, const SSmoothSums& s, MP_RGB o, size_t i) {
+auto g_imageMix = [](const SSmoothJob& c, const SFootprintSums& s, MP_RGB o, size_t i) {
     return ImageMix(s, o, c.mask[c.luminance[i]]);
 };
 
@@ -129,29 +130,17 @@ template <bool Blend>
 void GaussRows(const TaskFuncParams& t)
 {
     const auto& c = *static_cast<const SGaussSmoothJob*>(t.context);
-    MP_BlendSetup bs;
-    if constexpr (Blend)
-        bs = MP_GetBlendSetup(t.params, kGaussLayerRow, c.width, c.height);
     const size_t stride = size_t(c.width) * 3;
-    for (int32_t y = t.begin; y < t.end; ++y) {
-        const uint16_t* s = c.source + size_t(y) * stride;
-        const uint16_t* b = c.third + size_t(y) * stride;
-        uint16_t* d = c.destination + size_t(y) * stride;
-        if constexpr (Blend) {
-            for (int32_t x = 0; x < c.width; ++x) {
-                const size_t i = size_t(x) * 3;
-                const MP_RGB o = MP_LoadRGB(s + i);
-                const float g = MP_BlendGeometry(bs, x, y);
-                if (g <= 0.0f)
-                    MP_CopyPixel(d + i, s + i);
-                else
-                    MP_BlendStore(bs, o, MP_LoadRGB(b + i), g, d + i);
-            }
-        } else {
+    MP_BlendRowsOf<Blend, EMPOutside::Copy>(
+        t, c, kGaussLayerRow,
+        [&](int32_t y, const uint16_t*, uint16_t* d) {
+            const uint16_t* b = c.third + size_t(y) * stride;
             for (size_t i = 0; i < stride; ++i)
                 d[i] = MP_StoreSampleUnclamped(MP_SampleToFloat(b[i]));
-        }
-    }
+        },
+        [&](int32_t y, int32_t x, MP_RGB) {
+            return MP_LoadRGB(c.third + size_t(y) * stride + size_t(x) * 3);
+        });
 }
 
 }  // namespace

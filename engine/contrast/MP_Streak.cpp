@@ -2,8 +2,10 @@
 
 #include "contrast/MP_LocalContrast.h"
 
+#include "MP_Geometry.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
+#include "MP_State.h"
 #include "MP_Runner.h"
 #include "MP_Timer.h"
 #include "image/MP_BoxBlur.h"
@@ -194,4 +196,39 @@ void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         std::free(copy);
     }
     std::printf("%8.2f ms reduce LocalContrast\r\n", MP_GetElapsedMs(t0));
+}
+
+uint16_t* MP_StreakBegin(SStreakJobContext* ctx, int32_t w, int32_t h, uint16_t* src,
+                         int32_t srcBpp, int32_t dstBpp, MP_Params* params)
+{
+    const size_t pixels = MP_PixelCount(w, h);
+    auto* reduced = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    if (!reduced)
+        return nullptr;
+    MP_ReduceStreakContrast(w, h, src, reduced, srcBpp, dstBpp, params);
+    ctx->plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
+    ctx->gradient = static_cast<uint16_t*>(std::malloc(pixels * 6));
+    return reduced;
+}
+
+void MP_StreakPrintStep(const char* format, double t0)
+{
+    std::printf(format, MP_GetElapsedMs(t0));
+}
+
+bool MP_StreakFrontStart(SStreakJobContext* ctx, uint16_t* reduced, MP_Params* params,
+                         int32_t geometryRow)
+{
+    double t0 = MP_GetPerfCounter();
+    if (MP_PrepareGeometry(ctx->width, ctx->height, geometryRow, params) != MP_SUCCESS)
+        return false;
+    ctx->source = reduced;
+    ctx->radius = MP_StreakTableRadius(params);
+    MP_StreakLuminanceStep(ctx, std::max(1, MP_GetThreadCount()));
+    MP_FillStreakTables(ctx->radius);
+    MP_StreakPrintStep("%8.2f ms create tables\r\n", t0);
+    t0 = MP_GetPerfCounter();
+    MP_StreakGradientStep(ctx);
+    MP_StreakPrintStep("%8.2f ms create gradient data\r\n", t0);
+    return true;
 }

@@ -98,6 +98,24 @@ int32_t MP_StreakStepLimit(float start, float decay);
 // Largest accumulated glow value (0 when none is positive) as light.
 float MP_StreakGlowMaximum(const int64_t* glow, int32_t w, int32_t h);
 
+// The start of the Fire and Smoke entries: the contrast-reduced copy of the
+// source (malloc'd, returned; null when memory fails, nothing else taken),
+// then the context's luminance plane (scratch) and gradient image
+// (malloc'd), either null when memory fails.
+uint16_t* MP_StreakBegin(SStreakJobContext* ctx, int32_t w, int32_t h, uint16_t* src,
+                         int32_t srcBpp, int32_t dstBpp, MP_Params* params);
+
+// The common front of the Fire and Smoke front ends on the reduced image:
+// geometry of geometryRow prepared, then the luminance plane, the tables and
+// the gradient, each step's time printed. False when the geometry tables
+// cannot be had. The context needs width, height, params, plane and
+// gradient.
+bool MP_StreakFrontStart(SStreakJobContext* ctx, uint16_t* reduced, MP_Params* params,
+                         int32_t geometryRow);
+
+// Prints one timing line: format with the milliseconds since t0.
+void MP_StreakPrintStep(const char* format, double t0);
+
 // The contrast-reduced image of the streak kernels: the local contrast kernel at
 // its lowest strength with a flat mask, plain blend and no geometry, run on
 // a copy of the block.

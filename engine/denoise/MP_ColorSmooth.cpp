@@ -11,7 +11,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseBilateralBuffers.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>

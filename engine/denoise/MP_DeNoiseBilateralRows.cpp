@@ -6,7 +6,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,12 +2,19 @@
 //
 // Controls: row 0 strength, row 1 curve, row 2 layer combo, row 3 geometry
 // sets.
+//
+// Reference kernel: the engine's documented example (see engine/README.md).
+// It reads top to bottom as every kernel file should: its rows and job
+// context, its row workers (the plain one in 16-bit units, the blending
+// one through the core's blend-row helpers), its table and row workers
+// under their dispatcher names, then the entry on the core's frame. Its
+// device version is MP_calcPixelDeNoiseMedian in MP_denoise.cl.
 #include "MP_DeNoiseMedian.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
-#include "MP_Geometry.h"
-#include "MP_Runner.h"
+#include "MP_Frame.h"
 #include "MP_State.h"
 #include "common/MP_Window3.h"
 
@@ -20,6 +27,7 @@ namespace
 constexpr int32_t kCurveRow = 1;
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
 
 struct SMedianJob : SJobContext {
     float strength = 0.5f;  // share of the median
@@ -63,22 +71,19 @@ MP_W3_CLONES void StorePlainChunk(const SMedianJob& c, const float* curve, const
     }
 }
 
-// With the final blend, in 0..1 units.
-void StoreBlend(const SMedianJob& c, const MP_BlendSetup& bs, const float* curve, const float* lum,
-                const uint16_t* c0, const uint16_t* m, float g, uint16_t* d)
+// The effect colour of the blending worker, in 0..1 units: the median m
+// mixed with the pixel o by the strength, then the gradation curve at the
+// pixel's luminance.
+MP_RGB MedianEffect(const SMedianJob& c, const float* curve, const float* lum, MP_RGB o,
+                    const uint16_t* m)
 {
-    const MP_RGB o = MP_LoadRGB(c0);
-    if (g <= 0.0f) {
-        MP_StoreRGB(d, o);
-        return;
-    }
     const float s = c.strength, ks = 1.0f - s;
     const float v = curve[MP_LowBits16(65535.0f * (lum[0] * o.r + lum[1] * o.g + lum[2] * o.b))];
     const MP_RGB mf = MP_LoadRGB(m);
     MP_RGB e = {s * mf.r + ks * o.r, s * mf.g + ks * o.g, s * mf.b + ks * o.b};
     if (v < 1.0f)
         e = MP_ApplyCurve(o, e, v);
-    MP_BlendStore(bs, o, e, g, d);
+    return e;
 }
 
 template <bool Blend>
@@ -112,8 +117,10 @@ MP_W3_CLONES void MedianRows(TaskFuncParams t)
                 continue;
             }
             for (int32_t k = 0; k < n; ++k)
-                StoreBlend(c, bs, curve, lum, rows.r1 + 3 * (k + 1), med + 3 * k,
-                           MP_BlendGeometry(bs, xa + k, y), drow + size_t(xa + k) * 3);
+                MP_BlendPixel(bs, xa + k, y, MP_LoadRGB(rows.r1 + 3 * (k + 1)),
+                              drow + size_t(xa + k) * 3, [&](MP_RGB o) {
+                                  return MedianEffect(c, curve, lum, o, med + 3 * k);
+                              });
         }
     }
 }
@@ -133,17 +140,24 @@ void MP_calcPixelDeNoiseMedian_Rows2(TaskFuncParams t) { MedianRows<true>(t); }
 void MP_calcPixelDeNoiseMedian_Rows3(TaskFuncParams t) { MedianRows<false>(t); }
 void MP_calcPixelDeNoiseMedian_Rows4(TaskFuncParams t) { MedianRows<false>(t); }
 
+// Reference kernel, the entry: it follows the frame's order (MP_Frame.h).
 int32_t MP_calcPixelDeNoiseMedian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    // The workers write 6 bytes per pixel; any other size would under-size
-    // the intermediate image or over-run the destination in the final copy.
-    if (srcBpp != 6 || dstBpp != 6)
-        return MP_OUTOFMEMORY;
-    // The intermediate image is needed only in place; with separate buffers
-    // the workers write the destination directly (the same result).
+    // 1. The frame's start: size and bytes-per-pixel checks (the workers
+    //    write 6 bytes per pixel; any other size would under-size the
+    //    intermediate image or over-run the destination in the final copy),
+    //    geometry sets prepared, the context's head filled from the block.
+    SMedianJob& c = g_job;
+    c = SMedianJob{};
+    const MP_FrameStart start =
+        MP_BeginFrame(c, kFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start.result;
+
+    // 2. Buffers, before the first pass: the intermediate image is needed
+    //    only in place; with separate buffers the workers write the
+    //    destination directly (the same result).
     const size_t samples = MP_PixelCount(w, h) * 3;
     std::unique_ptr<uint16_t[]> work;
     if (MP_BuffersOverlap(src, dst, samples)) {
@@ -151,33 +165,24 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t w, int32_t h, uint16_t* src, uint16_t*
         if (!work)
             return MP_OUTOFMEMORY;
     }
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
 
-    TaskFuncParams tfp;
-    tfp.params = params;
-    MP_RunTablePass(MP_calcPixelDeNoiseMedian_Lut, tfp);
-    const bool unitCurve = MP_IsUnitTable(MP_GetGradationTable());
+    // 3. Table passes: the gradation curve.
+    MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
 
-    SMedianJob& c = g_job;
-    c = SMedianJob{};
-    c.width = w;
-    c.height = h;
+    // 4. The controls and values the workers read once per task.
     c.radius = 1;
-    c.params = params;
-    c.source = src;
     c.destination = work ? work.get() : dst;
     c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
     c.pano = MP_GetPanoramaMode() != 0;
-    c.unitCurve = unitCurve;
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-    c.opacity = params->p[kLayerRow][1] * 0.01f;
-    tfp.context = &c;
-    MP_TaskFunc worker =
-        blend ? (c.pano ? MP_calcPixelDeNoiseMedian_Rows1 : MP_calcPixelDeNoiseMedian_Rows2)
-              : (c.pano ? MP_calcPixelDeNoiseMedian_Rows3 : MP_calcPixelDeNoiseMedian_Rows4);
-    MP_RunRowBands(worker, tfp, w, h, 8);
+    c.unitCurve = MP_IsUnitTable(MP_GetGradationTable());
 
+    // 5. The main pass in bands with progress: the blending worker only when
+    //    the layer combo or the geometry sets do anything.
+    MP_FrameRunRows(c.pano ? MP_calcPixelDeNoiseMedian_Rows3 : MP_calcPixelDeNoiseMedian_Rows4,
+                    c.pano ? MP_calcPixelDeNoiseMedian_Rows1 : MP_calcPixelDeNoiseMedian_Rows2, c,
+                    8);
+
+    // 6. The result into place.
     if (work)
         std::memcpy(dst, work.get(), samples * sizeof(uint16_t));
     return MP_SUCCESS;

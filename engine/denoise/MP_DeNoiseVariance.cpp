@@ -9,7 +9,7 @@
 #include "MP_State.h"
 #include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseBilateralBuffers.h"
-#include "denoise/MP_DeNoiseBilateralFootprint.h"
+#include "common/MP_BilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>

@@ -76,6 +76,64 @@ inline float Spatial(int32_t ky, int32_t kx)
     return s_spatial[(ky + kMaxRadius) * kWeightSpan + kx + kMaxRadius];
 }
 
+// What the window walks read once per task: the image size, the window
+// radius and step, and the block (half-widths).
+struct SWalk {
+    int32_t w, h, r, s;
+    const MP_Params* p;
+};
+
+SWalk Walk()
+{
+    return {g_hdrJob.head.width, g_hdrJob.head.height, s_win.r, s_win.s, g_hdrJob.head.params};
+}
+
+// Rows [begin, end) of the weight plane: out[x] = weight(x, y, i), i the
+// pixel's index.
+template <class Weight>
+void ForEachWeight(const TaskFuncParams& tfp, Weight&& weight)
+{
+    const int64_t w = g_hdrJob.head.width;
+    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
+        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
+        for (int32_t x = 0; x < w; ++x)
+            out[x] = weight(x, y, int64_t(y) * w + x);
+    }
+}
+
+// The window of pixel (x, y): rows ky from max(-r, -y) to min(r, h - 1 - y)
+// in steps of s; in each, the columns kx within the row's half-width (held
+// to 0..r) and inside the image, in steps of s; visit(ky, kx, j), j the
+// sample's index.
+template <class Visit>
+inline void ForWindow(const SWalk& k, int32_t x, int32_t y, Visit&& visit)
+{
+    const int32_t ky1 = std::min(k.r, k.h - 1 - y);
+    for (int32_t ky = std::max(-k.r, -y); ky <= ky1; ky += k.s) {
+        const int32_t lx = std::clamp<int32_t>(k.p->lx[kMaxRadius + ky], 0, k.r);
+        const int64_t at = int64_t(y + ky) * k.w + x;
+        for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, k.w - 1 - x); kx <= kx1;
+             kx += k.s)
+            visit(ky, kx, at + kx);
+    }
+}
+
+// The window of radius 1: the neighbours up, left, right and down that lie
+// inside the image, in that order; add(d), d the neighbour's index minus the
+// pixel's.
+template <class Add>
+inline void ForNeighbours(const SWalk& k, int32_t x, int32_t y, Add&& add)
+{
+    if (y > 0)
+        add(-int64_t(k.w));
+    if (x > 0)
+        add(-1);
+    if (x + 1 < k.w)
+        add(1);
+    if (y + 1 < k.h)
+        add(int64_t(k.w));
+}
+
 // Window radius r0 from row 0, the loop step and the radius on the step grid.
 void ReadWindow(const MP_Params* p)
 {
@@ -170,135 +228,80 @@ inline uint16_t StoreEighthRoot(float v)
     return MP_HDRStoreWeight(std::sqrt(std::sqrt(std::sqrt(v))));
 }
 
-// Sums of one window row; kx runs from the clipped bound in steps of s.
-inline void SumRow(const uint16_t* row, int32_t c, int32_t ky, int32_t kx0, int32_t kx1,
-                   int32_t s, const uint16_t* centreRow, float* sum, float* total)
-{
-    for (int32_t kx = kx0; kx <= kx1; kx += s) {
-        const int32_t d = int32_t(centreRow[0]) - int32_t(row[c + kx]);
-        const float q = Spatial(ky, kx) * s_range[d];
-        *sum += s_power[d] * q;
-        *total += q;
-    }
-}
-
 void Quadric_Rows(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    const int32_t r = s_win.r, s = s_win.s;
-    const MP_Params* p = g_hdrJob.head.params;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* centreRow = s_win.plane + int64_t(y) * w;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        const int32_t ky1 = std::min(r, h - 1 - y);
-        for (int32_t x = 0; x < w; ++x) {
-            float sum = 0.0f, total = 0.0f;
-            for (int32_t ky = std::max(-r, -y); ky <= ky1; ky += s) {
-                const int32_t lx = std::clamp<int32_t>(p->lx[kMaxRadius + ky], 0, r);
-                const uint16_t* row = s_win.plane + int64_t(y + ky) * w;
-                SumRow(row, x, ky, std::max(-lx, -x), std::min(lx, w - 1 - x), s, centreRow + x,
-                       &sum, &total);
-            }
-            const float v = total > 0.0f ? sum * (s_dayNight[centreRow[x]] / total) : 0.0f;
-            out[x] = StoreEighthRoot(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const int32_t c = s_win.plane[i];
+        float sum = 0.0f, total = 0.0f;
+        ForWindow(k, x, y, [&](int32_t ky, int32_t kx, int64_t j) {
+            const int32_t d = c - int32_t(s_win.plane[j]);
+            const float q = Spatial(ky, kx) * s_range[d];
+            sum += s_power[d] * q;
+            total += q;
+        });
+        const float v = total > 0.0f ? sum * (s_dayNight[c] / total) : 0.0f;
+        return StoreEighthRoot(v);
+    });
 }
 
 // Radius 1: the four neighbours up, left, right and down, clipped.
 void Quadric_Rows1(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* row = s_win.plane + int64_t(y) * w;
-        const uint16_t* up = y > 0 ? row - w : nullptr;
-        const uint16_t* down = y + 1 < h ? row + w : nullptr;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t c = row[x];
-            float k = 0.0f, pq = 0.0f;
-            auto add = [&](int32_t n) {
-                k += s_range[c - n];
-                pq += s_power[c - n];
-            };
-            if (up)
-                add(up[x]);
-            if (x > 0)
-                add(row[x - 1]);
-            if (x + 1 < w)
-                add(row[x + 1]);
-            if (down)
-                add(down[x]);
-            // A single pixel has no neighbours: the smallest weight.
-            const float v = k > 0.0f ? s_dayNight[c] / k * pq : 0.0f;
-            out[x] = StoreEighthRoot(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const uint16_t* px = s_win.plane + i;
+        const int32_t c = px[0];
+        float kr = 0.0f, pq = 0.0f;
+        ForNeighbours(k, x, y, [&](int64_t n) {
+            kr += s_range[c - px[n]];
+            pq += s_power[c - px[n]];
+        });
+        // A single pixel has no neighbours: the smallest weight.
+        const float v = kr > 0.0f ? s_dayNight[c] / kr * pq : 0.0f;
+        return StoreEighthRoot(v);
+    });
 }
 
 void Entropy_Rows(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    const int32_t r = s_win.r, s = s_win.s;
-    const MP_Params* p = g_hdrJob.head.params;
+    const SWalk k = Walk();
     const int32_t dn = int32_t(g_hdrJob.dn * 65535.0f);
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* centreRow = s_win.plane + int64_t(y) * w;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        const int32_t ky1 = std::min(r, h - 1 - y);
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t c = centreRow[x];
-            float sum = 0.0f, total = 0.0f;
-            for (int32_t ky = std::max(-r, -y); ky <= ky1; ky += s) {
-                const int32_t lx = std::clamp<int32_t>(p->lx[kMaxRadius + ky], 0, r);
-                const uint16_t* row = s_win.plane + int64_t(y + ky) * w + x;
-                for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, w - 1 - x); kx <= kx1;
-                     kx += s) {
-                    const int32_t n = row[kx], d = c - n;
-                    const float u = Spatial(ky, kx) * s_range[d];
-                    sum += EntropyPower(s_entropy[n] + s_root[d]) * u;
-                    total += u;
-                }
-            }
-            const float dayNight = 1.0f - float(std::abs(dn - c)) * (1.0f / 65535.0f);
-            const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) : 0.0f;
-            out[x] = MP_HDRStoreWeight(std::min(v, 1.0f));
-        }
-    }
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const int32_t c = s_win.plane[i];
+        float sum = 0.0f, total = 0.0f;
+        ForWindow(k, x, y, [&](int32_t ky, int32_t kx, int64_t j) {
+            const int32_t n = s_win.plane[j], d = c - n;
+            const float u = Spatial(ky, kx) * s_range[d];
+            sum += EntropyPower(s_entropy[n] + s_root[d]) * u;
+            total += u;
+        });
+        const float dayNight = 1.0f - float(std::abs(dn - c)) * (1.0f / 65535.0f);
+        const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) : 0.0f;
+        return MP_HDRStoreWeight(std::min(v, 1.0f));
+    });
 }
 
 // Radius 1: the centre and its four neighbours (clipped), the centre at
 // weight K[0] x G(0, 0), the neighbours at G(0, 1) and their range weights.
 void Entropy_Rows1(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
+    const SWalk k = Walk();
     const float J = s_range[0] * Spatial(0, 0), o = Spatial(0, 1);
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* row = s_win.plane + int64_t(y) * w;
-        const uint16_t* up = y > 0 ? row - w : nullptr;
-        const uint16_t* down = y + 1 < h ? row + w : nullptr;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t c = row[x];
-            float k = 0.0f, num = 0.0f;
-            auto add = [&](int32_t n) {
-                const float kn = s_range[c - n];
-                k += kn;
-                num += kn * EntropyPower(s_entropy[n] + s_root[c - n]);
-            };
-            if (up)
-                add(up[x]);
-            if (x > 0)
-                add(row[x - 1]);
-            if (x + 1 < w)
-                add(row[x + 1]);
-            if (down)
-                add(down[x]);
-            const float numerator = EntropyPower(s_entropy[c] + s_root[0]) * J + o * num;
-            const float denominator = J + o * k;
-            out[x] = MP_HDRStoreWeight(std::min(s_dayNight[c] / denominator * numerator, 1.0f));
-        }
-    }
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const uint16_t* px = s_win.plane + i;
+        const int32_t c = px[0];
+        float kr = 0.0f, num = 0.0f;
+        ForNeighbours(k, x, y, [&](int64_t n) {
+            const int32_t v = px[n];
+            const float kn = s_range[c - v];
+            kr += kn;
+            num += kn * EntropyPower(s_entropy[v] + s_root[c - v]);
+        });
+        const float numerator = EntropyPower(s_entropy[c] + s_root[0]) * J + o * num;
+        const float denominator = J + o * kr;
+        return MP_HDRStoreWeight(std::min(s_dayNight[c] / denominator * numerator, 1.0f));
+    });
 }
 
 void ColourTables(TaskFuncParams tfp)
@@ -347,66 +350,42 @@ inline float CentreLevel(const uint16_t* px, const MP_Params* p)
 
 void Colour_Rows(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    const int32_t r = s_win.r, s = s_win.s;
-    const MP_Params* p = g_hdrJob.head.params;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        const int32_t ky1 = std::min(r, h - 1 - y);
-        for (int32_t x = 0; x < w; ++x) {
-            const float w0 = CentreLevel(in + 3 * int64_t(x), p);
-            const float a = 1.0f / (w0 + 0.001f);
-            const int32_t o = std::clamp(int32_t(std::min(w0, 2.0f) * 65535.0f), 0, kMaxLevel);
-            float sum = 0.0f, total = 0.0f;
-            for (int32_t ky = std::max(-r, -y); ky <= ky1; ky += s) {
-                const int32_t lx = std::clamp<int32_t>(p->lx[kMaxRadius + ky], 0, r);
-                const SColourRecord* row = s_records + int64_t(y + ky) * w + x;
-                for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, w - 1 - x); kx <= kx1;
-                     kx += s) {
-                    const float q = s_range[o - row[kx].L] * Spatial(ky, kx);
-                    sum += ColourPower(a, row[kx].C) * q;
-                    total += q;
-                }
-            }
-            const float dayNight = 1.0f - std::fabs(g_hdrJob.dn - w0);
-            const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) : 0.0f;
-            out[x] = MP_HDRStoreWeight(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const float w0 = CentreLevel(g_hdrJob.head.source + 3 * i, k.p);
+        const float a = 1.0f / (w0 + 0.001f);
+        const int32_t o = std::clamp(int32_t(std::min(w0, 2.0f) * 65535.0f), 0, kMaxLevel);
+        float sum = 0.0f, total = 0.0f;
+        ForWindow(k, x, y, [&](int32_t ky, int32_t kx, int64_t j) {
+            const SColourRecord& n = s_records[j];
+            const float q = s_range[o - n.L] * Spatial(ky, kx);
+            sum += ColourPower(a, n.C) * q;
+            total += q;
+        });
+        const float dayNight = 1.0f - std::fabs(g_hdrJob.dn - w0);
+        const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) : 0.0f;
+        return MP_HDRStoreWeight(v);
+    });
 }
 
 // Radius 1: the four neighbours (clipped), no centre and no spatial weight.
 void Colour_Rows1(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const SColourRecord* row = s_records + int64_t(y) * w;
-        const SColourRecord* up = y > 0 ? row - w : nullptr;
-        const SColourRecord* down = y + 1 < h ? row + w : nullptr;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t c = row[x].L;
-            const float a = s_range[c];
-            float sum = 0.0f, total = 0.0f;
-            auto add = [&](const SColourRecord& n) {
-                const float m = s_range[c - n.L];
-                sum += ColourPower(n.C, a) * m;
-                total += m;
-            };
-            if (up)
-                add(up[x]);
-            if (x > 0)
-                add(row[x - 1]);
-            if (x + 1 < w)
-                add(row[x + 1]);
-            if (down)
-                add(down[x]);
-            // A single pixel has no neighbours: the smallest weight.
-            const float v = total > 0.0f ? s_dayNight[c] / total * sum : 0.0f;
-            out[x] = MP_HDRStoreWeight(std::min(v, 1.0f));
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const SColourRecord* px = s_records + i;
+        const int32_t c = px->L;
+        const float a = s_range[c];
+        float sum = 0.0f, total = 0.0f;
+        ForNeighbours(k, x, y, [&](int64_t n) {
+            const float m = s_range[c - px[n].L];
+            sum += ColourPower(px[n].C, a) * m;
+            total += m;
+        });
+        // A single pixel has no neighbours: the smallest weight.
+        const float v = total > 0.0f ? s_dayNight[c] / total * sum : 0.0f;
+        return MP_HDRStoreWeight(std::min(v, 1.0f));
+    });
 }
 
 void SatTables(TaskFuncParams tfp)
@@ -448,67 +427,41 @@ inline uint16_t StoreSquareRoot(float v)
 
 void Sat_Rows(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    const int32_t r = s_win.r, s = s_win.s;
-    const MP_Params* p = g_hdrJob.head.params;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* lumRow = s_win.plane + int64_t(y) * w;
-        const SSatRecord* recRow = s_satRecords + int64_t(y) * w;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        const int32_t ky1 = std::min(r, h - 1 - y);
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t lc = lumRow[x];
-            const SSatRecord c = recRow[x];
-            float sum = 0.0f, total = 0.0f;
-            for (int32_t ky = std::max(-r, -y); ky <= ky1; ky += s) {
-                const int32_t lx = std::clamp<int32_t>(p->lx[kMaxRadius + ky], 0, r);
-                const int64_t at = int64_t(y + ky) * w + x;
-                const uint16_t* lum = s_win.plane + at;
-                const SSatRecord* rec = s_satRecords + at;
-                for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, w - 1 - x); kx <= kx1;
-                     kx += s) {
-                    const float q = Spatial(ky, kx) * s_range[lc - lum[kx]];
-                    sum = s_satPower[rec[kx].M - c.M] * q + sum;
-                    sum += q * s_satPower[rec[kx].V - c.V];
-                    total += q;
-                }
-            }
-            const float v = total > 0.0f ? sum * (s_dayNight[lc] / total) : 0.0f;
-            out[x] = StoreSquareRoot(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const int32_t lc = s_win.plane[i];
+        const SSatRecord c = s_satRecords[i];
+        float sum = 0.0f, total = 0.0f;
+        ForWindow(k, x, y, [&](int32_t ky, int32_t kx, int64_t j) {
+            const float q = Spatial(ky, kx) * s_range[lc - s_win.plane[j]];
+            const SSatRecord& n = s_satRecords[j];
+            sum = s_satPower[n.M - c.M] * q + sum;
+            sum += q * s_satPower[n.V - c.V];
+            total += q;
+        });
+        const float v = total > 0.0f ? sum * (s_dayNight[lc] / total) : 0.0f;
+        return StoreSquareRoot(v);
+    });
 }
 
 // Radius 1: the plus-shaped window, the centre at K[0] x G(0, 0).
 void Sat_Rows1(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
+    const SWalk k = Walk();
     const float h0 = s_range[0] * Spatial(0, 0), o = Spatial(0, 1);
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const int64_t at = int64_t(y) * w;
-        const uint16_t* lum = s_win.plane + at;
-        const SSatRecord* rec = s_satRecords + at;
-        uint16_t* out = g_hdrJob.head.destination + at;
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t lc = lum[x];
-            const SSatRecord c = rec[x];
-            float k = 0.0f, num = 0.0f;
-            auto add = [&](int64_t n) {
-                const float kn = s_range[lc - lum[n]];
-                k += kn;
-                num += kn * (s_satPower[rec[n].M - c.M] + s_satPower[rec[n].V - c.V]);
-            };
-            if (y > 0)
-                add(x - int64_t(w));
-            if (x > 0)
-                add(x - 1);
-            if (x + 1 < w)
-                add(x + 1);
-            if (y + 1 < h)
-                add(x + int64_t(w));
-            out[x] = StoreSquareRoot(s_dayNight[lc] / (h0 + o * k) * (o * num));
-        }
-    }
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const uint16_t* lum = s_win.plane + i;
+        const SSatRecord* rec = s_satRecords + i;
+        const int32_t lc = lum[0];
+        const SSatRecord c = rec[0];
+        float kr = 0.0f, num = 0.0f;
+        ForNeighbours(k, x, y, [&](int64_t n) {
+            const float kn = s_range[lc - lum[n]];
+            kr += kn;
+            num += kn * (s_satPower[rec[n].M - c.M] + s_satPower[rec[n].V - c.V]);
+        });
+        return StoreSquareRoot(s_dayNight[lc] / (h0 + o * kr) * (o * num));
+    });
 }
 
 void LogTables(TaskFuncParams tfp)
@@ -571,68 +524,45 @@ inline uint16_t StoreFourthRoot(float v)
 
 void Log_Rows(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    const int32_t r = s_win.r, s = s_win.s;
-    const MP_Params* p = g_hdrJob.head.params;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const SLogRecord* centreRow = s_logRecords + int64_t(y) * w;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        const int32_t ky1 = std::min(r, h - 1 - y);
-        for (int32_t x = 0; x < w; ++x) {
-            const SLogRecord c = centreRow[x];
-            float sum = 0.0f, total = 0.0f;
-            for (int32_t ky = std::max(-r, -y); ky <= ky1; ky += s) {
-                const int32_t lx = std::clamp<int32_t>(p->lx[kMaxRadius + ky], 0, r);
-                const SLogRecord* row = s_logRecords + int64_t(y + ky) * w + x;
-                for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, w - 1 - x); kx <= kx1;
-                     kx += s) {
-                    const float diff = row[kx].Lg - c.Lg;
-                    if (!Finite(diff))
-                        continue;
-                    const float q = Spatial(ky, kx) / (std::fabs(diff) + 0.001f);
-                    sum += LogSquare(diff) * q;
-                    total += q;
-                }
-            }
-            const float dayNight = 1.0f - std::fabs(g_hdrJob.dn - c.P);
-            const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) * 150.0f : 0.0f;
-            out[x] = StoreFourthRoot(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const SLogRecord c = s_logRecords[i];
+        float sum = 0.0f, total = 0.0f;
+        ForWindow(k, x, y, [&](int32_t ky, int32_t kx, int64_t j) {
+            const float diff = s_logRecords[j].Lg - c.Lg;
+            if (!Finite(diff))
+                return;
+            const float q = Spatial(ky, kx) / (std::fabs(diff) + 0.001f);
+            sum += LogSquare(diff) * q;
+            total += q;
+        });
+        const float dayNight = 1.0f - std::fabs(g_hdrJob.dn - c.P);
+        const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) * 150.0f : 0.0f;
+        return StoreFourthRoot(v);
+    });
 }
 
 // Radius 1: the four neighbours (clipped), no centre and no spatial weight;
 // the day/night factor only lowers pixels darker than dn.
 void Log_Rows1(TaskFuncParams tfp)
 {
-    const int32_t w = g_hdrJob.head.width, h = g_hdrJob.head.height;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const SLogRecord* row = s_logRecords + int64_t(y) * w;
-        uint16_t* out = g_hdrJob.head.destination + int64_t(y) * w;
-        for (int32_t x = 0; x < w; ++x) {
-            const SLogRecord c = row[x];
-            float sum = 0.0f, total = 0.0f;
-            auto add = [&](const SLogRecord& n) {
-                const float d = std::fabs(n.Lg - c.Lg);
-                if (!Finite(d))
-                    return;
-                const float q = 1.0f / (d + 0.001f);
-                sum += q * LogSquare(d);
-                total += q;
-            };
-            if (y > 0)
-                add(row[x - w]);
-            if (x > 0)
-                add(row[x - 1]);
-            if (x + 1 < w)
-                add(row[x + 1]);
-            if (y + 1 < h)
-                add(row[x + w]);
-            const float dark = 1.0f - std::max(0.0f, g_hdrJob.dn - c.P);
-            const float v = total > 0.0f ? g_hdrJob.W * 150.0f * dark * sum / total : 0.0f;
-            out[x] = StoreFourthRoot(v);
-        }
-    }
+    const SWalk k = Walk();
+    ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
+        const SLogRecord* px = s_logRecords + i;
+        const SLogRecord c = px[0];
+        float sum = 0.0f, total = 0.0f;
+        ForNeighbours(k, x, y, [&](int64_t n) {
+            const float d = std::fabs(px[n].Lg - c.Lg);
+            if (!Finite(d))
+                return;
+            const float q = 1.0f / (d + 0.001f);
+            sum += q * LogSquare(d);
+            total += q;
+        });
+        const float dark = 1.0f - std::max(0.0f, g_hdrJob.dn - c.P);
+        const float v = total > 0.0f ? g_hdrJob.W * 150.0f * dark * sum / total : 0.0f;
+        return StoreFourthRoot(v);
+    });
 }
 
 // Shared entry: tables, the plane of powered luminances, the spatial

@@ -2,6 +2,7 @@
 #include "sharpen/MP_Sharpen.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
@@ -136,16 +137,10 @@ MP_W3_CLONES void SharpenRows(TaskFuncParams t)
         SharpenChunk(c, curve, a, lo, hi, px);
     };
     auto pixel = [&](int32_t x, int32_t y, size_t i, uint16_t a, uint16_t lo, uint16_t hi) {
-        const MP_RGB o = MP_LoadRGB(c.source + i);
-        uint16_t* d = c.destination + i;
-        const float g = MP_BlendGeometry(bs, x, y);
-        if (g <= 0.0f) {
-            MP_StoreRGB(d, o);
-            return;
-        }
-        const float n = SharpenGain(s, a, lo, hi);
-        const MP_RGB e = MP_ApplyCurve(o, {o.r * n, o.g * n, o.b * n}, curve[a]);
-        MP_BlendStore(bs, o, e, g, d);
+        MP_BlendPixel(bs, x, y, MP_LoadRGB(c.source + i), c.destination + i, [&](MP_RGB o) {
+            const float n = SharpenGain(s, a, lo, hi);
+            return MP_ApplyCurve(o, {o.r * n, o.g * n, o.b * n}, curve[a]);
+        });
     };
     ForEachWindow<Blend>(c, t, chunk, pixel);
 }

@@ -9,6 +9,12 @@
  * by the strength p[0][0]; curve row 1, layer row 2, geometry row 3.
  * Rows beyond the edges repeat the edge row; columns are clamped, or
  * wrapped in panorama mode.
+ *
+ * Reference kernel (see engine/README.md): a device version reads the same
+ * rows as its CPU twin (denoise/MP_DeNoiseMedian.cpp), works on the 0..1
+ * scale through the common loads and stores, and ends with the common
+ * curve mix and final blend; one work item per pixel, the ones outside the
+ * image return at once.
  * ------------------------------------------------------------------------ */
 #define PIX_SORT(a, b)                          \
     {                                           \

@@ -11,8 +11,7 @@
 #include <vector>
 
 using namespace small_kernels;
-using soft_family::ExpectStable;
-using soft_family::RunSoft;
+using namespace soft_family;
 
 namespace
 {
@@ -20,33 +19,9 @@ namespace
 constexpr const char* kSoft = "MP_calcPixelSoftContrast";
 constexpr const char* kLum = "MP_calcPixelLuminanceContrast";
 
-class SoftContrastTest : public ::testing::Test
+class SoftContrastTest : public SoftFamilyTest
 {
-protected:
-    void SetUp() override
-    {
-        MP_BuildGlobalTables();
-        MP_SetTMVariant(0);
-        MP_SetPanoramaMode(0);
-    }
 };
-
-std::unique_ptr<MP_Params> SoftBlock(float smoothing, float strength)
-{
-    auto p = Block(2, 3);
-    p->p[0][0] = smoothing;
-    p->p[1][0] = strength;
-    return p;
-}
-
-std::unique_ptr<MP_Params> LumBlock(float strength, float details, float brightness)
-{
-    auto p = Block(3, 4);
-    p->p[0][0] = strength;
-    p->p[1][0] = details;
-    p->p[2][0] = brightness;
-    return p;
-}
 
 TEST_F(SoftContrastTest, LuminanceContrastBrightensFlatMidGrey)
 {
@@ -152,34 +127,6 @@ TEST_F(SoftContrastTest, ChromaticityMapGivesChannelLuminanceOnGrey)
     EXPECT_EQ(work[2], c);
     for (int16_t v : plane)
         EXPECT_EQ(v, (3 * ((20000 * c) >> 1)) >> 15);
-}
-
-TEST_F(SoftContrastTest, StableOverThreadsAndSourceBuffer)
-{
-    const Image img = Noise(40, 150);
-    auto soft = SoftBlock(0.4f, 0.8f);
-    ExpectStable(kSoft, 40, 150, *soft, img);
-    auto lum = LumBlock(0.6f, 0.3f, 0.4f);
-    ExpectStable(kLum, 40, 150, *lum, img);
-
-    AddBlend(*soft, 4, 3);
-    soft->geometry_needed = 1;
-    ExpectStable(kSoft, 40, 150, *soft, img);
-    AddBlend(*lum, 5, 4);
-    lum->geometry_needed = 1;
-    ExpectStable(kLum, 40, 150, *lum, img);
-}
-
-TEST_F(SoftContrastTest, PanoramaAndOutOfRangeControlsStayInBounds)
-{
-    PanoramaGuard pano(1);
-    const Image img = Noise(24, 10);
-    ExpectStable(kSoft, 24, 10, *SoftBlock(1.0f, 0.9f), img);
-    const float wild[] = {-7.0f, -1.0f, 3.0f, 40.0f};
-    for (float v : wild) {
-        RunSoft(kSoft, 24, 10, *SoftBlock(v, v), img);
-        RunSoft(kLum, 24, 10, *LumBlock(v, v, v), img);
-    }
 }
 
 }  // namespace

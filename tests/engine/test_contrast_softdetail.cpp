@@ -11,8 +11,7 @@
 #include <vector>
 
 using namespace small_kernels;
-using soft_family::ExpectStable;
-using soft_family::RunSoft;
+using namespace soft_family;
 
 namespace
 {
@@ -22,35 +21,9 @@ constexpr const char* kContour = "MP_calcPixelSoftContour";
 constexpr const char* kGlow = "MP_calcPixelSoftRGBContrast";
 constexpr const char* kBorder = "MP_calcPixelSoftBorderlight";
 
-class SoftDetailTest : public ::testing::Test
+class SoftDetailTest : public SoftFamilyTest
 {
-protected:
-    void SetUp() override
-    {
-        MP_BuildGlobalTables();
-        MP_SetTMVariant(0);
-        MP_SetPanoramaMode(0);
-    }
 };
-
-// Smoothing and the second slider, curve row 2 at 1, layer row 3.
-std::unique_ptr<MP_Params> TwoSliders(float smoothing, float second)
-{
-    auto p = Block(2, 3);
-    p->p[0][0] = smoothing;
-    p->p[1][0] = second;
-    return p;
-}
-
-std::unique_ptr<MP_Params> BorderBlock(float smoothing, float strength, float l, float r, float t,
-                                       float b)
-{
-    auto p = Block(6, 7);
-    const float v[6] = {smoothing, strength, l, r, t, b};
-    for (int32_t i = 0; i < 6; ++i)
-        p->p[i][0] = v[i];
-    return p;
-}
 
 TEST_F(SoftDetailTest, NeutralControlsWriteBack)
 {
@@ -159,35 +132,6 @@ TEST_F(SoftDetailTest, DetailPassReportsOnceEvenWithoutBuffers)
     Image viaEntry = before;
     viaEntry = RunSoft(kDetail, 8, 150, *p, before);
     EXPECT_EQ(img, viaEntry);
-}
-
-TEST_F(SoftDetailTest, StableOverThreadsAndSourceBuffer)
-{
-    const Image img = Noise(40, 150);
-    for (const char* name : {kDetail, kContour, kGlow}) {
-        auto p = TwoSliders(0.3f, 0.85f);
-        ExpectStable(name, 40, 150, *p, img);
-        AddBlend(*p, 4, 3);
-        p->geometry_needed = 1;
-        ExpectStable(name, 40, 150, *p, img);
-    }
-    auto b = BorderBlock(0.5f, 0.8f, 0.1f, 0.7f, 0.3f, 0.9f);
-    ExpectStable(kBorder, 40, 150, *b, img);
-    AddBlend(*b, 8, 7);
-    b->geometry_needed = 1;
-    ExpectStable(kBorder, 40, 150, *b, img);
-}
-
-TEST_F(SoftDetailTest, PanoramaAndOutOfRangeControlsStayInBounds)
-{
-    PanoramaGuard pano(1);
-    const Image img = Noise(24, 10);
-    const float wild[] = {-7.0f, -1.0f, 3.0f, 40.0f};
-    for (float v : wild) {
-        for (const char* name : {kDetail, kContour, kGlow})
-            RunSoft(name, 24, 10, *TwoSliders(v, v), img);
-        RunSoft(kBorder, 24, 10, *BorderBlock(v, v, v, -v, v, v), img);
-    }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ Image Spot(int32_t w, int32_t h, uint16_t flat, int32_t x, int32_t y, uint16_t v
 
 // ---------------------------------------------------------------------------
 // Median
+//
+// Reference kernel: its tests run it by name through the dispatcher on tiny
+// synthetic images and state exact outputs: the effect itself on every
+// binary window, a worked number, the edge and panorama rules, and the
+// neutral control that must leave the source as it is.
 // ---------------------------------------------------------------------------
 
 // Every binary 3 x 3 pattern as a block of its own; each channel carries a

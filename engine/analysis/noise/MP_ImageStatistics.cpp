@@ -56,7 +56,7 @@ WeightSums parallelWeightSums(const uint16_t* image, int32_t w, int32_t h)
         g_job.wr[i] = g_job.wg[i] = g_job.wb[i] = g_job.wc[i] = 0.0f;
     TaskFuncParams t = g_tfp;
     t.context = &g_job;
-    runCappedRowPass(MP_CalcLuminanceWeights_Rows, t, w, h, kMaxWeightTasks);
+    MP_RunRowPassCapped(MP_CalcLuminanceWeights_Rows, t, w, h, kMaxWeightTasks);
     WeightSums s;
     for (int32_t i = 0; i < kMaxWeightTasks; ++i) {
         s.r += g_job.wr[i];
@@ -110,7 +110,7 @@ float MP_EstimateGamma(int32_t w, int32_t h, const uint16_t* image)
     std::fill(std::begin(g_job.sums), std::end(g_job.sums), 0.0f);
     TaskFuncParams t = g_tfp;
     t.context = &g_job;
-    runCappedRowPass(MP_EstimateGamma_Rows, t, w, h, kMaxGammaTasks);
+    MP_RunRowPassCapped(MP_EstimateGamma_Rows, t, w, h, kMaxGammaTasks);
     float total = 0.0f;
     for (float s : g_job.sums)
         total += s;

@@ -184,7 +184,7 @@ float MP_EstimateNoise(int32_t w, int32_t h, const uint16_t* image, int32_t step
     std::fill(std::begin(g_job.sums), std::end(g_job.sums), 0.0f);
     TaskFuncParams t = g_tfp;
     t.context = &g_job;
-    runCappedRowPass(MP_EstimateNoise_Rows, t, w, h, kMaxSumTasks);
+    MP_RunRowPassCapped(MP_EstimateNoise_Rows, t, w, h, kMaxSumTasks);
     float total = 0.0f;
     for (float s : g_job.sums)
         total += s;

@@ -96,28 +96,6 @@ inline int32_t gridStart(int32_t bandStart, int32_t origin, int32_t step)
     return origin + (bandStart - origin + step - 1) / step * step;
 }
 
-// Row pass in at most maxTasks slices (the sum arrays of a pass have that
-// many slots); slice i gets index i.
-inline void runCappedRowPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                             int32_t maxTasks)
-{
-    const int32_t n = std::clamp(MP_GetThreadCount(), 1, maxTasks);
-    tfp.x0 = 0;
-    tfp.x1 = width;
-    int32_t begin = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int32_t end = MP_SliceEnd(i, n, height);
-        if (begin < end) {
-            tfp.begin = begin;
-            tfp.end = end;
-            tfp.index = i - 1;
-            MP_RunTask(worker, tfp);
-        }
-        begin = std::max(begin, end);
-    }
-    MP_WaitForTasks();
-}
-
 // Timing lines print while the timing log is on and no slider animation runs.
 inline bool timingLogOn() { return MP_GetTimingLog() != 0 && MP_GetAnimMode() != 1; }
 

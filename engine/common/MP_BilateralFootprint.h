@@ -3,7 +3,7 @@
 // columns outside panorama mode) or wrapped (columns in panorama mode).
 #pragma once
 
-#include "MP_DeNoiseBilateral.h"
+#include "denoise/MP_DeNoiseBilateral.h"
 
 #include "MP_Curves.h"
 #include "MP_WindowShape.h"
