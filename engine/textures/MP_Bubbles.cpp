@@ -88,7 +88,7 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
         return MP_ZEROPOINTER;
     SJobContext c;
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(c, {5, 6}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy = MP_BeginDrawing(c, {5, 6, true}, w, h, src, dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
     MP_SetRandomSeed(Soap ? int32_t(0x86315279u) : 0x12345678);

@@ -181,7 +181,7 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         const int32_t r1 = MP_Random(), r2 = MP_Random();
         MP_SetRandomSeed(((r1 & 0x7FFF) << 16) + (r2 & 0x7FFF));
     }
-    const MP_FrameStart s = MP_BeginFrame(j, {8, 9}, w, h, src, dst, params);
+    const MP_FrameStart s = MP_BeginFrame(j, {8, 9, true}, w, h, src, dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     std::memset(mask, 0, MP_PixelCount(w, h) * 2u);

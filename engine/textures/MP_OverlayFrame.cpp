@@ -92,7 +92,7 @@ uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, i
     auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
     if (!copy && w > 0 && h > 0)
         return nullptr;
-    const MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, params);
+    const MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, sbpp, dbpp, params);
     if (!start.run) {
         *result = start.result;
         return nullptr;

@@ -121,7 +121,7 @@ int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
     SStrokeJob& j = g_strokes;
     j = SStrokeJob{};
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(j, {4, 5}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy = MP_BeginDrawing(j, {4, 5, true}, w, h, src, dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
     const float density = MP_Held01(params->p[0][0]) * 0.99f + 0.01f;
@@ -231,7 +231,7 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
         return MP_ZEROPOINTER;
     SJobContext c;
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(c, {3, 4}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy = MP_BeginDrawing(c, {3, 4, true}, w, h, src, dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
     MP_SetRandomSeed(0x12345678);

@@ -160,7 +160,7 @@ int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     if (!layer && w > 0 && h > 0)
         return MP_OUTOFMEMORY;
     SOverlayJobContext& c = MP_OverlayContext();
-    const MP_FrameStart s = MP_BeginFrame(c, {5, 6}, w, h, src, dst, params);
+    const MP_FrameStart s = MP_BeginFrame(c, {5, 6, true}, w, h, src, dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     c.mask = layer;

@@ -218,7 +218,7 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_OUTOFMEMORY;
     SDustJob& j = g_dust;
     j = SDustJob{};
-    const MP_FrameStart s = MP_BeginFrame(j, {6, 7}, w, h, src, dst, params);
+    const MP_FrameStart s = MP_BeginFrame(j, {6, 7, true}, w, h, src, dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
