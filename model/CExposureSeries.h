@@ -67,6 +67,22 @@ public:
     // The RAW adjustment chain on every loaded member, in place.
     void DevelopRaw(SRawValueBlock values);
 
+    // Global weights by the exposure dock's preset index (0 custom, 1 equal,
+    // 2 luminance, 3 congruence, 4 both; 5..7 position, rank, inverse).
+    void CalcGlobalWeights(int preset);
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeights();
+    void ClearCorrectionMaps();
+    // Marks moving objects in the correction maps and smooths them.
+    void AutoDeghost(float strength);
+    // Spreads the members' mean luminances over a widened range.
+    void OptimizeLatitude();
+    // How well a batch candidate fits the series; 0 when it cannot belong.
+    float MatchScore(const CExposure* candidate) const;
+    // The smoothing radius of ghost marks for a size.
+    static float deghostRadius(int width, int height, float strength);
+
     // Measures the master's noise and colour noise and shows them.
     void SetDenoiseSourceValue();
     static float MeasureColorNoise(const uint16_t* image, int width, int height);
@@ -123,6 +139,8 @@ private:
     bool readStoredExposures(QSettings* settings, int count);
     bool readSideFiles(const QString& dataFolder);
     void abandonProject();
+    void congruenceWeights(bool withLuminance);
+    void blurGhostMaps(const std::vector<int>& marked, bool preview, float strength);
     void runOnEveryMember(int job, int maximumThreads, int left = 0, int top = 0, int right = 0, int bottom = 0);
     int turnEveryMember(int job, const char* what, bool swapSides);
     void chooseFrames(std::vector<CExposure*>& collected, int& master);

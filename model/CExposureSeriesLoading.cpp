@@ -100,9 +100,17 @@ void CExposureSeries::LoadImages(VecSExp& images)
     ReleaseReserve();
 }
 
-void CExposureSeries::RunImportPreprocessing(CExposure*)
+// The alignment step of the import options waits for the series alignment.
+void CExposureSeries::RunImportPreprocessing(CExposure* only)
 {
     modelHost().applyLuminanceWeights();
+    const SImportOptions o = modelHost().importOptions();
+    if (o.optimize && o.optimizeExposure)
+        OptimizeLatitude();
+    if (o.optimize)
+        RebuildSyntheticExposures();
+    if (o.deghost && !only)
+        AutoDeghost(o.deghostSharpness);
 }
 
 void CExposureSeries::DevelopRaw(SRawValueBlock values)

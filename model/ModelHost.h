@@ -32,6 +32,10 @@ struct SImportOptions
     bool alignDisplacement = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
+    bool optimizeExposure = false;      // "Belichtung optimieren"
+    bool deghost = false;               // deghosting group checked
+    float deghostSharpness = 0.5f;      // "RAW DeGhost Slider Schärfe", normalised
+    bool deghostLocalMtb = true;        // "use local MTB"
     int scalePercent = 100;  // import scaling of the pixel count, 10..400
     int scaleMethod = 1;     // "RAW Skalierung Methode", 0..5
 };
