@@ -83,6 +83,14 @@ public:
     // The smoothing radius of ghost marks for a size.
     static float deghostRadius(int width, int height, float strength);
 
+    // Brings every member into register with the master (Align's stages:
+    // rotation, translation, scale, detail mesh, micro mesh).
+    void Align(int firstMeshPass, bool scroll, bool rotate, bool zoom, bool detail, bool micro, float radiusFactor,
+               float qualityFactor, bool crop, int interpolation, bool refine, CExposure* only);
+    // Widens a crop rectangle to at least 250 x 250 within the frame; the
+    // number of rounds it took.
+    static int widenCropRectangle(int& x0, int& y0, int& x1, int& y1, int width, int height);
+
     // Measures the master's noise and colour noise and shows them.
     void SetDenoiseSourceValue();
     static float MeasureColorNoise(const uint16_t* image, int width, int height);

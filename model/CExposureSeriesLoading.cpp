@@ -100,14 +100,25 @@ void CExposureSeries::LoadImages(VecSExp& images)
     ReleaseReserve();
 }
 
-// The alignment step of the import options waits for the series alignment.
+namespace {
+
+float alignFactor(float x) { return x < 0.5f ? 0.2f + 0.6f * x : x; }
+
+}  // namespace
+
 void CExposureSeries::RunImportPreprocessing(CExposure* only)
 {
     modelHost().applyLuminanceWeights();
     const SImportOptions o = modelHost().importOptions();
+    const bool align = o.alignment && (o.alignDisplacement || o.alignRotation || o.alignZoom || o.alignDetail ||
+                                       o.alignMicroDetails);
+    if (align)
+        Align(2, o.alignDisplacement, o.alignRotation, o.alignZoom, o.alignDetail, o.alignMicroDetails,
+              alignFactor(o.alignRadius), alignFactor(o.alignAccuracy), o.alignCrop, o.alignInterpolation,
+              o.alignRefine, only);
     if (o.optimize && o.optimizeExposure)
         OptimizeLatitude();
-    if (o.optimize)
+    if (align || o.optimize)
         RebuildSyntheticExposures();
     if (o.deghost && !only)
         AutoDeghost(o.deghostSharpness);

@@ -32,6 +32,14 @@ struct SImportOptions
     bool alignDisplacement = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
+    bool alignRotation = false;         // "Kamerarotation korrigieren"
+    bool alignZoom = false;             // "Kamerazoom korrigieren"
+    float alignRadius = 0.5f;           // "Suchradius", normalised
+    float alignAccuracy = 0.5f;         // "Genauigkeit", normalised
+    bool alignCrop = false;             // "automatischer Beschnitt ausgerichteter Bilder"
+    int alignInterpolation = 1;         // interpolation combo, 0..6
+    bool alignRefine = false;           // "genetischen Algorithmus verwenden"
+    int alignQuality = 1;               // getAlignQuality, 0..3
     bool optimizeExposure = false;      // "Belichtung optimieren"
     bool deghost = false;               // deghosting group checked
     float deghostSharpness = 0.5f;      // "RAW DeGhost Slider Schärfe", normalised

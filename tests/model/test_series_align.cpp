@@ -1,0 +1,112 @@
+#include "ModelTestSupport.h"
+
+#include "model/CExposureSeries.h"
+
+#include "MP_State.h"
+
+#include <gtest/gtest.h>
+
+using namespace ModelTest;
+
+namespace {
+
+Bitmap photo() { return Bitmap(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0)); }
+
+// The photo moved right by dx and down by dy (edges repeated).
+Bitmap shifted(FIBITMAP* source, int dx, int dy)
+{
+    Bitmap out(FreeImage_Clone(source));
+    const int w = int(FreeImage_GetWidth(source)), h = int(FreeImage_GetHeight(source));
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(y + dy, 0, h - 1);  // scan lines run bottom up
+        BYTE* to = FreeImage_GetScanLine(out.get(), y);
+        const BYTE* from = FreeImage_GetScanLine(source, sy);
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::clamp(x - dx, 0, w - 1);
+            std::copy(from + sx * 3, from + sx * 3 + 3, to + x * 3);
+        }
+    }
+    return out;
+}
+
+int count(const QStringList& list, const QString& text) { return int(list.count(text)); }
+
+struct SeriesAlign : ::testing::Test
+{
+    FakeHost host;
+    CExposureSeries series;
+    void add(const char* name, Bitmap b) { series.AddExposure(SExp{QString("/fotos/") + name, b.release(), -1.0f}); }
+    QStringList all(const ProgressRecorder& p) const { return p.texts(0) + p.texts(1) + p.texts(2); }
+};
+
+}  // namespace
+
+TEST(SeriesAlignCrop, NarrowRectangleWidenedTo250)
+{
+    int x0 = 400, y0 = 0, x1 = 600, y1 = 600;
+    EXPECT_EQ(CExposureSeries::widenCropRectangle(x0, y0, x1, y1, 1000, 1000), 25);
+    EXPECT_EQ(x1 - x0, 250);
+    EXPECT_EQ(y1 - y0, 600);
+}
+
+TEST_F(SeriesAlign, IdenticalCopyNeedsNoAlignmentAndRunsTwoPasses)
+{
+    Bitmap p = photo();
+    add("a.png", Bitmap(FreeImage_Clone(p.get())));
+    add("b.png", Bitmap(FreeImage_Clone(p.get())));
+    series.UpdateMaster();
+    ProgressRecorder progress;
+    MP_SetTimingLog(0);
+    series.Align(2, true, true, true, false, false, 0.5f, 0.5f, true, 1, true, nullptr);
+    const QStringList texts = all(progress);
+    EXPECT_EQ(count(texts, "Berechne Verschiebungs-Bildausrichtung"), 2);  // exactly two passes
+    EXPECT_GE(count(texts, "b.png benötigt keine Ausrichtung") + count(texts, "a.png benötigt keine Ausrichtung"), 1);
+    EXPECT_EQ(series.m_iWidth, 600);  // no crop
+    EXPECT_EQ(MP_GetTimingLog(), 0);  // restored
+}
+
+TEST_F(SeriesAlign, BlackExposureHasTooLittleInformation)
+{
+    add("a.png", photo());
+    add("schwarz.png", solidBitmap(600, 400, 0, 0, 0));
+    series.UpdateMaster();
+    ASSERT_EQ(series.m_pMaster->FileName(), "a.png");
+    ProgressRecorder progress;
+    series.Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    const QStringList texts = all(progress);
+    EXPECT_EQ(count(texts, "schwarz.png enthält zu wenig Information"), 1);  // first stage only
+    EXPECT_EQ(count(texts, "schwarz.png wird temporär umbelichtet"), 1);    // luminance 0 is brightened
+}
+
+TEST_F(SeriesAlign, ShiftedCopyIsMovedBackAndCropped)
+{
+    Bitmap p = photo();
+    add("a.png", Bitmap(FreeImage_Clone(p.get())));
+    add("b.png", shifted(p.get(), 3, 2));
+    series.UpdateMaster();
+    CExposure* master = series.m_pMaster;
+    CExposure* other = series.m_Exposures[0] == master ? series.m_Exposures[1] : series.m_Exposures[0];
+    ProgressRecorder progress;
+    series.Align(2, true, false, false, false, false, 0.5f, 0.5f, true, 1, false, nullptr);
+    EXPECT_TRUE(all(progress).contains(other->FileName() + " wurde erfolgreich ausgerichtet"));
+    EXPECT_EQ(series.m_iWidth, 597);
+    EXPECT_EQ(series.m_iHeight, 398);
+    // the aligned copy now matches the master inside the frame
+    int64_t differing = 0;
+    for (int64_t i = 0; i < int64_t(597) * 398 * 3; ++i)
+        differing += std::abs(int(master->m_pImage[i]) - int(other->m_pImage[i])) > 512 ? 1 : 0;
+    EXPECT_LT(differing, int64_t(597) * 398 * 3 / 100);
+}
+
+TEST_F(SeriesAlign, OneExposureAlone)
+{
+    add("a.png", photo());
+    series.UpdateMaster();
+    ProgressRecorder progress;
+    series.Align(2, true, true, true, true, true, 0.5f, 0.5f, true, 1, true, nullptr);
+    const QStringList texts = all(progress);
+    EXPECT_TRUE(texts.contains("Erstelle Preview Belichtungsreihe"));
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.startsWith("a.png")) << t.toStdString();
+    EXPECT_EQ(series.m_iWidth, 600);
+}
