@@ -110,3 +110,30 @@ TEST_F(SeriesAlign, OneExposureAlone)
         EXPECT_FALSE(t.startsWith("a.png")) << t.toStdString();
     EXPECT_EQ(series.m_iWidth, 600);
 }
+
+// An exposure of luminance 0.01 is searched brightened (0.5 → 0.99²) and
+// darkened back afterwards; the master is re-exposed to 1 − Lm and back.
+TEST_F(SeriesAlign, DarkExposureIsBrightenedForTheSearchAndBack)
+{
+    add("a.png", photo());
+    add("dunkel.png", solidBitmap(600, 400, 3, 3, 3));
+    series.UpdateMaster();
+    CExposure* dark = series.m_Exposures[0]->FileName() == "dunkel.png" ? series.m_Exposures[0] : series.m_Exposures[1];
+    ASSERT_NE(dark, series.m_pMaster);
+    // 0.01 as the engine measures it
+    std::fill(dark->m_pImage, dark->m_pImage + size_t(600) * 400 * 3, uint16_t(658));
+    KernelRecorder kernels;
+    series.Align(2, true, false, false, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
+    std::vector<std::pair<float, float>> darkRuns;
+    for (const KernelCall& c : kernels.calls)
+        if (c.name == "MP_calcPixelReExposePicture")
+            darkRuns.push_back({c.params.p[0][0], c.params.p[1][0]});
+    ASSERT_EQ(darkRuns.size(), 4u);  // master, dark, dark back, master back
+    EXPECT_EQ(darkRuns[1].first, 0.5f);
+    EXPECT_NEAR(darkRuns[1].second, 0.9801f, 0.001f);
+    EXPECT_EQ(darkRuns[2].first, darkRuns[1].second);
+    EXPECT_EQ(darkRuns[2].second, 0.5f);
+    EXPECT_EQ(darkRuns[0].first, 0.5f);
+    EXPECT_EQ(darkRuns[3].first, darkRuns[0].second);
+    EXPECT_EQ(darkRuns[3].second, 0.5f);
+}
