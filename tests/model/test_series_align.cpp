@@ -4,6 +4,9 @@
 
 #include "MP_State.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace ModelTest;
@@ -136,4 +139,31 @@ TEST_F(SeriesAlign, DarkExposureIsBrightenedForTheSearchAndBack)
     EXPECT_EQ(darkRuns[0].first, 0.5f);
     EXPECT_EQ(darkRuns[3].first, darkRuns[0].second);
     EXPECT_EQ(darkRuns[3].second, 0.5f);
+}
+
+// Loading with the alignment options: the import leaves the previews to the
+// alignment, which aligns, crops and rebuilds them.
+TEST_F(SeriesAlign, LoadingAlignsAsTheImportOptionsSay)
+{
+    QTemporaryDir dir;
+    Bitmap p = photo();
+    Bitmap moved = shifted(p.get(), 3, 2);
+    const QString a = dir.filePath("a.png"), b = dir.filePath("b.png");
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, p.get(), QFile::encodeName(a).constData(), 0));
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, moved.get(), QFile::encodeName(b).constData(), 0));
+    host.options.alignment = true;
+    host.options.alignDisplacement = true;
+    host.options.alignCrop = true;
+    host.preview = false;
+    VecSExp images = {{a}, {b}};
+    CExposureSeries loaded;
+    loaded.LoadImages(images);
+    ASSERT_EQ(loaded.m_Exposures.size(), 2u);
+    EXPECT_EQ(loaded.m_iWidth, 597);
+    EXPECT_EQ(loaded.m_iHeight, 398);
+    for (const CExposure* e : loaded.m_Exposures) {
+        EXPECT_EQ(e->m_iWidth, 597);
+        EXPECT_NE(e->m_pPreviewImage[0] | e->m_pPreviewImage[3000], 0);  // previews made after the crop
+    }
+    EXPECT_NE(loaded.m_pImage, nullptr);  // the result prepared at the new size
 }
