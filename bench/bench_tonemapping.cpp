@@ -92,7 +92,7 @@ void BM_Memcpy(benchmark::State& state)
 {
     mp_bench::SetUpOnce();
     mp_bench::MemcpyOf(state, mp_bench::Ramp());
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 
 void BM_Kernel(benchmark::State& state)
@@ -114,7 +114,7 @@ void BM_Kernel(benchmark::State& state)
             kMegapixels * 1e6 * samples / 1e9,
             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 
 std::vector<float>& FloatPlane()
@@ -148,7 +148,7 @@ void BM_GaussIIR(benchmark::State& state)
         MP_GaussIIRBlurPlane(plane.data(), temp.data(), kW, kH, &c, fw.data(), bw.data(), tasks);
         benchmark::ClobberMemory();
     }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 
 #if MP_HAVE_OPENCV
@@ -174,7 +174,7 @@ void BM_OpenCVBilateral(benchmark::State& state)
     state.counters["ns_per_sample"] = benchmark::Counter(
         kMegapixels * 1e6 * samples / 1e9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 
 void BM_OpenCVGaussian(benchmark::State& state)
@@ -186,7 +186,7 @@ void BM_OpenCVGaussian(benchmark::State& state)
         cv::GaussianBlur(plane, out, cv::Size(0, 0), double(state.range(0)));
         benchmark::DoNotOptimize(out.data);
     }
-    mp_bench::SecondsPerMegapixel(state, kMegapixels);
+    mp_bench::PerMegapixel(state, kMegapixels);
 }
 #endif
 
