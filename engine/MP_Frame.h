@@ -61,6 +61,13 @@ MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w,
                             uint16_t* src, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
                             MP_Params* params);
 
+// The same for a kernel that does not look at the bytes per pixel.
+inline MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w,
+                                   int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params)
+{
+    return MP_BeginFrame(c, rows, w, h, src, dst, 6, 6, params);
+}
+
 // The task record of a context's passes: its params and the context.
 inline TaskFuncParams MP_FrameRecord(SJobContext& c)
 {

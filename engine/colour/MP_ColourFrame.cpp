@@ -96,6 +96,14 @@ SColourJobContext& MP_ColourBeginJob(SColourJobContext& c, int32_t w, int32_t h,
     return c;
 }
 
+MP_FrameStart MP_ColourBeginFrame(SColourJobContext& c, const MP_FrameRows& rows, int32_t w,
+                                  int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params)
+{
+    c = SColourJobContext{};
+    c.layerRow = rows.layer;
+    return MP_BeginFrame(c, rows, w, h, src, dst, params);
+}
+
 void MP_ColourRunRows(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
                       int32_t progressEvery)
 {

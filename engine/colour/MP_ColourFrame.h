@@ -139,6 +139,12 @@ void MP_BlendLayerGeometryG10_Rows(TaskFuncParams t);
 SColourJobContext& MP_ColourBeginJob(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
                                      uint16_t* dst, MP_Params* params, int32_t layerRow);
 
+// The entry frame's start for a colour kernel: resets the context, then
+// MP_BeginFrame with the kernel's layer and geometry rows (the layer row
+// kept in the context).
+MP_FrameStart MP_ColourBeginFrame(SColourJobContext& c, const MP_FrameRows& rows, int32_t w,
+                                  int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params);
+
 // The frame's passes under the colour family's names.
 inline bool MP_ColourBlends(const SColourJobContext& c) { return MP_FrameBlends(c); }
 inline void MP_ColourRunTable(MP_TaskFunc worker, SColourJobContext& c)

@@ -81,11 +81,11 @@ void MP_calcPixelAdjustHSL_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SAdjustH
 int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                         int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kHslGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kHslLayerRow);
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kHslLayerRow, kHslGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     c.f[0] = params->p[0][0] - 0.5f;
     c.f[1] = params->p[1][0] * 2.0f - 1.0f;
     c.f[2] = params->p[2][0] * 2.0f - 1.0f;
@@ -97,11 +97,11 @@ int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
 int32_t MP_calcPixelAdjustHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kAdjustGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kAdjustLayerRow);
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kAdjustLayerRow, kAdjustGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     c.f[0] = params->p[0][0] - 0.5f;
     c.f[1] = params->p[1][0] * 2.0f - 1.0f;
     c.f[2] = params->p[2][0] * 2.0f - 1.0f;

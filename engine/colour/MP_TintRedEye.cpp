@@ -140,11 +140,11 @@ int32_t MP_calcPixelColorTint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (!src || !dst || !params)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kTintGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kTintLayerRow);
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kTintLayerRow, kTintGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     c.f[0] = Position(params->p[0][0]);
     MP_FrameRunTable(ColorTint_Lut, c);
     MP_ColourRunRows(ColorTint_RowsPlain, ColorTint_RowsBlend, c);
@@ -156,11 +156,11 @@ int32_t MP_calcPixelRedEyes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
 {
     if (!src || !dst || !params)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kRedGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kRedLayerRow);
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kRedLayerRow, kRedGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     c.f[0] = (1.0f - Position(params->p[0][0])) * 5.0f;
     MP_ColourRunRows(RedEyes_RowsPlain, RedEyes_RowsBlend, c);
     return MP_SUCCESS;

@@ -259,13 +259,10 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p)
 {
-    if (!src || !dst || !p)
-        return MP_ZEROPOINTER;
-    if (w < 1 || h < 1)
-        return MP_SUCCESS;
+    const MP_FrameStart start = MP_StreakEntryStart(w, h, src, dst, p, 24);
+    if (!start.run)
+        return start.result;
     const size_t pixels = MP_PixelCount(w, h);
-    if (pixels > SIZE_MAX / 24)
-        return MP_OUTOFMEMORY;
     SFireJob& c = g_fire;
     SetUpFire(c, w, h, p);
     const float pf = p->previewscalingfactor;

@@ -263,13 +263,10 @@ float* DensityToFloat(int64_t* acc, size_t n)
 int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                           int32_t dstBpp, MP_Params* p)
 {
-    if (!src || !dst || !p)
-        return MP_ZEROPOINTER;
-    if (w < 1 || h < 1)
-        return MP_SUCCESS;
+    const MP_FrameStart start = MP_StreakEntryStart(w, h, src, dst, p, 16);
+    if (!start.run)
+        return start.result;
     const size_t pixels = MP_PixelCount(w, h);
-    if (pixels > SIZE_MAX / 16)
-        return MP_OUTOFMEMORY;
     SSmokeJob& c = g_smoke;
     SetUpSmoke(c, w, h, p);
     const float variation = std::clamp(p->p[6][0], 0.0f, 1.0f);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -231,4 +232,16 @@ bool MP_StreakFrontStart(SStreakJobContext* ctx, uint16_t* reduced, MP_Params* p
     MP_StreakGradientStep(ctx);
     MP_StreakPrintStep("%8.2f ms create gradient data\r\n", t0);
     return true;
+}
+
+MP_FrameStart MP_StreakEntryStart(int32_t w, int32_t h, const uint16_t* src, const uint16_t* dst,
+                                  const MP_Params* params, size_t bytesPerPixel)
+{
+    if (!src || !dst || !params)
+        return {false, MP_ZEROPOINTER};
+    if (w < 1 || h < 1)
+        return {false, MP_SUCCESS};
+    if (MP_PixelCount(w, h) > SIZE_MAX / bytesPerPixel)
+        return {false, MP_OUTOFMEMORY};
+    return {true, MP_SUCCESS};
 }

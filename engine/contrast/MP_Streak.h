@@ -11,6 +11,7 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "MP_Frame.h"
 #include "effects/MP_Relief.h"
 
 #include <atomic>
@@ -97,6 +98,13 @@ int32_t MP_StreakStepLimit(float start, float decay);
 
 // Largest accumulated glow value (0 when none is positive) as light.
 float MP_StreakGlowMaximum(const int64_t* glow, int32_t w, int32_t h);
+
+// The checks the Fire and Smoke entries make first: MP_ZEROPOINTER for a
+// missing image or block, MP_SUCCESS (nothing to do) for an image without
+// pixels, MP_OUTOFMEMORY when its work buffers of bytesPerPixel bytes a
+// pixel cannot be addressed; run otherwise.
+MP_FrameStart MP_StreakEntryStart(int32_t w, int32_t h, const uint16_t* src, const uint16_t* dst,
+                                  const MP_Params* params, size_t bytesPerPixel);
 
 // The start of the Fire and Smoke entries: the contrast-reduced copy of the
 // source (malloc'd, returned; null when memory fails, nothing else taken),

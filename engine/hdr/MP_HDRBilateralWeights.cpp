@@ -76,6 +76,31 @@ inline float Spatial(int32_t ky, int32_t kx)
     return s_spatial[(ky + kMaxRadius) * kWeightSpan + kx + kMaxRadius];
 }
 
+// The block's luminance weights in fixed point of `one` (16384 or 16383).
+struct SFixedLum {
+    int64_t r, g, b;
+};
+
+SFixedLum FixedLum(float one)
+{
+    const MP_Params* p = g_hdrJob.head.params;
+    return {MP_HDRFixedWeight(p->lumr, one), MP_HDRFixedWeight(p->lumg, one),
+            MP_HDRFixedWeight(p->lumb, one)};
+}
+
+// The source pixels of rows [begin, end): pixel(i, px), i the pixel's
+// index and px its three samples.
+template <class Pixel>
+void ForEachSourcePixel(const TaskFuncParams& tfp, Pixel&& pixel)
+{
+    const int64_t w = g_hdrJob.head.width;
+    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
+        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
+        for (int64_t x = 0; x < w; ++x)
+            pixel(int64_t(y) * w + x, in + 3 * x);
+    }
+}
+
 // What the window walks read once per task: the image size, the window
 // radius and step, and the block (half-widths).
 struct SWalk {
@@ -204,19 +229,11 @@ inline float EntropyPower(float e)
 // L' = IT[L] with L the 16384-based luminance (bounded to the table).
 void LumPlane_Rows(TaskFuncParams tfp)
 {
-    const MP_Params* p = g_hdrJob.head.params;
-    const int64_t wr = MP_HDRFixedWeight(p->lumr, 16384.0f);
-    const int64_t wg = MP_HDRFixedWeight(p->lumg, 16384.0f);
-    const int64_t wb = MP_HDRFixedWeight(p->lumb, 16384.0f);
-    const int64_t w = g_hdrJob.head.width;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
-        uint16_t* out = s_win.plane + int64_t(y) * w;
-        for (int64_t x = 0; x < w; ++x) {
-            const int64_t l = (in[3 * x] * wr + in[3 * x + 1] * wg + in[3 * x + 2] * wb) >> 14;
-            out[x] = uint16_t(s_lumPower[std::clamp<int64_t>(l, 0, kMaxLevel)]);
-        }
-    }
+    const SFixedLum k = FixedLum(16384.0f);
+    ForEachSourcePixel(tfp, [&](int64_t i, const uint16_t* px) {
+        const int64_t l = (px[0] * k.r + px[1] * k.g + px[2] * k.b) >> 14;
+        s_win.plane[i] = uint16_t(s_lumPower[std::clamp<int64_t>(l, 0, kMaxLevel)]);
+    });
 }
 
 // The eighth root by three square roots, each in single precision.
@@ -315,21 +332,13 @@ void ColourTables(TaskFuncParams tfp)
 
 void ColourRecord_Rows(TaskFuncParams tfp)
 {
-    const MP_Params* p = g_hdrJob.head.params;
-    const int64_t wr = MP_HDRFixedWeight(p->lumr, 16384.0f);
-    const int64_t wg = MP_HDRFixedWeight(p->lumg, 16384.0f);
-    const int64_t wb = MP_HDRFixedWeight(p->lumb, 16384.0f);
-    const int64_t w = g_hdrJob.head.width;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
-        SColourRecord* out = s_records + int64_t(y) * w;
-        for (int64_t x = 0; x < w; ++x) {
-            const int64_t R = in[3 * x], G = in[3 * x + 1], B = in[3 * x + 2];
-            const int64_t L = std::clamp<int64_t>((R * wr + G * wg + B * wb) >> 14, 0, kMaxLevel);
-            const int64_t c = (std::abs(R - L) + std::abs(G - L) + std::abs(B - L)) >> 2;
-            out[x] = {int32_t(L), float(c)};
-        }
-    }
+    const SFixedLum k = FixedLum(16384.0f);
+    ForEachSourcePixel(tfp, [&](int64_t i, const uint16_t* px) {
+        const int64_t R = px[0], G = px[1], B = px[2];
+        const int64_t L = std::clamp<int64_t>((R * k.r + G * k.g + B * k.b) >> 14, 0, kMaxLevel);
+        const int64_t c = (std::abs(R - L) + std::abs(G - L) + std::abs(B - L)) >> 2;
+        s_records[i] = {int32_t(L), float(c)};
+    });
 }
 
 // T1 at trunc(a x C), at most 65535.
@@ -399,24 +408,15 @@ void SatTables(TaskFuncParams tfp)
 
 void SatRecord_Rows(TaskFuncParams tfp)
 {
-    const MP_Params* p = g_hdrJob.head.params;
-    const int64_t wr = MP_HDRFixedWeight(p->lumr, 16384.0f);
-    const int64_t wg = MP_HDRFixedWeight(p->lumg, 16384.0f);
-    const int64_t wb = MP_HDRFixedWeight(p->lumb, 16384.0f);
-    const int64_t w = g_hdrJob.head.width;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
-        SSatRecord* rec = s_satRecords + int64_t(y) * w;
-        uint16_t* lum = s_win.plane + int64_t(y) * w;
-        for (int64_t x = 0; x < w; ++x) {
-            const int32_t R = in[3 * x], G = in[3 * x + 1], B = in[3 * x + 2];
-            const int32_t V = std::max({R, G, B}), lo = std::min({R, G, B});
-            const int32_t M = V > 0 ? int32_t(float(lo) / float(V) * 65535.0f) : 0;
-            rec[x] = {V, M};
-            const int64_t L = (R * wr + G * wg + B * wb) >> 14;
-            lum[x] = uint16_t(std::clamp<int64_t>(L, 0, kMaxLevel));
-        }
-    }
+    const SFixedLum k = FixedLum(16384.0f);
+    ForEachSourcePixel(tfp, [&](int64_t i, const uint16_t* px) {
+        const int32_t R = px[0], G = px[1], B = px[2];
+        const int32_t V = std::max({R, G, B}), lo = std::min({R, G, B});
+        const int32_t M = V > 0 ? int32_t(float(lo) / float(V) * 65535.0f) : 0;
+        s_satRecords[i] = {V, M};
+        const int64_t L = (R * k.r + G * k.g + B * k.b) >> 14;
+        s_win.plane[i] = uint16_t(std::clamp<int64_t>(L, 0, kMaxLevel));
+    });
 }
 
 // The square root of v capped at 1, as a stored weight.
@@ -489,20 +489,11 @@ void LogSquares(TaskFuncParams tfp)
 
 void LogRecord_Rows(TaskFuncParams tfp)
 {
-    const MP_Params* p = g_hdrJob.head.params;
-    const int64_t wr = MP_HDRFixedWeight(p->lumr, 16383.0f);
-    const int64_t wg = MP_HDRFixedWeight(p->lumg, 16383.0f);
-    const int64_t wb = MP_HDRFixedWeight(p->lumb, 16383.0f);
-    const int64_t w = g_hdrJob.head.width;
-    for (int32_t y = tfp.begin; y < tfp.end; ++y) {
-        const uint16_t* in = g_hdrJob.head.source + int64_t(y) * w * 3;
-        SLogRecord* out = s_logRecords + int64_t(y) * w;
-        for (int64_t x = 0; x < w; ++x) {
-            const int64_t k = ((in[3 * x] * wr + in[3 * x + 1] * wg + in[3 * x + 2] * wb) >> 14) &
-                              0xFFFF;
-            out[x] = {s_logLevel[k], s_logLog[k]};
-        }
-    }
+    const SFixedLum k = FixedLum(16383.0f);
+    ForEachSourcePixel(tfp, [&](int64_t i, const uint16_t* px) {
+        const int64_t idx = ((px[0] * k.r + px[1] * k.g + px[2] * k.b) >> 14) & 0xFFFF;
+        s_logRecords[i] = {s_logLevel[idx], s_logLog[idx]};
+    });
 }
 
 // Q at a log difference: index abs(trunc(diff x 524287)) modulo 524288. A

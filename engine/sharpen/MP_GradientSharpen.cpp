@@ -3,6 +3,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Progress.h"
@@ -325,27 +326,18 @@ int32_t MP_CalcGradientEdgePlane(int32_t w, int32_t h, const uint16_t* src, uint
 int32_t MP_CalcGradientMix(int32_t w, int32_t h, const uint16_t* src, const uint16_t* lc,
                            const uint16_t* contour, uint16_t* dst, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
     SGradientJob& c = g_job;
     c = SGradientJob{};
-    c.width = w;
-    c.height = h;
-    c.params = params;
+    const MP_FrameStart start =
+        MP_BeginFrame(c, {kLayerRow, kGeometryRow}, w, h, const_cast<uint16_t*>(src), dst, params);
+    if (!start.run)
+        return start.result;
     // The slider is 0..1; beyond it the fixed-point mix leaves the 16-bit range.
     c.sigma = MP_ControlIn(params->p[2][0], 0.0f, 1.0f);
-    c.source = const_cast<uint16_t*>(src);
-    c.destination = dst;
     c.lc = lc;
     c.contour = const_cast<uint16_t*>(contour);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelGradientHDSharpen_Rows2 : MP_calcPixelGradientHDSharpen_Rows3,
-                   tfp, w, h, -1);
+    MP_FrameRunRows(MP_calcPixelGradientHDSharpen_Rows3, MP_calcPixelGradientHDSharpen_Rows2, c,
+                    -1);
     return MP_SUCCESS;
 }
 
