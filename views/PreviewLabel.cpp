@@ -140,6 +140,10 @@ const QPixmap& _QPreviewLabel::navigatorThumbnail(const QSize& box)
     if (m_iThumbnailKey != shown.cacheKey() || m_Thumbnail.size() != box) {
         m_Thumbnail = shown.scaled(box * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                           .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The half-transparent black veil over the thumbnail, laid once.
+        m_VeiledThumbnail = m_Thumbnail;
+        QPainter veil(&m_VeiledThumbnail);
+        veil.fillRect(m_VeiledThumbnail.rect(), QColor(0, 0, 0, 128));
         m_iThumbnailKey = shown.cacheKey();
     }
     return m_Thumbnail;
@@ -160,13 +164,10 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
     }
     const QRect& box = layout.box;
     const QPixmap& thumbnail = navigatorThumbnail(box.size());
-    painter.drawPixmap(box.topLeft(), thumbnail);
+    painter.drawPixmap(box.topLeft(), m_VeiledThumbnail);
 
     QPen pen(QColor(31, 31, 31, 255), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(box, QColor(0, 0, 0, 128));
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawRect(box.x() - 1, box.y() - 1, box.width() + 1, box.height() + 1);
 
     const QRect& visible = layout.visible;

@@ -48,5 +48,6 @@ private:
     bool m_bNavigatorShown = false;
     // The navigator's thumbnail, made once per picture and box size.
     QPixmap m_Thumbnail;
+    QPixmap m_VeiledThumbnail;
     qint64 m_iThumbnailKey = 0;
 };
