@@ -22,7 +22,6 @@ const char* const kOrientationTips[4] = {
     QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Horizontal"),
     QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal1"),
     QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal2")};
-constexpr int kUnlimited = 16777215;
 
 QSpacerItem* expandingSpacer()
 {
@@ -232,7 +231,7 @@ void CCompareDockWidget::updateDockSize(bool adjust)
         return;
     }
     setMinimumSize(282, 282);
-    setMaximumSize(kUnlimited, kUnlimited);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (adjust)
         adjustSize();
 }

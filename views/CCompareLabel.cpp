@@ -1,5 +1,7 @@
 #include "CCompareLabel.h"
 
+#include "ViewHelpers.h"
+
 #include "analysis/views/MP_CompareViews.h"
 #include "analysis/views/MP_Display.h"
 #include "engine/MP_State.h"
@@ -10,12 +12,6 @@
 #include <QPainter>
 
 namespace {
-
-QColor frameColour(int type)
-{
-    const int c = MP_GetFrameColor(type);
-    return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
-}
 
 float fraction(int value, int from, int to)
 {
@@ -156,14 +152,14 @@ void CCompareLabel::paintEvent(QPaintEvent*)
     painter.setClipRect(r.rect());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int first = m_Line.hover ? 1 : 0;
-    painter.setPen(QPen(frameColour(first), 3, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(engineFrameColor(first), 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(m_Line.segment());
-    painter.setPen(QPen(frameColour(first + 1), 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(engineFrameColor(first + 1), 1, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(m_Line.segment());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(frameColour(0), 1));
+    painter.setPen(QPen(engineFrameColor(0), 1));
     painter.drawRect(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 2, r.bottom() - 2)));
-    painter.setPen(QPen(frameColour(1), 1));
+    painter.setPen(QPen(engineFrameColor(1), 1));
     painter.drawRect(QRect(QPoint(r.left(), r.top()), QPoint(r.right() - 1, r.bottom() - 1)));
 }

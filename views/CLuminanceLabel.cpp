@@ -1,5 +1,7 @@
 #include "CLuminanceLabel.h"
 
+#include "ViewHelpers.h"
+
 #include "analysis/views/MP_CompareViews.h"
 #include "engine/MP_State.h"
 
@@ -10,16 +12,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-
-namespace {
-
-QColor frameColour(int type)
-{
-    const int c = MP_GetFrameColor(type);
-    return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
-}
-
-}  // namespace
 
 CLuminanceLabel::CLuminanceLabel(QWidget* parent) : GUI::CBaseLabel(parent)
 {
@@ -145,8 +137,8 @@ void CLuminanceLabel::paintMarker(QPainter& painter, int i)
     triangle.lineTo(x + 4, H + 1);
     triangle.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(frameColour(m.hover ? 1 : 0), 1));
-    painter.setBrush(frameColour(m.hover ? 2 : 1));
+    painter.setPen(QPen(engineFrameColor(m.hover ? 1 : 0), 1));
+    painter.setBrush(engineFrameColor(m.hover ? 2 : 1));
     painter.drawPath(triangle);
 }
 
@@ -166,7 +158,7 @@ void CLuminanceLabel::paintEvent(QPaintEvent*)
             painter.drawLine(x, 0, x, H - 7);
         }
     }
-    const QColor frame = frameColour(1);
+    const QColor frame = engineFrameColor(1);
     painter.setPen(QPen(isEnabled() ? frame : frame.darker(255), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(4, 0), QPoint(W - 5, H - 8)));

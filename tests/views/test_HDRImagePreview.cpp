@@ -19,15 +19,9 @@
 #include <gtest/gtest.h>
 
 using ViewsTest::FakeViewsHost;
+using ViewsTest::flatPixmap;
 
 namespace {
-
-QPixmap flatPixmap(int w, int h, QColor colour = QColor(10, 20, 30))
-{
-    QPixmap p(w, h);
-    p.fill(colour);
-    return p;
-}
 
 // A shown preview whose scroll area is exactly the given size.
 struct PreviewFixture {

@@ -19,12 +19,7 @@ namespace {
 
 const QColor kPicture(200, 100, 50);
 
-QPixmap flatPixmap(int w, int h)
-{
-    QPixmap p(w, h);
-    p.fill(kPicture);
-    return p;
-}
+QPixmap flatPixmap(int w, int h) { return ViewsTest::flatPixmap(w, h, kPicture); }
 
 // A 400 x 300 view on a 2000 x 1000 picture at 100 %, centred.
 struct LabelFixture {
