@@ -5,8 +5,7 @@
 
 #include <QLabel>
 
-class HDRExposureLabel : public QLabel
-{
+class HDRExposureLabel : public QLabel {
     Q_OBJECT
 public:
     explicit HDRExposureLabel(QWidget* parent = nullptr, Qt::WindowFlags flags = {});

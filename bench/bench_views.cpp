@@ -164,7 +164,8 @@ const QPixmap& rampPixmap()
 {
     static const QPixmap pixmap = [] {
         QImage image(kW, kH, QImage::Format_ARGB32);
-        MP_RGB48ToARGB32(kW, kH, mp_bench::Ramp().data(), reinterpret_cast<uint32_t*>(image.bits()));
+        MP_RGB48ToARGB32(kW, kH, mp_bench::Ramp().data(),
+                         reinterpret_cast<uint32_t*>(image.bits()));
         return QPixmap::fromImage(image);
     }();
     return pixmap;
@@ -207,8 +208,8 @@ void BM_PreviewPanRepaint(benchmark::State& state)
     p.actualSizeClicked();
     QWidget* viewport = p.scrollArea()->viewport();
     const QPoint start(800, 500);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start), viewport->mapToGlobal(QPointF(start)),
-                      Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start),
+                      viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &press);
     int direction = -1;
     for (auto _ : state) {
@@ -227,8 +228,7 @@ void BM_PreviewPanRepaint(benchmark::State& state)
 }
 
 // A window that draws one 1600 x 1000 picture at 1:1.
-class CPlainPicture : public QWidget
-{
+class CPlainPicture : public QWidget {
 public:
     CPlainPicture()
         : m_Picture(rampPixmap().toImage().copy(0, 0, kPreview.width(), kPreview.height()))

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kOrientationIcons[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1",
-                                          "CompareDiagonal2"};
+const char* const kOrientationIcons[4] = {"CompareVertikal", "CompareHorizontal",
+                                          "CompareDiagonal1", "CompareDiagonal2"};
 const char* const kOrientationTips[4] = {
     QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Vertikal"),
     QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Horizontal"),
@@ -52,7 +52,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     Reset();
 }
 
-QPushButton* CCompareDockWidget::smallButton(const QString& icon, const char* toolTip, bool checkable)
+QPushButton* CCompareDockWidget::smallButton(const QString& icon, const char* toolTip,
+                                             bool checkable)
 {
     auto* button = new QPushButton;
     button->setFixedSize(26, 26);
@@ -76,7 +77,8 @@ void CCompareDockWidget::buildOrientationRow(QVBoxLayout* layout)
         row->addWidget(m_pOrientation[id], 0, Qt::AlignHCenter);
     }
     row->addSpacing(10);
-    m_pFlipButton = smallButton("CompareBufferFlip", QT_TR_NOOP("tooltip Compare Window Buffer Flip"), true);
+    m_pFlipButton =
+        smallButton("CompareBufferFlip", QT_TR_NOOP("tooltip Compare Window Buffer Flip"), true);
     row->addWidget(m_pFlipButton, 0, Qt::AlignHCenter);
     row->addItem(expandingSpacer());
     connect(m_pGroup, &QButtonGroup::idPressed, this, &CCompareDockWidget::OnOrientationChanged);
@@ -101,7 +103,8 @@ void CCompareDockWidget::buildLuminanceRow(QVBoxLayout* layout)
     m_pLuminanceBar->setToolTip(richToolTip(tr("tooltip Compare Window Luminance Thresholds")));
     row->addWidget(m_pLuminanceBar, 1, Qt::AlignBottom);
     row->addItem(expandingSpacer());
-    connect(m_pLuminanceToggle, &QPushButton::toggled, this, &CCompareDockWidget::OnLuminanceEnable);
+    connect(m_pLuminanceToggle, &QPushButton::toggled, this,
+            &CCompareDockWidget::OnLuminanceEnable);
     connect(m_pLuminanceMode, &QPushButton::pressed, this, &CCompareDockWidget::OnLuminanceMode);
     connect(m_pLuminanceBar, &CLuminanceLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
 }
@@ -109,8 +112,8 @@ void CCompareDockWidget::buildLuminanceRow(QVBoxLayout* layout)
 void CCompareDockWidget::setOrientationIcons()
 {
     for (int id = 0; id < 4; ++id)
-        m_pOrientation[id]->setIcon(QIcon::fromTheme(
-            QString(kOrientationIcons[id]) + (m_bFlip ? "Flipped" : ""), QIcon()));
+        m_pOrientation[id]->setIcon(
+            QIcon::fromTheme(QString(kOrientationIcons[id]) + (m_bFlip ? "Flipped" : ""), QIcon()));
 }
 
 void CCompareDockWidget::setModeIcon()

@@ -11,8 +11,7 @@ class CLuminanceLabel;
 class QButtonGroup;
 class QPushButton;
 
-class CCompareDockWidget : public QDockWidget
-{
+class CCompareDockWidget : public QDockWidget {
     Q_OBJECT
 public:
     explicit CCompareDockWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});

@@ -24,8 +24,7 @@ struct SCompareSettings {
     float threshold[2] = {0.0f, 0.0f};
 };
 
-class CCompareLabel : public GUI::CBaseLabel
-{
+class CCompareLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     explicit CCompareLabel(QWidget* parent = nullptr);

@@ -62,7 +62,8 @@ void CLuminanceLabel::mouseMoveEvent(QMouseEvent* event)
                 m_Markers.marker[i].hover = hits(i, x);
         } else if (dragged >= 0 && barWidth() >= 8) {
             const float v = pixelToPosition(x + m_Markers.marker[dragged].grabOffset);
-            m_Markers.set(dragged, dragged == 0 ? clampFloat(v, 0.0f, 0.95f) : clampFloat(v, 0.05f, 1.0f));
+            m_Markers.set(dragged,
+                          dragged == 0 ? clampFloat(v, 0.0f, 0.95f) : clampFloat(v, 0.05f, 1.0f));
         }
         emit SigUpdate();
     }
@@ -153,7 +154,8 @@ void CLuminanceLabel::paintEvent(QPaintEvent*)
     painter.drawPixmap(4, 0, shown);
     if (isEnabled()) {
         for (int i = 0; i < 2; ++i) {
-            const int x = clampPixel(roundToInt(4.0f + SLuminanceMarkers::kDefault[i] * float(W - 7)));
+            const int x =
+                clampPixel(roundToInt(4.0f + SLuminanceMarkers::kDefault[i] * float(W - 7)));
             painter.setPen(QPen(i == 0 ? QColor(192, 0, 255) : QColor(255, 192, 0), 1));
             painter.drawLine(x, 0, x, H - 7);
         }

@@ -8,8 +8,7 @@
 
 #include "GUI/Controls.h"
 
-class CLuminanceLabel : public GUI::CBaseLabel
-{
+class CLuminanceLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     explicit CLuminanceLabel(QWidget* parent = nullptr);

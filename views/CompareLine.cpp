@@ -55,15 +55,11 @@ float SCompareLine::span() const
     if (w <= 0.0f || h <= 0.0f)
         return 0.0f;
     switch (mode) {
-    case eVERTICAL:
-        return w;
-    case eHORIZONTAL:
-        return h;
+    case eVERTICAL: return w;
+    case eHORIZONTAL: return h;
     case eDIAGONAL_RISING:
-    case eDIAGONAL_FALLING:
-        return 2.0f * w * h / std::sqrt(w * w + h * h);
-    default:
-        return 0.0f;
+    case eDIAGONAL_FALLING: return 2.0f * w * h / std::sqrt(w * w + h * h);
+    default: return 0.0f;
     }
 }
 

@@ -9,7 +9,13 @@
 #include <QPoint>
 
 struct SCompareLine {
-    enum EMode { eNONE = 0, eVERTICAL = 1, eHORIZONTAL = 2, eDIAGONAL_RISING = 3, eDIAGONAL_FALLING = 4 };
+    enum EMode {
+        eNONE = 0,
+        eVERTICAL = 1,
+        eHORIZONTAL = 2,
+        eDIAGONAL_RISING = 3,
+        eDIAGONAL_FALLING = 4
+    };
 
     bool hover = false;
     bool dragging = false;

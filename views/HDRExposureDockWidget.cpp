@@ -31,9 +31,12 @@ const char* const kPresets[] = {
 // The group box's signals that the receiver (the main window) takes by the
 // same signature.
 const char* const kForwarded[] = {
-    "activateExposure(CExposure*,bool)", "syntheticExposure(CExposure*)",
-    "deleteExposure(CExposure*)",        "displayExposureColour(CExposure*)",
-    "displayExposureWeightmap(CExposure*)", "globalWeightChanged(CExposure*,float)",
+    "activateExposure(CExposure*,bool)",
+    "syntheticExposure(CExposure*)",
+    "deleteExposure(CExposure*)",
+    "displayExposureColour(CExposure*)",
+    "displayExposureWeightmap(CExposure*)",
+    "globalWeightChanged(CExposure*,float)",
     "synExposureValueChanged(CExposure*,float)",
 };
 
@@ -179,7 +182,10 @@ void HDRExposureDockWidget::comboBoxIndexChanged(int index)
     updateFromSeries(false);
 }
 
-void HDRExposureDockWidget::ResetPresetToIndex(int index) { m_pCombo->setCurrentIndexSilently(index, true); }
+void HDRExposureDockWidget::ResetPresetToIndex(int index)
+{
+    m_pCombo->setCurrentIndexSilently(index, true);
+}
 
 void HDRExposureDockWidget::scrollToTop() { scrollArea()->verticalScrollBar()->setValue(0); }
 

@@ -14,8 +14,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRExposureDockWidget : public HDRDockWidget, public IProject
-{
+class HDRExposureDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
     static constexpr int kBoxes = 3;

@@ -75,15 +75,16 @@ void HDRExposureGroupBox::buildMarkRow(QVBoxLayout* layout)
 
 void HDRExposureGroupBox::buildSliders(QVBoxLayout* layout)
 {
-    m_pWeightSlider = new HDRSlider(this, tr("Globales Gewicht"), tr("schwach"), tr("stark"), "%", 0,
-                                    100, 5, 1, false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
+    m_pWeightSlider = new HDRSlider(this, tr("Globales Gewicht"), tr("schwach"), tr("stark"), "%",
+                                    0, 100, 5, 1, false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
     m_pWeightSlider->setToolTip(richToolTip(tr("tooltip Global weight slider")));
     m_pWeightSlider->setDefaultValue(50);
     m_pWeightSlider->setMinimumWidth(246);
     connect(m_pWeightSlider, &HDRSlider::valueUpdated, this,
             &HDRExposureGroupBox::sliderWeightValueChanged);
-    m_pExposureSlider = new HDRSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), "%",
-                                      -100, 100, 10, 1, false, "stop:0 #0f0f0f, stop:1 #efefef", false);
+    m_pExposureSlider =
+        new HDRSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), "%", -100, 100, 10, 1,
+                      false, "stop:0 #0f0f0f, stop:1 #efefef", false);
     m_pExposureSlider->setToolTip(richToolTip(tr("tooltip EV slider")));
     m_pExposureSlider->setDefaultValue(0);
     connect(m_pExposureSlider, &HDRSlider::valueUpdated, this,
@@ -120,8 +121,8 @@ void HDRExposureGroupBox::setExposure(CExposure* exposure, bool picturesOnly)
     m_pMasterLabel->show();
     m_pSynthetic->hide();
     m_pSynthetic->setText(tr("Synthetisch"));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pDeleteButton, m_pPictureLabel, m_pWeightLabel,
-                                                      m_pWeightSlider, m_pExposureSlider})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_pDeleteButton, m_pPictureLabel, m_pWeightLabel, m_pWeightSlider, m_pExposureSlider})
         w->show();
     if (exposure)
         fill(exposure);

@@ -13,8 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class HDRExposureGroupBox : public QGroupBox
-{
+class HDRExposureGroupBox : public QGroupBox {
     Q_OBJECT
 public:
     explicit HDRExposureGroupBox(QWidget* parent = nullptr);

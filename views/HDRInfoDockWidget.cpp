@@ -81,8 +81,7 @@ void HDRInfoDockWidget::applySizeRules()
         return;
     }
     const auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    const Qt::DockWidgetArea area =
-        window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
+    const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
         setMinimumWidth(1);
         setMaximumWidth(QWIDGETSIZE_MAX);

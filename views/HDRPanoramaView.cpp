@@ -72,25 +72,29 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent)
 
     auto* row = new QHBoxLayout;
     column->addLayout(row);
-    m_pReset = addButton(row, QT_TR_NOOP("Panorama Reset"), QT_TR_NOOP("tooltip Panoramaview reset"),
-                         QSize(76, 34), Qt::AlignLeft | Qt::AlignBottom);
-    m_pVerticalInvert = addButton(row, nullptr, QT_TR_NOOP("tooltip Panoramaview MouseVertikalInvert"),
-                                  QSize(34, 34), Qt::AlignRight | Qt::AlignBottom);
+    m_pReset =
+        addButton(row, QT_TR_NOOP("Panorama Reset"), QT_TR_NOOP("tooltip Panoramaview reset"),
+                  QSize(76, 34), Qt::AlignLeft | Qt::AlignBottom);
+    m_pVerticalInvert =
+        addButton(row, nullptr, QT_TR_NOOP("tooltip Panoramaview MouseVertikalInvert"),
+                  QSize(34, 34), Qt::AlignRight | Qt::AlignBottom);
     m_pVerticalInvert->setIcon(QIcon::fromTheme("MouseInvertVertikal", QIcon()));
     m_pVerticalInvert->setCheckable(true);
-    m_pHorizontalInvert = addButton(row, nullptr,
-                                    QT_TR_NOOP("tooltip Panoramaview MouseHorizontalInvert"),
-                                    QSize(34, 34), Qt::AlignLeft | Qt::AlignBottom);
+    m_pHorizontalInvert =
+        addButton(row, nullptr, QT_TR_NOOP("tooltip Panoramaview MouseHorizontalInvert"),
+                  QSize(34, 34), Qt::AlignLeft | Qt::AlignBottom);
     m_pHorizontalInvert->setIcon(QIcon::fromTheme("MouseInvertHorizontal", QIcon()));
     m_pHorizontalInvert->setCheckable(true);
     m_pAutomatic = addButton(row, QT_TR_NOOP("Panorama Automatic"),
                              QT_TR_NOOP("tooltip Panoramaview automatic"), QSize(76, 34),
                              Qt::AlignLeft | Qt::AlignBottom);
     m_pAutomatic->setCheckable(true);
-    m_pExit = addButton(row, QT_TR_NOOP("Panorama Exit"), QT_TR_NOOP("tooltip Panoramaview verlassen"),
-                        QSize(76, 34), Qt::AlignRight | Qt::AlignBottom);
+    m_pExit =
+        addButton(row, QT_TR_NOOP("Panorama Exit"), QT_TR_NOOP("tooltip Panoramaview verlassen"),
+                  QSize(76, 34), Qt::AlignRight | Qt::AlignBottom);
     connect(m_pReset, &QPushButton::clicked, this, &HDRPanoramaView::resetClicked);
-    connect(m_pVerticalInvert, &QPushButton::clicked, this, &HDRPanoramaView::mouseVertikalInvertClicked);
+    connect(m_pVerticalInvert, &QPushButton::clicked, this,
+            &HDRPanoramaView::mouseVertikalInvertClicked);
     connect(m_pHorizontalInvert, &QPushButton::clicked, this,
             &HDRPanoramaView::mouseHorizontalInvertClicked);
     connect(m_pAutomatic, &QPushButton::clicked, this, &HDRPanoramaView::autoClicked);

@@ -11,8 +11,7 @@ class QTimer;
 class panoviewQLabel;
 class panoviewQScrollArea;
 
-class HDRPanoramaView : public HDRInfoDialog
-{
+class HDRPanoramaView : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRPanoramaView(QWidget* parent = nullptr);

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
-class panoviewQScrollArea : public QScrollArea
-{
+class panoviewQScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit panoviewQScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
@@ -27,8 +26,7 @@ private:
 
 // The picture of the panorama viewer, drawn over the label's full size, with
 // the duration of its last rendering.
-class panoviewQLabel : public QLabel
-{
+class panoviewQLabel : public QLabel {
 public:
     explicit panoviewQLabel(QWidget* parent = nullptr);
 

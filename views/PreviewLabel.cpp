@@ -153,8 +153,8 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
 {
     const QSize view = m_pScrollArea->size();
     const bool larger = width() > view.width() || height() > view.height();
-    const bool wanted = m_bNavigatorShown || m_pScrollArea->isLeftPress() ||
-                        m_pScrollArea->dragDistance() >= 25;
+    const bool wanted =
+        m_bNavigatorShown || m_pScrollArea->isLeftPress() || m_pScrollArea->dragDistance() >= 25;
     const SNavigatorLayout layout =
         navigatorLayout(view, size(), pixmap().size(), mapFrom(m_pScrollArea, QPoint(0, 0)),
                         mapFrom(m_pScrollArea, QPoint(view.width(), view.height())));
@@ -177,8 +177,8 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawPixmap(box.topLeft() + visible.topLeft(), thumbnail, visible);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawRect(QRect(box.topLeft() + visible.topLeft(),
-                           box.topLeft() + visible.bottomRight()));
+    painter.drawRect(
+        QRect(box.topLeft() + visible.topLeft(), box.topLeft() + visible.bottomRight()));
     m_bNavigatorShown = true;
 }
 
@@ -191,7 +191,9 @@ void _QPreviewLabel::paintBusyTexts(QPainter& painter)
     const QSize view = m_pScrollArea->size();
     const QPoint origin = mapFrom(m_pScrollArea, QPoint(0, 30));
     const int extra = std::max(0, view.height() - height());
-    auto rect = [&](int b) { return QRect(origin, QPoint(origin.x() + view.width(), origin.y() + b + extra)); };
+    auto rect = [&](int b) {
+        return QRect(origin, QPoint(origin.x() + view.width(), origin.y() + b + extra));
+    };
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (step > 0)
         drawShadowedText(painter, rect(72), denoiseSearchText(step), 18, Qt::white);

@@ -9,8 +9,7 @@
 
 class _QScrollArea;
 
-class _QPreviewLabel : public QLabel
-{
+class _QPreviewLabel : public QLabel {
     Q_OBJECT
 public:
     explicit _QPreviewLabel(_QScrollArea* scrollArea);

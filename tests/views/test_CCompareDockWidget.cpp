@@ -80,8 +80,7 @@ TEST(CompareLine, MarginsAndSmallSpans)
     const SCompareLine diagonal = lineOver(4, 200, 200, 0.0f);
     EXPECT_NEAR(diagonal.span(), 200.0f * std::sqrt(2.0f), 0.01f);
     const QLine s = diagonal.segment();
-    const float distanceFromCentre =
-        std::abs(diagonal.signedDistance(QPointF(110, 110)));
+    const float distanceFromCentre = std::abs(diagonal.signedDistance(QPointF(110, 110)));
     EXPECT_NEAR(distanceFromCentre, diagonal.span() / 2.0f - 20.0f, 1.5f);
     EXPECT_TRUE(s.p1().x() >= 10 && s.p2().x() <= 210 && s.p1().y() >= 10 && s.p2().y() <= 210);
 }
@@ -121,7 +120,8 @@ TEST(CCompareDockWidget, PressOffTheLineJumpsAndDrags)
     EXPECT_GT(f.level(0.3f, 0.5f), 0xD0);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(40, 0)),
-                     view->mapToGlobal(QPointF(press + QPoint(40, 0))), Qt::NoButton, Qt::LeftButton, {});
+                     view->mapToGlobal(QPointF(press + QPoint(40, 0))), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(view, &move);
     EXPECT_NEAR(view->line().segment().x1(), press.x() + 40, 1);
     QTest::mouseRelease(view, Qt::LeftButton, {}, press + QPoint(40, 0));
@@ -148,7 +148,8 @@ TEST(CCompareDockWidget, MarkersKeepTheirGap)
     ASSERT_TRUE(bar->markers().marker[0].hover);
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(x0, 5));
     QMouseEvent move(QEvent::MouseMove, QPointF(bar->width() + 50, 5),
-                     bar->mapToGlobal(QPointF(bar->width() + 50, 5)), Qt::NoButton, Qt::LeftButton, {});
+                     bar->mapToGlobal(QPointF(bar->width() + 50, 5)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(bar, &move);
     EXPECT_FLOAT_EQ(bar->markers().value(0), 0.95f);
     EXPECT_FLOAT_EQ(bar->markers().value(1), 1.0f);
