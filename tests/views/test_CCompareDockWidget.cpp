@@ -5,6 +5,7 @@
 #include "views/CLuminanceLabel.h"
 #include "views/CompareLine.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -207,4 +208,24 @@ TEST(CCompareDockWidget, PostProcessingStageComparesSeriesWithResult)
     f.dock.OnUpdate();
     EXPECT_EQ(f.level(0.25f, 0.5f), 0xE0);  // the series image
     EXPECT_EQ(f.level(0.75f, 0.5f), 0x60);  // the result
+}
+
+TEST(CCompareDockWidget, FloatingFreesTheSizeDockingFixesItAtTheNextShow)
+{
+    FakeViewsHost host;
+    QMainWindow window;
+    auto* dock = new CCompareDockWidget(&window);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    window.show();
+    dock->setFloating(true);
+    dock->hide();
+    dock->show();
+    EXPECT_EQ(dock->minimumSize(), QSize(282, 282));
+    EXPECT_GT(dock->maximumWidth(), 282);
+    EXPECT_GT(dock->maximumHeight(), 282);
+    dock->hide();
+    dock->setFloating(false);
+    dock->show();
+    EXPECT_EQ(dock->minimumSize(), QSize(282, 282));
+    EXPECT_EQ(dock->maximumSize(), QSize(282, 282));
 }
