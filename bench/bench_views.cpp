@@ -1,25 +1,35 @@
 // The image tools on the 6000 x 4000 ramp in windows of 80 % of 1920 x 1080:
 // one crop drag step (CCropWindow::Update with flags 0) and one geometry
 // painter mouse move (CGeometryLabel::Render, 32 sets, display all), each
-// beside the engine drawers alone on the same canvas. Runs on Qt's offscreen
-// platform unless another is chosen.
+// beside the engine drawers alone on the same canvas. The central preview
+// with the ramp as its picture in a 1600 x 1000 view: a wheel step from fit
+// (resize and one repaint) and a 40-pixel drag at 100 % with the navigator
+// shown, beside a 1:1 drawImage of a 1600 x 1000 picture into a window of the
+// same size. Runs on Qt's offscreen platform unless another is chosen.
 #include "bench_support.h"
 
 #include "views/CCropLabel.h"
 #include "views/CCropWindow.h"
 #include "views/CGeometryLabel.h"
 #include "views/CGeometryPainter.h"
+#include "views/HDRImagePreview.h"
 #include "views/HDRPositionPicker.h"
+#include "views/PreviewLabel.h"
+#include "views/PreviewScrollArea.h"
 #include "views/ViewsHost.h"
 
 #include "analysis/views/MP_Display.h"
 #include "analysis/views/MP_Overlays.h"
 
 #include "GUI/Controls.h"
+#include "GUI/HDRSlider.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -145,8 +155,116 @@ void BM_GeometryDrawerAlone(benchmark::State& state)
     }
 }
 
+// ---- the central preview ----------------------------------------------------
+
+const QSize kPreview(1600, 1000);
+
+// The ramp as a result picture, made by the engine's display conversion.
+const QPixmap& rampPixmap()
+{
+    static const QPixmap pixmap = [] {
+        QImage image(kW, kH, QImage::Format_ARGB32);
+        MP_RGB48ToARGB32(kW, kH, mp_bench::Ramp().data(),
+                         reinterpret_cast<uint32_t*>(image.bits()));
+        return QPixmap::fromImage(image);
+    }();
+    return pixmap;
+}
+
+HDRImagePreview& preview()
+{
+    static QToolBar* bar = new QToolBar;
+    static HDRImagePreview* p = [] {
+        auto* widget = new HDRImagePreview(nullptr, bar);
+        widget->scrollArea()->setFixedSize(kPreview);
+        widget->show();
+        QApplication::processEvents();
+        widget->setPixmap(rampPixmap());
+        return widget;
+    }();
+    return *p;
+}
+
+void BM_PreviewZoomStep(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    HDRImagePreview& p = preview();
+    p.enableFitToScreen();
+    const int fitted = p.zoom();
+    for (auto _ : state) {
+        p.wheelZoom(120, QPoint(kW / 2, kH / 2));
+        p.label()->repaint();
+        state.PauseTiming();
+        p.zoomSlider()->setValueQuantised(fitted);
+        p.resizeLabel(true);
+        state.ResumeTiming();
+    }
+}
+
+void BM_PreviewPanRepaint(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    HDRImagePreview& p = preview();
+    p.actualSizeClicked();
+    QWidget* viewport = p.scrollArea()->viewport();
+    const QPoint start(800, 500);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start),
+                      viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &press);
+    int direction = -1;
+    for (auto _ : state) {
+        // 40 pixels left, then back, so the view never reaches an edge.
+        const QPoint to = direction < 0 ? start - QPoint(40, 0) : start;
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        p.label()->repaint();
+        direction = -direction;
+    }
+    state.counters["navigator"] = double(p.label()->isNavigatorShown());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(start),
+                        viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(viewport, &release);
+}
+
+// A window that draws one 1600 x 1000 picture at 1:1.
+class CPlainPicture : public QWidget {
+public:
+    CPlainPicture()
+        : m_Picture(rampPixmap().toImage().copy(0, 0, kPreview.width(), kPreview.height()))
+    {
+        setFixedSize(kPreview);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_Picture);
+    }
+
+private:
+    QImage m_Picture;
+};
+
+void BM_PreviewPlainDrawImage(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    static CPlainPicture* window = [] {
+        auto* w = new CPlainPicture;
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }();
+    for (auto _ : state)
+        window->repaint();
+}
+
 }  // namespace
 
+BENCHMARK(BM_PreviewZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewPanRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewPlainDrawImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropDrawersAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PainterMouseMove)->Unit(benchmark::kMillisecond)->UseRealTime();

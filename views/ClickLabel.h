@@ -3,8 +3,7 @@
 
 #include <QLabel>
 
-class _QLabel : public QLabel
-{
+class _QLabel : public QLabel {
     Q_OBJECT
 public:
     explicit _QLabel(QWidget* parent = nullptr) : QLabel(parent) {}

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kSectionWidth = 580;
-constexpr int kUnlimited = 16777215;
 
 bool inRange(const QString& text, double limit)
 {
@@ -34,7 +33,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     setMinimumSize(282, 282);
-    setMaximumSize(kUnlimited, kUnlimited);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     contentLayout()->setContentsMargins(1, 1, 1, 1);
     contentLayout()->setSpacing(1);
     contentLayout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -14,8 +14,7 @@ class HDRCollapsible;
 class QPushButton;
 class QTextBrowser;
 
-class HDRExifDockwidget : public HDRDockWidget
-{
+class HDRExifDockwidget : public HDRDockWidget {
     Q_OBJECT
 public:
     static constexpr int kSections = 8;

@@ -23,7 +23,8 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
         bool checked;
     };
     const SBox boxes[] = {
-        {&m_pLuminance, QT_TR_NOOP("Luminanz"), QT_TR_NOOP("tooltip Histogramm Luminanz"), "", true},
+        {&m_pLuminance, QT_TR_NOOP("Luminanz"), QT_TR_NOOP("tooltip Histogramm Luminanz"), "",
+         true},
         {&m_pRed, QT_TR_NOOP("R"), QT_TR_NOOP("tooltip Histogramm Rotanteil"),
          "QCheckBox { color: red; }", true},
         {&m_pGreen, QT_TR_NOOP("G"), QT_TR_NOOP("tooltip Histogramm Grünanteil"),
@@ -54,7 +55,10 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     setFixedHeight(contentWidget()->height() + 25);
 }
 
-void HDRHistogramDockWidget::setHistogramPixmap(const QPixmap& pixmap) { m_pLabel->setPixmap(pixmap); }
+void HDRHistogramDockWidget::setHistogramPixmap(const QPixmap& pixmap)
+{
+    m_pLabel->setPixmap(pixmap);
+}
 
 void HDRHistogramDockWidget::closeEvent(QCloseEvent* event)
 {

@@ -8,8 +8,7 @@
 class QCheckBox;
 class _QLabel;
 
-class HDRHistogramDockWidget : public HDRDockWidget
-{
+class HDRHistogramDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
     HDRHistogramDockWidget(const QString& title, QWidget* parent = nullptr,

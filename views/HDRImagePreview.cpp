@@ -97,12 +97,13 @@ void HDRImagePreview::buildToolBar(QToolBar* toolBar)
     const CSessionState* session = CSessionState::instance();
     toolBar->addWidget(expandingWidget());
 
-    m_pPreviewModeButton = addButton(toolBar, "PreviewMode", "Vorschaumodus an/aus", true,
-                                     &m_pPreviewModeAction);
+    m_pPreviewModeButton =
+        addButton(toolBar, "PreviewMode", "Vorschaumodus an/aus", true, &m_pPreviewModeAction);
     m_pPreviewModeButton->setChecked(session->m_bPreviewMode);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             [](bool on) { activeViewsHost().previewModeToggled(on); });
-    connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this,
+            &HDRImagePreview::previewModeToggled);
 
     m_pRealTimeButton = addButton(toolBar, "RealtimeMode", "Echtzeitberechnung an/aus", true);
     m_pRealTimeButton->setChecked(session->m_bRealTimeMode);
@@ -149,7 +150,8 @@ void HDRImagePreview::buildToolBar(QToolBar* toolBar)
         void (HDRImagePreview::*slot)();
     };
     const SCommand commands[] = {
-        {&m_pMirrorButton, "Mirror", "horizontal spiegeln COLOR SILVER", &HDRImagePreview::updateMirror},
+        {&m_pMirrorButton, "Mirror", "horizontal spiegeln COLOR SILVER",
+         &HDRImagePreview::updateMirror},
         {&m_pFlipButton, "Flip", "vertikal spiegeln COLOR SILVER", &HDRImagePreview::updateFlip},
         {&m_pRotateLeftButton, "RotateLeft", "90 Grad nach links drehen COLOR SILVER",
          &HDRImagePreview::updateRotateLeft},
@@ -257,10 +259,7 @@ int HDRImagePreview::fitZoom(int pictureWidth, int pictureHeight, int viewWidth,
 
 int HDRImagePreview::zoom() const { return m_pZoomSlider->value(); }
 
-void HDRImagePreview::setZoom(int value)
-{
-    m_pZoomSlider->setValueQuantised(value);
-}
+void HDRImagePreview::setZoom(int value) { m_pZoomSlider->setValueQuantised(value); }
 
 void HDRImagePreview::zoomInClicked()
 {
@@ -399,13 +398,15 @@ void HDRImagePreview::OnSwapImage(bool unprocessed)
 void HDRImagePreview::updateFrameColor(bool on)
 {
     const QString sheet =
-        on ? QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
-                     "rgb(%1, %2, %3); }")
+        on ? QString(
+                 "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
+                 "rgb(%1, %2, %3); }")
                  .arg(m_FrameColor[0])
                  .arg(m_FrameColor[1])
                  .arg(m_FrameColor[2])
-           : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
-                     "#STYLE_BACKGROUND; }");
+           : QString(
+                 "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
+                 "#STYLE_BACKGROUND; }");
     m_pScrollArea->setStyleSheet(activeViewsHost().expandStyleSheet(sheet));
     m_bFrameColor = on;
 }
@@ -495,7 +496,8 @@ void HDRImagePreview::updateStatusBar(QPoint position, QRgb colour)
     m_pCameraLabel->setText(camera.isEmpty() ? QString() : " - " + camera);
     m_pPositionCaption->setText(tr("Position"));
     const float r = float(MP_GetPreviewReductionFactor());
-    const int x = int(r * float(full.width()) * (float(position.x()) + 0.5f) / float(current.width()));
+    const int x =
+        int(r * float(full.width()) * (float(position.x()) + 0.5f) / float(current.width()));
     const int y =
         int(r * float(full.height()) * (float(position.y()) + 0.5f) / float(current.height()));
     m_pPositionLabel->setText(QString("(%1,%2) -").arg(x).arg(y));

@@ -15,8 +15,7 @@ class QToolBar;
 class _QPreviewLabel;
 class _QScrollArea;
 
-class HDRImagePreview : public QWidget
-{
+class HDRImagePreview : public QWidget {
     Q_OBJECT
 public:
     HDRImagePreview(QWidget* parent, QToolBar* toolBar);

@@ -8,10 +8,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kUnlimited = 16777215;
-}
-
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
@@ -49,7 +45,7 @@ void HDRInfoDockWidget::setSizeFixed(bool on)
         return;
     }
     setMinimumSize(1, 1);
-    setMaximumSize(kUnlimited, kUnlimited);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void HDRInfoDockWidget::centreAndHideScrollBars()
@@ -81,20 +77,19 @@ void HDRInfoDockWidget::applySizeRules()
         return;
     if (isFloating()) {
         setMinimumSize(282, 200);
-        setMaximumSize(kUnlimited, kUnlimited);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return;
     }
     const auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    const Qt::DockWidgetArea area =
-        window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
+    const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
         setMinimumWidth(1);
-        setMaximumWidth(kUnlimited);
+        setMaximumWidth(QWIDGETSIZE_MAX);
         setFixedHeight(188);
     } else {
         setFixedWidth(282);
         setMinimumHeight(200);
-        setMaximumHeight(kUnlimited);
+        setMaximumHeight(QWIDGETSIZE_MAX);
     }
 }
 

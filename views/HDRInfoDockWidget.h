@@ -7,8 +7,7 @@
 
 class QTextBrowser;
 
-class HDRInfoDockWidget : public HDRDockWidget
-{
+class HDRInfoDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
     HDRInfoDockWidget(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = {});

@@ -140,6 +140,10 @@ const QPixmap& _QPreviewLabel::navigatorThumbnail(const QSize& box)
     if (m_iThumbnailKey != shown.cacheKey() || m_Thumbnail.size() != box) {
         m_Thumbnail = shown.scaled(box * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                           .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The half-transparent black veil over the thumbnail, laid once.
+        m_VeiledThumbnail = m_Thumbnail;
+        QPainter veil(&m_VeiledThumbnail);
+        veil.fillRect(m_VeiledThumbnail.rect(), QColor(0, 0, 0, 128));
         m_iThumbnailKey = shown.cacheKey();
     }
     return m_Thumbnail;
@@ -149,8 +153,8 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
 {
     const QSize view = m_pScrollArea->size();
     const bool larger = width() > view.width() || height() > view.height();
-    const bool wanted = m_bNavigatorShown || m_pScrollArea->isLeftPress() ||
-                        m_pScrollArea->dragDistance() >= 25;
+    const bool wanted =
+        m_bNavigatorShown || m_pScrollArea->isLeftPress() || m_pScrollArea->dragDistance() >= 25;
     const SNavigatorLayout layout =
         navigatorLayout(view, size(), pixmap().size(), mapFrom(m_pScrollArea, QPoint(0, 0)),
                         mapFrom(m_pScrollArea, QPoint(view.width(), view.height())));
@@ -160,13 +164,10 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
     }
     const QRect& box = layout.box;
     const QPixmap& thumbnail = navigatorThumbnail(box.size());
-    painter.drawPixmap(box.topLeft(), thumbnail);
+    painter.drawPixmap(box.topLeft(), m_VeiledThumbnail);
 
     QPen pen(QColor(31, 31, 31, 255), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(box, QColor(0, 0, 0, 128));
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawRect(box.x() - 1, box.y() - 1, box.width() + 1, box.height() + 1);
 
     const QRect& visible = layout.visible;
@@ -176,8 +177,8 @@ void _QPreviewLabel::paintNavigator(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawPixmap(box.topLeft() + visible.topLeft(), thumbnail, visible);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawRect(QRect(box.topLeft() + visible.topLeft(),
-                           box.topLeft() + visible.bottomRight()));
+    painter.drawRect(
+        QRect(box.topLeft() + visible.topLeft(), box.topLeft() + visible.bottomRight()));
     m_bNavigatorShown = true;
 }
 
@@ -190,7 +191,9 @@ void _QPreviewLabel::paintBusyTexts(QPainter& painter)
     const QSize view = m_pScrollArea->size();
     const QPoint origin = mapFrom(m_pScrollArea, QPoint(0, 30));
     const int extra = std::max(0, view.height() - height());
-    auto rect = [&](int b) { return QRect(origin, QPoint(origin.x() + view.width(), origin.y() + b + extra)); };
+    auto rect = [&](int b) {
+        return QRect(origin, QPoint(origin.x() + view.width(), origin.y() + b + extra));
+    };
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (step > 0)
         drawShadowedText(painter, rect(72), denoiseSearchText(step), 18, Qt::white);

@@ -9,8 +9,7 @@
 
 class _QScrollArea;
 
-class _QPreviewLabel : public QLabel
-{
+class _QPreviewLabel : public QLabel {
     Q_OBJECT
 public:
     explicit _QPreviewLabel(_QScrollArea* scrollArea);
@@ -48,5 +47,6 @@ private:
     bool m_bNavigatorShown = false;
     // The navigator's thumbnail, made once per picture and box size.
     QPixmap m_Thumbnail;
+    QPixmap m_VeiledThumbnail;
     qint64 m_iThumbnailKey = 0;
 };

@@ -6,8 +6,7 @@
 
 #include <QScrollArea>
 
-class _QScrollArea : public QScrollArea
-{
+class _QScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit _QScrollArea(QWidget* parent = nullptr);

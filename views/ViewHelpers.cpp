@@ -1,5 +1,7 @@
 #include "ViewHelpers.h"
 
+#include "engine/MP_State.h"
+
 #include "GUI/ShortcutSettings.h"
 
 #include <QGuiApplication>
@@ -11,6 +13,8 @@
 #include <cstdio>
 
 QString richToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
+
+QColor engineFrameColor(int type) { return QColor(QRgb(MP_GetFrameColor(type))); }
 
 QSize primaryScreenSize()
 {

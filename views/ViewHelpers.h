@@ -1,8 +1,10 @@
-// Small helpers the tool windows share: their rich tool tips, the size of
-// the primary screen, diagnostic lines, and the twelve move shortcuts (left,
-// right, up, down by 1, with Shift by 5, with Ctrl by 10 pixels).
+// Small helpers the tool windows share: their rich tool tips, the engine's
+// frame colours, the size of the primary screen, diagnostic lines, and the
+// twelve move shortcuts (left, right, up, down by 1, with Shift by 5, with
+// Ctrl by 10 pixels).
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -15,6 +17,8 @@ class QShortcut;
 class QWidget;
 
 QString richToolTip(const QString& text);
+// The engine's frame colour of the given type (MP_GetFrameColor), opaque.
+QColor engineFrameColor(int type);
 QSize primaryScreenSize();
 void logLine(const QString& line);
 

@@ -439,4 +439,15 @@
         <translation>Close the window</translation>
     </message>
 </context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the GPS position of the image on a web map in the browser</translation>
+    </message>
+</context>
 </TS>

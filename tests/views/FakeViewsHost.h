@@ -28,6 +28,14 @@ inline QString writeHomeFile(const QString& name, const QByteArray& text)
     return path;
 }
 
+// A picture of one colour.
+inline QPixmap flatPixmap(int w, int h, QColor colour = QColor(10, 20, 30))
+{
+    QPixmap p(w, h);
+    p.fill(colour);
+    return p;
+}
+
 struct FakeViewsHost : IViewsHost {
     std::vector<uint16_t> image;
     int imageWidth = 0;

@@ -100,7 +100,8 @@ TEST(HDRExifDockwidget, MapLinkOnlyForValidCoordinates)
         const char* url;  // empty: no link, the button stays hidden
     };
     const Case cases[] = {
-        {"48.13958359", "11.57500000", "https://www.openstreetmap.org/#map=17/48.13958359/11.57500000"},
+        {"48.13958359", "11.57500000",
+         "https://www.openstreetmap.org/#map=17/48.13958359/11.57500000"},
         {"-33.5", "-180", "https://www.openstreetmap.org/#map=17/-33.5/-180"},
         {"", "11.5", ""},
         {"48.1", "", ""},
@@ -140,9 +141,9 @@ TEST(HDRExifDockwidget, GpsButtonOpensTheMastersPositionOverHttps)
     setUrlOpenHook(nullptr);
     ASSERT_EQ(g_opened.size(), 1u);
     EXPECT_EQ(g_opened[0].scheme(), QString("https"));
-    EXPECT_EQ(g_opened[0].toString(),
-              "https://www.openstreetmap.org/#map=17/" + master.GpsLatitudeDecimal() + "/" +
-                  master.GpsLongitudeDecimal());
+    EXPECT_EQ(g_opened[0].toString(), "https://www.openstreetmap.org/#map=17/" +
+                                          master.GpsLatitudeDecimal() + "/" +
+                                          master.GpsLongitudeDecimal());
     EXPECT_TRUE(master.GpsLongitudeDecimal().startsWith("-11.57"));
 
     QSignalSpy closed(&dock, &HDRExifDockwidget::closeClicked);

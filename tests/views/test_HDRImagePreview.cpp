@@ -19,15 +19,9 @@
 #include <gtest/gtest.h>
 
 using ViewsTest::FakeViewsHost;
+using ViewsTest::flatPixmap;
 
 namespace {
-
-QPixmap flatPixmap(int w, int h, QColor colour = QColor(10, 20, 30))
-{
-    QPixmap p(w, h);
-    p.fill(colour);
-    return p;
-}
 
 // A shown preview whose scroll area is exactly the given size.
 struct PreviewFixture {
@@ -56,8 +50,8 @@ TEST(HDRImagePreview, ZoomRules)
         int expected;
     };
     const Case cases[] = {
-        {"in", 100, 0, 125},   {"in", 110, 0, 125},     {"in", 1000, 0, 1000},
-        {"out", 110, 0, 100},  {"out", 100, 0, 75},     {"out", 25, 0, 5},
+        {"in", 100, 0, 125},   {"in", 110, 0, 125},      {"in", 1000, 0, 1000},
+        {"out", 110, 0, 100},  {"out", 100, 0, 75},      {"out", 25, 0, 5},
         {"wheel", 5, 120, 6},  {"wheel", 100, -120, 90}, {"wheel", 100, 120, 110},
         {"wheel", 5, -120, 5}, {"wheel", 100, 0, 100},   {"fit", 4000, 3000, 24},
     };

@@ -19,12 +19,7 @@ namespace {
 
 const QColor kPicture(200, 100, 50);
 
-QPixmap flatPixmap(int w, int h)
-{
-    QPixmap p(w, h);
-    p.fill(kPicture);
-    return p;
-}
+QPixmap flatPixmap(int w, int h) { return ViewsTest::flatPixmap(w, h, kPicture); }
 
 // A 400 x 300 view on a 2000 x 1000 picture at 100 %, centred.
 struct LabelFixture {
@@ -56,7 +51,8 @@ struct LabelFixture {
 
 bool near(QRgb a, QColor b, int tolerance = 2)
 {
-    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+    return std::abs(qRed(a) - b.red()) <= tolerance &&
+           std::abs(qGreen(a) - b.green()) <= tolerance &&
            std::abs(qBlue(a) - b.blue()) <= tolerance;
 }
 
@@ -108,7 +104,7 @@ TEST(PreviewLabel, NavigatorSitsBottomLeftVeiledWithTheVisiblePartFramed)
     EXPECT_TRUE(near(shot.pixel(visible.center()), kPicture));                          // unveiled
     EXPECT_TRUE(near(shot.pixel(visible.left(), visible.center().y()), QColor(224, 224, 255), 40));
     EXPECT_TRUE(near(shot.pixel(box.left() - 1, box.center().y()), QColor(31, 31, 31)));  // border
-    EXPECT_TRUE(near(shot.pixel(box.right() + 20, box.top() - 20), kPicture));           // picture
+    EXPECT_TRUE(near(shot.pixel(box.right() + 20, box.top() - 20), kPicture));            // picture
 }
 
 TEST(PreviewLabel, MoveReportsTheClampedPixelAndNothingWithoutAPicture)
@@ -152,7 +148,8 @@ TEST(PreviewLabel, LoupeFollowsAColourPickWithTheClampedBlock)
     QApplication::setOverrideCursor(Qt::CrossCursor);
     g_iPickMode = 4;
     const QPoint global(500, 400);
-    QMouseEvent move(QEvent::MouseMove, QPointF(1, 0), QPointF(global), Qt::NoButton, Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 0), QPointF(global), Qt::NoButton, Qt::NoButton,
+                     {});
     QApplication::sendEvent(label, &move);
     EXPECT_TRUE(label->loupe()->isVisible());
     EXPECT_EQ(label->loupe()->pos(), global + QPoint(10, 10));
