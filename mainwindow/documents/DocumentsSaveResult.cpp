@@ -82,7 +82,7 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     const bool toggled = offerFullSize(send);
     const SResultSource source = m_pHost->resultSource();
     m_pHost->countUsage("m_iImagesSaved");
-    m_pHost->openProgressWindow();
+    m_pHost->openProgressWindow(1, 0);
     beginProgressLevel(4, false);
     progressText(4, tr("Speichern wird vorbereitet."), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));

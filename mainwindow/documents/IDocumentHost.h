@@ -5,7 +5,10 @@
 
 #include "views/ViewTypes.h"
 
+#include "model/CExposureSeries.h"  // VecSExp
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -71,10 +74,57 @@ public:
     virtual SResultSource resultSource() = 0;
     // File path of the series' master exposure; "" without one.
     virtual QString masterExposurePath() const = 0;
-    // Adds 1 to a usage counter, e.g. "m_iImagesSaved".
-    virtual void countUsage(const char* counter) = 0;
-    // A progress window of one level without show delay, and its end (which
-    // waits for "continue" after an error).
-    virtual void openProgressWindow() = 0;
+    // Adds to a usage counter of the statistics object, e.g. "m_iImagesSaved".
+    virtual void countUsage(const char* counter, int amount = 1) = 0;
+    // A progress window (levels, show delay in ms), and its end (which waits
+    // for "continue" after an error).
+    virtual void openProgressWindow(int levels, int showDelayMs) = 0;
     virtual void closeProgressWindow() = 0;
+
+    // Opening images.
+    virtual bool isFilterPluginMode() const = 0;
+    // The plug-in message of the kind (1 loading, 3 image browser).
+    virtual void showPluginModeMessage(int kind) = 0;
+    virtual bool hasSeries() const = 0;
+    // Closes the document (asking to save); false when the user cancels.
+    virtual bool newProject() = 0;
+    virtual QString askOpenFileName(const QString& title, const QString& folder, const QString& filters,
+                                    QString* filter) = 0;
+    virtual QStringList askOpenFileNames(const QString& title, const QString& folder,
+                                         const QString& filters, QString* filter) = 0;
+    virtual QString askCurveFileName(bool save, const QString& title, const QString& folder,
+                                     const QString& filters) = 0;
+    // The options' default folders ("" when unset).
+    virtual QString singleImageFolder() const = 0;
+    virtual QString seriesFolder() const = 0;
+    virtual QString presetsFolder() const = 0;
+    // A modal warning box with "Ok" only.
+    virtual void showWarning(const QString& title, const QString& text) = 0;
+    // Creates the series when there is none; false when the RAW development
+    // window was not accepted.
+    virtual bool ensureExposureSeries() = 0;
+    // The RAW window's import steps that add a progress level.
+    virtual int importStepLevels() const = 0;
+    // Snapshot of the series' state, then loading; returns the exposure count.
+    virtual int loadIntoSeries(VecSExp& images) = 0;
+    virtual void deleteSeries() = 0;
+    // The motif type chosen in the RAW development window (0 none).
+    virtual int rawMotifType() const = 0;
+    // Docks, actions and views for the loaded series; the merge or the
+    // post-processing stage.
+    virtual void showLoadedSeries(bool mergeStage) = 0;
+    // Estimates the noise of the loaded images for the post-processing dock.
+    virtual void estimateSourceNoise() = 0;
+    // The denoise area's first noise-behaviour button (when the dock exists).
+    virtual void resetDenoiseArea() = 0;
+    // Merge stage: the workflow docks of stage 1; else the operator chain runs.
+    virtual void enterStage(bool mergeStage) = 0;
+    // The batch window in browser mode, modal; true with the chosen series.
+    virtual bool runImageBrowser(VecSExp* chosen) = 0;
+    virtual void setProjectSaveEnabled(bool on) = 0;
+    virtual void setRealTimeMode(bool on) = 0;
+    virtual void refreshClicked() = 0;
+    virtual void setRefreshEnabled(bool on) = 0;
+    // Fits the preview with the fit button checked; false without a preview.
+    virtual bool fitPreviewToScreen() = 0;
 };
