@@ -1,0 +1,153 @@
+// Opening images: the checks that keep at most three readable files, the
+// hand-over to the series and the switch into the editing stage.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+
+#include "engine/MP_State.h"
+#include "model/ImageLoader.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+constexpr int kMaxImages = 3;
+
+}  // namespace
+
+void CDocuments::loadImageFromAction(const QString& path, bool newDocument)
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    loadImage(path, newDocument);
+}
+
+void CDocuments::loadImage(const QString& givenPath, bool newDocument)
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {
+        return;
+    }
+    const QString path = givenPath.isEmpty() ? askSingleImage() : givenPath;
+    if (path.isEmpty()) {
+        return;
+    }
+    m_pHost->countUsage("m_iSingleImagesLoaded");
+    loadExposureLatitude(QStringList{path}, newDocument);
+}
+
+// Check-only loads; the readable files in list order.
+VecSExp CDocuments::readableImages(const QStringList& files)
+{
+    m_pHost->openProgressWindow(1, 1000);
+    VecSExp images;
+    {
+        CImageLoader loader;
+        for (const QString& f : files) {
+            loader.AddFile(f, false);
+        }
+        loader.Run();
+        for (int i = 0; i < files.size() && i < loader.m_Bitmaps.size(); ++i) {
+            if (loader.m_Bitmaps[i] == kCheckedImage) {
+                images.push_back(SExp{files[i], nullptr, -1.0f});
+            }
+        }
+    }
+    m_pHost->closeProgressWindow();
+    return images;
+}
+
+void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDocument)
+{
+    if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {
+        return;
+    }
+    QStringList files = givenFiles.isEmpty() ? askSeriesImages() : givenFiles;
+    if (files.isEmpty()) {
+        return;
+    }
+    if (files.size() > kMaxImages) {
+        m_pHost->showWarning(tr("Hinweis"), tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages));
+        files = files.mid(0, kMaxImages);
+    }
+    VecSExp images = readableImages(files);
+    if (!images.empty()) {
+        loadExposureLatitudeVecSExp(images, newDocument);
+    }
+}
+
+void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
+{
+    if (!m_pHost->ensureExposureSeries()) {
+        m_pHost->newProject();
+        return;
+    }
+    m_pHost->openProgressWindow(3 + m_pHost->importStepLevels(), 0);
+    const int count = m_pHost->loadIntoSeries(images);
+    m_pHost->closeProgressWindow();
+    if (count <= 0) {
+        m_pHost->deleteSeries();
+        return;
+    }
+    const int motif = m_pHost->rawMotifType();
+    m_pHost->countUsage(QByteArray("m_iRawDevMotiv" + QByteArray::number(motif >= 0 && motif <= 9 ? motif : 0))
+                            .constData());
+    afterImagesLoaded(false, false, newDocument);
+}
+
+void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise)
+{
+    const bool mergeStage = fromProject && !postProcessingStage;
+    MP_SetEditMode(0);
+    m_pHost->showLoadedSeries(mergeStage);
+    m_pHost->estimateSourceNoise();
+    if (resetDenoise) {
+        m_pHost->resetDenoiseArea();
+    }
+    m_pHost->enterStage(mergeStage);
+}
+
+void CDocuments::exposureSeriesBrowse()
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(3);
+        return;
+    }
+    if (m_pHost->hasSeries() && !m_pHost->newProject()) {
+        return;
+    }
+    m_pHost->countUsage("m_iImageBrowserOpened");
+    VecSExp chosen;
+    const bool open = m_pHost->runImageBrowser(&chosen);
+    MP_FreeScratchBuffer();
+    if (open && !chosen.empty()) {
+        loadExposureLatitudeVecSExp(chosen, true);
+        return;
+    }
+    m_pHost->setProjectSaveEnabled(false);
+    m_pHost->newProject();
+}
+
+void CDocuments::realTimeModeToggled(bool on)
+{
+    m_pHost->setRealTimeMode(on);
+    if (on) {
+        m_pHost->refreshClicked();
+    } else {
+        m_pHost->setRefreshEnabled(false);
+    }
+}
+
+void CDocuments::applyPendingFit()
+{
+    if (MP_GetBatchMode() == 0 && m_bFitPending && m_pHost->fitPreviewToScreen()) {
+        m_bFitPending = false;
+    }
+}

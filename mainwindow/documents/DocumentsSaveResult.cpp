@@ -1,0 +1,96 @@
+// Saving the result image: dialog, preview question, progress window and
+// the writer.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+#include "LastSaveSettings.h"
+#include "ResultImageWriter.h"
+
+#include "GUI/Progress.h"
+#include "engine/MP_State.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+}  // namespace
+
+bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, unsigned quality, bool blend,
+                                  int width, int height, const QString& masterPath, const SCropData* crop)
+{
+    return ::writeResultImage(m_pHost, path, image, quality, blend, width, height, masterPath, crop);
+}
+
+// Crop window (when the post-processing dock shows) and save dialog; empty
+// when either is cancelled.
+QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
+{
+    if (m_pHost->postProcessingDockVisible()) {
+        const SCropResult result = m_pHost->showResultCropWindow();
+        if (result.iResult != 0) {
+            return {};
+        }
+        *crop = result.data;
+        *useCrop = crop->bCropUsed || !crop->strText.isEmpty();
+    }
+    QString filter = savedFormatFilter(readLastSavedFormat());
+    QString folder = readLastSaveSetting("lastDialogPath");
+    const QString results = m_pHost->resultsFolder();
+    if (!results.isEmpty()) {
+        folder = results;
+    }
+    QString name = m_pHost->proposedResultFileName();
+    if (name.isEmpty()) {
+        name = tr("MyImage");
+    }
+    const QString path = m_pHost->askSaveFileName(tr("Ergebnisbild speichern"), folder + "/" + name,
+                                                  resultFileFilters().join(";;"), &filter);
+    if (!path.isEmpty() && results.isEmpty() && !send) {
+        writeLastSaveSetting(path, "lastDialogPath", true);
+    }
+    return path;
+}
+
+// True when the user chose to recompute at full size (to be undone later).
+bool CDocuments::offerFullSize(bool send)
+{
+    if (!m_pHost->previewMode() || MP_GetPreviewScalingFactor() >= 1.0f) {
+        return false;
+    }
+    const QString text = send ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?");
+    if (!m_pHost->askYesNo(tr("Warnung"), text)) {
+        return false;
+    }
+    m_pHost->togglePreviewModeButton();
+    return true;
+}
+
+bool CDocuments::saveResultImage(const QString& givenPath, bool send)
+{
+    SCropData crop;
+    bool useCrop = false;
+    const QString path = givenPath.isEmpty() ? askResultPath(&crop, &useCrop, send) : givenPath;
+    if (path.isEmpty()) {
+        return false;
+    }
+    const int code = savedFormatCode(path);
+    if (!send && code >= 0) {
+        writeLastSavedFormat(unsigned(code));
+    }
+    const bool toggled = offerFullSize(send);
+    const SResultSource source = m_pHost->resultSource();
+    m_pHost->countUsage("m_iImagesSaved");
+    m_pHost->openProgressWindow(1, 0);
+    beginProgressLevel(4, false);
+    progressText(4, tr("Speichern wird vorbereitet."), 0);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+    const bool written = writeResultImage(path, source.image, 100, source.blend, source.width, source.height,
+                                          m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
+    m_pHost->closeProgressWindow();
+    if (toggled) {
+        m_pHost->togglePreviewModeButton();
+    }
+    return written;
+}

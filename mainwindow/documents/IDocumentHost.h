@@ -1,0 +1,130 @@
+// What the documents module needs of the main window: option snapshots,
+// the series' master exposure, the crop window's subtitle painter and the
+// exposure blend of the series. The main window implements it; tests fake it.
+#pragma once
+
+#include "views/ViewTypes.h"
+
+#include "model/CExposureSeries.h"  // VecSExp
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QPainter;
+struct SExposureBlendSet;
+
+// The image the save command hands to the writer.
+struct SResultSource
+{
+    const uint16_t* image = nullptr;  // RGB48
+    int width = 0;
+    int height = 0;
+    bool blend = false;  // the exposure dock is visible: float formats blend the exposures
+};
+
+// The options window's image-file controls, copied on the GUI thread so the
+// batch and loader threads never read widgets.
+struct SImageWriteOptions
+{
+    float jpegQuality = 1.0f;  // quality slider, normalised 0..1
+    bool jpegProgressive = false;
+    bool jpegOptimize = false;
+    int tiffCompression = 0;   // "nicht komprimiert", "Packbits", "Deflate", "LZW"
+    int pngCompression = 0;    // "nicht komprimiert", schnell, normal, maximal
+    bool pngInterlace = false;
+    bool exifAutoRotate = true;  // RAW window's "automatische Drehung"
+};
+
+class IDocumentHost
+{
+public:
+    virtual ~IDocumentHost() = default;
+
+    // The latest snapshot of the options; safe from any thread.
+    virtual SImageWriteOptions imageWriteOptions() const = 0;
+    // DPI of the series' master exposure; 0 without a series or master.
+    virtual int masterExposureDpi() const = 0;
+    // Draws the crop setting's subtitle over the painter's whole device.
+    virtual void paintSubtitle(QPainter* painter, const SCropData* data) = 0;
+    // Fills the set from the series' active exposures (size, images, weight
+    // and correction maps, master image, "Kompression"); false without a
+    // series. The writer sets the output bitmap.
+    virtual bool fillExposureBlendSet(SExposureBlendSet* set) = 0;
+
+    // Saving the result.
+    virtual bool postProcessingDockVisible() const = 0;
+    // Shows the result crop window "crop_window" and returns its answer.
+    virtual SCropResult showResultCropWindow() = 0;
+    // The save dialog; empty when cancelled. The filter is preselected and
+    // receives the chosen one.
+    virtual QString askSaveFileName(const QString& title, const QString& startFile,
+                                    const QString& filters, QString* filter) = 0;
+    // The options' results folder ("" when unset).
+    virtual QString resultsFolder() const = 0;
+    virtual QString proposedResultFileName() const = 0;
+    virtual bool previewMode() const = 0;
+    // A question box with "Ja" (default) and "Nein"; true for "Ja".
+    virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // Toggles the central preview's preview-mode button (recomputes the result).
+    virtual void togglePreviewModeButton() = 0;
+    // The series' merged image while the exposure dock is visible, else the
+    // post-processing buffer, at the current (preview or full) size.
+    virtual SResultSource resultSource() = 0;
+    // File path of the series' master exposure; "" without one.
+    virtual QString masterExposurePath() const = 0;
+    // Adds to a usage counter of the statistics object, e.g. "m_iImagesSaved".
+    virtual void countUsage(const char* counter, int amount = 1) = 0;
+    // A progress window (levels, show delay in ms), and its end (which waits
+    // for "continue" after an error).
+    virtual void openProgressWindow(int levels, int showDelayMs) = 0;
+    virtual void closeProgressWindow() = 0;
+
+    // Opening images.
+    virtual bool isFilterPluginMode() const = 0;
+    // The plug-in message of the kind (1 loading, 3 image browser).
+    virtual void showPluginModeMessage(int kind) = 0;
+    virtual bool hasSeries() const = 0;
+    // Closes the document (asking to save); false when the user cancels.
+    virtual bool newProject() = 0;
+    virtual QString askOpenFileName(const QString& title, const QString& folder, const QString& filters,
+                                    QString* filter) = 0;
+    virtual QStringList askOpenFileNames(const QString& title, const QString& folder,
+                                         const QString& filters, QString* filter) = 0;
+    virtual QString askCurveFileName(bool save, const QString& title, const QString& folder,
+                                     const QString& filters) = 0;
+    // The options' default folders ("" when unset).
+    virtual QString singleImageFolder() const = 0;
+    virtual QString seriesFolder() const = 0;
+    virtual QString presetsFolder() const = 0;
+    // A modal warning box with "Ok" only.
+    virtual void showWarning(const QString& title, const QString& text) = 0;
+    // Creates the series when there is none; false when the RAW development
+    // window was not accepted.
+    virtual bool ensureExposureSeries() = 0;
+    // The RAW window's import steps that add a progress level.
+    virtual int importStepLevels() const = 0;
+    // Snapshot of the series' state, then loading; returns the exposure count.
+    virtual int loadIntoSeries(VecSExp& images) = 0;
+    virtual void deleteSeries() = 0;
+    // The motif type chosen in the RAW development window (0 none).
+    virtual int rawMotifType() const = 0;
+    // Docks, actions and views for the loaded series; the merge or the
+    // post-processing stage.
+    virtual void showLoadedSeries(bool mergeStage) = 0;
+    // Estimates the noise of the loaded images for the post-processing dock.
+    virtual void estimateSourceNoise() = 0;
+    // The denoise area's first noise-behaviour button (when the dock exists).
+    virtual void resetDenoiseArea() = 0;
+    // Merge stage: the workflow docks of stage 1; else the operator chain runs.
+    virtual void enterStage(bool mergeStage) = 0;
+    // The batch window in browser mode, modal; true with the chosen series.
+    virtual bool runImageBrowser(VecSExp* chosen) = 0;
+    virtual void setProjectSaveEnabled(bool on) = 0;
+    virtual void setRealTimeMode(bool on) = 0;
+    virtual void refreshClicked() = 0;
+    virtual void setRefreshEnabled(bool on) = 0;
+    // Fits the preview with the fit button checked; false without a preview.
+    virtual bool fitPreviewToScreen() = 0;
+};

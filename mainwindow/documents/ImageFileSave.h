@@ -1,0 +1,15 @@
+// Writes a FreeImage bitmap to a file atomically: the bitmap is encoded in
+// memory and the bytes go through QSaveFile, so a failed write leaves any
+// previous file untouched.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QString>
+
+// False when the target is an existing link (QSaveFile would write through
+// it), when encoding fails or the file cannot be written and committed.
+bool saveBitmapToFile(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags, const QString& path);
+// The same for bytes already in memory.
+bool saveBytesToFile(const QByteArray& bytes, const QString& path);

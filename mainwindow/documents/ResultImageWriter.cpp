@@ -1,0 +1,162 @@
+#include "ResultImageWriter.h"
+
+#include "IDocumentHost.h"
+#include "ImageFileSave.h"
+#include "ImageMetadata.h"
+#include "ResultBitmaps.h"
+#include "ResultImageCrop.h"
+#include "ResultImageFormats.h"
+
+#include "GUI/Progress.h"
+#include "engine/MP_State.h"
+#include "engine/analysis/masks/MP_WeightMaps.h"
+#include "engine/image/MP_FreeImage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+struct SBitmapFree
+{
+    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+};
+using BitmapPtr = std::unique_ptr<FIBITMAP, SBitmapFree>;
+
+// The master image for its metadata; RAW masters decode only their preview.
+BitmapPtr loadMaster(const QString& masterPath)
+{
+    if (masterPath.isEmpty()) {
+        return nullptr;
+    }
+    const QByteArray name = QFile::encodeName(masterPath);
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    if (fif == FIF_UNKNOWN) {
+        fif = FreeImage_GetFIFFromFilename(name.constData());
+    }
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        return nullptr;
+    }
+    if (MP_GetTimingLog()) {
+        std::printf("Load Master to CloneMetaData: %s\n", name.constData());
+    }
+    BitmapPtr master(FreeImage_Load(fif, name.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0));
+    FIICCPROFILE* icc = master ? FreeImage_GetICCProfile(master.get()) : nullptr;
+    if (MP_GetTimingLog() && icc && icc->data) {
+        std::printf("ICC Profile in %s -> Size: %ld\n", name.constData(), long(icc->size));
+    }
+    return master;
+}
+
+BitmapPtr makeFloatBitmap(IDocumentHost* host, const uint16_t* image, int width, int height, bool blend)
+{
+    SExposureBlendSet set;
+    if (blend && host && host->fillExposureBlendSet(&set) && set.width > 0 && set.height > 0) {
+        BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, set.width, set.height));
+        if (bitmap) {
+            set.outputBitmap = bitmap.get();
+            MP_BlendExposures(&set, 0, set.height, 4);
+        }
+        return bitmap;
+    }
+    BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, width, height));
+    if (bitmap) {
+        MP_RGB48ToFreeImageFloat(width, height, bitmap.get(), image);
+    }
+    return bitmap;
+}
+
+BitmapPtr convert(IDocumentHost* host, const SResultFormat& f, const uint16_t* image, int width,
+                  int height, bool blend)
+{
+    switch (f.depth) {
+    case EResultDepth::Bits8:
+        return BitmapPtr(makeBitmap8(image, width, height, true));
+    case EResultDepth::Bits16:
+        return BitmapPtr(makeBitmap16(image, width, height, true));
+    case EResultDepth::Float:
+        return makeFloatBitmap(host, image, width, height, blend);
+    }
+    return nullptr;
+}
+
+void copyMetadata(IDocumentHost* host, FIBITMAP* bitmap, FIBITMAP* master)
+{
+    FreeImage_CloneMetadata(bitmap, master);
+    setBitmapDpi(bitmap, 300);
+    const int dpi = host ? host->masterExposureDpi() : 0;
+    if (dpi > 0) {
+        setBitmapDpi(bitmap, dpi);
+    }
+    setProgramMetadata(bitmap);
+}
+
+void addThumbnail(FIBITMAP* bitmap)
+{
+    if (FIBITMAP* thumb = FreeImage_MakeThumbnail(bitmap, 100, TRUE)) {
+        FreeImage_SetThumbnail(bitmap, thumb);
+        FreeImage_Unload(thumb);
+    }
+}
+
+}  // namespace
+
+bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* image, unsigned quality,
+                      bool blend, int width, int height, const QString& masterPath,
+                      const SCropData* crop)
+{
+    const QString target = path;
+    MP_FreeScratchBuffer();
+    if (!crop && MP_GetTimingLog()) {
+        std::printf("CropData=NULL\n");
+    }
+    const SResultFormat* format = resultFormatFor(target);
+    if (!format || !image || width <= 0 || height <= 0) {
+        return false;
+    }
+    SCroppedImage cut;
+    if (crop) {
+        cut = cropResultImage(image, width, height, *crop, host);
+    }
+    if (!cut.pixels.empty()) {
+        image = cut.pixels.data();
+        width = cut.width;
+        height = cut.height;
+    }
+    const BitmapPtr master = format->master ? loadMaster(masterPath) : nullptr;
+    const BitmapPtr bitmap = convert(host, *format, image, width, height, blend && !crop);
+    if (!bitmap) {
+        progressMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return false;
+    }
+    progressMessage(4, target + " " + tr(format->message), 0, 0.5f);
+    if (master) {
+        copyMetadata(host, bitmap.get(), master.get());
+    }
+    if (format->thumbnail) {
+        addThumbnail(bitmap.get());
+    }
+    const SImageWriteOptions options = host ? host->imageWriteOptions() : SImageWriteOptions{};
+    const int flags = resultSaveFlags(*format, options, quality);
+    if (!saveBitmapToFile(bitmap.get(), format->format, flags, resultFileName(target, *format))) {
+        progressText(4, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+        return false;
+    }
+    progressMessage(4, tr("Speichern erfolgreich"), 0, 1.0f);
+    return true;
+}
+
+bool writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height)
+{
+    MP_FreeScratchBuffer();
+    if (!path.endsWith(QLatin1String(".jpg")) || !image || width <= 0 || height <= 0) {
+        return false;
+    }
+    const BitmapPtr bitmap(makeBitmap8(image, width, height, false));
+    return bitmap && saveBitmapToFile(bitmap.get(), FIF_JPEG, quality, path);
+}

@@ -1,0 +1,187 @@
+// A stand-in for the main window as the documents module sees it.
+#pragma once
+
+#include "mainwindow/documents/IDocumentHost.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QStringList>
+
+#include <vector>
+
+namespace DocTest {
+
+struct FakeDocumentHost : IDocumentHost
+{
+    SImageWriteOptions options;
+    int dpi = 0;
+    QRect subtitleRect;  // painted white, in device pixels
+    int subtitleCalls = 0;
+
+    SImageWriteOptions imageWriteOptions() const override { return options; }
+    int masterExposureDpi() const override { return dpi; }
+    void paintSubtitle(QPainter* painter, const SCropData*) override
+    {
+        ++subtitleCalls;
+        painter->fillRect(subtitleRect, Qt::white);
+    }
+    bool fillExposureBlendSet(SExposureBlendSet*) override { return false; }
+
+    // Saving the result.
+    bool postProcessingVisible = false;
+    SCropResult cropAnswer;
+    QString saveAnswer;             // what the save dialog returns
+    QString dialogStartFile, dialogFilters, dialogFilter;
+    int dialogCalls = 0;
+    QString results, proposedName;
+    bool preview = false;
+    bool yesAnswer = false;
+    QStringList questions;
+    int toggles = 0;
+    std::vector<uint16_t> image = std::vector<uint16_t>(8 * 6 * 3, 30000);
+    SResultSource source{nullptr, 8, 6, false};
+    QString masterPath;
+    QStringList counted;
+    int progressOpen = 0, progressClosed = 0;
+
+    bool postProcessingDockVisible() const override { return postProcessingVisible; }
+    SCropResult showResultCropWindow() override { return cropAnswer; }
+    QString askSaveFileName(const QString&, const QString& startFile, const QString& filters,
+                            QString* filter) override
+    {
+        ++dialogCalls;
+        dialogStartFile = startFile;
+        dialogFilters = filters;
+        dialogFilter = *filter;
+        return saveAnswer;
+    }
+    QString resultsFolder() const override { return results; }
+    QString proposedResultFileName() const override { return proposedName; }
+    bool previewMode() const override { return preview; }
+    bool askYesNo(const QString&, const QString& text) override
+    {
+        questions << text;
+        return yesAnswer;
+    }
+    void togglePreviewModeButton() override { ++toggles; }
+    SResultSource resultSource() override
+    {
+        SResultSource s = source;
+        s.image = image.data();
+        return s;
+    }
+    QString masterExposurePath() const override { return masterPath; }
+    void countUsage(const char* counter, int amount = 1) override
+    {
+        counted << (amount == 1 ? QString(counter) : QString("%1+%2").arg(counter).arg(amount));
+    }
+    void openProgressWindow(int levels, int) override
+    {
+        ++progressOpen;
+        progressLevels << levels;
+    }
+    void closeProgressWindow() override { ++progressClosed; }
+
+    // Opening images.
+    QList<int> progressLevels;
+    bool filterMode = false;
+    QList<int> pluginMessages;
+    bool series = false;
+    bool newProjectAnswer = true;
+    int newProjects = 0;
+    QString openAnswer;
+    QStringList openAnswers;
+    QString openFolder, openFilterIn, openFilterOut = "PNG (*.png)";
+    QString curveAnswer, curveFolder, curveTitle, curveFilters;
+    QString singleFolder, seriesFolderPath, presetsFolderPath;
+    QStringList warnings;
+    bool ensureAnswer = true;
+    int importLevels = 0;
+    QStringList loadedPaths;
+    int seriesCount = -1;  // -1: as many as handed in
+    int deletedSeries = 0;
+    int motif = 0;
+    QStringList calls;
+    bool browserChooses = false;
+    VecSExp browserList;
+    bool projectSaveEnabled = true;
+    bool realTime = false;
+    bool previewExists = true;
+    int fits = 0;
+
+    bool isFilterPluginMode() const override { return filterMode; }
+    void showPluginModeMessage(int kind) override { pluginMessages << kind; }
+    bool hasSeries() const override { return series; }
+    bool newProject() override
+    {
+        ++newProjects;
+        if (newProjectAnswer) {
+            series = false;
+        }
+        return newProjectAnswer;
+    }
+    QString askOpenFileName(const QString&, const QString& folder, const QString&, QString* filter) override
+    {
+        openFolder = folder;
+        openFilterIn = *filter;
+        *filter = openFilterOut;
+        return openAnswer;
+    }
+    QStringList askOpenFileNames(const QString&, const QString& folder, const QString&, QString* filter) override
+    {
+        openFolder = folder;
+        openFilterIn = *filter;
+        *filter = openFilterOut;
+        return openAnswers;
+    }
+    QString askCurveFileName(bool, const QString& title, const QString& folder, const QString& filters) override
+    {
+        curveTitle = title;
+        curveFolder = folder;
+        curveFilters = filters;
+        return curveAnswer;
+    }
+    QString singleImageFolder() const override { return singleFolder; }
+    QString seriesFolder() const override { return seriesFolderPath; }
+    QString presetsFolder() const override { return presetsFolderPath; }
+    void showWarning(const QString&, const QString& text) override { warnings << text; }
+    bool ensureExposureSeries() override
+    {
+        series = series || ensureAnswer;
+        return ensureAnswer;
+    }
+    int importStepLevels() const override { return importLevels; }
+    int loadIntoSeries(VecSExp& images) override
+    {
+        for (const SExp& e : images) {
+            loadedPaths << e.path;
+        }
+        return seriesCount < 0 ? int(images.size()) : seriesCount;
+    }
+    void deleteSeries() override
+    {
+        ++deletedSeries;
+        series = false;
+    }
+    int rawMotifType() const override { return motif; }
+    void showLoadedSeries(bool merge) override { calls << QString("show %1").arg(merge); }
+    void estimateSourceNoise() override { calls << "noise"; }
+    void resetDenoiseArea() override { calls << "denoise"; }
+    void enterStage(bool merge) override { calls << QString("stage %1").arg(merge); }
+    bool runImageBrowser(VecSExp* chosen) override
+    {
+        *chosen = browserList;
+        return browserChooses;
+    }
+    void setProjectSaveEnabled(bool on) override { projectSaveEnabled = on; }
+    void setRealTimeMode(bool on) override { realTime = on; }
+    void refreshClicked() override { calls << "refresh"; }
+    void setRefreshEnabled(bool on) override { calls << QString("refreshEnabled %1").arg(on); }
+    bool fitPreviewToScreen() override
+    {
+        ++fits;
+        return previewExists;
+    }
+};
+
+}  // namespace DocTest

@@ -1,0 +1,186 @@
+#include "FakeDocumentHost.h"
+
+#include "mainwindow/documents/CDocuments.h"
+#include "mainwindow/documents/LastSaveSettings.h"
+
+#include "app/ProgramInfo.h"
+#include "engine/MP_State.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using DocTest::FakeDocumentHost;
+
+namespace {
+
+class OpenImages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
+        QFile::remove(Program::settingsFolderPath() + "lastfilefilter.ini");
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+            QFile::copy(MP_TEST_DATA_DIR "/coffee.png", dir.filePath(name));
+        }
+        QFile text(dir.filePath("notes.txt"));
+        text.open(QIODevice::WriteOnly);
+        text.write("not an image");
+    }
+
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeDocumentHost host;
+    CDocuments docs{&host};
+};
+
+}  // namespace
+
+TEST_F(OpenImages, AtMostThreeReadableFilesInOrder)
+{
+    host.openAnswers = {path("a.png"), path("notes.txt"), path("c.png"), path("d.png")};
+    docs.loadExposureLatitude();
+    EXPECT_EQ(host.warnings, QStringList{QString::fromUtf8("Es können maximal 3 Bilder geladen werden.")});
+    EXPECT_EQ(host.loadedPaths, (QStringList{path("a.png"), path("c.png")}));
+    EXPECT_TRUE(host.counted.contains("m_iExposureSeriesImagesLoaded+4"));
+    EXPECT_TRUE(host.counted.contains("m_iRawDevMotiv0"));
+    EXPECT_EQ(host.calls, (QStringList{"show 0", "noise", "denoise", "stage 0"}));
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), path("a.png"));
+    EXPECT_EQ(readLastFileFilter(), "PNG (*.png)");
+}
+
+TEST_F(OpenImages, NoReadableFileLoadsNothing)
+{
+    docs.loadExposureLatitude({path("notes.txt"), path("missing.txt")});
+    EXPECT_TRUE(host.loadedPaths.isEmpty());
+    EXPECT_FALSE(host.series);
+}
+
+TEST_F(OpenImages, CancelledDialogClosesTheDocumentAndKeepsTheFilter)
+{
+    host.series = true;
+    docs.loadImage();
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_FALSE(host.series);
+    EXPECT_EQ(readLastFileFilter(), "PNG (*.png)");
+    EXPECT_TRUE(host.loadedPaths.isEmpty());
+    EXPECT_FALSE(host.counted.contains("m_iSingleImagesLoaded"));
+
+    // the save question cancelled: nothing happens
+    FakeDocumentHost h2;
+    CDocuments d2(&h2);
+    h2.series = true;
+    h2.newProjectAnswer = false;
+    h2.openAnswer = path("a.png");
+    d2.loadImage();
+    EXPECT_TRUE(h2.series);
+    EXPECT_TRUE(h2.loadedPaths.isEmpty());
+}
+
+TEST_F(OpenImages, OptionsFolderWinsAndIsNotRemembered)
+{
+    writeLastSaveSetting("/remembered", "lastDialogPath", false);
+    host.singleFolder = "/options/single";
+    host.openAnswer = path("b.png");
+    docs.loadImage();
+    EXPECT_EQ(host.openFolder, "/options/single");
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), "/remembered");
+    EXPECT_EQ(host.loadedPaths, QStringList{path("b.png")});
+    EXPECT_TRUE(host.counted.contains("m_iSingleImagesLoaded"));
+
+    host.singleFolder.clear();
+    docs.loadImage();
+    EXPECT_EQ(host.openFolder, "/remembered");
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), path("b.png"));
+}
+
+TEST_F(OpenImages, FailedLoadsLeaveNoDocument)
+{
+    host.ensureAnswer = false;  // RAW development window not accepted
+    docs.loadImage(path("a.png"));
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_TRUE(host.loadedPaths.isEmpty());
+
+    FakeDocumentHost h2;
+    CDocuments d2(&h2);
+    h2.seriesCount = 0;  // the series refused every image
+    h2.importLevels = 2;
+    d2.loadImage(path("a.png"));
+    EXPECT_EQ(h2.deletedSeries, 1);
+    EXPECT_FALSE(h2.series);
+    EXPECT_TRUE(h2.calls.isEmpty());
+    EXPECT_EQ(h2.progressLevels, (QList<int>{1, 5}));
+}
+
+TEST_F(OpenImages, FilterPluginModeRefuses)
+{
+    host.filterMode = true;
+    docs.loadImageFromAction(path("a.png"));
+    docs.exposureSeriesBrowse();
+    EXPECT_EQ(host.pluginMessages, (QList<int>{1, 3}));
+    EXPECT_TRUE(host.loadedPaths.isEmpty());
+}
+
+TEST_F(OpenImages, BrowserWithoutChoiceStartsAnEmptyDocument)
+{
+    docs.exposureSeriesBrowse();
+    EXPECT_FALSE(host.projectSaveEnabled);
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_TRUE(host.counted.contains("m_iImageBrowserOpened"));
+
+    FakeDocumentHost h2;
+    CDocuments d2(&h2);
+    h2.browserChooses = true;
+    h2.browserList = {SExp{"x.tif", nullptr, -1.0f}};
+    d2.exposureSeriesBrowse();
+    EXPECT_EQ(h2.loadedPaths, QStringList{"x.tif"});
+}
+
+TEST_F(OpenImages, ProjectStagesAndFit)
+{
+    docs.afterImagesLoaded(true, false, false);
+    EXPECT_EQ(host.calls, (QStringList{"show 1", "noise", "stage 1"}));
+
+    MP_SetBatchMode(1);
+    docs.applyPendingFit();
+    EXPECT_EQ(host.fits, 0);
+    MP_SetBatchMode(0);
+    docs.applyPendingFit();
+    docs.applyPendingFit();
+    EXPECT_EQ(host.fits, 1);  // once per new document
+    docs.setFitPending();
+    host.previewExists = false;
+    docs.applyPendingFit();
+    host.previewExists = true;
+    docs.applyPendingFit();
+    EXPECT_EQ(host.fits, 3);
+}
+
+TEST_F(OpenImages, RealTimeSwitch)
+{
+    docs.realTimeModeToggled(true);
+    docs.realTimeModeToggled(false);
+    EXPECT_FALSE(host.realTime);
+    EXPECT_EQ(host.calls, (QStringList{"refresh", "refreshEnabled 0"}));
+}
+
+TEST_F(OpenImages, CurveDialogsAndFilterList)
+{
+    host.curveAnswer = "/c/curve.ini";
+    EXPECT_EQ(docs.saveCurveFileDialog(), "/c/curve.ini");
+    EXPECT_EQ(host.curveFolder, Program::settingsFolderPath());
+    EXPECT_EQ(host.curveFilters, "Kuvendatei (*.ini)");
+    EXPECT_EQ(host.curveTitle, "Kurvendatei speichern");
+    host.presetsFolderPath = "/presets";
+    docs.openCurveFileDialog();
+    EXPECT_EQ(host.curveFolder, "/presets");
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), "/c/curve.ini");
+
+    const QStringList filters = CDocuments::openFileFilter().split(";;");
+    ASSERT_EQ(filters.size(), 30);
+    EXPECT_EQ(filters.first(), "Alle Dateien (*.*)");
+    EXPECT_EQ(filters.last(), "others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+}
