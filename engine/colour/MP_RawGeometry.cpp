@@ -16,10 +16,10 @@
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
+#include "geometry/MP_GeometryFrame.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #define MP_RAWGEOMETRY_MAX_TASKS 64
 
@@ -259,8 +259,7 @@ int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     // The worker writes three 16-bit channels whatever the declared size.
-    const uint64_t bytes = uint64_t(MP_PixelCount(w, h)) * 6;
-    auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+    uint16_t* work = MP_GetRemapScratch(w, h);
     if (!work)
         return MP_OUTOFMEMORY;
     SRawGeometryJob& c = g_job;
@@ -280,6 +279,6 @@ int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     const float zoom = params->p[4][0];
     c.geo.k = 0.9995f / (zoom + best);
     RunBands(MP_calcPixelRAWGeometry_Rows, c, false);
-    std::memcpy(dst, work, size_t(bytes));
+    MP_RemapCopyBack(work, dst, w, h);
     return MP_SUCCESS;
 }
