@@ -48,9 +48,10 @@ SColourJobContext* MP_GeometryBeginRemap(SColourJobContext& c, int32_t w, int32_
     return MP_GeometryBeginJob(c, w, h, src, scratch, params, geometryRow, layerRow);
 }
 
-void MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c, uint16_t* dst,
-                         int32_t progressEvery)
+int32_t MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
+                            uint16_t* dst, int32_t progressEvery)
 {
     MP_ColourRunRows(plain, blend, c, progressEvery);
     MP_RemapCopyBack(c.destination, dst, c.width, c.height);
+    return MP_SUCCESS;
 }

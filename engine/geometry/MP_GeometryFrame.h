@@ -11,6 +11,8 @@
 //         MP_RGB operator()(MP_RGB o, int32_t x, int32_t y) const;     // fractions 0..1
 //         // optional: the plain worker's own store, in the 0..65535 scale
 //         void plain(const uint16_t* s, int32_t x, int32_t y, uint16_t* d) const;
+//         // optional: values computed once per row, before its pixels
+//         void Row(int32_t y);
 //     };
 //
 // and a remap's mapping one more:
@@ -26,6 +28,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Core.h"
+#include "MP_Curves.h"
 #include "MP_Samplers.h"
 #include "colour/MP_ColourFrame.h"
 
@@ -78,6 +81,31 @@ inline float MP_NearPeriod(float v, int32_t n)
     return float(std::fmod(double(v), double(n)));
 }
 
+// The plain store of a fraction: trunc(v x 65535) with v held to 0..1 (a
+// NaN gives 0).
+inline void MP_StoreRGB01(uint16_t* d, MP_RGB c)
+{
+    d[0] = MP_StoreSampleUnclamped(MP_Clamp01(c.r));
+    d[1] = MP_StoreSampleUnclamped(MP_Clamp01(c.g));
+    d[2] = MP_StoreSampleUnclamped(MP_Clamp01(c.b));
+}
+
+// A value on the 0..65535 scale as a sample: held to 0..65535 (NaN gives
+// 0), then truncated.
+inline uint16_t MP_StoreScaled(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 65535.0f ? v : 65535.0f;
+    return uint16_t(int32_t(v));
+}
+
+// The block's preview scale; 0 or less (a block that never set it) counts
+// as full size.
+inline float MP_PreviewScale(const MP_Params* p)
+{
+    return p->previewscalingfactor > 0.0f ? p->previewscalingfactor : 1.0f;
+}
+
 // ---------------------------------------------------------------------------
 // Entry side
 // ---------------------------------------------------------------------------
@@ -109,25 +137,35 @@ void MP_RemapCopyBack(const uint16_t* scratch, uint16_t* dst, int32_t w, int32_t
 SColourJobContext* MP_GeometryBeginRemap(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
                                          MP_Params* params, int32_t geometryRow, int32_t layerRow);
 
+// Entry end of the direct kernels: the row passes.
+inline int32_t MP_GeometryRun(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
+                              int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY)
+{
+    MP_ColourRunRows(plain, blend, c, progressEvery);
+    return MP_SUCCESS;
+}
+
 // The row passes of a remap, then the copy of the scratch buffer to dst.
-void MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c, uint16_t* dst,
-                         int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY);
+int32_t MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
+                            uint16_t* dst, int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY);
 
 // ---------------------------------------------------------------------------
 // Row workers
 // ---------------------------------------------------------------------------
 
 // Plain: the effect's own store when it has one, else trunc(effect x 65535)
-// clamped to 0..1. Blending: geometry opacity 0 writes the source pixel
+// held to 0..1. Blending: geometry opacity 0 writes the source pixel
 // through its fraction; otherwise layer method, opacity and geometry mix.
 template <class Effect, bool Blend>
 void MP_GeometryPixelRows(TaskFuncParams t)
 {
     const auto& c = *static_cast<const SColourJobContext*>(t.context);
-    const Effect effect(c, *t.params);
+    Effect effect(c, *t.params);
     const MP_BlendSetup bs = Blend ? MP_FrameBlendSetup(c, t.params) : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
+        if constexpr (requires { effect.Row(y); })
+            effect.Row(y);
         const uint16_t* s = c.source + size_t(y) * stride;
         uint16_t* d = c.destination + size_t(y) * stride;
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
@@ -135,7 +173,7 @@ void MP_GeometryPixelRows(TaskFuncParams t)
                 if constexpr (requires { effect.plain(s, x, y, d); })
                     effect.plain(s, x, y, d);
                 else
-                    MP_StoreRGB(d, effect(MP_LoadRGB(s), x, y));
+                    MP_StoreRGB01(d, effect(MP_LoadRGB(s), x, y));
             } else {
                 const MP_RGB o = MP_LoadRGB(s);
                 const float g = MP_BlendGeometry(bs, x, y);
