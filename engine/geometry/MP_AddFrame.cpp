@@ -31,11 +31,10 @@ int32_t MP_calcPixelAddFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                              int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 3, 2);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const float zf = 0.5f + 0.5f * params->p[0][0];
     c->f[0] = 0.9995f / zf;
     c->f[1] = params->p[1][0] * float(w);

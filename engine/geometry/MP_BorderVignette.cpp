@@ -207,11 +207,10 @@ int32_t MP_calcPixelBorder(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     c->f[0] = 0.25f * params->p[0][0] + 0.1f;
     c->f[1] = 0.32f * params->p[1][0] + 0.001f;
     for (int32_t k = 0; k < 3; ++k)
@@ -225,11 +224,10 @@ int32_t MP_calcPixelVignette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                              int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 6, 5);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     c->f[0] = 3.9f * (p.p[0][0] - 0.5f);
     const float sharp = 5.0f * p.p[1][0] + 1.0f;
@@ -247,11 +245,10 @@ int32_t MP_calcPixelCenterLight(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 5, 4);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     c->f[0] = 2.0f * p.p[0][0] - 1.0f;
     c->f[1] = (1.0f - p.p[1][0]) * 2.0f - 1.0f;

@@ -48,6 +48,20 @@ SColourJobContext* MP_GeometryBeginRemap(SColourJobContext& c, int32_t w, int32_
     return MP_GeometryBeginJob(c, w, h, src, scratch, params, geometryRow, layerRow);
 }
 
+SColourJobContext* MP_GeometryEnter(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
+                                    uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params,
+                                    int32_t geometryRow, int32_t layerRow, bool remap,
+                                    int32_t* result)
+{
+    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, result))
+        return nullptr;
+    SColourJobContext* job = remap ? MP_GeometryBeginRemap(c, w, h, src, params, geometryRow, layerRow)
+                                   : MP_GeometryBeginJob(c, w, h, src, dst, params, geometryRow, layerRow);
+    if (!job)
+        *result = MP_OUTOFMEMORY;
+    return job;
+}
+
 int32_t MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
                             uint16_t* dst, int32_t progressEvery)
 {

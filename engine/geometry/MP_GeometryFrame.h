@@ -145,6 +145,14 @@ inline int32_t MP_GeometryRun(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobCo
     return MP_SUCCESS;
 }
 
+// The entry of a kernel: MP_GeometryAccepts, then MP_GeometryBeginRemap
+// (remap) or MP_GeometryBeginJob. Null when there is nothing to do or
+// nothing can be done; *result then holds what the entry returns.
+SColourJobContext* MP_GeometryEnter(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
+                                    uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params,
+                                    int32_t geometryRow, int32_t layerRow, bool remap,
+                                    int32_t* result);
+
 // The row passes of a remap, then the copy of the scratch buffer to dst.
 int32_t MP_GeometryRunRemap(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c,
                             uint16_t* dst, int32_t progressEvery = MP_COLOUR_PROGRESS_EVERY);

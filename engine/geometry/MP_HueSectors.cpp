@@ -198,11 +198,10 @@ int32_t RunHueKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
                      MP_Params* params, bool shift)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, kGeometryRow, kLayerRow);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow, kLayerRow, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     for (int32_t k = 0; k < 6; ++k)
         c->f[k] = shift ? 360.0f * params->p[k][0] - 180.0f : 2.0f * params->p[k][0] - 1.0f;
     if (!shift)

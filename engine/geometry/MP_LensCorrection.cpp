@@ -114,11 +114,10 @@ int32_t MP_calcPixelLensCorrection(int32_t w, int32_t h, uint16_t* src, uint16_t
                                    int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 3, 2);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const float s = params->p[0][0];
     const float v = 0.5f + 0.5f * MP_Sign(s - 0.5f) * std::pow(2.0f * std::fabs(s - 0.5f), 0.5f);
     c->f[0] = 9.5f * std::pow(2.0f * std::fabs(v - 0.5f), 0.25f);
@@ -133,11 +132,10 @@ int32_t MP_calcPixelChromaticMove(int32_t w, int32_t h, uint16_t* src, uint16_t*
                                   int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 6, 5);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const float l = 8.0f * std::pow(params->p[0][0] + 0.001f, 0.125f);
     for (int32_t ch = 0; ch < 3; ++ch)
         c->f[ch] = (0.25f * params->p[1 + ch][0]) / (0.125f * l) + 10.0f - l;

@@ -51,11 +51,10 @@ int32_t RunMirror(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sb
                   MP_Params* params, MP_TaskFunc plain, MP_TaskFunc blend)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 3, 2);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     c->f[0] = params->p[0][0] * 2.0f - 1.0f;
     const float position = MP_Clamp01(params->p[1][Vertical ? 1 : 0]);
     c->n[0] = int32_t(position * float(Vertical ? h : w));

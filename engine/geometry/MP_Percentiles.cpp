@@ -145,11 +145,10 @@ int32_t MP_calcPixelpercentbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t
                                    int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     // The sliders are held to 0..1, so the fractions stay within 0..1.
     const float s0 = MP_Clamp01(params->p[0][0]), s1 = MP_Clamp01(params->p[1][0]);
     const float s2 = MP_Clamp01(params->p[2][0]);
@@ -170,11 +169,10 @@ int32_t MP_calcPixelBleachBypass(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                  int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const float a = 1.0f + params->p[0][0];
     c->f[0] = std::pow(0.2f, a);
     c->f[1] = std::pow(0.4f, a);

@@ -85,11 +85,10 @@ int32_t MP_calcPixelTrapez(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 5, 4);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     for (int32_t k = 0; k < 4; ++k)
         c->f[k] = (params->p[k][0] - 0.5f) * 2.0f;
     return MP_GeometryRunRemap(MP_calcPixelTrapez_Rows, MP_calcPixelTrapez_BlendRows, *c, dst);
@@ -99,11 +98,10 @@ int32_t MP_calcPixelPerspective(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 5, 4);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     c->f[0] = 0.5f - p.p[0][0];
     c->f[1] = 0.5f - p.p[1][0];
@@ -118,11 +116,10 @@ int32_t MP_calcPixelHorizon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
                             int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     c->f[0] = 3.1415927f * (1.5f - (p.p[0][0] - 0.5f) / 9.0f);
     c->f[1] = p.p[1][0] + 1.0f;

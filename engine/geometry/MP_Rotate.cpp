@@ -74,10 +74,8 @@ int32_t MP_calcPixelRotate(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
+    if (!MP_GeometryEnter(g_rotate, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result))
         return result;
-    if (!MP_GeometryBeginRemap(g_rotate, w, h, src, params, 5, 4))
-        return MP_OUTOFMEMORY;
     const MP_Params& p = *params;
     SKaleidoskopJobContext& c = g_rotate;
     c.angle = ((1.0f - p.p[0][0]) - 0.75f) * 2.0f * kPi;
@@ -93,11 +91,10 @@ int32_t MP_calcPixelChromaticZoom(int32_t w, int32_t h, uint16_t* src, uint16_t*
                                   int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 6, 5);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     // Sliders: green row 0, blue row 1, red row 2.
     const int32_t rowOf[3] = {2, 0, 1};
     float zmax = 0.0f;

@@ -137,11 +137,10 @@ int32_t MP_calcPixelTiltColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
                               int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 5, 4);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     c->f[0] = params->p[0][0];
     c->f[1] = params->p[1][0];
     for (int32_t k = 0; k < 3; ++k)
@@ -154,11 +153,10 @@ int32_t MP_calcPixelTiltGamma(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
                               int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     // The brightness is held to its slider range: outside it the exponent
     // leaves 0.1..6.859 and the curve leaves 0..1.
     float g = (1.0f - MP_Clamp01(params->p[0][0])) * 1.8f + 0.1f;

@@ -79,11 +79,10 @@ int32_t RunLocal(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
                  MP_Params* params, bool twirl, MP_TaskFunc plain, MP_TaskFunc blend)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 5, 4);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     if (twirl) {
         c->f[0] = p.p[0][0] + 0.001f;

@@ -128,11 +128,10 @@ int32_t MP_calcPixelWaveDistort(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 7, 6);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 7, 6, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     const MP_Params& p = *params;
     c->f[0] = 6.0f * kPi * p.p[0][0];
     c->f[1] = 6.0f * kPi * p.p[1][0];
@@ -148,11 +147,10 @@ int32_t MP_calcPixelAirbag(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginRemap(g_job, w, h, src, params, 4, 3);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     c->f[0] = 1.0f + 0.5f * params->p[0][0];
     c->f[1] = 1.0f + params->p[1][0];
     c->f[2] = params->p[2][0] * float(w);

@@ -46,11 +46,10 @@ int32_t MP_calcPixelWhitebalance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                  int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
-        return result;
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, kGeometryRow, kLayerRow);
+    SColourJobContext* c =
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow, kLayerRow, false, &result);
     if (!c)
-        return MP_OUTOFMEMORY;
+        return result;
     for (int32_t k = 0; k < 3; ++k)
         c->f[k] = params->p[0][2 + k];
     return MP_GeometryRun(MP_calcPixelWhitebalance_Rows2, MP_calcPixelWhitebalance_Rows1, *c);
