@@ -8,6 +8,7 @@
 #include "MP_Kernels.h"
 
 #include "geometry/MP_GeometryFrame.h"
+#include "geometry/MP_LineDistance.h"
 
 #include <cmath>
 
@@ -16,31 +17,16 @@ namespace
 
 SColourJobContext g_job;
 
-// Distance of a pixel (as fractions of width and height) from the infinite
-// line through (x1, y1) and (x2, y2). Slots f[8..11].
-struct SLineDistance {
-    float W, H, ax, ay, dx, dy, L2;
-    explicit SLineDistance(const SColourJobContext& c)
-        : W(float(c.width)), H(float(c.height)), ax(c.f[8]), ay(c.f[9]), dx(c.f[10] - c.f[8]),
-          dy(c.f[11] - c.f[9])
-    {
-        L2 = dx * dx + dy * dy;
-        if (!(L2 > 0.0f))
-            L2 = 0.001f;
-    }
-    float At(int32_t x, int32_t y) const
-    {
-        const float fx = float(x) / W - ax, fy = float(y) / H - ay;
-        const float t = (fx * dx + fy * dy) / L2;
-        const float ex = fx - t * dx, ey = fy - t * dy;
-        return std::sqrt(ex * ex + ey * ey);
-    }
-};
-
+// The line of row 2 into slots f[8..11].
 void SetLine(SColourJobContext& c, const MP_Params& p)
 {
     for (int32_t k = 0; k < 4; ++k)
         c.f[8 + k] = p.p[2][k];
+}
+
+SLineDistance LineOf(const SColourJobContext& c)
+{
+    return SLineDistance(c.width, c.height, c.f[8], c.f[9], c.f[10], c.f[11]);
 }
 
 // TiltColor. Slots: f[0] width, f[1] intensity, f[2..4] tint.
@@ -49,7 +35,7 @@ struct STiltColor {
     float width, I, lr, lg, lb;
     MP_RGB tint;
     STiltColor(const SColourJobContext& c, const MP_Params& p)
-        : line(c), width(c.f[0]), I(c.f[1]), lr(p.lumr), lg(p.lumg), lb(p.lumb),
+        : line(LineOf(c)), width(c.f[0]), I(c.f[1]), lr(p.lumr), lg(p.lumg), lb(p.lumb),
           tint{c.f[2], c.f[3], c.f[4]}
     {
     }
@@ -88,7 +74,7 @@ struct STiltColor {
 struct STiltGamma {
     SLineDistance line;
     float P;
-    STiltGamma(const SColourJobContext& c, const MP_Params&) : line(c), P(c.f[1]) {}
+    STiltGamma(const SColourJobContext& c, const MP_Params&) : line(LineOf(c)), P(c.f[1]) {}
     float Weight(int32_t x, int32_t y) const
     {
         const float d = line.At(x, y);

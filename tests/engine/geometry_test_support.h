@@ -183,6 +183,18 @@ inline const std::vector<KernelCase>& Kernels()
              Position(p, 3);
          },
          [](MP_Params& p) { Sliders(p, {1.0f, .9f}); }},
+        {"MP_calcPixelFocus", 3, 4, true,
+         [](MP_Params& p) {
+             Sliders(p, {.75f, .5f});
+             Position(p, 2);
+         },
+         [](MP_Params& p) { Sliders(p, {.75f, .1f}); }},
+        {"MP_calcPixelTiltShift", 4, 5, true,
+         [](MP_Params& p) {
+             Sliders(p, {.35f, .5f, .5f});
+             Line(p, 3, 0.1f, 0.4f, 0.9f, 0.6f);
+         },
+         [](MP_Params& p) { Sliders(p, {.35f, .2f, .8f}); }},
     };
     return cases;
 }
