@@ -222,7 +222,7 @@ MP_KERNEL(HorMirror,                 built,    cpu)
 MP_KERNEL(VerMirror,                 built,    cpu)
 MP_KERNEL(Twirl,                     built,    cpu)
 MP_KERNEL(Magnet,                    built,    cpu)
-MP_KERNEL(Warp,                      notbuilt, device)
+MP_KERNEL(Warp,                      built,    device)
 MP_KERNEL(DirBlur,                   notbuilt, cpu)
 MP_KERNEL(DirSharpen,                notbuilt, cpu)
 // Noise reduction and sharpening kernels

@@ -195,6 +195,13 @@ inline const std::vector<KernelCase>& Kernels()
              Line(p, 3, 0.1f, 0.4f, 0.9f, 0.6f);
          },
          [](MP_Params& p) { Sliders(p, {.35f, .2f, .8f}); }},
+        {"MP_calcPixelWarp", 4, 5, true,
+         [](MP_Params& p) {
+             Sliders(p, {.5f, .8f});
+             Position(p, 2);
+             SetCurve(p, 3, 1.0f);
+         },
+         [](MP_Params& p) { Sliders(p, {.9f, .3f}); }},
     };
     return cases;
 }

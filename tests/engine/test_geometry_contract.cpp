@@ -104,7 +104,7 @@ TEST_F(GeometryContract, EveryKernelRunsByNameAndOnlyThoseWithANeutralTestAreSki
         const bool tested = n == "MP_calcPixelHueShift" || n == "MP_calcPixelHueExpose" ||
                             n == "MP_calcPixelWhitebalance";
         EXPECT_EQ(MP_KernelHasEffect(k.name, p.get()), 1) << k.name;
-        EXPECT_EQ(MP_KernelIsCPUOnly(k.name), 1) << k.name;
+        EXPECT_EQ(MP_KernelIsCPUOnly(k.name), n == "MP_calcPixelWarp" ? 0 : 1) << k.name;
         auto d = Defaults(k);
         if (tested)
             EXPECT_EQ(MP_KernelHasEffect(k.name, d.get()), 0) << k.name;
