@@ -223,13 +223,13 @@ MP_KERNEL(VerMirror,                 built,    cpu)
 MP_KERNEL(Twirl,                     built,    cpu)
 MP_KERNEL(Magnet,                    built,    cpu)
 MP_KERNEL(Warp,                      built,    device)
-MP_KERNEL(DirBlur,                   notbuilt, cpu)
-MP_KERNEL(DirSharpen,                notbuilt, cpu)
+MP_KERNEL(DirBlur,                   built,    cpu)
+MP_KERNEL(DirSharpen,                built,    cpu)
 // Noise reduction and sharpening kernels
 MP_KERNEL(GradientSharpen,           built,    cpu)
 MP_KERNEL(KernelSharpen,             built,    cpu)
 // Geometry and lens kernels
-MP_KERNEL(RadialBlur,                notbuilt, cpu)
+MP_KERNEL(RadialBlur,                built,    cpu)
 MP_KERNEL(WaveDistort,               built,    cpu)
 MP_KERNEL(Border,                    built,    cpu)
 // Artistic effect kernels

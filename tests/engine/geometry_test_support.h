@@ -202,6 +202,22 @@ inline const std::vector<KernelCase>& Kernels()
              SetCurve(p, 3, 1.0f);
          },
          [](MP_Params& p) { Sliders(p, {.9f, .3f}); }},
+        {"MP_calcPixelDirBlur", 3, 4, true,
+         [](MP_Params& p) {
+             Sliders(p, {.8f});
+             Line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f);
+             SetCurve(p, 2, 1.0f);
+         },
+         [](MP_Params& p) { Sliders(p, {.3f}); }},
+        {"MP_calcPixelDirSharpen", 3, 4, true,
+         [](MP_Params& p) {
+             Sliders(p, {.5f});
+             Line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f);
+             SetCurve(p, 2, 1.0f);
+         },
+         [](MP_Params& p) { Sliders(p, {.9f}); }},
+        {"MP_calcPixelRadialBlur", 2, 3, true, [](MP_Params& p) { Sliders(p, {.3f, .55f}); },
+         [](MP_Params& p) { Sliders(p, {.8f, .1f}); }},
     };
     return cases;
 }

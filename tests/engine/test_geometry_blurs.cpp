@@ -123,3 +123,96 @@ TEST_F(GeometryBlurs, TiltShiftColourZeroTurnsGreyKeepingTheChannelSum)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(GeometryBlurs, DirBlurOfAZeroLineTakesThePixelAndItsGlow)
+{
+    const int32_t w = 9, h = 7;
+    const Image src = Colourful(w, h);
+    auto p = Defaults("MP_calcPixelDirBlur");
+    Line(*p, 1, 0.3f, 0.3f, 0.3f, 0.3f);
+    const float glow = p->p[0][0];
+    const Image out = RunKernel("MP_calcPixelDirBlur", w, h, *p, src);
+    for (size_t i = 0; i < src.size(); ++i) {
+        const float c = MP_SampleToFloat(src[i]);
+        const float g = std::fmin(2.0f * c * c * 0.707f, 1.0f);
+        ASSERT_NEAR(out[i], (c * (1.0f - glow) + g * glow) * 65535.0f, 2.0f) << i;
+    }
+}
+
+TEST_F(GeometryBlurs, DirBlurDefaultLineTakes55SamplesAtAThousandPixels)
+{
+    // One white pixel: 55 samples of weight 1 / 55 spread it over the
+    // pixels whose paths pass it.
+    const int32_t n = 1000;
+    Image src = Gray(n, n, 0);
+    At(src, n, 500, 500)[0] = 65535;
+    auto p = Defaults("MP_calcPixelDirBlur");
+    p->p[0][0] = 0.0f;
+    p->previewscalingfactor = 1.0f;
+    const Image out = RunKernel("MP_calcPixelDirBlur", n, n, *p, src, 8);
+    int64_t total = 0;
+    int32_t lit = 0;
+    for (size_t i = 0; i < out.size(); i += 3) {
+        total += out[i];
+        lit += out[i] > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(double(total), 65535.0, 60.0);
+    EXPECT_GE(lit, 40);
+    EXPECT_LE(lit, 55);
+}
+
+TEST_F(GeometryBlurs, DirectionalSamplesWrapInPanoramaModeAndRepeatTheEdgeOtherwise)
+{
+    const int32_t w = 40, h = 4;
+    Image src = Gray(w, h, 10000);
+    for (int32_t y = 0; y < h; ++y)
+        At(src, w, w - 1, y)[1] = 60000;  // the right edge green
+    auto p = Defaults("MP_calcPixelDirBlur");
+    p->p[0][0] = 0.0f;
+    Line(*p, 1, 0.0f, 0.5f, 1.0f, 0.5f);  // horizontal, 20 samples over 10 pixels
+    const Image clamped = RunKernel("MP_calcPixelDirBlur", w, h, *p, src);
+    EXPECT_EQ(Get(clamped, w, 0, 1, 1), RoundTrip(10000));
+    PanoramaGuard pano(1);
+    const Image wrapped = RunKernel("MP_calcPixelDirBlur", w, h, *p, src);
+    EXPECT_GT(Get(wrapped, w, 0, 1, 1), 10500);
+}
+
+TEST_F(GeometryBlurs, DirSharpenAtZeroAndRadialBlurWithoutLengthKeepThePicture)
+{
+    const int32_t w = 24, h = 20;
+    const Image src = Colourful(w, h);
+    auto sharpen = Defaults("MP_calcPixelDirSharpen");
+    sharpen->p[0][0] = 0.0f;
+    EXPECT_EQ(RunKernel("MP_calcPixelDirSharpen", w, h, *sharpen, src), RoundTripImage(src));
+    sharpen->p[0][0] = 1.0f;
+    EXPECT_NE(RunKernel("MP_calcPixelDirSharpen", w, h, *sharpen, src), RoundTripImage(src));
+    auto radial = Defaults("MP_calcPixelRadialBlur");
+    radial->p[0][0] = 0.0f;
+    EXPECT_EQ(RunKernel("MP_calcPixelRadialBlur", w, h, *radial, src), RoundTripImage(src));
+}
+
+TEST_F(GeometryBlurs, RadialBlurWithoutAngleSamplesThePixelItself)
+{
+    // Winkel 0.5: every sample at the pixel's own position recomputed
+    // through the sine table (a truncation may move it by one pixel).
+    const int32_t w = 30, h = 30;
+    Image src(size_t(w) * h * 3);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t ch = 0; ch < 3; ++ch)
+                At(src, w, x, y)[ch] = uint16_t(1000 + 100 * x + 1000 * y);
+    auto p = Defaults("MP_calcPixelRadialBlur");
+    Sliders(*p, {1.0f, 0.5f});
+    const Image out = RunKernel("MP_calcPixelRadialBlur", w, h, *p, src);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(out[i], src[i], 1101) << i;
+    EXPECT_LE(MaxDiff(out, src), 1101);
+    // Länge 1 with a turn: the arc mean differs from the pixel.
+    Sliders(*p, {1.0f, 0.0f});
+    EXPECT_GT(MaxDiff(RunKernel("MP_calcPixelRadialBlur", w, h, *p, src), src), 2000);
+}
+
+}  // namespace

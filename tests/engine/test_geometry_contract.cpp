@@ -103,6 +103,12 @@ TEST_F(GeometryContract, EveryKernelRunsByNameAndOnlyThoseWithANeutralTestAreSki
         const std::string n = k.name;
         const bool tested = n == "MP_calcPixelHueShift" || n == "MP_calcPixelHueExpose" ||
                             n == "MP_calcPixelWhitebalance";
+        // The radial blur's test asks for a length of about 0 as well.
+        if (n == "MP_calcPixelRadialBlur") {
+            auto still = Defaults(k);
+            Sliders(*still, {0.0f, 0.5f});
+            EXPECT_EQ(MP_KernelHasEffect(k.name, still.get()), 0);
+        }
         EXPECT_EQ(MP_KernelHasEffect(k.name, p.get()), 1) << k.name;
         EXPECT_EQ(MP_KernelIsCPUOnly(k.name), n == "MP_calcPixelWarp" ? 0 : 1) << k.name;
         auto d = Defaults(k);
