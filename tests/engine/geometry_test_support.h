@@ -1,6 +1,6 @@
 // Helpers of the geometry and lens kernel tests: each kernel's controls at
-// their catalogue defaults, its layer and geometry rows, whether it writes
-// through the scratch buffer, and a change of one control that moves the
+// their catalogue defaults, its layer and geometry rows, whether it
+// allocates, and a change of one control that moves the
 // picture.
 #pragma once
 
@@ -18,7 +18,7 @@ using namespace colour_kernels;
 struct KernelCase {
     const char* name;
     int32_t layerRow, geometryRow;
-    bool scratch;                                // writes through the scratch buffer
+    bool allocates;                              // scratch buffer or buffers of its own
     std::function<void(MP_Params&)> defaults;    // catalogue defaults
     std::function<void(MP_Params&)> change;      // a setting that changes the picture
 };
@@ -218,6 +218,10 @@ inline const std::vector<KernelCase>& Kernels()
          [](MP_Params& p) { Sliders(p, {.9f}); }},
         {"MP_calcPixelRadialBlur", 2, 3, true, [](MP_Params& p) { Sliders(p, {.3f, .55f}); },
          [](MP_Params& p) { Sliders(p, {.8f, .1f}); }},
+        {"MP_calcPixelDissolve", 3, 4, true, [](MP_Params& p) { Sliders(p, {.505f, .5f, .25f}); },
+         [](MP_Params& p) { Sliders(p, {.1f, .3f, .5f}); }},
+        {"MP_calcPixelPointilize", 2, 3, true, [](MP_Params& p) { Sliders(p, {.505f, 0.0f}); },
+         [](MP_Params& p) { Sliders(p, {.1f, .4f}); }},
     };
     return cases;
 }

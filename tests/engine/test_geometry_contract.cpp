@@ -1,6 +1,6 @@
 // The contract every geometry and lens kernel keeps: one result for every
 // thread count and in place, tiny and odd sizes, RGB48 only, and the
-// scratch-buffer kernels leave the destination untouched when the buffer
+// allocating kernels leave the destination untouched when their memory
 // cannot be had.
 #include "geometry_test_support.h"
 
@@ -78,10 +78,10 @@ TEST_F(GeometryContract, BytesPerPixelOtherThanSixGiveMinusOneAndWriteNothing)
     }
 }
 
-TEST_F(GeometryContract, ScratchKernelsGiveMinusOneForAHugeImageAndLeaveTheDestination)
+TEST_F(GeometryContract, AllocatingKernelsGiveMinusOneForAHugeImageAndLeaveTheDestination)
 {
     for (const KernelCase& k : Kernels()) {
-        if (!k.scratch)
+        if (!k.allocates)
             continue;
         for (const int32_t huge : {int32_t(1) << 30, INT32_MAX}) {
             auto p = Defaults(k);
