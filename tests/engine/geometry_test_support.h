@@ -6,6 +6,11 @@
 
 #include "colour_test_support.h"
 
+#include "MP_Textures.h"
+
+#include <cmath>
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,6 +55,41 @@ inline void Sliders(MP_Params& p, std::initializer_list<float> values)
     for (float v : values)
         p.p[r++][0] = v;
 }
+
+// A seamless 32 x 32 fog tile (8-bit RGB, the green channel a wave of
+// 28..228) in slot `slot`.
+inline void InstallFogTile(uint32_t slot)
+{
+    const int32_t n = 32;
+    auto* data = static_cast<uint8_t*>(std::malloc(size_t(n) * n * 3));
+    for (int32_t y = 0; y < n; ++y)
+        for (int32_t x = 0; x < n; ++x) {
+            const double v = 128.0 + 100.0 * std::sin(2.0 * M_PI * x / n) * std::cos(2.0 * M_PI * y / n);
+            uint8_t* q = data + (size_t(y) * n + x) * 3;
+            q[0] = q[2] = 0;
+            q[1] = uint8_t(v);
+        }
+    MP_FreeTexture(slot);
+    MP_SetTexture(slot, n, n, data, 3);
+}
+
+// The colour kernels' fixture with the test textures the geometry kernels
+// read: fog tiles in slots 520..527.
+class GeometryKernel : public ColourKernel {
+protected:
+    void SetUp() override
+    {
+        ColourKernel::SetUp();
+        for (uint32_t s = 520; s <= 527; ++s)
+            InstallFogTile(s);
+    }
+    void TearDown() override
+    {
+        for (uint32_t s = 520; s <= 527; ++s)
+            MP_FreeTexture(s);
+        ColourKernel::TearDown();
+    }
+};
 
 inline const std::vector<KernelCase>& Kernels()
 {
@@ -222,6 +262,13 @@ inline const std::vector<KernelCase>& Kernels()
          [](MP_Params& p) { Sliders(p, {.1f, .3f, .5f}); }},
         {"MP_calcPixelPointilize", 2, 3, true, [](MP_Params& p) { Sliders(p, {.505f, 0.0f}); },
          [](MP_Params& p) { Sliders(p, {.1f, .4f}); }},
+        {"MP_calcPixelTiltFog", 6, 7, false,
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .5f, .8f, .5f});
+             Line(p, 4, 0.1f, 0.85f, 0.9f, 0.85f);
+             Colour(p, 5, 0.9f, 0.9f, 0.9f);
+         },
+         [](MP_Params& p) { Sliders(p, {0.3f, .2f, 1.0f, .2f}); }},
     };
     return cases;
 }

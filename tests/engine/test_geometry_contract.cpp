@@ -12,7 +12,7 @@ namespace
 
 using namespace geometry_kernels;
 
-class GeometryContract : public ColourKernel {};
+class GeometryContract : public GeometryKernel {};
 
 // The kernel's changed setting, plain and with a geometry set and a
 // multiply layer at 60 % (the blending worker).
