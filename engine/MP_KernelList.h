@@ -141,7 +141,7 @@ MP_KERNEL(BokehBlur,                 notbuilt, cpu)
 MP_KERNEL(BokehLight,                notbuilt, cpu)
 MP_KERNEL(TiltShift,                 built,    cpu)
 MP_KERNEL(TiltFog,                   built,    cpu)
-MP_KERNEL(Flash,                     notbuilt, cpu)
+MP_KERNEL(Flash,                     built,    cpu)
 MP_KERNEL(TiltColor,                 built,    cpu)
 MP_KERNEL(TiltGamma,                 built,    cpu)
 // Colour and tonal kernels

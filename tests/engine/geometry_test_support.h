@@ -269,6 +269,13 @@ inline const std::vector<KernelCase>& Kernels()
              Colour(p, 5, 0.9f, 0.9f, 0.9f);
          },
          [](MP_Params& p) { Sliders(p, {0.3f, .2f, 1.0f, .2f}); }},
+        {"MP_calcPixelFlash", 8, 9, true,
+         [](MP_Params& p) {
+             Sliders(p, {.25f, .75f, .2f, .5f, .5f, 0.0f});
+             Line(p, 6, 0.5f, 0.1f, 0.5f, 0.8f);
+             Colour(p, 7, 0.31f, 0.31f, 0.35f);
+         },
+         [](MP_Params& p) { Sliders(p, {.4f, .9f, .6f, .3f, .8f, .002f}); }},
     };
     return cases;
 }
