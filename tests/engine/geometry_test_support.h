@@ -73,19 +73,51 @@ inline void InstallFogTile(uint32_t slot)
     MP_SetTexture(slot, n, n, data, 3);
 }
 
+// A bokeh shape in slot `slot`: RGB48 of n x n, green 65535 inside a disc
+// of radius `radius` about the centre (0 for an empty mask), 0 outside.
+inline void InstallDiscShape(uint32_t slot, int32_t n = 16, float radius = 7.0f)
+{
+    auto* data = static_cast<uint16_t*>(std::malloc(size_t(n) * n * 6));
+    for (int32_t y = 0; y < n; ++y)
+        for (int32_t x = 0; x < n; ++x) {
+            const float dx = float(x) + 0.5f - n * 0.5f, dy = float(y) + 0.5f - n * 0.5f;
+            uint16_t* q = data + (size_t(y) * n + x) * 3;
+            q[0] = q[2] = 0;
+            q[1] = dx * dx + dy * dy <= radius * radius ? 65535 : 0;
+        }
+    MP_FreeTexture(slot);
+    MP_SetTexture(slot, n, n, reinterpret_cast<uint8_t*>(data), 6);
+}
+
+inline std::vector<uint32_t> TestTextureSlots()
+{
+    std::vector<uint32_t> v;
+    for (uint32_t s = 520; s <= 527; ++s)
+        v.push_back(s);
+    for (uint32_t s = 68; s <= 99; ++s)
+        v.push_back(s);
+    for (uint32_t s = 660; s <= 677; ++s)
+        v.push_back(s);
+    return v;
+}
+
 // The colour kernels' fixture with the test textures the geometry kernels
-// read: fog tiles in slots 520..527.
+// read: fog tiles in slots 520..527, disc shapes in 68..99 and 660..677.
 class GeometryKernel : public ColourKernel {
 protected:
     void SetUp() override
     {
         ColourKernel::SetUp();
-        for (uint32_t s = 520; s <= 527; ++s)
-            InstallFogTile(s);
+        for (uint32_t s : TestTextureSlots()) {
+            if (s >= 520 && s <= 527)
+                InstallFogTile(s);
+            else
+                InstallDiscShape(s);
+        }
     }
     void TearDown() override
     {
-        for (uint32_t s = 520; s <= 527; ++s)
+        for (uint32_t s : TestTextureSlots())
             MP_FreeTexture(s);
         ColourKernel::TearDown();
     }
@@ -276,6 +308,10 @@ inline const std::vector<KernelCase>& Kernels()
              Colour(p, 7, 0.31f, 0.31f, 0.35f);
          },
          [](MP_Params& p) { Sliders(p, {.4f, .9f, .6f, .3f, .8f, .002f}); }},
+        {"MP_calcPixelBokehBlur", 6, 7, true, [](MP_Params& p) { Sliders(p, {0.0f, .5f, .5f, .25f, .5f, .5f}); },
+         [](MP_Params& p) { Sliders(p, {0.0f, .9f, .3f, .6f, .2f, .9f}); }},
+        {"MP_calcPixelBokehLight", 6, 7, true, [](MP_Params& p) { Sliders(p, {0.0f, .5f, .5f, .625f, .5f, .5f}); },
+         [](MP_Params& p) { Sliders(p, {0.0f, .9f, .3f, .8f, .2f, .9f}); }},
     };
     return cases;
 }
