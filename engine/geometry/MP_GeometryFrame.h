@@ -27,6 +27,7 @@
 #pragma once
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Core.h"
 #include "MP_Curves.h"
 #include "MP_Samplers.h"
@@ -176,20 +177,16 @@ void MP_GeometryPixelRows(TaskFuncParams t)
             effect.Row(y);
         const uint16_t* s = c.source + size_t(y) * stride;
         uint16_t* d = c.destination + size_t(y) * stride;
+        if constexpr (Blend) {
+            MP_BlendRow<EMPOutside::RoundTrip>(bs, y, 0, c.width, s, d,
+                                               [&](int32_t x, MP_RGB o) { return effect(o, x, y); });
+            continue;
+        }
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
-            if constexpr (!Blend) {
-                if constexpr (requires { effect.plain(s, x, y, d); })
-                    effect.plain(s, x, y, d);
-                else
-                    MP_StoreRGB01(d, effect(MP_LoadRGB(s), x, y));
-            } else {
-                const MP_RGB o = MP_LoadRGB(s);
-                const float g = MP_BlendGeometry(bs, x, y);
-                if (g <= 0.0f)
-                    MP_StoreRGB(d, o);
-                else
-                    MP_BlendStore(bs, o, effect(o, x, y), g, d);
-            }
+            if constexpr (requires { effect.plain(s, x, y, d); })
+                effect.plain(s, x, y, d);
+            else
+                MP_StoreRGB01(d, effect(MP_LoadRGB(s), x, y));
         }
     }
 }
