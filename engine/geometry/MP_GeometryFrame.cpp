@@ -2,7 +2,7 @@
 // copy-back.
 #include "geometry/MP_GeometryFrame.h"
 
-#include "MP_Geometry.h"
+#include "MP_Frame.h"
 #include "MP_State.h"
 
 #include <cstring>
@@ -24,9 +24,12 @@ SColourJobContext* MP_GeometryBeginJob(SColourJobContext& c, int32_t w, int32_t 
                                        uint16_t* dst, MP_Params* params, int32_t geometryRow,
                                        int32_t layerRow)
 {
-    if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS)
-        return nullptr;
-    return &MP_ColourBeginJob(c, w, h, src, dst, params, layerRow);
+    c = SColourJobContext{};
+    c.layerRow = layerRow;
+    // The layout was checked by MP_GeometryAccepts before any work, so the
+    // frame's own check is not asked for (the sizes it would read are 6).
+    const MP_FrameRows rows = {layerRow, geometryRow, false};
+    return MP_BeginFrame(c, rows, w, h, src, dst, 6, 6, params).run ? &c : nullptr;
 }
 
 uint16_t* MP_GetRemapScratch(int32_t w, int32_t h)

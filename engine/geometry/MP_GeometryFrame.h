@@ -118,8 +118,9 @@ inline float MP_PreviewScale(const MP_Params* p)
 bool MP_GeometryAccepts(int32_t w, int32_t h, const uint16_t* src, const uint16_t* dst,
                         int32_t sbpp, int32_t dbpp, const MP_Params* params, int32_t* result);
 
-// Kernels that write the destination directly: MP_PrepareGeometry with the
-// geometry row, then the colour frame's job head. Null when the geometry
+// Kernels that write the destination directly: the context reset, then the
+// engine's entry frame (MP_BeginFrame: geometry of the geometry row, the
+// head with the layer row's method and opacity). Null when the geometry
 // tables cannot be had (the entry returns MP_OUTOFMEMORY).
 SColourJobContext* MP_GeometryBeginJob(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
                                        uint16_t* dst, MP_Params* params, int32_t geometryRow,
