@@ -57,6 +57,24 @@ TEST_F(GeometryFog, StructureOneLeavesWhiteClearAndWidthOneFogsEverything)
             ASSERT_NEAR(Get(lit, w, x, y, 0), Tile(x, y, w, h) * 65535.0f, 2.0f) << x << "," << y;
 }
 
+TEST_F(GeometryFog, ALineOfNoLengthFogsASpotAroundItsPoint)
+{
+    const int32_t w = 40, h = 20;
+    const Image src = Gray(w, h, 0);
+    auto p = Defaults(kFog);
+    Sliders(*p, {0.0f, 0.5f, 1.0f, 0.0f});  // W = 2: gone at a distance of 0.25
+    Line(*p, 4, 0.5f, 0.5f, 0.5f, 0.5f);
+    Colour(*p, 5, 1.0f, 1.0f, 1.0f);
+    const Image out = RunKernel(kFog, w, h, *p, src);
+    EXPECT_NEAR(Get(out, w, 20, 10, 0), Tile(20, 10, w, h) * 65535.0f, 2.0f);
+    // A quarter of the width away in x (10 columns) or of the height in y
+    // (5 rows): no fog; the spot is an ellipse in pixels.
+    EXPECT_EQ(Get(out, w, 30, 10, 0), 0);
+    EXPECT_EQ(Get(out, w, 20, 15, 0), 0);
+    EXPECT_GT(Get(out, w, 25, 10, 0), 0);
+    EXPECT_GT(Get(out, w, 20, 12, 0), 0);
+}
+
 TEST_F(GeometryFog, AnEmptyOrForeignSlotPassesThePictureThrough)
 {
     const int32_t w = 8, h = 6;
