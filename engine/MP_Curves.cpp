@@ -163,3 +163,12 @@ void MP_FillGradationTable(MP_Params* params, int32_t row)
 
 float* MP_GetGradationTable() { return g_gradation; }
 float* MP_GetFunctionTable() { return g_function; }
+
+void MP_FillSineTable_Lut(TaskFuncParams t)
+{
+    constexpr double kValueScale = 65537.0 / 4294967296.0;  // the single-precision 1/65535
+    constexpr float kPi = 3.1415927f;
+    const int32_t end = std::min(MP_LUT_SIZE, t.end);
+    for (int32_t i = std::max(0, t.begin); i < end; ++i)
+        g_function[i] = float(std::sin(double(i) * kValueScale * 2.0 * double(kPi)));
+}

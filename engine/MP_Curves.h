@@ -47,6 +47,10 @@ void MP_FillGradationTable(MP_Params* params, int32_t row);
 float* MP_GetGradationTable();
 float* MP_GetFunctionTable();
 
+// Table worker: entries begin..end-1 of the function table hold
+// sin(i x (1/65535) x 2 pi), the quarter period at entry 16384.
+void MP_FillSineTable_Lut(TaskFuncParams t);
+
 // ---------------------------------------------------------------------------
 // Gaussian weight table: 1001 x 1001 floats, offsets -500..500 both ways.
 // ---------------------------------------------------------------------------

@@ -79,6 +79,7 @@ void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Row
 void MP_BlendLayerGeometryG3_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG5_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
+void MP_BlendLayerGeometryG6_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG7_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG7b_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }
 void MP_BlendLayerGeometryG8_Rows(TaskFuncParams t) { MP_BlendLayerGeometry_Rows(t); }

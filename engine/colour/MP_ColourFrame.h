@@ -120,6 +120,7 @@ void MP_BlendLayerGeometryG2b_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG3_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG4_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG5_Rows(TaskFuncParams t);
+void MP_BlendLayerGeometryG6_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG7_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG7b_Rows(TaskFuncParams t);
 void MP_BlendLayerGeometryG8_Rows(TaskFuncParams t);

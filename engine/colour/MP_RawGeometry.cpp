@@ -16,10 +16,11 @@
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
+#include "geometry/MP_GeometryFrame.h"
+#include "geometry/MP_Keystone.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #define MP_RAWGEOMETRY_MAX_TASKS 64
 
@@ -100,47 +101,14 @@ inline void MapLensRotate(const SRawGeometry& r, float x, float y, float* X, flo
     *Y = r.cy + rho * std::cos(theta);
 }
 
-// First trapezoid (the row decides the width), second (the column decides
-// the height).
-inline void MapTrapezoids(const SRawGeometry& r, float* X, float* Y)
-{
-    if (r.P0 < 0.0f) {
-        const float q = -r.P0;
-        *Y = (1.0f - q) * *Y + r.H * q * (2.0f / (2.0f - *Y / r.H) - 1.0f);
-        const float e = (1.0f - *Y / r.H) * r.W * 0.25f * q;
-        *X = e + (r.W - 2.0f * e) * (*X / r.W);
-    } else if (r.P0 > 0.0f) {
-        *Y = r.P0 * r.H * (2.0f - 2.0f / (*Y / r.H + 1.0f)) + (1.0f - r.P0) * *Y;
-        const float e = (*Y / r.H) * r.W * 0.25f * r.P0;
-        *X = e + (r.W - 2.0f * e) * (*X / r.W);
-    }
-    if (r.P1 < 0.0f) {
-        const float q = -r.P1;
-        *X = (1.0f - q) * *X + r.W * q * (2.0f / (2.0f - *X / r.W) - 1.0f);
-        const float e = r.H * 0.25f * q * (1.0f - *X / r.W);
-        *Y = e + (r.H - 2.0f * e) * (*Y / r.H);
-    } else if (r.P1 > 0.0f) {
-        *X = r.P1 * r.W * (2.0f - 2.0f / (*X / r.W + 1.0f)) + (1.0f - r.P1) * *X;
-        const float e = r.H * 0.25f * r.P1 * (*X / r.W);
-        *Y = e + (r.H - 2.0f * e) * (*Y / r.H);
-    }
-}
-
 // The source position of output pixel (x, y); true when it lies inside
 // (0 <= xs < W - 1, 0 <= ys < H - 1; a NaN is outside).
 inline bool MapPosition(const SRawGeometry& r, int32_t x, int32_t y, float* xs, float* ys)
 {
     float X, Y;
     MapLensRotate(r, float(x), float(y), &X, &Y);
-    MapTrapezoids(r, &X, &Y);
-    if (r.Sy < 0.0f)
-        Y = r.H - (1.0f + r.Sy * 0.5f) * (r.H - Y);
-    else if (r.Sy > 0.0f)
-        Y = (1.0f - r.Sy * 0.5f) * Y;
-    if (r.Sx < 0.0f)
-        X = r.W - (1.0f + r.Sx * 0.5f) * (r.W - X);
-    else if (r.Sx > 0.0f)
-        X = (1.0f - r.Sx * 0.5f) * X;
+    const float k[4] = {r.P0, r.P1, r.Sy, r.Sx};
+    MP_KeystonePosition(k, r.W, r.H, &X, &Y);
     *xs = r.cx + (X - r.cx) / (1.0f + r.a) - r.W * r.dx;
     *ys = r.cy + (1.0f + r.a) * (Y - r.cy) - r.H * r.dy;
     return *xs >= 0.0f && *xs < r.W - 1.0f && *ys >= 0.0f && *ys < r.H - 1.0f;
@@ -259,8 +227,7 @@ int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     // The worker writes three 16-bit channels whatever the declared size.
-    const uint64_t bytes = uint64_t(MP_PixelCount(w, h)) * 6;
-    auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+    uint16_t* work = MP_GetRemapScratch(w, h);
     if (!work)
         return MP_OUTOFMEMORY;
     SRawGeometryJob& c = g_job;
@@ -280,6 +247,6 @@ int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     const float zoom = params->p[4][0];
     c.geo.k = 0.9995f / (zoom + best);
     RunBands(MP_calcPixelRAWGeometry_Rows, c, false);
-    std::memcpy(dst, work, size_t(bytes));
+    MP_RemapCopyBack(work, dst, w, h);
     return MP_SUCCESS;
 }

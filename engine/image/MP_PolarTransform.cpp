@@ -5,6 +5,7 @@
 #include "MP_Curves.h"
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
+#include "geometry/MP_GeometryFrame.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kValueScale = 65537.0 / 4294967296.0;  // 1/65535 to one part in 2^32
 constexpr float kPi = 3.1415927f;
 
 // Bilinear samples of the engine image through the engine's samplers: the
@@ -26,15 +26,6 @@ void sampleClamped(float x, float y, int32_t w, int32_t h, const uint16_t* img, 
 void sampleWrapped(float x, float y, int32_t w, int32_t h, const uint16_t* img, float out[3])
 {
     MP_tex2D16intBilinearSeemless(x, y, w, h, img, &out[0], &out[1], &out[2]);
-}
-
-// A wrapped position far outside the image is first brought within a few
-// periods, so that the sampler's stepwise wrap ends quickly; positions near
-// the image are left exactly as computed.
-float nearPeriod(float v, int32_t n)
-{
-    const float limit = 4.0f * float(n);
-    return (v < -limit || v > limit) ? std::fmod(v, float(n)) : v;
 }
 
 // --- Job context
@@ -81,7 +72,7 @@ void polarRows(TaskFuncParams t)
             float sx = 0, sy = 0, v[3] = {0, 0, 0};
             if (sourcePosition(c, sine, x, y, sx, sy)) {
                 if constexpr (Wrap)
-                    sampleWrapped(nearPeriod(sx, w), nearPeriod(sy, h), w, h, c.in, v);
+                    sampleWrapped(MP_NearPeriod(sx, w), MP_NearPeriod(sy, h), w, h, c.in, v);
                 else if (sx >= 0.0f && sx < float(w) && sy >= 0.0f && sy < float(h))
                     sampleClamped(sx, sy, w, h, c.in, v);
             }
@@ -91,13 +82,6 @@ void polarRows(TaskFuncParams t)
 }
 
 }  // namespace
-
-void MP_FillSineTable(TaskFuncParams t)
-{
-    float* table = MP_GetFunctionTable();
-    for (int32_t i = t.begin; i < t.end; ++i)
-        table[i] = float(std::sin(double(i) * kValueScale * 2.0 * double(kPi)));
-}
 
 void MP_PolarTransform_Rows(TaskFuncParams t) { polarRows<false>(t); }
 void MP_PolarTransformWrap_Rows(TaskFuncParams t) { polarRows<true>(t); }
@@ -116,7 +100,7 @@ int32_t MP_PolarTransform(int32_t width, int32_t height, const uint16_t* source,
         return MP_OUTOFMEMORY;
     g_task = TaskFuncParams{};
     g_task.context = &g_context;
-    MP_RunTablePass(MP_FillSineTable, g_task, 65536);
+    MP_RunTablePass(MP_FillSineTable_Lut, g_task, 65536);
 
     g_context.width = width;
     g_context.height = height;

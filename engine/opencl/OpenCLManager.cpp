@@ -49,6 +49,7 @@ const char* const kProgramParts[] = {
     "MP_denoise.cl",
     "MP_sharpen.cl",
     "MP_effects.cl",
+    "MP_geometry.cl",
 };
 
 cl_device_type deviceType(int32_t mode)

@@ -41,7 +41,8 @@ protected:
         const uint16_t* b = CPostProcessing::buffer();
         return std::vector<uint16_t>(b, b + m_input.size());
     }
-    // Moves sliders until the operator changes the picture; false if none does.
+    // Moves sliders, curves and colours until the operator changes the
+    // picture; false if none does.
     bool giveEffect(SPostProcessingOperator& op)
     {
         if (run(op) != m_input)
@@ -54,8 +55,8 @@ protected:
                     if (run(op) != m_input)
                         return true;
                 }
-            } else if (row.eType == eSPLINE) {
-                change(row, 0);  // a gradation curve bent off the identity
+            } else if (row.eType == eSPLINE || row.eType == eCOLOR) {
+                change(row, 0);  // a curve bent off the identity, a colour off grey
                 if (run(op) != m_input)
                     return true;
             }
@@ -75,7 +76,14 @@ protected:
             for (int i = 0; i < 6; ++i)
                 v[2 * i + 1] = v[2 * i + 1] > 0.5f ? 0.2f : 0.8f;
             break;
-        case eCOLOR: v[2] = 0.9f; v[3] = 0.4f; v[4] = 0.1f; break;
+        case eCOLOR: {
+            // Another colour than the one giveEffect may have set.
+            const bool orange = v[2] == 0.9f && v[3] == 0.4f && v[4] == 0.1f;
+            v[2] = orange ? 0.2f : 0.9f;
+            v[3] = orange ? 0.5f : 0.4f;
+            v[4] = orange ? 0.9f : 0.1f;
+            break;
+        }
         case eCOMBO: v[1] = 0.0f; break;
         case eGEO: {
             const float set[8] = {1.0f, 0.2f, 0.2f, 0.1f, 0.0f, 1.0f, 0.3f, 0.3f};
