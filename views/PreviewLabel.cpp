@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -121,17 +122,29 @@ void _QPreviewLabel::leaveEvent(QEvent* event)
     QLabel::leaveEvent(event);
 }
 
-void _QPreviewLabel::paintEvent(QPaintEvent*)
+void _QPreviewLabel::paintEvent(QPaintEvent* event)
 {
     const QPixmap shown = pixmap();
     if (shown.isNull())
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(QRect(0, 0, width(), height()), shown);
+    paintPicture(painter, shown, event->region().boundingRect() & visibleRegion().boundingRect());
     paintNavigator(painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintBusyTexts(painter);
+}
+
+// The picture scaled to the label. At another size than its own only the
+// exposed part is scaled, in parallel row bands.
+void _QPreviewLabel::paintPicture(QPainter& painter, const QPixmap& shown, const QRect& exposed)
+{
+    if (size() != shown.size() && !exposed.isEmpty() &&
+        m_Scaler.render(shown.toImage(), size(), exposed)) {
+        painter.drawImage(exposed.topLeft(), m_Scaler.image());
+        return;
+    }
+    painter.drawPixmap(QRect(0, 0, width(), height()), shown);
 }
 
 const QPixmap& _QPreviewLabel::navigatorThumbnail(const QSize& box)

@@ -4,6 +4,8 @@
 // requests and shows a pixel loupe during colour picks.
 #pragma once
 
+#include "PreviewScaler.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -37,6 +39,7 @@ protected:
 private:
     bool isColourPick() const;
     void updateLoupe(const QPoint& pixel, const QPoint& globalPosition);
+    void paintPicture(class QPainter& painter, const QPixmap& shown, const QRect& exposed);
     void paintNavigator(class QPainter& painter);
     void paintBusyTexts(class QPainter& painter);
     const QPixmap& navigatorThumbnail(const QSize& box);
@@ -48,5 +51,6 @@ private:
     // The navigator's thumbnail, made once per picture and box size.
     QPixmap m_Thumbnail;
     QPixmap m_VeiledThumbnail;
+    CPreviewScaler m_Scaler;
     qint64 m_iThumbnailKey = 0;
 };

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "GUI/HDRSlider.h"
+
 #include <gtest/gtest.h>
 
 using ViewsTest::FakeViewsHost;
@@ -196,4 +198,40 @@ TEST(PreviewLabel, BusyTexts)
                           {0.1f, 20000.0f, "3 Minuten 18 Sekunden"}};
     for (const Case& c : cases)
         EXPECT_EQ(remainingTimeText(c.p, c.t), QString(c.text)) << c.t;
+}
+
+TEST(PreviewLabel, ZoomedPictureTakesTheNearestSample)
+{
+    struct Case {
+        QSize picture;
+        int zoom;
+        QSize label;
+    };
+    const Case cases[] = {{QSize(30, 20), 200, QSize(60, 40)},
+                          {QSize(80, 60), 50, QSize(40, 30)},
+                          {QSize(70, 50), 30, QSize(21, 15)}};
+    for (const Case& c : cases) {
+        FakeViewsHost host;
+        QToolBar toolBar;
+        HDRImagePreview preview(nullptr, &toolBar);
+        preview.show();
+        preview.scrollArea()->setFixedSize(400, 300);
+        QCoreApplication::processEvents();
+        QImage picture(c.picture, QImage::Format_RGB32);
+        for (int y = 0; y < c.picture.height(); ++y)
+            for (int x = 0; x < c.picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 3, y * 4, 200));
+        preview.setPixmap(QPixmap::fromImage(picture));
+        preview.zoomSlider()->setValueQuantised(c.zoom);
+        preview.resizeLabel(false);
+        ASSERT_EQ(preview.label()->size(), c.label);
+        const QImage shot = preview.label()->grab().toImage();
+        for (int y = 0; y < c.label.height(); ++y)
+            for (int x = 0; x < c.label.width(); ++x) {
+                const int sx = int((x + 0.5) * c.picture.width() / c.label.width());
+                const int sy = int((y + 0.5) * c.picture.height() / c.label.height());
+                ASSERT_EQ(shot.pixel(x, y), picture.pixel(sx, sy))
+                    << c.zoom << ": " << x << "," << y;
+            }
+    }
 }
