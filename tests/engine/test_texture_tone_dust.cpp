@@ -139,3 +139,53 @@ TEST_F(ToneDust, RefusalsThreadsInPlaceAndBlend)
         }
     }
 }
+
+namespace {
+
+// The cube picture: in every 64-row band a full 50 x 50 square of texels
+// whose first channel is not 0, at a shade of 0.5.
+void CubePicture(int32_t shade)
+{
+    SetTexture(3, 64, 512, 6, [shade](int32_t x, int32_t y, int32_t) { return x < 50 && y % 64 < 50 ? shade : 0; });
+}
+
+std::unique_ptr<MP_Params> CubeBlock(float size, float transparency, float gap, float mask)
+{
+    auto p = Block(-1, 4);
+    p->p[0][0] = size;
+    p->p[1][0] = transparency;
+    p->p[2][0] = gap;
+    small_kernels::SetCurve(*p, 3, mask);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(ToneDust, CubifyAveragesCellsAndMaskZeroKeepsTheSource)
+{
+    const Image src = Noise(60, 40);
+    Image out(src.size(), 0xBEEF);
+    EXPECT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
+    SetFlatTexture(3, 64, 256, 6, 30000);  // fewer rows than the eight bands need
+    EXPECT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }));
+    // Texel 43690 (2/3): a full cube of the average, times 43690 x 1.5 / 65535 = 1.
+    CubePicture(43690);
+    const Image flat = Flat(60, 40, 20000, 30000, 40000);
+    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, flat, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), 0);
+    for (size_t i = 0; i < out.size(); i += 3) {
+        ASSERT_NEAR(out[i], 20000, 2) << i;
+        ASSERT_NEAR(out[i + 2], 40000, 2) << i;
+    }
+    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 0.0f)), 0);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(out[i], src[i], 1) << i;  // mask 0: the source
+    auto p = CubeBlock(0.3f, 0.4f, 0.5f, 1.0f);
+    small_kernels::AddBlend(*p, 5, 4);
+    Image one(src.size()), three(src.size()), eight;
+    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, one, *p, 1), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, three, *p, 3), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, eight, *p, 8, true), 0);
+    EXPECT_EQ(one, three);
+    EXPECT_EQ(one, eight);
+}

@@ -74,7 +74,8 @@ TEST(TextureIntegration, GeneratedFilesLoadAndEveryReaderRuns)
     loader.LoadAllTextures(all);
     struct Reader { const char* name; int32_t slot; };
     const Reader readers[] = {
-        {"MP_calcPixelMoon", 1},           {"MP_calcPixelGlasStruct", 2},   {"MP_calcPixelStructureCloth", 4},
+        {"MP_calcPixelMoon", 1},           {"MP_calcPixelGlasStruct", 2},   {"MP_calcPixelCubify", 3},
+        {"MP_calcPixelStructureCloth", 4},
         {"MP_calcPixelSnow", 32},          {"MP_calcPixelAirBubbles", 40},  {"MP_calcPixelStructureDust", 61},
         {"MP_calcPixelStructureProjection", 340}, {"MP_calcPixelFlags", 360}, {"MP_calcPixelStructureSpot", 760},
     };
