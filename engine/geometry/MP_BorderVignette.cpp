@@ -66,9 +66,9 @@ struct SBorder {
     void plain(const uint16_t* s, int32_t x, int32_t y, uint16_t* d) const
     {
         const float Y = Weight(x, y), k = 1.0f - Y;
-        d[0] = MP_StoreScaled(Y * float(s[0]) + k * (C.r * 65535.0f));
-        d[1] = MP_StoreScaled(Y * float(s[1]) + k * (C.g * 65535.0f));
-        d[2] = MP_StoreScaled(Y * float(s[2]) + k * (C.b * 65535.0f));
+        d[0] = MP_Store16(Y * float(s[0]) + k * (C.r * 65535.0f));
+        d[1] = MP_Store16(Y * float(s[1]) + k * (C.g * 65535.0f));
+        d[2] = MP_Store16(Y * float(s[2]) + k * (C.b * 65535.0f));
     }
 };
 
@@ -118,7 +118,7 @@ struct SVignette {
         dist.At(x, y, &dx, &dy);
         const float d = std::sqrt(dx * dx + dy * dy + f * f);
         const float U = d > 0.0f ? f / d : 0.0f;
-        const float C = MP_GetColourPowerTable()[MP_WrapIndex(U * 65535.0f)];
+        const float C = MP_GetColourPowerTable()[MP_LowBits16(U * 65535.0f)];
         *V = MP_Clamp01(2.0f * (C - 0.25f));
         *g = O > 0.0f ? 1.0f / (C > FLT_MIN ? C : FLT_MIN) : C;
     }
@@ -150,9 +150,9 @@ struct SVignette {
         Falloff(x, y, &g, &V);
         const auto lift = [](uint16_t v) { return v < 1 ? 1.0f : float(v); };
         const MP_RGB e = Effect({lift(src[0]), lift(src[1]), lift(src[2])}, g, V);
-        d[0] = MP_StoreScaled(e.r);
-        d[1] = MP_StoreScaled(e.g);
-        d[2] = MP_StoreScaled(e.b);
+        d[0] = MP_Store16(e.r);
+        d[1] = MP_Store16(e.g);
+        d[2] = MP_Store16(e.b);
     }
 };
 

@@ -112,7 +112,7 @@ struct SFocus {
         Blur(x, y, sum, &total);
         const float t = Sharp(x, y), k = 1.0f - t;
         for (int32_t ch = 0; ch < 3; ++ch)
-            d[ch] = MP_StoreScaled(t * float(s[ch]) + k * (sum[ch] / total));
+            d[ch] = MP_Store16(t * float(s[ch]) + k * (sum[ch] / total));
     }
 };
 

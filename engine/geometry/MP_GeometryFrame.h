@@ -32,6 +32,7 @@
 #include "MP_Curves.h"
 #include "MP_Samplers.h"
 #include "colour/MP_ColourFrame.h"
+#include "common/MP_SampleHelpers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,21 +44,12 @@
 // Floats that become indices, defined for every float
 // ---------------------------------------------------------------------------
 
-// trunc(v) & 0xFFFF in two's complement; NaN, infinities and values beyond
-// +-9e18 give 0.
-inline int32_t MP_WrapIndex(float v)
-{
-    if (!(std::fabs(v) < 9.0e18f))
-        return 0;
-    return int32_t(int64_t(v) & 0xFFFF);
-}
-
 // Sine and cosine of an angle in radians from a 65,536-entry sine table:
 // k = trunc(a x 65536 / 2 pi), sin = table[k & 0xFFFF], cos = the entry a
 // quarter period later.
 inline void MP_TableSinCos(const float* table, float a, float* s, float* c)
 {
-    const int32_t k = MP_WrapIndex(a * MP_TURNS_PER_RADIAN);
+    const int32_t k = MP_LowBits16(a * MP_TURNS_PER_RADIAN);
     *s = table[k];
     *c = table[(k + MP_QUARTER_TURN) & 0xFFFF];
 }
@@ -89,15 +81,6 @@ inline void MP_StoreRGB01(uint16_t* d, MP_RGB c)
     d[0] = MP_StoreSampleUnclamped(MP_Clamp01(c.r));
     d[1] = MP_StoreSampleUnclamped(MP_Clamp01(c.g));
     d[2] = MP_StoreSampleUnclamped(MP_Clamp01(c.b));
-}
-
-// A value on the 0..65535 scale as a sample: held to 0..65535 (NaN gives
-// 0), then truncated.
-inline uint16_t MP_StoreScaled(float v)
-{
-    v = v > 0.0f ? v : 0.0f;
-    v = v < 65535.0f ? v : 65535.0f;
-    return uint16_t(int32_t(v));
 }
 
 // The block's preview scale; 0 or less (a block that never set it) counts

@@ -143,9 +143,9 @@ struct SHueShift {
         }
         const float* root = MP_GetSqrtTable();
         const float q65 = q * 65535.0f, k = 65535.0f - q65;
-        d[0] = MP_StoreScaled(root[MP_ColourIndex(n.r)] * q65 + o.r * k);
-        d[1] = MP_StoreScaled(root[MP_ColourIndex(n.g)] * q65 + o.g * k);
-        d[2] = MP_StoreScaled(root[MP_ColourIndex(n.b)] * q65 + o.b * k);
+        d[0] = MP_Store16(root[MP_ColourIndex(n.r)] * q65 + o.r * k);
+        d[1] = MP_Store16(root[MP_ColourIndex(n.g)] * q65 + o.g * k);
+        d[2] = MP_Store16(root[MP_ColourIndex(n.b)] * q65 + o.b * k);
     }
 };
 

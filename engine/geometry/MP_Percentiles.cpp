@@ -111,10 +111,10 @@ struct SBleach {
     void plain(const uint16_t* s, int32_t, int32_t, uint16_t* d) const
     {
         const MP_RGB C{float(s[0]), float(s[1]), float(s[2])};
-        const MP_RGB e = Effect(C, MP_StoreScaled(C.r * lr + C.g * lg + C.b * lb), 65535.0f);
-        d[0] = MP_StoreScaled(e.r);
-        d[1] = MP_StoreScaled(e.g);
-        d[2] = MP_StoreScaled(e.b);
+        const MP_RGB e = Effect(C, MP_Store16(C.r * lr + C.g * lg + C.b * lb), 65535.0f);
+        d[0] = MP_Store16(e.r);
+        d[1] = MP_Store16(e.g);
+        d[2] = MP_Store16(e.b);
     }
 };
 

@@ -60,9 +60,9 @@ struct SFog {
     void plain(const uint16_t* s, int32_t x, int32_t y, uint16_t* d) const
     {
         const float f = Share(s, x, y), k = 1.0f - f;
-        d[0] = MP_StoreScaled(f * colour.r * 65535.0f + k * float(s[0]));
-        d[1] = MP_StoreScaled(f * colour.g * 65535.0f + k * float(s[1]));
-        d[2] = MP_StoreScaled(f * colour.b * 65535.0f + k * float(s[2]));
+        d[0] = MP_Store16(f * colour.r * 65535.0f + k * float(s[0]));
+        d[1] = MP_Store16(f * colour.g * 65535.0f + k * float(s[1]));
+        d[2] = MP_Store16(f * colour.b * 65535.0f + k * float(s[2]));
     }
 };
 

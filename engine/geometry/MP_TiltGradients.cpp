@@ -63,9 +63,9 @@ struct STiltColor {
         const MP_RGB t{tint.r * 65535.0f, tint.g * 65535.0f, tint.b * 65535.0f};
         const MP_RGB e = Effect({float(s[0]), float(s[1]), float(s[2])}, x, y, lr / 65535.0f,
                                 lg / 65535.0f, lb / 65535.0f, t, 65535.0f);
-        d[0] = MP_StoreScaled(e.r);
-        d[1] = MP_StoreScaled(e.g);
-        d[2] = MP_StoreScaled(e.b);
+        d[0] = MP_Store16(e.r);
+        d[1] = MP_Store16(e.g);
+        d[2] = MP_Store16(e.b);
     }
 };
 

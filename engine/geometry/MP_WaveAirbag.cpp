@@ -41,8 +41,8 @@ struct SWave {
           h(c.height)
     {
     }
-    float Sin(float t) const { return sine[MP_WrapIndex(t * kPhaseToIndex)]; }
-    float Cos(float t) const { return cosine[MP_WrapIndex(t * kPhaseToIndex)]; }
+    float Sin(float t) const { return sine[MP_LowBits16(t * kPhaseToIndex)]; }
+    float Cos(float t) const { return cosine[MP_LowBits16(t * kPhaseToIndex)]; }
     float Zoom(float p, float s) const { return ((p / s - 0.5f) * zi + 0.5f) * s; }
 
     MP_RGB operator()(MP_RGB, int32_t ix, int32_t iy) const
@@ -101,7 +101,7 @@ struct SAirbagMap {
     {
         const float dx = (float(x) - cx) / W, dy = (float(y) - cy) / H;
         const float r = std::sqrt(dx * dx + dy * dy);
-        const float f = profile[MP_WrapIndex(r * 32767.0f)] / (r + 0.0001f);
+        const float f = profile[MP_LowBits16(r * 32767.0f)] / (r + 0.0001f);
         *X = f * dx * W + cx;
         *Y = f * dy * H + cy;
     }

@@ -60,7 +60,7 @@ void drawBubble(uint16_t* image, int32_t w, int32_t h, const SSprites& sprites, 
         for (int32_t x = cx - R; x <= cx + R; ++x) {
             int32_t column = x;
             if (panorama)
-                column = MP_WrapIndex(x, w);
+                column = MP_LowBits16(x, w);
             else if (x < 0 || x >= w)
                 continue;
             const int32_t u = int32_t(float(x - cx) * sx) + tw2;

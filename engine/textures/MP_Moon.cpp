@@ -56,7 +56,7 @@ void forColumns(const SOverlayJobContext& c, int32_t reach, Visit visit)
     for (int32_t i = -reach; i < reach; ++i) {
         int64_t column = int64_t(c.n[0]) + i;
         if (panorama)
-            column = MP_WrapIndex(column, c.width);
+            column = MP_LowBits16(column, c.width);
         else if (column < 0 || column >= c.width)
             continue;
         visit(int32_t(column), i);

@@ -60,7 +60,7 @@ bool MP_TakeTextureSlot(SOverlayJobContext& c, int32_t slot, int32_t bytesPerPix
 inline float MP_Held01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 // v modulo n in 0..n-1 for any v (n > 0): positions that wrap around the image.
-inline int32_t MP_WrapIndex(int64_t v, int32_t n)
+inline int32_t MP_LowBits16(int64_t v, int32_t n)
 {
     const int64_t m = v % n;
     return int32_t(m < 0 ? m + n : m);

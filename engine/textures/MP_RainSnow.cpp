@@ -49,7 +49,7 @@ inline void blendChannel(uint16_t* p, int32_t A, const int32_t* colour)
 void drawRain(const SStrokeJob& j, const SStroke& s)
 {
     static const int32_t grey[3] = {52428, 52428, 52428};
-    int32_t row = MP_WrapIndex(int64_t(s.y), j.height);
+    int32_t row = MP_LowBits16(int64_t(s.y), j.height);
     const float invL = float(1.0f / s.length);
     float x = s.x;
     for (int32_t step = 0; step < int32_t(s.length); ++step) {
@@ -57,7 +57,7 @@ void drawRain(const SStrokeJob& j, const SStroke& s)
         const float ix = std::trunc(x);
         const float a1 = float(float(1.0f - (x - ix)) * s.strength * f);
         const float a2 = float(f * ((1.0f - a1) * s.strength));
-        const int32_t column = MP_WrapIndex(int64_t(ix), j.width);
+        const int32_t column = MP_LowBits16(int64_t(ix), j.width);
         uint16_t* line = j.image + size_t(row) * size_t(j.width) * 3;
         blendChannel(line + size_t(column) * 3, int32_t(a1 * 16383.0f), grey);
         blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3, int32_t(a2 * 16383.0f), grey);

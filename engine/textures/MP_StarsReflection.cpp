@@ -75,7 +75,7 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
         const int32_t cx = int32_t(float(c.width) * fx), cy = int32_t(float(c.height) * fy);
         const int32_t E = int32_t(R + 1.0f);
         for (int32_t dy = -E; dy < E; ++dy) {
-            uint16_t* row = layer + size_t(MP_WrapIndex(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
+            uint16_t* row = layer + size_t(MP_LowBits16(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
             for (int32_t dx = -E; dx < E; ++dx) {
                 const float px = float(float(dx) + ox), py = float(float(dy) + oy);
                 const float d2 = float(px * px + py * py);
@@ -83,7 +83,7 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
                     continue;
                 const float v = float(1.0f - float(std::sqrt(d2)) * invR);
                 const float vc = float(v * v * v);
-                uint16_t* p = row + size_t(MP_WrapIndex(int64_t(cx) + dx, c.width)) * 3;
+                uint16_t* p = row + size_t(MP_LowBits16(int64_t(cx) + dx, c.width)) * 3;
                 for (int32_t ch = 0; ch < 3; ++ch)
                     p[ch] = uint16_t(std::max<int32_t>(p[ch], int32_t(vc * colour[ch])));
             }
