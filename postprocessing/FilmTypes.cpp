@@ -1,8 +1,8 @@
 #include "FilmTypes.h"
+#include "XmlFile.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 
 #include <cstdio>
 
@@ -31,18 +31,9 @@ QString CFilmTypeTable::definitionFilePath()
 
 void CFilmTypeTable::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    QString message;
-    int line = 0, column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
-        std::printf("ERROR in filmtypes.xml: %s at line %d column %d\n", qPrintable(message),
-                    line, column);
-        std::fflush(stdout);
+    if (readXmlFile(path, QStringLiteral("filmtypes.xml"), &document) != EXmlRead::Parsed)
         return;
-    }
     std::printf("filmtypes: ");
     const QDomNodeList elements = document.elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < elements.size(); ++i) {
