@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class CExposureSeries;
+struct SHistogramChannels;
 
 class CPostProcessing {
 public:
@@ -48,6 +49,9 @@ public:
     static QSize thumbnailBufferSize();
     static uint16_t* thumbnailBuffer();
     static QPixmap resultPixmap(bool borderColour, bool thumbnail);
+    // The histogram picture of the main buffer.
+    static QPixmap histogramPixmap(int targetWidth, int targetHeight,
+                                   const SHistogramChannels& channels);
     static void FreeBuffers();
     static bool operatorHasEffect(const SPostProcessingOperator& op);
     bool previousKernelOnCPU(int index) const;

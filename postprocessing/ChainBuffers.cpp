@@ -10,6 +10,7 @@
 #include "image/MP_Statistics.h"
 #include "model/DisplayPictures.h"
 #include "model/ExposureHelpers.h"
+#include "model/IExposure.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -103,4 +104,11 @@ QPixmap CPostProcessing::resultPixmap(bool borderColour, bool thumbnail)
     }
     postProcessingHost().setFrameColour(red, green, blue);
     return pixmap;
+}
+
+QPixmap CPostProcessing::histogramPixmap(int targetWidth, int targetHeight,
+                                         const SHistogramChannels& channels)
+{
+    return ::histogramPixmap(g_main.data.get(), g_main.width, g_main.height, targetWidth,
+                             targetHeight, channels);
 }

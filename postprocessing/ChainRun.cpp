@@ -1,3 +1,7 @@
+// One chain run over a working buffer: every active operator's kernel (with
+// its pre-pass, its multi-pass form and its black-and-white step) through the
+// kernel executor, the film type marks, the noise display and the channel
+// views around them.
 #include "ChainRunState.h"
 #include "KernelExecutor.h"
 #include "PostProcessingHost.h"
@@ -24,13 +28,10 @@
 
 namespace {
 
-const char* const kLocalContrast = "MP_calcPixelLocalContrast";
-const char* const kBwPoint = "MP_calcPixelbwpoint";
 const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
 const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
 const char* const kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
 
-bool cpuOnly(const char* kernel) { return MP_KernelIsCPUOnly(kernel) != 0; }
 bool runLog() { return MP_GetTimingLog() == 1 && MP_GetAnimMode() != 1; }
 
 void printLine(const char* text)
@@ -178,9 +179,9 @@ void CChainRun::runOperator(int index)
     const float n = float(m_iActive);
     if (!m_bThumbnail)
         progressMessage(5, op.name, 0, (float(m_iIndex) + f) / n);
-    const bool upload = op.iprecalcSmooth > 0 ? cpuOnly(kLocalContrast)
+    const bool upload = op.iprecalcSmooth > 0 ? kernelOnCPU(kLocalContrastKernel)
                                               : m_chain.previousKernelOnCPU(index);
-    const bool readBack = op.bCalcBW ? cpuOnly(kBwPoint) : m_chain.nextKernelOnCPU(index);
+    const bool readBack = op.bCalcBW ? kernelOnCPU(kBwPointKernel) : m_chain.nextKernelOnCPU(index);
     int depthWidth = 1, depthHeight = 1;
     if (m_chain.exposureSeries &&
         !postProcessingHost().depthMapSize(m_chain.exposureSeries, &depthWidth, &depthHeight))
@@ -197,8 +198,8 @@ float CChainRun::runPrePass(int index, int geometryRow)
     const SPostProcessingOperator& op = m_chain.operators[index];
     const bool upload = m_chain.previousKernelOnCPU(index);
     const bool readBack = CPostProcessing::operatorHasEffect(op)
-                              ? cpuOnly(op.kernel.toLatin1().constData())
-                              : (op.bCalcBW ? cpuOnly(kBwPoint) : m_chain.nextKernelOnCPU(index));
+                              ? kernelOnCPU(op.kernel.toLatin1().constData())
+                              : (op.bCalcBW ? kernelOnCPU(kBwPointKernel) : m_chain.nextKernelOnCPU(index));
     MP_Params& p = *m_pParams;
     std::memset(p.p, 0, sizeof(p.p));
     p.p[0][0] = 0.05f;
@@ -207,7 +208,7 @@ float CChainRun::runPrePass(int index, int geometryRow)
     if (geometryRow >= 0 && geometryRow < MP_MAX_PARAMETER)
         std::memcpy(p.p[4], m_afRows[geometryRow], sizeof(p.p[4]));
     const float n = float(m_iActive);
-    pass({kLocalContrast, m_pBuffer, upload, readBack, float(m_iIndex) / n, 0.5f / n});
+    pass({kLocalContrastKernel, m_pBuffer, upload, readBack, float(m_iIndex) / n, 0.5f / n});
     return 0.5f;
 }
 
@@ -277,7 +278,7 @@ void CChainRun::runLumHD(const char* kernel, bool upload, bool readBack, float u
 
 void CChainRun::runLumUHD(const char* kernel, bool upload, bool readBack, float u, float v)
 {
-    const bool differ = cpuOnly(kLumUHD) != cpuOnly(kLumHD);
+    const bool differ = kernelOnCPU(kLumUHD) != kernelOnCPU(kLumHD);
     *m_pSavedBlock = *m_pParams;
     setLayerRowNormal(3);
     if (!pass({kernel, m_pBuffer, upload, differ, u, 0.75f * v}))
@@ -326,14 +327,14 @@ void CChainRun::runBwPoint(int index, bool prePassRan)
 {
     const SPostProcessingOperator& op = m_chain.operators[index];
     const bool upload = CPostProcessing::operatorHasEffect(op)
-                            ? cpuOnly(op.kernel.toLatin1().constData())
-                            : (prePassRan ? cpuOnly(kLocalContrast)
+                            ? kernelOnCPU(op.kernel.toLatin1().constData())
+                            : (prePassRan ? kernelOnCPU(kLocalContrastKernel)
                                           : m_chain.previousKernelOnCPU(index));
     const bool readBack = m_chain.nextKernelOnCPU(index);
     MP_Params& p = *m_pParams;
     std::memset(p.p, 0, sizeof(p.p));
     MP_GetLuminanceRange(float(m_iWidth), float(m_iHeight), m_pBuffer, &p.lummin, &p.lummax);
-    pass({kBwPoint, m_pBuffer, upload, readBack, 0.0f, 0.0f, true});
+    pass({kBwPointKernel, m_pBuffer, upload, readBack, 0.0f, 0.0f, true});
 }
 
 // Runs one pass on the buffer; false (after reporting it once) when the

@@ -8,6 +8,12 @@
 
 #include <memory>
 
+// Kernels the runner adds around an operator's own kernel.
+inline constexpr const char* kLocalContrastKernel = "MP_calcPixelLocalContrast";
+inline constexpr const char* kBwPointKernel = "MP_calcPixelbwpoint";
+// The scheduler keeps the kernel on the CPU.
+bool kernelOnCPU(const char* kernel);
+
 // The result noise label: level x 100 x 0.666 within 0..99.9, "%4.1f%".
 QString resultNoiseText(float level);
 

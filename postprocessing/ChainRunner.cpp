@@ -1,12 +1,9 @@
-// Running an operator chain over a working buffer: every active operator's
-// kernel (with its pre-pass, its multi-pass form and its black-and-white
-// step) through the kernel executor, the film type marks, the noise display
-// and the channel views around them.
+// The residency tests that keep consecutive device kernels' image on the
+// device, the effect test behind them, and the locked entry of a chain run
+// (the run itself: ChainRun.cpp).
 #include "CPostProcessing.h"
 #include "ChainRunLock.h"
 #include "ChainRunState.h"
-#include "KernelExecutor.h"
-#include "PostProcessingHost.h"
 
 #include "MP_Classify.h"
 
@@ -14,14 +11,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-const char* const kLocalContrast = "MP_calcPixelLocalContrast";
-const char* const kBwPoint = "MP_calcPixelbwpoint";
-
-bool cpuOnly(const char* kernel) { return MP_KernelIsCPUOnly(kernel) != 0; }
-
-}  // namespace
+bool kernelOnCPU(const char* kernel) { return MP_KernelIsCPUOnly(kernel) != 0; }
 
 bool CPostProcessing::operatorHasEffect(const SPostProcessingOperator& op)
 {
@@ -40,11 +30,11 @@ bool CPostProcessing::previousKernelOnCPU(int index) const
         if (!op.bActive)
             continue;
         if (op.bCalcBW)
-            return cpuOnly(kBwPoint);
+            return kernelOnCPU(kBwPointKernel);
         if (operatorHasEffect(op))
-            return cpuOnly(op.kernel.toLatin1().constData());
+            return kernelOnCPU(op.kernel.toLatin1().constData());
         if (op.iprecalcSmooth > 0)
-            return cpuOnly(kLocalContrast);
+            return kernelOnCPU(kLocalContrastKernel);
     }
     return true;
 }
@@ -56,11 +46,11 @@ bool CPostProcessing::nextKernelOnCPU(int index) const
         if (!op.bActive)
             continue;
         if (op.iprecalcSmooth > 0)
-            return cpuOnly(kLocalContrast);
+            return kernelOnCPU(kLocalContrastKernel);
         if (operatorHasEffect(op))
-            return cpuOnly(op.kernel.toLatin1().constData());
+            return kernelOnCPU(op.kernel.toLatin1().constData());
         if (op.bCalcBW)
-            return cpuOnly(kBwPoint);
+            return kernelOnCPU(kBwPointKernel);
     }
     return true;
 }

@@ -1,24 +1,37 @@
 #include "FilmTypes.h"
+#include "XmlFile.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 
 #include <cstdio>
 
 namespace {
 
-const char* const kFieldNames[25] = {
-    "gradation", "brightness", "contrast", "denoisesharp", "saturation", "temperature",
-    "grainstrength", "grainsize", "pal_red", "pal_ora", "pal_yel", "pal_grn", "pal_cya",
-    "pal_blu", "pal_pur", "pal_mag", "infrared", "colorize_i", "colorize_r", "colorize_g",
-    "colorize_b", "aura", "vignette", "blackpoint", "whitepoint"};
+// The 25 values in file attribute order.
+struct SFilmField {
+    const char* name;
+    float SFilmType::*field;
+};
+const SFilmField kFields[25] = {
+    {"gradation", &SFilmType::gradation},     {"brightness", &SFilmType::brightness},
+    {"contrast", &SFilmType::contrast},       {"denoisesharp", &SFilmType::denoisesharp},
+    {"saturation", &SFilmType::saturation},   {"temperature", &SFilmType::temperature},
+    {"grainstrength", &SFilmType::grainstrength}, {"grainsize", &SFilmType::grainsize},
+    {"pal_red", &SFilmType::pal_red},         {"pal_ora", &SFilmType::pal_ora},
+    {"pal_yel", &SFilmType::pal_yel},         {"pal_grn", &SFilmType::pal_grn},
+    {"pal_cya", &SFilmType::pal_cya},         {"pal_blu", &SFilmType::pal_blu},
+    {"pal_pur", &SFilmType::pal_pur},         {"pal_mag", &SFilmType::pal_mag},
+    {"infrared", &SFilmType::infrared},       {"colorize_i", &SFilmType::colorize_i},
+    {"colorize_r", &SFilmType::colorize_r},   {"colorize_g", &SFilmType::colorize_g},
+    {"colorize_b", &SFilmType::colorize_b},   {"aura", &SFilmType::aura},
+    {"vignette", &SFilmType::vignette},       {"blackpoint", &SFilmType::blackpoint},
+    {"whitepoint", &SFilmType::whitepoint}};
 
 void readFields(const QDomElement& element, SFilmType* filmType)
 {
-    float* fields = reinterpret_cast<float*>(filmType);
-    for (int i = 0; i < 25; ++i)
-        fields[i] = element.attribute(QLatin1String(kFieldNames[i])).toFloat();
+    for (const SFilmField& f : kFields)
+        filmType->*f.field = element.attribute(QLatin1String(f.name)).toFloat();
 }
 
 }  // namespace
@@ -31,18 +44,9 @@ QString CFilmTypeTable::definitionFilePath()
 
 void CFilmTypeTable::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    QString message;
-    int line = 0, column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
-        std::printf("ERROR in filmtypes.xml: %s at line %d column %d\n", qPrintable(message),
-                    line, column);
-        std::fflush(stdout);
+    if (readXmlFile(path, QStringLiteral("filmtypes.xml"), &document) != EXmlRead::Parsed)
         return;
-    }
     std::printf("filmtypes: ");
     const QDomNodeList elements = document.elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < elements.size(); ++i) {

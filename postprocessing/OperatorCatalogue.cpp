@@ -1,11 +1,11 @@
 #include "OperatorCatalogue.h"
+#include "XmlFile.h"
 
 #include "MP_Dispatcher.h"
 #include "MP_Timer.h"
 #include "views/SplinePresets.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -158,20 +158,15 @@ void COperatorCatalogue::addDocument(const QDomDocument& document)
 
 void COperatorCatalogue::addFile(const QString& path, bool builtIn)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    QString message;
-    int line = 0, column = 0;
-    const bool parsed = document.setContent(&file, &message, &line, &column);
-    const QString label = builtIn ? QStringLiteral("PPOperators.xml") : path;
-    if (!parsed)
-        std::printf("ERROR in %s: %s at line %d column %d\n", qPrintable(label),
-                    qPrintable(message), line, column);
-    else if (!builtIn)
+    const EXmlRead read =
+        readXmlFile(path, builtIn ? QStringLiteral("PPOperators.xml") : path, &document);
+    if (read == EXmlRead::Missing)
+        return;
+    if (read == EXmlRead::Parsed && !builtIn) {
         std::printf("Addon XML %s successful\n", qPrintable(path));
-    std::fflush(stdout);
+        std::fflush(stdout);
+    }
     addDocument(document);
 }
 

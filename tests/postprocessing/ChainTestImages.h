@@ -2,6 +2,9 @@
 #pragma once
 
 #include "MP_State.h"
+#include "postprocessing/OperatorCatalogue.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
@@ -52,3 +55,11 @@ public:
     }
     ~EngineScope() { MP_SetThreadCountInternal(1); }
 };
+
+// The shipped catalogue, read without its log lines.
+inline void loadShippedCatalogue(COperatorCatalogue& catalogue)
+{
+    testing::internal::CaptureStdout();
+    catalogue.addBuiltIn();
+    testing::internal::GetCapturedStdout();
+}

@@ -9,6 +9,7 @@
 #include "MP_KernelRows.h"
 #include "MP_State.h"
 #include "app/SessionState.h"
+#include "model/IExposure.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,8 @@ TEST(ChainBuffers, InitBufferFitsTheBox)
     ASSERT_TRUE(CPostProcessing::InitBuffer(small.data(), QSize(40, 30), QSize(300, 300), false));
     EXPECT_EQ(CPostProcessing::bufferSize(), QSize(40, 30));
     EXPECT_EQ(CPostProcessing::buffer()[100], 1000);
+    EXPECT_EQ(CPostProcessing::resultPixmap(false, false).size(), QSize(40, 30));
+    EXPECT_EQ(CPostProcessing::histogramPixmap(32, 16, SHistogramChannels{}).size(), QSize(32, 16));
     // A buffer that cannot be had: the message, false, no exit.
     EXPECT_FALSE(CPostProcessing::InitBuffer(small.data(), QSize(40, 30), QSize(), false) &&
                  CPostProcessing::InitBuffer(nullptr, QSize(40, 30), QSize(40, 30), false));

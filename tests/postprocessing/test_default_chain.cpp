@@ -24,9 +24,7 @@ class DefaultChain : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        testing::internal::CaptureStdout();
-        s_catalogue.addBuiltIn();
-        testing::internal::GetCapturedStdout();
+        loadShippedCatalogue(s_catalogue);
     }
     void SetUp() override
     {

@@ -5,6 +5,8 @@
 #include "MP_Dispatcher.h"
 #include "MP_KernelRows.h"
 
+#include "ChainTestImages.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,7 +24,7 @@ QDomDocument parse(const QByteArray& text)
 QDomDocument shippedDocument()
 {
     COperatorCatalogue loader;  // registers the resource
-    loader.addBuiltIn();
+    loadShippedCatalogue(loader);
     QFile file(":/operators/PPOperators.xml");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QDomDocument document;
@@ -128,9 +130,7 @@ TEST(ShippedCatalogue, OffersExactlyTheBuiltKernelsOfItsTable)
 TEST(ShippedCatalogue, RowsMatchTheKernels)
 {
     COperatorCatalogue catalogue;
-    testing::internal::CaptureStdout();
-    catalogue.addBuiltIn();
-    testing::internal::GetCapturedStdout();
+    loadShippedCatalogue(catalogue);
     ASSERT_FALSE(catalogue.operators().isEmpty());
     for (const SCatalogueOperator& op : catalogue.operators()) {
         const QByteArray kernel = op.templ.kernel.toLatin1();
@@ -145,8 +145,9 @@ TEST(ShippedCatalogue, RowsMatchTheKernels)
         for (int k = 0; k < op.controls.size(); ++k)
             if (op.controls[k].kind == eSPLINE)
                 splineRow = k;
-        if (curveRow >= 0 && splineRow >= 0)
+        if (curveRow >= 0 && splineRow >= 0) {
             EXPECT_EQ(curveRow, splineRow);
+        }
     }
 }
 

@@ -26,9 +26,7 @@ class RowProbe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        testing::internal::CaptureStdout();
-        s_catalogue.addBuiltIn();
-        testing::internal::GetCapturedStdout();
+        loadShippedCatalogue(s_catalogue);
     }
     // The chain of one operator over the ramp.
     std::vector<uint16_t> run(const SPostProcessingOperator& op)
