@@ -210,7 +210,7 @@ MP_KERNEL(Airbag,                    built,    cpu)
 MP_KERNEL(Rotate,                    built,    cpu)
 MP_KERNEL(ChromaticZoom,             built,    cpu)
 // Colour and tonal kernels
-MP_KERNEL(Kaleidoskop,               notbuilt, cpu)
+MP_KERNEL(Kaleidoskop,               built,    cpu)
 // Geometry and lens kernels
 MP_KERNEL(AddFrame,                  built,    cpu)
 MP_KERNEL(Trapez,                    built,    cpu)

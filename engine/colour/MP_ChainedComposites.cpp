@@ -4,12 +4,16 @@
 //
 // Yeartime: row 0 "Tag", 1 layer, 2 geometry. Polfilter: rows 0 "Details",
 // 1 "Lichter", 2 "Farbe", 3 layer, 4 geometry. ReduceFog: row 0 "Stärke",
-// 1 layer, 2 geometry.
+// 1 layer, 2 geometry. Kaleidoskop: rows 0 "Ecken", 1 "Twist", 2 "Zoom",
+// 3 "Kontrast", 4 position "Zentrum", 5 layer, 6 geometry.
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
+#include "MP_Maths.h"
 #include "MP_Progress.h"
+#include "MP_Runner.h"
 #include "colour/MP_ChainedComposites.h"
+#include "geometry/MP_Kaleidoskop.h"
 #include "image/MP_Statistics.h"
 
 #include <cmath>
@@ -214,5 +218,63 @@ int32_t MP_calcPixelReduceFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         MP_SetProgressTriple(handle, offset += span, span);
         r = MP_CompositeFinish(g_job, w, h, src, dst, out, params, 1, 2);
     }
+    return r;
+}
+
+namespace
+{
+
+SKaleidoskopJobContext g_kaleidoskop;
+
+// The n mirror passes: pass 0 from the source into B, then odd passes B to
+// A and even passes A to B, each keeping the lighter of a pixel and its
+// turned copy. Returns the image the last pass wrote.
+uint16_t* MirrorPasses(SKaleidoskopJobContext& c, int32_t n, uint16_t* src, uint16_t* a, uint16_t* b)
+{
+    const int32_t handle = MP_GetProgressHandle();
+    const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
+    uint16_t* last = b;
+    for (int32_t j = 0; j < n; ++j) {
+        c.source = j == 0 ? src : (j % 2 == 1 ? b : a);
+        c.destination = last = j % 2 == 1 ? a : b;
+        MP_RunRowBands(MP_calcPixelKaleidoskop_Rows, MP_FrameRecord(c), c.width, c.height, -1);
+        MP_ReportProgress(handle, offset + float(j + 1) * 0.8f / float(n) * span);
+    }
+    return last;
+}
+
+}  // namespace
+
+int32_t MP_calcPixelKaleidoskop(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
+{
+    if (w <= 0 || h <= 0)
+        return MP_SUCCESS;
+    // Sector count held to 3..16: a preset's value far outside the slider
+    // would ask for that many passes.
+    const int32_t n = int32_t(MP_ClampF(params->p[0][0] * 13.0f + 3.05f + 0.001f, 3.0f, 16.0f));
+    const float psf = params->previewscalingfactor > 0.0f ? params->previewscalingfactor : 1.0f;
+    ImageOnExit a(MP_CompositeAllocImage(w, h, dbpp));
+    ImageOnExit b(MP_CompositeAllocImage(w, h, dbpp));
+    if (!a || !b)
+        return MP_OUTOFMEMORY;
+    MP_Params block = *params;
+    SKaleidoskopJobContext& c = g_kaleidoskop;
+    c = SKaleidoskopJobContext{};
+    MP_FrameFill(c, w, h, src, b.get(), &block, -1);
+    MP_FrameRunTable(MP_FillSineTableB_Lut, c);
+    c.angle = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * 3.1415927f;
+    c.twist = (0.5f - params->p[1][0]) * 0.0007f / psf;
+    c.zoom = std::pow(params->p[2][0], 1.8f) + 1.0f;
+    c.cx = params->p[4][0] * float(w);
+    c.cy = params->p[4][1] * float(h);
+    uint16_t* mirrored = MirrorPasses(c, n, src, a.get(), b.get());
+    SetSliders(block, {params->p[3][0] * 0.99f + 0.01f});
+    MP_CompositeStepRows(block, 1, 2);
+    int32_t r = MP_calcPixelWeighedBW(w, h, mirrored, a.get(), sbpp, dbpp, &block);
+    MP_CompositeProgress(0.9f);
+    if (r == MP_SUCCESS)
+        r = MP_CompositeFinish(g_job, w, h, src, dst, a.get(), params, 5, 6);
+    MP_CompositeProgress(1.0f);
     return r;
 }
