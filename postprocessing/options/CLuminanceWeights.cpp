@@ -51,6 +51,24 @@ void CLuminanceWeights::apply() const
                      float(m_pSliders[2]->value()) / 100.0f);
 }
 
+void CLuminanceWeights::balance(int sender)
+{
+    // The other two sliders, in red, green, blue order.
+    HDRSlider* const first = m_pSliders[sender == 0 ? 1 : 0];
+    HDRSlider* const second = m_pSliders[sender == 2 ? 1 : 2];
+    const float rest = 1.0f - m_pSliders[sender]->valueNormalized();
+    const float others = first->valueNormalized() + second->valueNormalized();
+    if (others <= 0.01f) {
+        first->setValueNormalized(rest / 2.0f);
+        second->setValueNormalized(rest / 2.0f);
+    } else {
+        first->setValueNormalized(rest * first->valueNormalized() / others);
+        second->setValueNormalized(rest * second->valueNormalized() / others);
+    }
+    m_pSliders[sender]->setValueNormalized(
+        1.0f - (first->valueNormalized() + second->valueNormalized()));
+}
+
 void CLuminanceWeights::setPositions(float r, float g, float b)
 {
     m_pSliders[0]->setValueNormalized(r);

@@ -23,6 +23,10 @@ public:
     void setWeights(float r, float g, float b);
     // Passes the slider positions to the engine, which normalises them.
     void apply() const;
+    // After the user moved slider sender: shares what it leaves of 100 %
+    // among the other two in their proportion (evenly when both are about
+    // 0), then sets sender to what they leave after quantisation.
+    void balance(int sender);
 
 private:
     void setPositions(float r, float g, float b);

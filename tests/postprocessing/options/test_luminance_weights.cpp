@@ -64,4 +64,30 @@ TEST(LuminanceWeights, EngineReceivesTheSliderPositionsNormalised)
     EXPECT_EQ(weights.slider(1)->value(), 60);
 }
 
+TEST(LuminanceWeights, BalanceKeepsTheSumAtAHundredPercent)
+{
+    const struct {
+        SPositions start;
+        int sender;
+        int moved;
+        SPositions expected;
+    } cases[] = {{{20, 70, 5}, 0, 60, {65, 35, 0}},
+                 {{0, 40, 0}, 1, 40, {30, 40, 30}},
+                 {{50, 50, 0}, 2, 20, {40, 40, 20}},
+                 {{20, 70, 5}, 1, 100, {0, 100, 0}}};
+    for (const auto& c : cases) {
+        QWidget page;
+        CLuminanceWeights weights(&page);
+        weights.slider(0)->setValueQuantised(c.start.r);
+        weights.slider(1)->setValueQuantised(c.start.g);
+        weights.slider(2)->setValueQuantised(c.start.b);
+        weights.slider(c.sender)->setValueQuantised(c.moved);
+        weights.balance(c.sender);
+        const SPositions got = positions(weights);
+        EXPECT_EQ(got.r, c.expected.r) << c.sender << " to " << c.moved;
+        EXPECT_EQ(got.g, c.expected.g) << c.sender << " to " << c.moved;
+        EXPECT_EQ(got.b, c.expected.b) << c.sender << " to " << c.moved;
+    }
+}
+
 } // namespace
