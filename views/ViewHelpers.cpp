@@ -12,8 +12,6 @@
 
 #include <cstdio>
 
-QString richToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
 QColor engineFrameColor(int type) { return QColor(QRgb(MP_GetFrameColor(type))); }
 
 QSize primaryScreenSize()

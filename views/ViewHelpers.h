@@ -12,11 +12,12 @@
 
 #include <functional>
 
+#include "app/windows/WindowHelpers.h"
+
 class CShortcutSettings;
 class QShortcut;
 class QWidget;
 
-QString richToolTip(const QString& text);
 // The engine's frame colour of the given type (MP_GetFrameColor), opaque.
 QColor engineFrameColor(int type);
 QSize primaryScreenSize();

@@ -1,0 +1,166 @@
+#include "HDRMainWindow.h"
+
+#include "StepTimer.h"
+
+#include "GUI/CThreadSafePixmap.h"
+#include "GUI/Cursors.h"
+#include "GUI/Dialogs.h"
+#include "app/ProgramInfo.h"
+#include "model/CExposureSeries.h"
+#include "engine/MP_Timer.h"
+#include "pending/HDROptionsWindow.h"
+#include "pending/HDRStatistic.h"
+#include "views/HDRInfoDockWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+
+#include <iostream>
+
+namespace {
+
+HDRMainWindow* g_pInstance = nullptr;
+HDRMainWindow::QuestionSeam g_questionSeam;
+
+}  // namespace
+
+HDRMainWindow* HDRMainWindow::instance() { return g_pInstance; }
+
+void HDRMainWindow::setQuestionSeam(QuestionSeam seam) { g_questionSeam = std::move(seam); }
+
+HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform)
+    : QMainWindow(nullptr)
+    , m_iOpenCLStatus(openCLStatus)
+    , m_sPlatform(platform)
+{
+    CStepTimer timer;
+    g_pInstance = this;
+    setCurrentMainWindow(this);
+    m_sHomePath = QDir::homePath();
+    m_sSettingsPath = Program::settingsFolderPath();
+    // Worker threads' pixmaps are served from here on.
+    m_pPixmapServer = new CPixmapServer(this);
+    CPixmapServer::install(m_pPixmapServer);
+    m_pTextureLoader =
+        std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
+    buildSteps(timer, arguments);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    // From here on worker threads get null pixmaps.
+    CPixmapServer::install(nullptr);
+    qApp->removeEventFilter(this);
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    if (currentMainWindow() == this)
+        setCurrentMainWindow(nullptr);
+    if (g_pInstance == this)
+        g_pInstance = nullptr;
+}
+
+void HDRMainWindow::buildSteps(CStepTimer& timer, const QString& arguments)
+{
+    LoadAllOrvikSeriesIniInformation();
+    timer.step(" ms - LoadAllOrvikSeriesIniInformation");
+    LoadAllLinkIniInformation();
+    timer.step(" ms - LoadAllLinkIniInformation");
+    removeUnusedAddonFiles();
+    AddonLoadAllInformation();
+    timer.step(" ms - AddonLoadAllInformation");
+    createApplicationCursors();
+    startServices(timer);
+    createDocks(timer);
+    createStartScreen(timer);
+    createInfoDocks(timer);
+    createWindows(timer);
+    createImagePreview(timer);
+    createShortCuts();
+    timer.step(" ms - createShortCuts");
+    createFileFilters();
+    finishLayout(timer);
+    m_dDownloadStart = MP_GetPerfCounter();
+    offerRecovery(arguments);
+    startDownload("version");
+    startDownload("statistic");
+    qApp->installEventFilter(this);
+}
+
+void HDRMainWindow::startServices(CStepTimer& timer)
+{
+    m_pHDRStatistic = std::make_unique<HDRStatistic>(m_sSettingsPath);
+    m_pHDRStatistic->add(QStringLiteral("m_iProgramStarted"), 1);
+    timer.step(" ms - Create m_pHDRStatistic");
+    m_iFontSizeMode = 1;
+    applyStartStyle();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    timer.step(" ms - setStyleSheetFromCSS");
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    timer.step(" ms - createOptionsWindow");
+    createActions();
+    createMenus();
+    createToolBars();
+    timer.step(" ms - createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void HDRMainWindow::createFileFilters()
+{
+    m_sOpenFileFilter = tr("Alle Dateien") + QStringLiteral(
+        " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32)"
+        ";;Jpeg-XR (*.jxr *.hdp *.wdp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx)"
+        ";;TARGA (*.tga);;Open EXR (*.exr);;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm)"
+        ";;Digital Negative (*.dng);;Canon RAW (*.cr2 *.crw);;Fuji RAW (*.raf)"
+        ";;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr)"
+        ";;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf)"
+        ";;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef)"
+        ";;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)"
+        ";;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
+        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_sSaveFileFilter = QStringLiteral(
+        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
+        ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+    m_sSaveFileFilterHDR = QStringLiteral(
+        "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
+        ";;Portable Floatmap 32-Bit (*.pfm)");
+    m_sProjectFileFilter = tr("Mireval Projektdatei") + QStringLiteral("(*.mirevalProject)");
+}
+
+void HDRMainWindow::finishLayout(CStepTimer& timer)
+{
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    // The automatic default layout is no user reset.
+    m_pHDRStatistic->add(QStringLiteral("m_iWindowsResetted"), -1);
+    restoreWindowState();
+    hideWorkspaceDocks();
+    m_pInfoDockWidget->setHtml(m_sStartPageHtml);
+    m_pInfoDockWidgetStart->setHtml(m_sStartPageHtml);
+    timer.total(" ms - MainWindow Init");
+}
+
+void HDRMainWindow::loadTextures(const STextureGroups& groups)
+{
+    m_pTextureLoader->LoadAllTextures(groups);
+}
+
+void HDRMainWindow::receiveMessage(const QString& text)
+{
+    std::cout << "Message received: " << text.toStdString() << std::endl;
+    InterpretReceivedMessage(text, false);
+}
+
+bool HDRMainWindow::askQuestion(const QString& title, const QString& text)
+{
+    if (g_questionSeam)
+        return g_questionSeam(title, text);
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.setAcceptDefault();
+    box.exec();
+    return box.isAccepted();
+}

@@ -1,0 +1,204 @@
+// The program's one main window: owns the document and every dock, dialog
+// and tool window, and serves the pixmap requests of worker threads.
+#pragma once
+
+#include "app/MainWindowHost.h"
+#include "textures/CTextureLoader.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CCompareDockWidget;
+class CCropWindow;
+class CExposure;
+class CExposureSeries;
+class CGeometryPainter;
+class CPixmapServer;
+class CPostProcessing;
+class CRawModule;
+class CSRCompareWindow;
+class CSequencePlayer;
+class CStencilPainter;
+class CStepTimer;
+class CTextureLoader;
+class CTextureSelector;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
+class HDRShortcutWindow;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
+class HDRWelcomeWindow;
+class QAction;
+class QShortcut;
+class QToolBar;
+
+class HDRMainWindow : public QMainWindow, public IMainWindow
+{
+    Q_OBJECT
+public:
+    HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
+    ~HDRMainWindow() override;
+
+    // The main window while it exists (null before and after).
+    static HDRMainWindow* instance();
+
+    // The question boxes of start-up (title, text; true for "Ja"). Tests
+    // answer them here; by default an HDRMessageBox asks.
+    using QuestionSeam = std::function<bool(const QString& title, const QString& text)>;
+    static void setQuestionSeam(QuestionSeam seam);
+
+    // IMainWindow
+    QWidget* widget() override { return this; }
+    void receiveMessage(const QString& text) override;
+    QString settingsPath() const override { return m_sSettingsPath; }
+    bool saveProjectTo(const QString& path) override;
+    QString homepageUrl() const override { return QString(); }
+
+    QString homeFolder() const { return m_sHomePath; }
+    int openCLStatus() const { return m_iOpenCLStatus; }
+    QString platform() const { return m_sPlatform; }
+    HDRStatistic* statistic() const { return m_pHDRStatistic.get(); }
+    CPixmapServer* pixmapServer() const { return m_pPixmapServer; }
+
+    QString openFileFilter() const { return m_sOpenFileFilter; }
+    QString saveFileFilter() const { return m_sSaveFileFilter; }
+    QString saveFileFilterHDR() const { return m_sSaveFileFilterHDR; }
+    QString projectFileFilter() const { return m_sProjectFileFilter; }
+
+    // Opens what a message or the command line names; false when nothing
+    // could be loaded.
+    bool InterpretReceivedMessage(const QString& text, bool atStart);
+    // Loads the texture files of the groups into the engine's slots.
+    void loadTextures(const STextureGroups& groups);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void showFullscreenClicked();
+
+protected:
+    // Document and stage state.
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bSelectedExposureColour = false;
+
+    // Docks.
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // Dialogs and tool windows.
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    CCropWindow* m_pCropWindowSeries = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+
+    // Actions the construction and the event filter use.
+    QAction* saveProjectAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* frameColorAct = nullptr;
+    QToolBar* m_pImageToolBar = nullptr;
+    QShortcut* magnifierLockShortcut = nullptr;
+
+    QString m_sProjectPath;
+    int m_iUndoLevel = -1;
+    int m_iChangeCounter = 0;
+    int m_iProjectSaveMode = 8;
+    int m_iFontSizeMode = 1;
+
+private:
+    void buildSteps(CStepTimer& timer, const QString& arguments);
+    void startServices(CStepTimer& timer);
+    void createDocks(CStepTimer& timer);
+    void createStartScreen(CStepTimer& timer);
+    void createInfoDocks(CStepTimer& timer);
+    void createWindows(CStepTimer& timer);
+    void createToolWindows(CStepTimer& timer);
+    void createImagePreview(CStepTimer& timer);
+    void createFileFilters();
+    void finishLayout(CStepTimer& timer);
+    void offerRecovery(const QString& arguments);
+
+    // Steps whose content other parts of the window fill.
+    void LoadAllOrvikSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void removeUnusedAddonFiles();
+    void AddonLoadAllInformation();
+    void applyStartStyle();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createShortCuts();
+    void updateWindowTitle();
+    void restoreDefaultWindowState();
+    void restoreWindowState();
+    void hideWorkspaceDocks();
+    void startDownload(const char* which);
+
+    bool askQuestion(const QString& title, const QString& text);
+
+    int m_iOpenCLStatus = -2;
+    QString m_sPlatform;
+    QString m_sSettingsPath;
+    QString m_sHomePath;
+    QString m_sWelcomeText;
+    QString m_sStartPageHtml;
+    QString m_sOpenFileFilter;
+    QString m_sSaveFileFilter;
+    QString m_sSaveFileFilterHDR;
+    QString m_sProjectFileFilter;
+    double m_dDownloadStart = 0.0;
+
+    CPixmapServer* m_pPixmapServer = nullptr;
+    std::unique_ptr<HDRStatistic> m_pHDRStatistic;
+    std::unique_ptr<CTextureLoader> m_pTextureLoader;
+};

@@ -1,0 +1,161 @@
+// The docks, dialogs, tool windows and the preview of the main window: each
+// created once, in the order of the construction, with its object name.
+#include "HDRMainWindow.h"
+
+#include "StepTimer.h"
+
+#include "app/windows/CTextureSelector.h"
+#include "app/windows/HDRAboutWindow.h"
+#include "app/windows/HDRGradientWindow.h"
+#include "app/windows/HDRShortcutWindow.h"
+#include "app/windows/HDRStyleSelectWindow.h"
+#include "app/windows/HDRWelcomeWindow.h"
+#include "pending/CCompareDockWidget.h"
+#include "pending/CRawModule.h"
+#include "pending/CSRCompareWindow.h"
+#include "pending/CSequencePlayer.h"
+#include "pending/CStencilPainter.h"
+#include "pending/HDRAlgorithmBrowser.h"
+#include "pending/HDRBatchWindow.h"
+#include "pending/HDRBenchmarkWindow.h"
+#include "pending/HDRExposureDockWidget.h"
+#include "pending/HDROperatorDockWidget.h"
+#include "pending/HDRPanoramaView.h"
+#include "pending/HDRPostProcessingDockWidget.h"
+#include "pending/HDRPresetCombineWindow.h"
+#include "pending/HDRPresetsDockWidget.h"
+#include "pending/HDRRAWDevelopmentWindow.h"
+#include "pending/HDRRawformatWindow.h"
+#include "pending/HDRStatisticWindow.h"
+#include "pending/HDRTimelineDockWidget.h"
+#include "views/CCropWindow.h"
+#include "views/CGeometryPainter.h"
+#include "views/HDRExifDockwidget.h"
+#include "views/HDRHistogramDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+
+// Gives a new object its name; returns it.
+template <class T> T* named(T* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+}  // namespace
+
+void HDRMainWindow::createDocks(CStepTimer& timer)
+{
+    m_pExposureSeriesDock = named(new HDRExposureDockWidget(tr("Belichtungsreihe"), this), "m_pExposureSeriesDock");
+    timer.step(" ms - createExposureDock");
+    m_pHDROperatorDock = named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this), "m_pHDROperatorDock");
+    timer.step(" ms - createHDROperatorDock");
+    m_pExifDock = named(new HDRExifDockwidget(tr("Exif-Informationen"), this), "m_pExifDock");
+    timer.step(" ms - createExifDock");
+    m_pHistogramDock = named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this), "m_pHistogramDock");
+    timer.step(" ms - createHistogramDock");
+    m_pPostProcessingDockWidget = named(new HDRPostProcessingDockWidget(tr("Expertenmodus"), this), "m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget->setSettingsFolder(m_sSettingsPath);
+    m_pPostProcessingDockWidget->loadCollapsibleState();
+    timer.step(" ms - createPostProcessingDock");
+    m_pPresetsDockWidget = named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this), "m_pPresetsDockWidget");
+    timer.step(" ms - createPresetDock");
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                              static_cast<QDockWidget*>(m_pHDROperatorDock),
+                              static_cast<QDockWidget*>(m_pExifDock),
+                              static_cast<QDockWidget*>(m_pHistogramDock),
+                              static_cast<QDockWidget*>(m_pPostProcessingDockWidget),
+                              static_cast<QDockWidget*>(m_pPresetsDockWidget)})
+        dock->hide();
+}
+
+void HDRMainWindow::createStartScreen(CStepTimer& timer)
+{
+    m_sStartPageHtml = tr("Mireval Start");
+    m_sStartPageHtml.replace(QStringLiteral("startup.png"), QStringLiteral("mirevalstartup.png"));
+    startDownload("welcome");
+    m_sWelcomeText = m_sStartPageHtml;
+    m_pWelcomeWindow = named(new HDRWelcomeWindow(m_sWelcomeText, m_sSettingsPath, this), "m_pWelcomeWindow");
+    timer.step(" ms - createStartScreen");
+}
+
+void HDRMainWindow::createInfoDocks(CStepTimer& timer)
+{
+    m_pInfoDockWidget = named(new HDRInfoDockWidget(tr("Informationen"), this), "m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    timer.step(" ms - createInfoDock");
+    m_pInfoDockWidgetStart = named(new HDRInfoDockWidget(QString(), this), "m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->setVisible(true);
+    m_pInfoDockWidgetStart->setCentered(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->setSizeFixed(false);
+    timer.step(" ms - createInfoDockStart");
+}
+
+void HDRMainWindow::createWindows(CStepTimer& timer)
+{
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    timer.step(" ms - createRAWDevelopmentWindow");
+    m_pAboutWindow = named(new HDRAboutWindow(this), "about_window");
+    timer.step(" ms - createAboutWindow");
+    m_pShortcutWindow = named(new HDRShortcutWindow(this), "shortcut_window");
+    timer.step(" ms - createShortcutWindow");
+    m_pRawformatWindow = named(new HDRRawformatWindow(this), "Rawformat window");
+    timer.step(" ms - createRawformatWindow");
+    m_pGradientWindow = named(new HDRGradientWindow(this), "gradient_window");
+    timer.step(" ms - createGradientWindow");
+    m_pStyleSelectWindow = named(new HDRStyleSelectWindow(this), "styleseelect_window");
+    timer.step(" ms - createStyleSelectWindow");
+    m_pPanoramaView = named(new HDRPanoramaView(this), "panorama_window");
+    timer.step(" ms - createPanoramaWindow");
+    m_pAlgorithmBrowser = named(new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
+    timer.step(" ms - createAlgorithmBrowserWindow");
+    m_pGeometryPainter = named(new CGeometryPainter(this), "geometry_painter_window");
+    timer.step(" ms - createGeometyPainterWindow");
+    m_pStencilPainter = named(new CStencilPainter(this), "stencil_painter_window");
+    timer.step(" ms - createStencilPainterWindow");
+    m_pSequencePlayer = named(new CSequencePlayer(this), "sequence_player_window");
+    timer.step(" ms - createSequencePlayerWindow");
+    m_pCompareDock = named(new CCompareDockWidget(this), "compare_window");
+    m_pCompareDock->hide();
+    timer.step(" ms - createCompareDock");
+    m_pTimelineDock = named(new HDRTimelineDockWidget(tr("Timeline Window"), this), "timeline_window");
+    m_pTimelineDock->hide();
+    timer.step(" ms - createTimelineDock");
+    m_pRawModule = named(new CRawModule(this), "raw_adjust_window");
+    timer.step(" ms - createRAWModule");
+    createToolWindows(timer);
+}
+
+void HDRMainWindow::createToolWindows(CStepTimer& timer)
+{
+    m_pSRCompareWindow = named(new CSRCompareWindow(this), "super_resolution_compare_window");
+    m_pTextureSelector = named(new CTextureSelector(this), "texture_selector_window");
+    timer.step(" ms - createTextureSelector");
+    m_pStatisticWindow = named(new HDRStatisticWindow(this), "statistic_window");
+    timer.step(" ms - createStatisticWindow");
+    m_pBenchmarkWindow = named(new HDRBenchmarkWindow(this), "benchmark_window");
+    timer.step(" ms - createBenchmarkWindow");
+    m_pCropWindow = named(new CCropWindow(this, 0), "crop_window");
+    m_pCropWindowSeries = named(new CCropWindow(this, 1), "crop_window_es");
+    timer.step(" ms - createCropWindow");
+    m_pBatchWindow = named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    timer.step(" ms - createBatchWindow");
+    m_pPresetCombineWindow = named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    timer.step(" ms - createPresetCombineWindow");
+}
+
+void HDRMainWindow::createImagePreview(CStepTimer& timer)
+{
+    m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pImageToolBar->hide();
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    timer.step(" ms - createImagePreview");
+}

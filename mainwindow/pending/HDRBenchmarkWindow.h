@@ -1,0 +1,15 @@
+// Placeholder until the real window is part of the build: a hidden top-level
+// dialog of the main window.
+#pragma once
+
+#include <QDialog>
+
+class HDRBenchmarkWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRBenchmarkWindow(QWidget* parent = nullptr)
+        : QDialog(parent)
+    {
+    }
+};

@@ -1,0 +1,22 @@
+// Placeholder until the real window is part of the build: a hidden top-level
+// dialog of the main window.
+#pragma once
+
+#include <QDialog>
+
+class HDROptionsWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDROptionsWindow(QWidget* parent = nullptr)
+        : QDialog(parent)
+    {
+    }
+
+    // "ToolTips/enabled": whether the program shows tool tips.
+    bool toolTipsEnabled() const { return m_bToolTips; }
+    void setToolTipsEnabled(bool on) { m_bToolTips = on; }
+
+private:
+    bool m_bToolTips = true;
+};
