@@ -11,6 +11,7 @@
 #include "pending/HDROptionsWindow.h"
 #include "pending/HDRStatistic.h"
 #include "views/HDRInfoDockWidget.h"
+#include "views/ViewsResources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,17 @@
 #include <QIcon>
 
 #include <iostream>
+
+// The icons of the actions, kept by the linker through this reference.
+static void initMainWindowResources()
+{
+    static const bool done = [] {
+        initViewsResources();
+        Q_INIT_RESOURCE(mainwindow);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace {
 
@@ -36,6 +48,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     , m_sPlatform(platform)
 {
     CStepTimer timer;
+    initMainWindowResources();
     g_pInstance = this;
     setCurrentMainWindow(this);
     m_sHomePath = QDir::homePath();

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -50,8 +51,14 @@ class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
 class HDRWelcomeWindow;
 class QAction;
+class QMenu;
+class QPushButton;
+namespace GUI {
+class CComboBox;
+}
 class QShortcut;
 class QToolBar;
+class QWidgetAction;
 
 class HDRMainWindow : public QMainWindow, public IMainWindow
 {
@@ -78,7 +85,7 @@ public:
     QString homeFolder() const { return m_sHomePath; }
     int openCLStatus() const { return m_iOpenCLStatus; }
     QString platform() const { return m_sPlatform; }
-    HDRStatistic* statistic() const { return m_pHDRStatistic.get(); }
+    HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
     CPixmapServer* pixmapServer() const { return m_pPixmapServer; }
 
     QString openFileFilter() const { return m_sOpenFileFilter; }
@@ -94,8 +101,63 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Refills the main tool bar for the editing stage (true) or the loading
+    // stage (false).
+    void rebuildToolBar(bool editing);
+
 public slots:
+    // Documents.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void setUndo();
+    void getUndo();
+    // Image commands, help and settings.
+    void rawDevelopment();
+    void properties();
+    void help();
+    void benchmark();
+    void printResultImage();
+    // Web pages and family programs.
+    void varnholtLogo();
+    void homepage();
+    void orderpage();
+    void updatePage();
+    void sendResultImageToOrvik();
+    void SelectedOrvikComboBoxChanged(int index);
+    // Add-ons.
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    // Stages, docks, windows and styles.
+    void postProcessing();
+    void resetWindowState();
     void showFullscreenClicked();
+    void OnTimelineWindowAct();
+    void OnCompareWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void statistic();
+    void about();
+    void shortcut();
+    void rawformat();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void frameColorClicked(bool on);
+    void styleSheetActClicked();
+    // Closes the window through its normal close handling.
+    void exit();
 
 protected:
     // Document and stage state.
@@ -141,13 +203,70 @@ protected:
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
-    // Actions the construction and the event filter use.
+    // Actions, menus and tool bars.
+    QPushButton* logoButton = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
     QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* batchBrowserAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* sendResultImageToOrvikAct = nullptr;
+    GUI::CComboBox* orvikComboBox = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* orderpageAct = nullptr;
+    QAction* updatePageAct = nullptr;
+    QAction* helpAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* rawformatAct = nullptr;
+    QAction* infoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
     QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* styleSheetAct[7] = {};
+    QAction* styleSheetActFree = nullptr;
+    QAction* fontSizeAct[3] = {};
     QAction* frameColorAct = nullptr;
-    QToolBar* m_pImageToolBar = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QWidgetAction* m_pLogoAction = nullptr;
+    QWidgetAction* m_pOrvikAction = nullptr;
     QShortcut* magnifierLockShortcut = nullptr;
+    // The display names of the installed family programs.
+    QStringList m_slOrvikNames;
 
     QString m_sProjectPath;
     int m_iUndoLevel = -1;
@@ -175,8 +294,18 @@ private:
     void AddonLoadAllInformation();
     void applyStartStyle();
     void createActions();
+    void createFileActions();
+    void createWindowActions();
+    void createViewActions();
+    void createOrvikComboBox();
+    void createSendToMenu();
     void createMenus();
+    void createOtherMenus();
     void createToolBars();
+    void createStylesMenu();
+    void loadSelectedExternal();
+    QString menuStyleSheet() const;
+    QString editorName(int index) const;
     void createShortCuts();
     void updateWindowTitle();
     void restoreDefaultWindowState();

@@ -152,10 +152,10 @@ void HDRMainWindow::createToolWindows(CStepTimer& timer)
 
 void HDRMainWindow::createImagePreview(CStepTimer& timer)
 {
-    m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
-    m_pImageToolBar->hide();
+    toolBarImage->hide();
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     timer.step(" ms - createImagePreview");
 }

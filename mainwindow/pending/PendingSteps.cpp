@@ -18,6 +18,8 @@ void HDRMainWindow::restoreDefaultWindowState()
 {
     // A reset of the layout counts as one.
     m_pHDRStatistic->add(QStringLiteral("m_iWindowsResetted"), 1);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
     resize(640, 480);
 }
 
@@ -27,3 +29,57 @@ void HDRMainWindow::startDownload(const char*) {}
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString&, bool) { return false; }
 bool HDRMainWindow::saveProjectTo(const QString&) { return false; }
+
+// Slots of the documents, image commands, web pages, family programs and
+// add-ons.
+void HDRMainWindow::newProjectFromAction() {}
+void HDRMainWindow::openProjectFromAction() {}
+void HDRMainWindow::exampleProject() {}
+void HDRMainWindow::saveProject() {}
+void HDRMainWindow::saveProjectAs() {}
+void HDRMainWindow::loadImageFromAction() {}
+void HDRMainWindow::exposureSeriesBrowse() {}
+void HDRMainWindow::saveResultImage() {}
+void HDRMainWindow::sendResultImageTo() {}
+void HDRMainWindow::sendResultImageToNo1() {}
+void HDRMainWindow::sendResultImageToNo2() {}
+void HDRMainWindow::sendResultImageToNo3() {}
+void HDRMainWindow::sendResultImageToNo4() {}
+void HDRMainWindow::setUndo() {}
+void HDRMainWindow::getUndo() {}
+void HDRMainWindow::rawDevelopment() {}
+void HDRMainWindow::properties() {}
+void HDRMainWindow::help() {}
+void HDRMainWindow::benchmark() {}
+void HDRMainWindow::printResultImage() {}
+void HDRMainWindow::varnholtLogo() {}
+void HDRMainWindow::homepage() {}
+void HDRMainWindow::orderpage() {}
+void HDRMainWindow::updatePage() {}
+void HDRMainWindow::sendResultImageToOrvik() {}
+void HDRMainWindow::SelectedOrvikComboBoxChanged(int) {}
+void HDRMainWindow::loadSelectedExternal() {}
+void HDRMainWindow::importAddonClicked() {}
+void HDRMainWindow::removeAddonClicked() {}
+void HDRMainWindow::infoAddonClicked() {}
+QString HDRMainWindow::editorName(int) const { return QString(); }
+
+// Not built yet in this window: stage, dock and style slots.
+void HDRMainWindow::postProcessing() {}
+void HDRMainWindow::resetWindowState() {}
+void HDRMainWindow::showFullscreenClicked() {}
+void HDRMainWindow::OnTimelineWindowAct() {}
+void HDRMainWindow::OnCompareWindowAct() {}
+void HDRMainWindow::sequencePlayer() {}
+void HDRMainWindow::panoramaView() {}
+void HDRMainWindow::statistic() {}
+void HDRMainWindow::about() {}
+void HDRMainWindow::shortcut() {}
+void HDRMainWindow::rawformat() {}
+void HDRMainWindow::showInfoClicked() {}
+void HDRMainWindow::showExifClicked() {}
+void HDRMainWindow::showHistogramClicked() {}
+void HDRMainWindow::frameColorClicked(bool) {}
+void HDRMainWindow::styleSheetActClicked() {}
+void HDRMainWindow::createStylesMenu() {}
+QString HDRMainWindow::menuStyleSheet() const { return QString(); }

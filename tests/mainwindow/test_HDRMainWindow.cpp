@@ -1,7 +1,7 @@
 // The main window's construction: its neighbours and their object names, the
 // timed steps in order, the recovery offer, the event filter and the pixmap
 // requests it serves.
-#include "mainwindow/HDRMainWindow.h"
+#include "MainWindowFixture.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Controls.h"
@@ -27,32 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Opens the protected members the tests look at.
-class CTestMainWindow : public HDRMainWindow
-{
-public:
-    CTestMainWindow(const QString& arguments = QString())
-        : HDRMainWindow(-2, arguments, QStringLiteral("test platform"))
-    {
-    }
-    using HDRMainWindow::m_pOptionsWindow;
-    using HDRMainWindow::saveProjectAct;
-    using HDRMainWindow::showFullscreenAct;
-};
-
-// Standard output while the object lives.
-class CCapturedOutput
-{
-public:
-    CCapturedOutput() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~CCapturedOutput() { std::cout.rdbuf(m_pOld); }
-    std::string text() const { return m_Stream.str(); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
 
 // The step labels of the lines "<ms> ms - <label>", in order.
 std::vector<std::string> stepLabels(const std::string& output)
@@ -147,8 +121,8 @@ TEST(HDRMainWindow, WritesTheStepLabelsInOrder)
 TEST(HDRMainWindow, StartLeavesTheResetCounterAndCountsTheStart)
 {
     CTestMainWindow window;
-    EXPECT_EQ(window.statistic()->value(QStringLiteral("m_iWindowsResetted")), 0);
-    EXPECT_EQ(window.statistic()->value(QStringLiteral("m_iProgramStarted")), 1);
+    EXPECT_EQ(window.hdrStatistic()->value(QStringLiteral("m_iWindowsResetted")), 0);
+    EXPECT_EQ(window.hdrStatistic()->value(QStringLiteral("m_iProgramStarted")), 1);
 }
 
 TEST(HDRMainWindow, IsTheProgramsWindowWhileItLives)

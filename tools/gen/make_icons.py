@@ -153,6 +153,38 @@ TOOL_ICONS = (
     ("MouseInvertVertikal", "mirror_y", (200, 200, 200)), ("MouseInvertHorizontal", "mirror_x", (200, 200, 200)),
 )
 
+# The main window's actions and menus (16 x 16, drawn at half the glyph size).
+ACTION_ICONS = (
+    ("Varnholt", "disc", (240, 160, 60)), ("newProject", "plus", (230, 230, 230)),
+    ("openProject", "up", (230, 200, 90)), ("Example1", "dot", (120, 200, 240)),
+    ("Example2", "ring", (120, 200, 240)), ("Example3", "disc", (120, 200, 240)),
+    ("saveProject", "down", (120, 220, 140)), ("saveProjectAs", "bar_bottom", (120, 220, 140)),
+    ("loadImage", "up", (120, 200, 240)), ("batchbrowser", "thirds", (200, 200, 200)),
+    ("saveResultImage", "down", (120, 200, 240)), ("ErgebnisbildDrucken", "frame", (230, 230, 230)),
+    ("sendResultImageToOrvik", "right", (240, 160, 60)), ("sendResultImageTo_menu", "right", (200, 200, 200)),
+    ("UndoSpeichern", "down", (230, 200, 90)), ("UndoLaden", "up", (230, 200, 90)),
+    ("Timeline", "bar_bottom", (200, 200, 200)), ("SequencePlayer", "play", (200, 200, 200)),
+    ("panorama", "split_h", (120, 200, 240)), ("CompareWindow", "split_v", (200, 200, 200)),
+    ("ProgramQuit", "cross", (255, 128, 128)), ("postProcessing", "curve", (120, 220, 140)),
+    ("rawdevelopment", "halves", (240, 160, 60)), ("ResetWindowPositions", "frame", (200, 200, 200)),
+    ("properties", "ring", (200, 200, 200)), ("Web", "ring", (120, 200, 240)),
+    ("Help", "dot", (120, 200, 240)), ("Statistic", "bar_bottom", (120, 220, 140)),
+    ("Benchmark", "play", (240, 160, 60)), ("About", "dot", (230, 230, 230)),
+    ("ShortCutWindow", "text_medium", (230, 230, 230)), ("RawFormatWindow", "text_large", (240, 160, 60)),
+    ("help", "dot", (230, 230, 230)), ("showExifInfo", "text_small", (230, 230, 230)),
+    ("histogramm", "curve", (230, 230, 230)), ("HideInterface", "frame", (120, 120, 120)),
+    ("StyleSheetFree", "ring", (230, 230, 230)), ("FrameColor", "frame", (150, 150, 150)),
+    ("AddonImport", "plus", (120, 220, 140)), ("AddonRemove", "minus", (255, 128, 128)),
+    ("AddonInfo", "text_small", (120, 200, 240)), ("menuProject", "two", (230, 200, 90)),
+    ("StyleMenu", "halves", (230, 230, 230)),
+) + tuple(("StyleSheet%d" % i, "disc", (30 * i + 20, 200 - 20 * i, 120)) for i in range(1, 8)) \
+  + tuple(("FontSize%d" % i, ("text_small", "text_medium", "text_large")[i - 1], (230, 230, 230))
+          for i in range(1, 4))
+
+
+def half(shade):
+    return lambda x, y: shade(2 * x, 2 * y)
+
 
 if __name__ == "__main__":
     base = os.path.join("resources", "icons", "silk")
@@ -171,3 +203,5 @@ if __name__ == "__main__":
         write(os.path.join(base, "32x32", "Gradient%02d.png" % (i + 1)), 32, gradient(i))
     for name, shape, colour in TOOL_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    for name, shape, colour in ACTION_ICONS:
+        write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))

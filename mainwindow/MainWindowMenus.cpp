@@ -1,0 +1,130 @@
+// The menus and the two tool bars of the main window, and the main tool
+// bar's content by stage.
+#include "HDRMainWindow.h"
+
+#include "GUI/Controls.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QWidgetAction>
+
+namespace {
+
+QToolBar* makeToolBar(QMainWindow* window, const char* name, const QString& title)
+{
+    auto* bar = new QToolBar(title, window);
+    bar->setObjectName(QLatin1String(name));
+    bar->setOrientation(Qt::Horizontal);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(38, 38));
+    bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    bar->toggleViewAction()->setEnabled(false);
+    return bar;
+}
+
+}  // namespace
+
+void HDRMainWindow::createMenus()
+{
+    fileMenu = new QMenu(tr("Datei"), this);
+    fileMenu->addAction(newProjectAct);
+    fileMenu->addSeparator();
+    fileMenu->addActions({loadImageAct, batchBrowserAct});
+    fileMenu->addSeparator();
+    // The print command stands beside the other result-image commands.
+    fileMenu->addActions({saveResultImageAct, sendResultImageToAct, printResultImageAct});
+    fileMenu->addSeparator();
+    projectMenu = fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
+    projectMenu->addActions({openProjectAct, saveProjectAct, saveProjectAsAct});
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+    editMenu = new QMenu(tr("Bearbeiten"), this);
+    editMenu->addAction(postProcessingAct);
+    viewMenu = new QMenu(tr("Ansicht"), this);
+    viewMenu->addActions({showExifAct, showHistogramMenuAct, showFullscreenAct});
+    viewMenu->addSeparator();
+    styleMenu = viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
+    styleMenu->addAction(styleSheetActFree);
+    for (QAction* action : styleSheetAct)
+        styleMenu->addAction(action);
+    createStylesMenu();
+    viewMenu->addSeparator();
+    viewMenu->addAction(frameColorAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(restoreDefaultWindowStateAct);
+    createOtherMenus();
+}
+
+void HDRMainWindow::createOtherMenus()
+{
+    extrasMenu = new QMenu(tr("Extras"), this);
+    extrasMenu->addAction(rawDevelopmentAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(benchmarkAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(propertiesAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addActions({setUndoAct, timelineWindowAct});
+    infoMenu = new QMenu(tr("Information"), this);
+    infoMenu->addActions({homepageAct, shortcutAct, rawformatAct, helpAct});
+    infoMenu->addSeparator();
+    infoMenu->addAction(aboutAct);
+    addonMenu = new QMenu(tr("Addons"), this);
+    addonMenu->addActions({importAddonAct, removeAddonAct, infoAddonAct});
+    // The add-on commands get a menu of their own after "Extras".
+    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonMenu, infoMenu})
+        menuBar()->addMenu(menu);
+}
+
+void HDRMainWindow::createToolBars()
+{
+    toolBar = makeToolBar(this, "toolBar", tr("Werkzeugleiste"));
+    toolBarImage = makeToolBar(this, "toolBarImage", tr("Bildfunktionen"));
+    // The two widgets keep one tool-bar entry each across rebuilds.
+    m_pLogoAction = new QWidgetAction(toolBar);
+    m_pLogoAction->setDefaultWidget(logoButton);
+    m_pOrvikAction = new QWidgetAction(toolBar);
+    m_pOrvikAction->setDefaultWidget(orvikComboBox);
+    rebuildToolBar(false);
+}
+
+void HDRMainWindow::rebuildToolBar(bool editing)
+{
+    toolBar->clear();
+    if (editing) {
+        toolBar->addAction(newProjectAct);
+        toolBar->addSeparator();
+        toolBar->addAction(saveProjectAct);
+        toolBar->addSeparator();
+        toolBar->addAction(postProcessingAct);
+        toolBar->addSeparator();
+        toolBar->addAction(saveResultImageAct);
+        if (!m_slOrvikNames.isEmpty()) {
+            toolBar->addAction(sendResultImageToOrvikAct);
+            orvikComboBox->show();
+            orvikComboBox->adjustSize();
+            orvikComboBox->setFixedWidth(orvikComboBox->width());
+            toolBar->addAction(m_pOrvikAction);
+        }
+        toolBar->addSeparator();
+        toolBar->addAction(sendResultImageToAct);
+        toolBar->addSeparator();
+        toolBar->addActions({setUndoAct, timelineWindowAct});
+        toolBar->addSeparator();
+        toolBar->addAction(showHistogramAct);
+    } else {
+        logoButton->show();
+        toolBar->addAction(m_pLogoAction);
+        toolBar->addSeparator();
+        toolBar->addAction(batchBrowserAct);
+        toolBar->addSeparator();
+        toolBar->addActions({loadImageAct, openProjectAct});
+        toolBar->addSeparator();
+        toolBar->addActions({example1Act, example2Act});
+    }
+    setFocus(Qt::OtherFocusReason);
+}
