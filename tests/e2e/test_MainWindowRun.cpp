@@ -27,6 +27,7 @@ QScreen* display()
         if (env.value(QStringLiteral("QT_QPA_PLATFORM")) != QStringLiteral("xcb"))
             return nullptr;
         qputenv("DISPLAY", env.value(QStringLiteral("DISPLAY")).toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
         static char name[] = "test_e2e";
         static char* argv[] = {name, nullptr};
