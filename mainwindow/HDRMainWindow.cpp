@@ -9,11 +9,13 @@
 #include "model/CExposureSeries.h"
 #include "engine/MP_Timer.h"
 #include "pending/HDROptionsWindow.h"
+#include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRStatistic.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/ViewsResources.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -92,6 +94,9 @@ void HDRMainWindow::buildSteps(CStepTimer& timer, const QString& arguments)
     createImagePreview(timer);
     createShortCuts();
     timer.step(" ms - createShortCuts");
+    if (m_pPostProcessingDockWidget && magnifierLockShortcut)
+        m_pPostProcessingDockWidget->setRadarToolTip(
+            magnifierLockShortcut->key().toString(QKeySequence::PortableText));
     createFileFilters();
     finishLayout(timer);
     m_dDownloadStart = MP_GetPerfCounter();

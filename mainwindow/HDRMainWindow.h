@@ -22,6 +22,7 @@ class CPostProcessing;
 class CRawModule;
 class CSRCompareWindow;
 class CSequencePlayer;
+class CShortcutSettings;
 class CStencilPainter;
 class CStepTimer;
 class CTextureLoader;
@@ -264,6 +265,9 @@ protected:
     QToolBar* toolBarImage = nullptr;
     QWidgetAction* m_pLogoAction = nullptr;
     QWidgetAction* m_pOrvikAction = nullptr;
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
     QShortcut* magnifierLockShortcut = nullptr;
     // The display names of the installed family programs.
     QStringList m_slOrvikNames;
@@ -307,6 +311,9 @@ private:
     QString menuStyleSheet() const;
     QString editorName(int index) const;
     void createShortCuts();
+    void applyShortcut(QAction* action, const QString& key);
+    void applyMenuShortcuts();
+    void createOtherShortcuts();
     void updateWindowTitle();
     void restoreDefaultWindowState();
     void restoreWindowState();
@@ -328,6 +335,8 @@ private:
     double m_dDownloadStart = 0.0;
 
     CPixmapServer* m_pPixmapServer = nullptr;
+    // The shortcut reader while the keys are set up.
+    CShortcutSettings* m_pShortcutSettings = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
 };

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class CShortcutSettings;
+
 class HDRAlgorithmBrowser : public QDialog
 {
     Q_OBJECT
@@ -12,4 +14,6 @@ public:
         : QDialog(parent)
     {
     }
+
+    void setShortcuts(CShortcutSettings*) {}
 };

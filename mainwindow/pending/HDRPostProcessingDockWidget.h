@@ -18,6 +18,9 @@ public:
     void setRadarToolTip(const QString& keys) { m_sRadarKeys = keys; }
     QString radarToolTipKeys() const { return m_sRadarKeys; }
 
+public slots:
+    void OnRadarLock() {}
+
 signals:
     void updateCurrentPostProcessing();
 

@@ -1,6 +1,6 @@
 // Steps of the main window whose content is not part of the build yet: the
-// family programs, link settings, add-ons, style, shortcuts, window title,
-// window state, downloads and the documents. Each does nothing (or the least
+// family programs, link settings, add-ons, style, window title, window state,
+// downloads and the documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
 
@@ -11,7 +11,6 @@ void HDRMainWindow::LoadAllLinkIniInformation() {}
 void HDRMainWindow::removeUnusedAddonFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}
 void HDRMainWindow::applyStartStyle() {}
-void HDRMainWindow::createShortCuts() {}
 void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Mireval")); }
 
 void HDRMainWindow::restoreDefaultWindowState()

@@ -26,6 +26,13 @@ public:
     using HDRMainWindow::m_pOptionsWindow;
     using HDRMainWindow::saveProjectAct;
     using HDRMainWindow::showFullscreenAct;
+    using HDRMainWindow::newProjectAct;
+    using HDRMainWindow::helpAct;
+    using HDRMainWindow::zoomInShortcut;
+    using HDRMainWindow::zoomOutShortcut;
+    using HDRMainWindow::zoomActualSizeShortcut;
+    using HDRMainWindow::magnifierLockShortcut;
+    using HDRMainWindow::m_pPostProcessingDockWidget;
 };
 
 // Standard output while the object lives.
