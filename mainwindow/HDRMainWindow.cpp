@@ -154,7 +154,7 @@ void HDRMainWindow::finishLayout(CStepTimer& timer)
     restoreDefaultWindowState();
     // The automatic default layout is no user reset.
     m_pHDRStatistic->add(QStringLiteral("m_iWindowsResetted"), -1);
-    restoreWindowState();
+    storeWindowState(false);
     hideWorkspaceDocks();
     m_pInfoDockWidget->setHtml(m_sStartPageHtml);
     m_pInfoDockWidgetStart->setHtml(m_sStartPageHtml);

@@ -5,7 +5,9 @@
 #include "app/MainWindowHost.h"
 #include "textures/CTextureLoader.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,7 @@ class QPushButton;
 namespace GUI {
 class CComboBox;
 }
+class QSettings;
 class QShortcut;
 class QToolBar;
 class QWidgetAction;
@@ -102,6 +105,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // "window.ini": written (true) or read and applied (false).
+    void storeWindowState(bool save);
+    QString windowStatePath() const;
+    // Shows the docks of workflow stage 1 to 4 (any other value hides them).
+    void showWorkflowDocks(int stage);
+    // Hides the workspace of a loaded document.
+    void hideWorkspaceDocks();
+
     // Refills the main tool bar for the editing stage (true) or the loading
     // stage (false).
     void rebuildToolBar(bool editing);
@@ -142,7 +153,9 @@ public slots:
     void infoAddonClicked();
     // Stages, docks, windows and styles.
     void postProcessing();
+    void restoreDefaultWindowState();
     void resetWindowState();
+    void dockVisibilityChanged(bool visible);
     void showFullscreenClicked();
     void OnTimelineWindowAct();
     void OnCompareWindowAct();
@@ -161,6 +174,8 @@ public slots:
     void exit();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+
     // Document and stage state.
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
@@ -315,9 +330,13 @@ private:
     void applyMenuShortcuts();
     void createOtherShortcuts();
     void updateWindowTitle();
-    void restoreDefaultWindowState();
-    void restoreWindowState();
-    void hideWorkspaceDocks();
+    void placeDefaultOptionalDocks();
+    void placeDefaultWindow();
+    void placeDefaultFloatingDocks();
+    void writeWindowState(QSettings& ini) const;
+    void readWindowState(QSettings& ini);
+    void syncTimelineAction();
+    QList<QWidget*> interfaceWidgets() const;
     void startDownload(const char* which);
 
     bool askQuestion(const QString& title, const QString& text);
@@ -333,6 +352,11 @@ private:
     QString m_sSaveFileFilterHDR;
     QString m_sProjectFileFilter;
     double m_dDownloadStart = 0.0;
+
+    // The interface-hidden mode's memory of the window and its widgets.
+    QRect m_NormalGeometry;
+    bool m_bWasMaximized = false;
+    QList<bool> m_InterfaceVisible;
 
     CPixmapServer* m_pPixmapServer = nullptr;
     // The shortcut reader while the keys are set up.

@@ -72,6 +72,11 @@ void HDRMainWindow::createDocks(CStepTimer& timer)
                               static_cast<QDockWidget*>(m_pPostProcessingDockWidget),
                               static_cast<QDockWidget*>(m_pPresetsDockWidget)})
         dock->hide();
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                              static_cast<QDockWidget*>(m_pHDROperatorDock),
+                              static_cast<QDockWidget*>(m_pPostProcessingDockWidget),
+                              static_cast<QDockWidget*>(m_pPresetsDockWidget)})
+        connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
 }
 
 void HDRMainWindow::createStartScreen(CStepTimer& timer)

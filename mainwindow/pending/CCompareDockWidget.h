@@ -13,6 +13,7 @@ public:
     {
     }
     void helpText(QString& text) override { text.clear(); }
+    void updateDockSize(bool) {}
 
 signals:
     void SigClosed();

@@ -13,6 +13,7 @@ public:
     {
     }
     void helpText(QString& text) override { text.clear(); }
+    void adjustFloatingDockSize(bool) {}
 
 signals:
     void SigClosed();

@@ -4,7 +4,8 @@
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
 
-#include "pending/HDRStatistic.h"
+#include <QCloseEvent>
+
 
 void HDRMainWindow::LoadAllOrvikSeriesIniInformation() {}
 void HDRMainWindow::LoadAllLinkIniInformation() {}
@@ -13,20 +14,16 @@ void HDRMainWindow::AddonLoadAllInformation() {}
 void HDRMainWindow::applyStartStyle() {}
 void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Mireval")); }
 
-void HDRMainWindow::restoreDefaultWindowState()
-{
-    // A reset of the layout counts as one.
-    m_pHDRStatistic->add(QStringLiteral("m_iWindowsResetted"), 1);
-    addToolBar(Qt::TopToolBarArea, toolBar);
-    addToolBar(Qt::TopToolBarArea, toolBarImage);
-    resize(640, 480);
-}
-
-void HDRMainWindow::restoreWindowState() {}
-void HDRMainWindow::hideWorkspaceDocks() {}
 void HDRMainWindow::startDownload(const char*) {}
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString&, bool) { return false; }
+// Closing: the window state is stored once the close goes ahead.
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    storeWindowState(true);
+    event->accept();
+}
+
 bool HDRMainWindow::saveProjectTo(const QString&) { return false; }
 
 // Slots of the documents, image commands, web pages, family programs and
@@ -65,8 +62,7 @@ QString HDRMainWindow::editorName(int) const { return QString(); }
 
 // Not built yet in this window: stage, dock and style slots.
 void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::resetWindowState() {}
-void HDRMainWindow::showFullscreenClicked() {}
+void HDRMainWindow::syncTimelineAction() {}
 void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::sequencePlayer() {}

@@ -24,6 +24,9 @@ public:
     using HDRMainWindow::frameColorAct;
     using HDRMainWindow::printResultImageAct;
     using HDRMainWindow::m_pOptionsWindow;
+    using HDRMainWindow::showWorkflowDocks;
+    using HDRMainWindow::storeWindowState;
+    using HDRMainWindow::resetWindowState;
     using HDRMainWindow::saveProjectAct;
     using HDRMainWindow::showFullscreenAct;
     using HDRMainWindow::newProjectAct;
@@ -33,6 +36,23 @@ public:
     using HDRMainWindow::zoomActualSizeShortcut;
     using HDRMainWindow::magnifierLockShortcut;
     using HDRMainWindow::m_pPostProcessingDockWidget;
+    using HDRMainWindow::m_pExposureSeriesDock;
+    using HDRMainWindow::m_pHDROperatorDock;
+    using HDRMainWindow::m_pPresetsDockWidget;
+    using HDRMainWindow::m_pExifDock;
+    using HDRMainWindow::m_pHistogramDock;
+    using HDRMainWindow::m_pInfoDockWidget;
+    using HDRMainWindow::m_pInfoDockWidgetStart;
+    using HDRMainWindow::m_pCompareDock;
+    using HDRMainWindow::m_pTimelineDock;
+    using HDRMainWindow::infoAct;
+    using HDRMainWindow::showExifAct;
+    using HDRMainWindow::showHistogramAct;
+    using HDRMainWindow::showHistogramMenuAct;
+    using HDRMainWindow::timelineWindowAct;
+    using HDRMainWindow::compareWindowAct;
+    using HDRMainWindow::postProcessingAct;
+    using HDRMainWindow::restoreDefaultWindowStateAct;
 };
 
 // Standard output while the object lives.

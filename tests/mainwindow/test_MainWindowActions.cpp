@@ -106,7 +106,8 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
             }
         EXPECT_EQ(matches, 1) << s.text;
     }
-    EXPECT_TRUE(window.frameColorAct->isChecked());
+    // Created checked; the default layout returns it to the grey card.
+    EXPECT_FALSE(window.frameColorAct->isChecked());
     EXPECT_FALSE(window.frameColorAct->isEnabled());
     EXPECT_TRUE(window.frameColorAct->text().isEmpty());
 }
