@@ -7,10 +7,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -113,6 +115,19 @@ public:
     // Hides the workspace of a loaded document.
     void hideWorkspaceDocks();
 
+    // The undo level (-1 for none) and its icon on the undo action.
+    void setUndoLevel(int level);
+    static QString undoIconName(int level);
+    // Prunes the oldest undo points when space or count demand it; the
+    // number to prune when below 1, else 0.
+    int checkUndoSpace(bool ask);
+    void syncTimelineAction();
+    // The post-processing result while a chain is shown; null and 0 x 0
+    // otherwise.
+    const uint16_t* resultImageBuffer(int& width, int& height) const;
+    void bufferPixmap(QPixmap& out, const uint16_t* buffer, int width, int height) const;
+    void hoverPreviewSize(int& width, int& height) const;
+
     // Refills the main tool bar for the editing stage (true) or the loading
     // stage (false).
     void rebuildToolBar(bool editing);
@@ -169,12 +184,19 @@ public slots:
     void showExifClicked();
     void showHistogramClicked();
     void frameColorClicked(bool on);
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void showInfoClickedExternal(bool on);
+    void infoDockClosed();
+    void exifDockClosed();
+    void histogramDockClosed();
     void styleSheetActClicked();
     // Closes the window through its normal close handling.
     void exit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
     // Document and stage state.
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -335,8 +357,10 @@ private:
     void placeDefaultFloatingDocks();
     void writeWindowState(QSettings& ini) const;
     void readWindowState(QSettings& ini);
-    void syncTimelineAction();
     QList<QWidget*> interfaceWidgets() const;
+    void countUse(const char* counter);
+    void stopThumbnails();
+    void restartThumbnails();
     void startDownload(const char* which);
 
     bool askQuestion(const QString& title, const QString& text);

@@ -56,8 +56,10 @@ void HDRMainWindow::createDocks(CStepTimer& timer)
     m_pHDROperatorDock = named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this), "m_pHDROperatorDock");
     timer.step(" ms - createHDROperatorDock");
     m_pExifDock = named(new HDRExifDockwidget(tr("Exif-Informationen"), this), "m_pExifDock");
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     timer.step(" ms - createExifDock");
     m_pHistogramDock = named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this), "m_pHistogramDock");
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     timer.step(" ms - createHistogramDock");
     m_pPostProcessingDockWidget = named(new HDRPostProcessingDockWidget(tr("Expertenmodus"), this), "m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->setSettingsFolder(m_sSettingsPath);
@@ -93,6 +95,7 @@ void HDRMainWindow::createInfoDocks(CStepTimer& timer)
 {
     m_pInfoDockWidget = named(new HDRInfoDockWidget(tr("Informationen"), this), "m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     timer.step(" ms - createInfoDock");
     m_pInfoDockWidgetStart = named(new HDRInfoDockWidget(QString(), this), "m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->setVisible(true);
@@ -128,9 +131,11 @@ void HDRMainWindow::createWindows(CStepTimer& timer)
     timer.step(" ms - createSequencePlayerWindow");
     m_pCompareDock = named(new CCompareDockWidget(this), "compare_window");
     m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     timer.step(" ms - createCompareDock");
     m_pTimelineDock = named(new HDRTimelineDockWidget(tr("Timeline Window"), this), "timeline_window");
     m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     timer.step(" ms - createTimelineDock");
     m_pRawModule = named(new CRawModule(this), "raw_adjust_window");
     timer.step(" ms - createRAWModule");

@@ -17,6 +17,14 @@ public:
     bool toolTipsEnabled() const { return m_bToolTips; }
     void setToolTipsEnabled(bool on) { m_bToolTips = on; }
 
+    // "Sicherheitsabfragen immer anzeigen", the allowed number of undo points
+    // and the minimal free space for them.
+    bool safetyPromptsEnabled() const { return m_bSafetyPrompts; }
+    void setSafetyPromptsEnabled(bool on) { m_bSafetyPrompts = on; }
+    int undoAmount() const { return 10; }
+    int undoSafetyMem() const { return 1; }
+
 private:
     bool m_bToolTips = true;
+    bool m_bSafetyPrompts = true;
 };

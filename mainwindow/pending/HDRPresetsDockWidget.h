@@ -13,6 +13,8 @@ public:
     {
     }
     void helpText(QString& text) override { text.clear(); }
+    void stopPreviewCreation() {}
+    void updatePresetPreviews(bool) {}
 
 signals:
     void combineClicked();

@@ -62,19 +62,6 @@ QString HDRMainWindow::editorName(int) const { return QString(); }
 
 // Not built yet in this window: stage, dock and style slots.
 void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::syncTimelineAction() {}
-void HDRMainWindow::OnTimelineWindowAct() {}
-void HDRMainWindow::OnCompareWindowAct() {}
-void HDRMainWindow::sequencePlayer() {}
-void HDRMainWindow::panoramaView() {}
-void HDRMainWindow::statistic() {}
-void HDRMainWindow::about() {}
-void HDRMainWindow::shortcut() {}
-void HDRMainWindow::rawformat() {}
-void HDRMainWindow::showInfoClicked() {}
-void HDRMainWindow::showExifClicked() {}
-void HDRMainWindow::showHistogramClicked() {}
-void HDRMainWindow::frameColorClicked(bool) {}
 void HDRMainWindow::styleSheetActClicked() {}
 void HDRMainWindow::createStylesMenu() {}
 QString HDRMainWindow::menuStyleSheet() const { return QString(); }

@@ -24,6 +24,9 @@ public:
     using HDRMainWindow::frameColorAct;
     using HDRMainWindow::printResultImageAct;
     using HDRMainWindow::m_pOptionsWindow;
+    using HDRMainWindow::getUndoAct;
+    using HDRMainWindow::m_iUndoLevel;
+    using HDRMainWindow::dragEnterEvent;
     using HDRMainWindow::showWorkflowDocks;
     using HDRMainWindow::storeWindowState;
     using HDRMainWindow::resetWindowState;

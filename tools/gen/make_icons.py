@@ -179,7 +179,9 @@ ACTION_ICONS = (
     ("StyleMenu", "halves", (230, 230, 230)),
 ) + tuple(("StyleSheet%d" % i, "disc", (30 * i + 20, 200 - 20 * i, 120)) for i in range(1, 8)) \
   + tuple(("FontSize%d" % i, ("text_small", "text_medium", "text_large")[i - 1], (230, 230, 230))
-          for i in range(1, 4))
+          for i in range(1, 4)) \
+  + tuple(("UndoLaden%02d" % i, "up", (230, 200 - 10 * i, 90)) for i in range(1, 11)) \
+  + (("UndoLaden10p", "up", (255, 90, 90)),)
 
 
 def half(shade):
