@@ -53,7 +53,7 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
                    "|", "Projekte...>", "|", "Beenden"}},
         {"Projekte...", {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {"Bearbeiten", {"Tonemapping/Post-Processing"}},
-        {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles...>", "|", "",
+        {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles...>", "|", "Rahmenfarbe: Graukarte",
                      "|", "Fenster zurücksetzen"}},
         {"Styles...", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
@@ -109,7 +109,7 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
     // Created checked; the default layout returns it to the grey card.
     EXPECT_FALSE(window.frameColorAct->isChecked());
     EXPECT_FALSE(window.frameColorAct->isEnabled());
-    EXPECT_TRUE(window.frameColorAct->text().isEmpty());
+    EXPECT_EQ(window.frameColorAct->text(), "Rahmenfarbe: Graukarte");
 }
 
 TEST(MainWindowActions, SendToMenuHasFourEntries)
