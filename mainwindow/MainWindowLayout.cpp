@@ -3,8 +3,8 @@
 #include "HDRMainWindow.h"
 
 #include "app/windows/HDRWelcomeWindow.h"
-#include "pending/CCompareDockWidget.h"
-#include "pending/HDRExposureDockWidget.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRExposureDockWidget.h"
 #include "pending/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"

@@ -3,7 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "model/DisplayPictures.h"
-#include "pending/HDRExposureDockWidget.h"
+#include "views/HDRExposureDockWidget.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QDragEnterEvent>

@@ -2,8 +2,8 @@
 // hides the interface around the picture.
 #include "HDRMainWindow.h"
 
-#include "pending/CCompareDockWidget.h"
-#include "pending/HDRExposureDockWidget.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRExposureDockWidget.h"
 #include "pending/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"

@@ -4,9 +4,9 @@
 
 #include "app/windows/HDRAboutWindow.h"
 #include "app/windows/HDRShortcutWindow.h"
-#include "pending/CCompareDockWidget.h"
+#include "views/CCompareDockWidget.h"
 #include "pending/CSequencePlayer.h"
-#include "pending/HDRPanoramaView.h"
+#include "views/HDRPanoramaView.h"
 #include "pending/HDRPresetCombineWindow.h"
 #include "pending/HDRPresetsDockWidget.h"
 #include "pending/HDRRawformatWindow.h"

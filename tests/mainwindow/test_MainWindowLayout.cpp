@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "GUI/GuiTestEnvironment.h"
-#include "mainwindow/pending/CCompareDockWidget.h"
-#include "mainwindow/pending/HDRExposureDockWidget.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRExposureDockWidget.h"
 #include "mainwindow/pending/HDROperatorDockWidget.h"
 #include "mainwindow/pending/HDRPostProcessingDockWidget.h"
 #include "mainwindow/pending/HDRPresetsDockWidget.h"
