@@ -1,5 +1,7 @@
 #include "GUI/CThreadSafePixmap.h"
 
+#include "GUI/RunOnWorker.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -21,23 +23,6 @@ QImage filledImage(int w, int h, QRgb colour)
 }
 
 QRgb pixelOf(const QPixmap& pixmap) { return pixmap.toImage().pixel(0, 0); }
-
-// Runs work on a worker thread while the GUI thread turns its event loop.
-template <typename Work>
-void runOnWorker(Work work)
-{
-    std::atomic<bool> finished{false};
-    std::thread worker([&] {
-        work();
-        finished = true;
-    });
-    QElapsedTimer timer;
-    timer.start();
-    while (!finished && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    worker.join();
-}
 
 struct CThreadSafePixmapTest : ::testing::Test
 {

@@ -5,6 +5,7 @@
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Controls.h"
+#include "GUI/RunOnWorker.h"
 #include "app/ProgramInfo.h"
 #include "mainwindow/pending/HDROptionsWindow.h"
 #include "mainwindow/pending/HDRStatistic.h"
@@ -247,26 +248,6 @@ TEST(HDRMainWindow, EscapeLeavesFullScreenOnlyWhileItIsOn)
     window.showFullscreenAct->setChecked(true);
     EXPECT_FALSE(window.eventFilter(&target, &other));
 }
-
-namespace {
-
-// Runs the work on a worker thread while the GUI thread turns its event loop.
-template <typename Work>
-void runOnWorker(Work work)
-{
-    std::atomic<bool> finished{false};
-    std::thread worker([&] {
-        work();
-        finished = true;
-    });
-    QElapsedTimer timer;
-    timer.start();
-    while (!finished && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    worker.join();
-}
-
-}  // namespace
 
 TEST(HDRMainWindow, ServesWorkerPixmapsWhileItLives)
 {
