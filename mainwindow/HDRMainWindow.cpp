@@ -6,6 +6,7 @@
 #include "GUI/Cursors.h"
 #include "GUI/Dialogs.h"
 #include "app/ProgramInfo.h"
+#include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "engine/MP_Timer.h"
 #include "pending/HDROptionsWindow.h"
@@ -127,17 +128,7 @@ void HDRMainWindow::startServices(CStepTimer& timer)
 
 void HDRMainWindow::createFileFilters()
 {
-    m_sOpenFileFilter = tr("Alle Dateien") + QStringLiteral(
-        " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32)"
-        ";;Jpeg-XR (*.jxr *.hdp *.wdp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx)"
-        ";;TARGA (*.tga);;Open EXR (*.exr);;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm)"
-        ";;Digital Negative (*.dng);;Canon RAW (*.cr2 *.crw);;Fuji RAW (*.raf)"
-        ";;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr)"
-        ";;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf)"
-        ";;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef)"
-        ";;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)"
-        ";;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
-        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_sOpenFileFilter = CDocuments::openFileFilter();
     m_sSaveFileFilter = QStringLiteral(
         "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
         ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
