@@ -128,6 +128,19 @@ public:
     void bufferPixmap(QPixmap& out, const uint16_t* buffer, int width, int height) const;
     void hoverPreviewSize(int& width, int& height) const;
 
+    // The interface style: "stylecode.ini" readers (each writes a log line)
+    // and writer, the main sheet, the menu sheet and the button sheets.
+    int StyleCodeFromFolderSettings() const;
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    void saveStyleCode(int code, int color, bool border, int fontMode);
+    void setStyleSheetFromCSS();
+    QString menuStyleSheet() const;
+    void setGreenButtonStyle(QPushButton* button) const;
+    void setRedButtonStyle(QPushButton* button) const;
+    // How often a style change re-applied the style (for tests).
+    int styleApplications() const { return m_iStyleApplications; }
+
     // Refills the main tool bar for the editing stage (true) or the loading
     // stage (false).
     void rebuildToolBar(bool editing);
@@ -345,7 +358,10 @@ private:
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();
-    QString menuStyleSheet() const;
+    QString styleCodePath() const;
+    void applyMenuStyleSheet();
+    void reapplyStyle();
+    static QString pushButtonSheet(const char* top, const char* bottom);
     QString editorName(int index) const;
     void createShortCuts();
     void applyShortcut(QAction* action, const QString& key);
@@ -376,6 +392,7 @@ private:
     QString m_sSaveFileFilterHDR;
     QString m_sProjectFileFilter;
     double m_dDownloadStart = 0.0;
+    int m_iStyleApplications = 0;
 
     // The interface-hidden mode's memory of the window and its widgets.
     QRect m_NormalGeometry;

@@ -1,5 +1,5 @@
 // Steps of the main window whose content is not part of the build yet: the
-// family programs, link settings, add-ons, style, window title, window state,
+// family programs, link settings, add-ons, window title,
 // downloads and the documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
@@ -11,7 +11,6 @@ void HDRMainWindow::LoadAllOrvikSeriesIniInformation() {}
 void HDRMainWindow::LoadAllLinkIniInformation() {}
 void HDRMainWindow::removeUnusedAddonFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}
-void HDRMainWindow::applyStartStyle() {}
 void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Mireval")); }
 
 void HDRMainWindow::startDownload(const char*) {}
@@ -62,6 +61,3 @@ QString HDRMainWindow::editorName(int) const { return QString(); }
 
 // Not built yet in this window: stage, dock and style slots.
 void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::styleSheetActClicked() {}
-void HDRMainWindow::createStylesMenu() {}
-QString HDRMainWindow::menuStyleSheet() const { return QString(); }

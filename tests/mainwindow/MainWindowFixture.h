@@ -24,6 +24,11 @@ public:
     using HDRMainWindow::frameColorAct;
     using HDRMainWindow::printResultImageAct;
     using HDRMainWindow::m_pOptionsWindow;
+    using HDRMainWindow::styleMenu;
+    using HDRMainWindow::styleSheetAct;
+    using HDRMainWindow::styleSheetActFree;
+    using HDRMainWindow::fontSizeAct;
+    using HDRMainWindow::m_pStyleSelectWindow;
     using HDRMainWindow::getUndoAct;
     using HDRMainWindow::m_iUndoLevel;
     using HDRMainWindow::dragEnterEvent;

@@ -44,6 +44,7 @@ TEST(MainWindowActions, MenuBarHoldsSixMenusInOrder)
     EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
 }
 
+// Without "stylecode.ini" the style is the third fixed one.
 TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
 {
     CTestMainWindow window;
@@ -53,9 +54,9 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
                    "|", "Projekte...>", "|", "Beenden"}},
         {"Projekte...", {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {"Bearbeiten", {"Tonemapping/Post-Processing"}},
-        {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles...>", "|", "Rahmenfarbe: Graukarte",
+        {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)>", "|", "Rahmenfarbe: Graukarte",
                      "|", "Fenster zurücksetzen"}},
-        {"Styles...", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
+        {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
         {"Extras", {"RAW-Entwicklung mireval...", "|", "Benchmark", "|", "Einstellungen...", "|",
                     "Undopunkt setzen", "Timeline"}},
@@ -91,7 +92,7 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
         {"Compare Window", true, true, false},             {"Beenden", true, false, false},
         {"Tonemapping/Post-Processing", false, true, false}, {"Informationsfenster", false, true, false},
         {"Exif", false, true, false},                       {"Interface ein/ausblenden", false, true, false},
-        {"StyleSheet 3", true, true, false},                {"Fontsize 2", true, true, false},
+        {"StyleSheet 3", true, true, true},                {"Fontsize 2", true, true, false},
         {"Addon entfernen", true, false, false},            {"Undopunkt holen", false, false, false},
     };
     const QList<QAction*> actions = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);

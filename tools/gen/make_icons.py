@@ -184,6 +184,35 @@ ACTION_ICONS = (
   + (("UndoLaden10p", "up", (255, 90, 90)),)
 
 
+def check_box(checked, frame, fill):
+    """A 13 x 13 check box: a frame, and a tick when checked."""
+    def shade(x, y):
+        if x < 1 or y < 1 or x > 12 or y > 12:
+            return (0, 0, 0, 0)
+        if x < 2 or y < 2 or x > 11 or y > 11:
+            return frame + (255,)
+        tick = checked and (abs(y - (x + 4)) <= 1.2 and x <= 6 or abs(y - (16 - x)) <= 1.2 and x >= 5)
+        return (240, 240, 240, 255) if tick else fill + (255,)
+    return shade
+
+
+def down_arrow(colour):
+    def shade(x, y):
+        inside = 3 <= y <= 8 and abs(x - 6.5) <= (8.5 - y)
+        return colour + (255,) if inside else (0, 0, 0, 0)
+    return shade
+
+
+# The style sheet's check-box and combo-box images (13 x 13, resource root).
+STYLE_IMAGES = tuple(
+    ("checkbox_%s%s" % (("checked" if c else "unchecked"), suffix), check_box(c, frame, fill))
+    for c in (True, False)
+    for suffix, frame, fill in (("", (30, 30, 30), (90, 90, 90)), ("_disabled", (60, 60, 60), (70, 70, 70)),
+                                ("_hover", (30, 30, 30), (120, 120, 120)),
+                                ("_pressed", (30, 30, 30), (60, 60, 60)))) + (
+    ("combobox_downarrow", down_arrow((200, 200, 200))), ("combobox_downarrow_on", down_arrow((240, 160, 60))))
+
+
 def half(shade):
     return lambda x, y: shade(2 * x, 2 * y)
 
@@ -207,3 +236,5 @@ if __name__ == "__main__":
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in ACTION_ICONS:
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))
+    for name, shade in STYLE_IMAGES:
+        write(os.path.join("resources", name + ".png"), 13, shade)
