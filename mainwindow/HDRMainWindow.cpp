@@ -1,5 +1,6 @@
 #include "HDRMainWindow.h"
 
+#include "MainWindowViewsHost.h"
 #include "StepTimer.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -59,6 +60,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     // Worker threads' pixmaps are served from here on.
     m_pPixmapServer = new CPixmapServer(this);
     CPixmapServer::install(m_pPixmapServer);
+    // The image tools see this window from here on.
+    m_pViewsHost = std::make_unique<CMainWindowViewsHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     buildSteps(timer, arguments);
@@ -68,6 +71,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     // From here on worker threads get null pixmaps.
     CPixmapServer::install(nullptr);
+    m_pViewsHost.reset();
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
@@ -161,6 +165,11 @@ void HDRMainWindow::receiveMessage(const QString& text)
 {
     std::cout << "Message received: " << text.toStdString() << std::endl;
     InterpretReceivedMessage(text, false);
+}
+
+bool HDRMainWindow::safetyPromptsEnabled() const
+{
+    return !m_pOptionsWindow || m_pOptionsWindow->safetyPromptsEnabled();
 }
 
 bool HDRMainWindow::askQuestion(const QString& title, const QString& text)

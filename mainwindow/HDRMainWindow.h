@@ -21,6 +21,7 @@ class CCropWindow;
 class CExposure;
 class CExposureSeries;
 class CGeometryPainter;
+class CMainWindowViewsHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -89,6 +90,8 @@ public:
     QString homepageUrl() const override { return QString(); }
 
     QString homeFolder() const { return m_sHomePath; }
+    // "Sicherheitsabfragen immer anzeigen" of the options.
+    bool safetyPromptsEnabled() const;
     int openCLStatus() const { return m_iOpenCLStatus; }
     QString platform() const { return m_sPlatform; }
     HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
@@ -404,4 +407,5 @@ private:
     CShortcutSettings* m_pShortcutSettings = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
+    std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
 };

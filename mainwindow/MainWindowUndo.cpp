@@ -34,7 +34,7 @@ int HDRMainWindow::checkUndoSpace(bool ask)
     const int prune = m_pTimelineDock->undoPointsToPrune(amount, safetyMem);
     if (prune < 1)
         return prune;
-    if (ask && m_pOptionsWindow->safetyPromptsEnabled() &&
+    if (ask && safetyPromptsEnabled() &&
         !askQuestion(tr("Undo-Speicherplatz"),
                      tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. "
                         "Wollen Sie die Undo-Punkte automatisch bereinigen lassen?")))

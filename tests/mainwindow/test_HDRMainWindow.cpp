@@ -9,6 +9,7 @@
 #include "app/ProgramInfo.h"
 #include "mainwindow/pending/HDROptionsWindow.h"
 #include "mainwindow/pending/HDRStatistic.h"
+#include "views/ViewsHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -266,4 +267,18 @@ TEST(HDRMainWindow, ServesWorkerPixmapsWhileItLives)
     EXPECT_EQ(CPixmapServer::instance(), nullptr);
     runOnWorker([&] { fromWorker = CThreadSafePixmap(&image).pixmap; });
     EXPECT_TRUE(fromWorker.isNull());
+}
+
+TEST(HDRMainWindow, IsTheImageToolsHostWhileItLives)
+{
+    {
+        CTestMainWindow window;
+        ASSERT_NE(viewsHost(), nullptr);
+        EXPECT_EQ(hostSettingsPath(), window.settingsPath());
+        // Without "stylecode.ini" the third fixed style: (101, 101, 101) x 0.4.
+        EXPECT_EQ(hostExpandStyleSheet("#STYLE_BACKGROUND"), "#282828");
+        window.m_pOptionsWindow->setSafetyPromptsEnabled(false);
+        EXPECT_FALSE(hostSafetyPrompts());
+    }
+    EXPECT_EQ(viewsHost(), nullptr);
 }
