@@ -13,6 +13,18 @@
 class IDocumentHost;
 struct SCropData;
 
+// Side files of saved projects use byte planes only (exact); see SaveMode.
+constexpr int kProjectSaveMode = 1;
+// The thumbnail of an undo point: 160 x 120 RGB48.
+constexpr int kUndoThumbWidth = 160;
+constexpr int kUndoThumbHeight = 120;
+constexpr int kUndoThumbnailBytes = kUndoThumbWidth * kUndoThumbHeight * 6;
+
+// undo.dat of an undo folder; mid grey when missing or short.
+QByteArray undoThumbnail(const QString& undoFolder);
+// "datetime" of the folder's datetime.ini ("" when missing).
+QString undoDateTime(const QString& undoFolder);
+
 class CDocuments
 {
 public:
@@ -39,14 +51,34 @@ public:
     // "Alle Dateien (*.*)" and the image types, joined by ";;".
     static QString openFileFilter();
 
+    // Project files. The path uses "/" separators.
+    void setProjectPath(const QString& path) { m_sProjectPath = path; }
+    const QString& projectPath() const { return m_sProjectPath; }
+    // True when the project was written completely; a failed write leaves
+    // the previous project as it was.
+    bool writeProjectFile();
+    bool readProjectFile();
+    // The side-file transform flags of the project being written or read.
+    int saveModeFlags() const { return m_iSaveMode; }
+    int undoLevel() const { return m_iUndoLevel; }
+    void setUndoLevel(int level) { m_iUndoLevel = level; }
+    void setActualProjectUndo(bool on) { m_bIsActualProjectUndo = on; }
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);
+    bool writeProjectStaged();
+    bool refuseProject(const QString& text);
+    void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
 
     IDocumentHost* m_pHost;
     bool m_bFitPending = true;
+    QString m_sProjectPath;
+    int m_iSaveMode = kProjectSaveMode;
+    int m_iUndoLevel = -1;
+    bool m_bIsActualProjectUndo = false;
 };

@@ -127,4 +127,27 @@ public:
     virtual void setRefreshEnabled(bool on) = 0;
     // Fits the preview with the fit button checked; false without a preview.
     virtual bool fitPreviewToScreen() = 0;
+
+    // Project files.
+    virtual bool exposureDockVisible() const = 0;
+    virtual void updateWindowTitle() = 0;
+    // A new series that registers as a project participant and becomes the
+    // current one.
+    virtual void createProjectSeries() = 0;
+    // The HDR operator dock's kernel name and parameters into the series.
+    virtual void applyOperatorToSeries() = 0;
+    virtual int seriesExposureCount() const = 0;
+    // Resets the series' state snapshot and recomputes its result image.
+    virtual void recomputeSeries() = 0;
+    // The presets dock's tile previews (only while post-processing shows them).
+    virtual void stopPresetPreviews() = 0;
+    virtual void restartPresetPreviews() = 0;
+    // Checks the timeline action when it is not (the dock opens).
+    virtual void openTimeline() = 0;
+    virtual void clearTimeline() = 0;
+    // A 160 x 120 RGB48 thumbnail entry of the timeline dock.
+    virtual void addTimelineEntry(const QByteArray& thumbnail, int width, int height, int index,
+                                  const QString& text, bool current) = 0;
+    // Prunes the undo history to the allowed count and free space.
+    virtual void checkUndoSpace(bool ask) = 0;
 };

@@ -182,6 +182,38 @@ struct FakeDocumentHost : IDocumentHost
         ++fits;
         return previewExists;
     }
+
+    // Project files.
+    bool exposureDock = false;
+    int titleUpdates = 0;
+    int seriesCreated = 0;
+    int exposures = 1;
+    struct SEntry
+    {
+        QByteArray thumbnail;
+        int index;
+        QString text;
+        bool current;
+    };
+    std::vector<SEntry> timeline;
+    int timelineOpened = 0;
+    int undoChecks = 0;
+
+    bool exposureDockVisible() const override { return exposureDock; }
+    void updateWindowTitle() override { ++titleUpdates; }
+    void createProjectSeries() override { ++seriesCreated; }
+    void applyOperatorToSeries() override { calls << "operator"; }
+    int seriesExposureCount() const override { return exposures; }
+    void recomputeSeries() override { calls << "recompute"; }
+    void stopPresetPreviews() override { calls << "stopPreviews"; }
+    void restartPresetPreviews() override { calls << "restartPreviews"; }
+    void openTimeline() override { ++timelineOpened; }
+    void clearTimeline() override { timeline.clear(); }
+    void addTimelineEntry(const QByteArray& thumb, int, int, int index, const QString& text, bool current) override
+    {
+        timeline.push_back({thumb, index, text, current});
+    }
+    void checkUndoSpace(bool) override { ++undoChecks; }
 };
 
 }  // namespace DocTest
