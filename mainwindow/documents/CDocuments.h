@@ -64,6 +64,28 @@ public:
     void setUndoLevel(int level) { m_iUndoLevel = level; }
     void setActualProjectUndo(bool on) { m_bIsActualProjectUndo = on; }
 
+    // Project commands.
+    bool newProjectFromAction();
+    // False when the user cancelled the save question.
+    bool newProject();
+    void openProjectFromAction(const QString& path = QString());
+    bool openProject(const QString& path = QString());
+    // number: 1, 2 or 3, from the sending action.
+    void exampleProject(int number);
+    // True when the project was written.
+    bool saveProject();
+    bool saveProjectAs();
+    bool saveProjectTo(const QString& path);
+    // 1 saved, 0 not to be saved, -1 cancelled (also when saving failed).
+    int askSaveProject();
+    // False while the window must stay open.
+    bool closeEvent();
+    bool isExampleProject() const { return m_bExampleProject; }
+
+    // Undo points.
+    // Deletes the per-user undo folders ("temp" and digits).
+    void clearUndo();
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
@@ -71,6 +93,7 @@ private:
     VecSExp readableImages(const QStringList& files);
     bool writeProjectStaged();
     bool refuseProject(const QString& text);
+    QString projectStartFolder() const;
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
@@ -81,4 +104,6 @@ private:
     int m_iSaveMode = kProjectSaveMode;
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
+    bool m_bExampleProject = false;
+    int m_iHighestUndoLevel = -1;
 };

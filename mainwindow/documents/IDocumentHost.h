@@ -150,4 +150,29 @@ public:
                                   const QString& text, bool current) = 0;
     // Prunes the undo history to the allowed count and free space.
     virtual void checkUndoSpace(bool ask) = 0;
+
+    // Project commands.
+    // The save question: 1 "Ja", 0 "Nein", -1 "Abbrechen" or closed.
+    virtual int askSaveQuestion() = 0;
+    virtual bool isProjectSaveEnabled() const = 0;
+    virtual bool isProjectSaveAsEnabled() const = 0;
+    // Closes the tool windows and shows a hidden interface again.
+    virtual void closeToolWindows() = 0;
+    // Luminance weights to the engine, edit flag off, deghost settings.
+    virtual void prepareNewProject() = 0;
+    // Empties the plug-in texts (import application "none").
+    virtual void clearPluginTexts() = 0;
+    // Releases and deletes the series and resets docks, actions, session
+    // state and window title for an empty document.
+    virtual void resetForNewProject() = 0;
+    // The options' projects folder ("" when unset).
+    virtual QString projectsFolder() const = 0;
+    virtual QString askProjectFileName(bool save, const QString& title, const QString& start,
+                                       const QString& filter) = 0;
+    // A modal information box with "Ok" only.
+    virtual void showInformation(const QString& title, const QString& text) = 0;
+    // Before closing: tile previews stopped, collapsible sections stored,
+    // interface shown again.
+    virtual void prepareClose() = 0;
+    virtual void storeWindowState() = 0;
 };

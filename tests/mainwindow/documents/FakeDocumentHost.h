@@ -214,6 +214,43 @@ struct FakeDocumentHost : IDocumentHost
         timeline.push_back({thumb, index, text, current});
     }
     void checkUndoSpace(bool) override { ++undoChecks; }
+
+    // Project commands.
+    QList<int> saveAnswers;  // answers of the save question, in turn (-1 when none left)
+    int saveQuestions = 0;
+    bool saveAsEnabled = true;
+    QString projectAnswer, projectTitle, projectStart, projectFilter;
+    QString projectsFolderPath;
+    QStringList informations;
+    int resets = 0;
+
+    int askSaveQuestion() override
+    {
+        ++saveQuestions;
+        return saveAnswers.isEmpty() ? -1 : saveAnswers.takeFirst();
+    }
+    bool isProjectSaveEnabled() const override { return projectSaveEnabled; }
+    bool isProjectSaveAsEnabled() const override { return saveAsEnabled; }
+    void closeToolWindows() override { calls << "closeTools"; }
+    void prepareNewProject() override {}
+    void clearPluginTexts() override { calls << "clearPlugin"; }
+    void resetForNewProject() override
+    {
+        ++resets;
+        series = false;
+        projectSaveEnabled = false;
+    }
+    QString projectsFolder() const override { return projectsFolderPath; }
+    QString askProjectFileName(bool, const QString& title, const QString& start, const QString& filter) override
+    {
+        projectTitle = title;
+        projectStart = start;
+        projectFilter = filter;
+        return projectAnswer;
+    }
+    void showInformation(const QString&, const QString& text) override { informations << text; }
+    void prepareClose() override { calls << "prepareClose"; }
+    void storeWindowState() override { calls << "storeState"; }
 };
 
 }  // namespace DocTest
