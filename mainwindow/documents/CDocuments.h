@@ -85,6 +85,18 @@ public:
     // Undo points.
     // Deletes the per-user undo folders ("temp" and digits).
     void clearUndo();
+    void setUndo();
+    // Writes undo point undoLevel() + 1 and adds its timeline entry.
+    void writeUndoSnapshot();
+    // Replaces the document by undo point N and keeps the history.
+    bool readUndoSnapshot(int level);
+    // Restores the newest point and removes it.
+    void getUndo();
+    // Deletes point i and renumbers the later ones; on a failure the error
+    // is shown and the timeline is rebuilt from the folders on disk.
+    bool deleteUndoPoint(int index);
+    void rebuildTimelineFromDisk();
+    int changesSinceUndo() const { return m_iChangesSinceUndo; }
 
 private:
     QString askSingleImage();
@@ -94,6 +106,8 @@ private:
     bool writeProjectStaged();
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
+    void writeUndoProject(int level);
+    void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
@@ -106,4 +120,5 @@ private:
     bool m_bIsActualProjectUndo = false;
     bool m_bExampleProject = false;
     int m_iHighestUndoLevel = -1;
+    int m_iChangesSinceUndo = 0;
 };

@@ -59,6 +59,7 @@ bool CDocuments::newProject()
     m_pHost->resetForNewProject();
     m_sProjectPath.clear();
     m_iUndoLevel = -1;
+    m_iChangesSinceUndo = 0;
     return true;
 }
 

@@ -175,4 +175,24 @@ public:
     // interface shown again.
     virtual void prepareClose() = 0;
     virtual void storeWindowState() = 0;
+
+    // Undo points.
+    // Width of the primary screen in pixels.
+    virtual int screenWidth() const = 0;
+    // The image of the current stage (series image or post-processing result).
+    virtual SResultSource currentImage() = 0;
+    // Enables the get-undo action.
+    virtual void setGetUndoEnabled(bool on) = 0;
+    virtual void setProjectSaveEnabledState(bool on) = 0;
+    // Brings the timeline action in line with the dock's entries.
+    virtual void syncTimelineAction() = 0;
+    // The timeline dock keeps its entries through the next new project.
+    virtual void keepTimelineEntries() = 0;
+    virtual int timelineHighestEntry() const = 0;
+    virtual void setTimelineHighestEntry(int entry) = 0;
+    virtual void removeTimelineEntry(int index) = 0;
+    virtual void updateTimelineTitle() = 0;
+    // The six plug-in texts, remembered and put back around a new project.
+    virtual void rememberPluginTexts() = 0;
+    virtual void restorePluginTexts() = 0;
 };

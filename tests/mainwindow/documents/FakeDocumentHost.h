@@ -251,6 +251,31 @@ struct FakeDocumentHost : IDocumentHost
     void showInformation(const QString&, const QString& text) override { informations << text; }
     void prepareClose() override { calls << "prepareClose"; }
     void storeWindowState() override { calls << "storeState"; }
+
+    // Undo points.
+    int screen = 1920;
+    bool getUndoEnabled = false;
+    int highestEntry = -1;
+    int keepCalls = 0;
+    QList<int> removedEntries;
+    int pluginRemembered = 0, pluginRestored = 0;
+
+    int screenWidth() const override { return screen; }
+    SResultSource currentImage() override { return resultSource(); }
+    void setGetUndoEnabled(bool on) override { getUndoEnabled = on; }
+    void setProjectSaveEnabledState(bool on) override { projectSaveEnabled = on; }
+    void syncTimelineAction() override {}
+    void keepTimelineEntries() override { ++keepCalls; }
+    int timelineHighestEntry() const override { return highestEntry; }
+    void setTimelineHighestEntry(int entry) override { highestEntry = entry; }
+    void removeTimelineEntry(int index) override
+    {
+        removedEntries << index;
+        timeline.erase(timeline.begin() + index);
+    }
+    void updateTimelineTitle() override {}
+    void rememberPluginTexts() override { ++pluginRemembered; }
+    void restorePluginTexts() override { ++pluginRestored; }
 };
 
 }  // namespace DocTest
