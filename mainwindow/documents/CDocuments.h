@@ -98,6 +98,11 @@ public:
     void rebuildTimelineFromDisk();
     int changesSinceUndo() const { return m_iChangesSinceUndo; }
 
+    // Sending: saves the result (a dated name in the private export folder,
+    // beside the source, or the filter plug-in's name) and starts the program
+    // with it, or in filter mode closes the window. True when sent.
+    bool saveResultImageAndSendTo(const QString& program, bool besideSource, const QString& extension);
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
@@ -107,6 +112,7 @@ private:
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
     void writeUndoProject(int level);
+    bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);

@@ -195,4 +195,17 @@ public:
     // The six plug-in texts, remembered and put back around a new project.
     virtual void rememberPluginTexts() = 0;
     virtual void restorePluginTexts() = 0;
+
+    // Sending results.
+    // The plug-in job's "SourcePath" (with "/"), "ExportPath" and "ExportImage".
+    virtual QString jobSourcePath() const = 0;
+    virtual QString jobExportPath() const = 0;
+    virtual QString jobExportImage() const = 0;
+    // The options' export prefix and suffix.
+    virtual QString exportPrefix() const = 0;
+    virtual QString exportSuffix() const = 0;
+    // Starts the program detached with the arguments (no shell); false when
+    // it could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    virtual void closeMainWindow() = 0;
 };

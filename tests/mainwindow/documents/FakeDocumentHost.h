@@ -276,6 +276,24 @@ struct FakeDocumentHost : IDocumentHost
     void updateTimelineTitle() override {}
     void rememberPluginTexts() override { ++pluginRemembered; }
     void restorePluginTexts() override { ++pluginRestored; }
+
+    // Sending results.
+    QString sourcePath, exportPathValue, exportImageValue, prefix, suffix;
+    QStringList started;  // program + " " + argument
+    bool startWorks = true;
+    int closes = 0;
+
+    QString jobSourcePath() const override { return sourcePath; }
+    QString jobExportPath() const override { return exportPathValue; }
+    QString jobExportImage() const override { return exportImageValue; }
+    QString exportPrefix() const override { return prefix; }
+    QString exportSuffix() const override { return suffix; }
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        started << program + " " + arguments.join("|");
+        return startWorks;
+    }
+    void closeMainWindow() override { ++closes; }
 };
 
 }  // namespace DocTest
