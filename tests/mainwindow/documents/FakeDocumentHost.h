@@ -3,6 +3,10 @@
 
 #include "mainwindow/documents/IDocumentHost.h"
 
+#include "app/ProgramInfo.h"
+
+#include <QFile>
+
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
@@ -10,6 +14,13 @@
 #include <vector>
 
 namespace DocTest {
+
+// Forgets the file dialogs' remembered folder, format and filter.
+inline void clearDialogMemory()
+{
+    QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
+    QFile::remove(Program::settingsFolderPath() + "lastfilefilter.ini");
+}
 
 struct FakeDocumentHost : IDocumentHost
 {

@@ -25,7 +25,7 @@ class ProjectCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
+        DocTest::clearDialogMemory();
         MP_SetSavePrompt(1);
         MP_SetUndoSave(0);
         host.series = true;
