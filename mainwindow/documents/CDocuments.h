@@ -12,6 +12,7 @@
 
 class IDocumentHost;
 struct SCropData;
+struct SMessagePlan;
 
 // Side files of saved projects use byte planes only (exact); see SaveMode.
 constexpr int kProjectSaveMode = 1;
@@ -103,6 +104,13 @@ public:
     // with it, or in filter mode closes the window. True when sent.
     bool saveResultImageAndSendTo(const QString& program, bool besideSource, const QString& extension);
 
+    // A message from the program's arguments or a second start; refused
+    // while a progress window is current.
+    void interpretReceivedMessage(const QString& message, bool fromStartup);
+    // Local paths dropped on the window, in drop order; refused like messages
+    // while a progress window is current.
+    void dropPaths(const QStringList& paths);
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
@@ -112,6 +120,8 @@ private:
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
     void writeUndoProject(int level);
+    void loadJobFile(const QString& path, bool fromStartup);
+    void runMessagePlan(const SMessagePlan& plan, bool fromStartup);
     bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);

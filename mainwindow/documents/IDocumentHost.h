@@ -208,4 +208,22 @@ public:
     // it could not be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
     virtual void closeMainWindow() = 0;
+
+    // Messages, drops and job files.
+    // The box "Ladevorgang abgelehnt" (a calculation or load is running).
+    virtual void showLoadRefused() = 0;
+    // The options check box "Bildvorbereitung bei Import anzeigen".
+    virtual bool showImportPreparation() const = 0;
+    // The RAW development window's seven import groups.
+    virtual void saveRawGroupStates() = 0;
+    virtual void restoreRawGroupStates() = 0;
+    virtual void uncheckAllRawGroups() = 0;
+    virtual void bringToFront() = 0;
+    // Stores the job's plug-in texts with the document and sets the import
+    // application (docks' export buttons, window title).
+    virtual void setPluginState(const QString& pluginType, const QString& sourcePath,
+                                const QString& exportImage, const QString& importPath,
+                                const QString& exportPath, const QString& application) = 0;
+    // The image browser on a dropped folder (10 ms later).
+    virtual void browseFolderLater(const QString& folder) = 0;
 };

@@ -305,6 +305,26 @@ struct FakeDocumentHost : IDocumentHost
         return startWorks;
     }
     void closeMainWindow() override { ++closes; }
+
+    // Messages, drops and job files.
+    int refusals = 0;
+    bool importPreparation = false;
+    QStringList rawGroupCalls;
+    QStringList pluginState;
+    QString browsedFolder;
+
+    void showLoadRefused() override { ++refusals; }
+    bool showImportPreparation() const override { return importPreparation; }
+    void saveRawGroupStates() override { rawGroupCalls << "save"; }
+    void restoreRawGroupStates() override { rawGroupCalls << "restore"; }
+    void uncheckAllRawGroups() override { rawGroupCalls << "uncheck"; }
+    void bringToFront() override {}
+    void setPluginState(const QString& type, const QString& source, const QString& exportImage,
+                        const QString& importPath, const QString& exportPath, const QString& app) override
+    {
+        pluginState = {type, source, exportImage, importPath, exportPath, app};
+    }
+    void browseFolderLater(const QString& folder) override { browsedFolder = folder; }
 };
 
 }  // namespace DocTest
