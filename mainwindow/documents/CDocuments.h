@@ -111,6 +111,9 @@ public:
     // while a progress window is current.
     void dropPaths(const QStringList& paths);
 
+    // Asks for a name and writes the series' depth map as a grey picture.
+    bool saveDepthMap();
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();

@@ -226,4 +226,7 @@ public:
                                 const QString& exportPath, const QString& application) = 0;
     // The image browser on a dropped folder (10 ms later).
     virtual void browseFolderLater(const QString& folder) = 0;
+
+    // The series' depth map (RGB48, its own size); null image without one.
+    virtual SResultSource seriesDepthMap() = 0;
 };

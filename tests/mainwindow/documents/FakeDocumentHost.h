@@ -325,6 +325,13 @@ struct FakeDocumentHost : IDocumentHost
         pluginState = {type, source, exportImage, importPath, exportPath, app};
     }
     void browseFolderLater(const QString& folder) override { browsedFolder = folder; }
+
+    std::vector<uint16_t> depth;
+    int depthWidth = 0, depthHeight = 0;
+    SResultSource seriesDepthMap() override
+    {
+        return SResultSource{depth.empty() ? nullptr : depth.data(), depthWidth, depthHeight, false};
+    }
 };
 
 }  // namespace DocTest
