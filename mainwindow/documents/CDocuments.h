@@ -12,6 +12,19 @@
 
 class IDocumentHost;
 struct SCropData;
+struct SMessagePlan;
+
+// Side files of saved projects use byte planes only (exact); see SaveMode.
+constexpr int kProjectSaveMode = 1;
+// The thumbnail of an undo point: 160 x 120 RGB48.
+constexpr int kUndoThumbWidth = 160;
+constexpr int kUndoThumbHeight = 120;
+constexpr int kUndoThumbnailBytes = kUndoThumbWidth * kUndoThumbHeight * 6;
+
+// undo.dat of an undo folder; mid grey when missing or short.
+QByteArray undoThumbnail(const QString& undoFolder);
+// "datetime" of the folder's datetime.ini ("" when missing).
+QString undoDateTime(const QString& undoFolder);
 
 class CDocuments
 {
@@ -39,14 +52,92 @@ public:
     // "Alle Dateien (*.*)" and the image types, joined by ";;".
     static QString openFileFilter();
 
+    // Project files. The path uses "/" separators.
+    void setProjectPath(const QString& path) { m_sProjectPath = path; }
+    const QString& projectPath() const { return m_sProjectPath; }
+    // True when the project was written completely; a failed write leaves
+    // the previous project as it was.
+    bool writeProjectFile();
+    bool readProjectFile();
+    // The side-file transform flags of the project being written or read.
+    int saveModeFlags() const { return m_iSaveMode; }
+    int undoLevel() const { return m_iUndoLevel; }
+    void setUndoLevel(int level) { m_iUndoLevel = level; }
+    void setActualProjectUndo(bool on) { m_bIsActualProjectUndo = on; }
+
+    // Project commands.
+    bool newProjectFromAction();
+    // False when the user cancelled the save question.
+    bool newProject();
+    void openProjectFromAction(const QString& path = QString());
+    bool openProject(const QString& path = QString());
+    // number: 1, 2 or 3, from the sending action.
+    void exampleProject(int number);
+    // True when the project was written.
+    bool saveProject();
+    bool saveProjectAs();
+    bool saveProjectTo(const QString& path);
+    // 1 saved, 0 not to be saved, -1 cancelled (also when saving failed).
+    int askSaveProject();
+    // False while the window must stay open.
+    bool closeEvent();
+    bool isExampleProject() const { return m_bExampleProject; }
+
+    // Undo points.
+    // Deletes the per-user undo folders ("temp" and digits).
+    void clearUndo();
+    void setUndo();
+    // Writes undo point undoLevel() + 1 and adds its timeline entry.
+    void writeUndoSnapshot();
+    // Replaces the document by undo point N and keeps the history.
+    bool readUndoSnapshot(int level);
+    // Restores the newest point and removes it.
+    void getUndo();
+    // Deletes point i and renumbers the later ones; on a failure the error
+    // is shown and the timeline is rebuilt from the folders on disk.
+    bool deleteUndoPoint(int index);
+    void rebuildTimelineFromDisk();
+    int changesSinceUndo() const { return m_iChangesSinceUndo; }
+
+    // Sending: saves the result (a dated name in the private export folder,
+    // beside the source, or the filter plug-in's name) and starts the program
+    // with it, or in filter mode closes the window. True when sent.
+    bool saveResultImageAndSendTo(const QString& program, bool besideSource, const QString& extension);
+
+    // A message from the program's arguments or a second start; refused
+    // while a progress window is current.
+    void interpretReceivedMessage(const QString& message, bool fromStartup);
+    // Local paths dropped on the window, in drop order; refused like messages
+    // while a progress window is current.
+    void dropPaths(const QStringList& paths);
+
+    // Asks for a name and writes the series' depth map as a grey picture.
+    bool saveDepthMap();
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);
+    bool writeProjectStaged();
+    bool refuseProject(const QString& text);
+    QString projectStartFolder() const;
+    void writeUndoProject(int level);
+    void loadJobFile(const QString& path, bool fromStartup);
+    void runMessagePlan(const SMessagePlan& plan, bool fromStartup);
+    bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
+    void writeUndoPictures(int level);
+    void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
 
     IDocumentHost* m_pHost;
     bool m_bFitPending = true;
+    QString m_sProjectPath;
+    int m_iSaveMode = kProjectSaveMode;
+    int m_iUndoLevel = -1;
+    bool m_bIsActualProjectUndo = false;
+    bool m_bExampleProject = false;
+    int m_iHighestUndoLevel = -1;
+    int m_iChangesSinceUndo = 0;
 };

@@ -127,4 +127,106 @@ public:
     virtual void setRefreshEnabled(bool on) = 0;
     // Fits the preview with the fit button checked; false without a preview.
     virtual bool fitPreviewToScreen() = 0;
+
+    // Project files.
+    virtual bool exposureDockVisible() const = 0;
+    virtual void updateWindowTitle() = 0;
+    // A new series that registers as a project participant and becomes the
+    // current one.
+    virtual void createProjectSeries() = 0;
+    // The HDR operator dock's kernel name and parameters into the series.
+    virtual void applyOperatorToSeries() = 0;
+    virtual int seriesExposureCount() const = 0;
+    // Resets the series' state snapshot and recomputes its result image.
+    virtual void recomputeSeries() = 0;
+    // The presets dock's tile previews (only while post-processing shows them).
+    virtual void stopPresetPreviews() = 0;
+    virtual void restartPresetPreviews() = 0;
+    // Checks the timeline action when it is not (the dock opens).
+    virtual void openTimeline() = 0;
+    virtual void clearTimeline() = 0;
+    // A 160 x 120 RGB48 thumbnail entry of the timeline dock.
+    virtual void addTimelineEntry(const QByteArray& thumbnail, int width, int height, int index,
+                                  const QString& text, bool current) = 0;
+    // Prunes the undo history to the allowed count and free space.
+    virtual void checkUndoSpace(bool ask) = 0;
+
+    // Project commands.
+    // The save question: 1 "Ja", 0 "Nein", -1 "Abbrechen" or closed.
+    virtual int askSaveQuestion() = 0;
+    virtual bool isProjectSaveEnabled() const = 0;
+    virtual bool isProjectSaveAsEnabled() const = 0;
+    // Closes the tool windows and shows a hidden interface again.
+    virtual void closeToolWindows() = 0;
+    // Luminance weights to the engine, edit flag off, deghost settings.
+    virtual void prepareNewProject() = 0;
+    // Empties the plug-in texts (import application "none").
+    virtual void clearPluginTexts() = 0;
+    // Releases and deletes the series and resets docks, actions, session
+    // state and window title for an empty document.
+    virtual void resetForNewProject() = 0;
+    // The options' projects folder ("" when unset).
+    virtual QString projectsFolder() const = 0;
+    virtual QString askProjectFileName(bool save, const QString& title, const QString& start,
+                                       const QString& filter) = 0;
+    // A modal information box with "Ok" only.
+    virtual void showInformation(const QString& title, const QString& text) = 0;
+    // Before closing: tile previews stopped, collapsible sections stored,
+    // interface shown again.
+    virtual void prepareClose() = 0;
+    virtual void storeWindowState() = 0;
+
+    // Undo points.
+    // Width of the primary screen in pixels.
+    virtual int screenWidth() const = 0;
+    // The image of the current stage (series image or post-processing result).
+    virtual SResultSource currentImage() = 0;
+    // Enables the get-undo action.
+    virtual void setGetUndoEnabled(bool on) = 0;
+    virtual void setProjectSaveEnabledState(bool on) = 0;
+    // Brings the timeline action in line with the dock's entries.
+    virtual void syncTimelineAction() = 0;
+    // The timeline dock keeps its entries through the next new project.
+    virtual void keepTimelineEntries() = 0;
+    virtual int timelineHighestEntry() const = 0;
+    virtual void setTimelineHighestEntry(int entry) = 0;
+    virtual void removeTimelineEntry(int index) = 0;
+    virtual void updateTimelineTitle() = 0;
+    // The six plug-in texts, remembered and put back around a new project.
+    virtual void rememberPluginTexts() = 0;
+    virtual void restorePluginTexts() = 0;
+
+    // Sending results.
+    // The plug-in job's "SourcePath" (with "/"), "ExportPath" and "ExportImage".
+    virtual QString jobSourcePath() const = 0;
+    virtual QString jobExportPath() const = 0;
+    virtual QString jobExportImage() const = 0;
+    // The options' export prefix and suffix.
+    virtual QString exportPrefix() const = 0;
+    virtual QString exportSuffix() const = 0;
+    // Starts the program detached with the arguments (no shell); false when
+    // it could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    virtual void closeMainWindow() = 0;
+
+    // Messages, drops and job files.
+    // The box "Ladevorgang abgelehnt" (a calculation or load is running).
+    virtual void showLoadRefused() = 0;
+    // The options check box "Bildvorbereitung bei Import anzeigen".
+    virtual bool showImportPreparation() const = 0;
+    // The RAW development window's seven import groups.
+    virtual void saveRawGroupStates() = 0;
+    virtual void restoreRawGroupStates() = 0;
+    virtual void uncheckAllRawGroups() = 0;
+    virtual void bringToFront() = 0;
+    // Stores the job's plug-in texts with the document and sets the import
+    // application (docks' export buttons, window title).
+    virtual void setPluginState(const QString& pluginType, const QString& sourcePath,
+                                const QString& exportImage, const QString& importPath,
+                                const QString& exportPath, const QString& application) = 0;
+    // The image browser on a dropped folder (10 ms later).
+    virtual void browseFolderLater(const QString& folder) = 0;
+
+    // The series' depth map (RGB48, its own size); null image without one.
+    virtual SResultSource seriesDepthMap() = 0;
 };

@@ -3,6 +3,7 @@
 #include "IDocumentHost.h"
 #include "ImageFileSave.h"
 #include "ImageMetadata.h"
+#include "MasterMetadata.h"
 #include "ResultBitmaps.h"
 #include "ResultImageCrop.h"
 #include "ResultImageFormats.h"
@@ -21,37 +22,6 @@
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
-struct SBitmapFree
-{
-    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
-};
-using BitmapPtr = std::unique_ptr<FIBITMAP, SBitmapFree>;
-
-// The master image for its metadata; RAW masters decode only their preview.
-BitmapPtr loadMaster(const QString& masterPath)
-{
-    if (masterPath.isEmpty()) {
-        return nullptr;
-    }
-    const QByteArray name = QFile::encodeName(masterPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    if (fif == FIF_UNKNOWN) {
-        fif = FreeImage_GetFIFFromFilename(name.constData());
-    }
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        return nullptr;
-    }
-    if (MP_GetTimingLog()) {
-        std::printf("Load Master to CloneMetaData: %s\n", name.constData());
-    }
-    BitmapPtr master(FreeImage_Load(fif, name.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0));
-    FIICCPROFILE* icc = master ? FreeImage_GetICCProfile(master.get()) : nullptr;
-    if (MP_GetTimingLog() && icc && icc->data) {
-        std::printf("ICC Profile in %s -> Size: %ld\n", name.constData(), long(icc->size));
-    }
-    return master;
-}
 
 BitmapPtr makeFloatBitmap(IDocumentHost* host, const uint16_t* image, int width, int height, bool blend)
 {
@@ -83,17 +53,6 @@ BitmapPtr convert(IDocumentHost* host, const SResultFormat& f, const uint16_t* i
         return makeFloatBitmap(host, image, width, height, blend);
     }
     return nullptr;
-}
-
-void copyMetadata(IDocumentHost* host, FIBITMAP* bitmap, FIBITMAP* master)
-{
-    FreeImage_CloneMetadata(bitmap, master);
-    setBitmapDpi(bitmap, 300);
-    const int dpi = host ? host->masterExposureDpi() : 0;
-    if (dpi > 0) {
-        setBitmapDpi(bitmap, dpi);
-    }
-    setProgramMetadata(bitmap);
 }
 
 void addThumbnail(FIBITMAP* bitmap)
@@ -128,7 +87,7 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
         width = cut.width;
         height = cut.height;
     }
-    const BitmapPtr master = format->master ? loadMaster(masterPath) : nullptr;
+    const BitmapPtr master(format->master ? loadMasterBitmap(masterPath) : nullptr);
     const BitmapPtr bitmap = convert(host, *format, image, width, height, blend && !crop);
     if (!bitmap) {
         progressMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
@@ -136,7 +95,7 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
     }
     progressMessage(4, target + " " + tr(format->message), 0, 0.5f);
     if (master) {
-        copyMetadata(host, bitmap.get(), master.get());
+        copyMasterMetadata(host, bitmap.get(), master.get());
     }
     if (format->thumbnail) {
         addThumbnail(bitmap.get());

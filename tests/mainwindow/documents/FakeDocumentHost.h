@@ -3,6 +3,10 @@
 
 #include "mainwindow/documents/IDocumentHost.h"
 
+#include "app/ProgramInfo.h"
+
+#include <QFile>
+
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
@@ -10,6 +14,13 @@
 #include <vector>
 
 namespace DocTest {
+
+// Forgets the file dialogs' remembered folder, format and filter.
+inline void clearDialogMemory()
+{
+    QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
+    QFile::remove(Program::settingsFolderPath() + "lastfilefilter.ini");
+}
 
 struct FakeDocumentHost : IDocumentHost
 {
@@ -181,6 +192,145 @@ struct FakeDocumentHost : IDocumentHost
     {
         ++fits;
         return previewExists;
+    }
+
+    // Project files.
+    bool exposureDock = false;
+    int titleUpdates = 0;
+    int seriesCreated = 0;
+    int exposures = 1;
+    struct SEntry
+    {
+        QByteArray thumbnail;
+        int index;
+        QString text;
+        bool current;
+    };
+    std::vector<SEntry> timeline;
+    int timelineOpened = 0;
+    int undoChecks = 0;
+
+    bool exposureDockVisible() const override { return exposureDock; }
+    void updateWindowTitle() override { ++titleUpdates; }
+    void createProjectSeries() override { ++seriesCreated; }
+    void applyOperatorToSeries() override { calls << "operator"; }
+    int seriesExposureCount() const override { return exposures; }
+    void recomputeSeries() override { calls << "recompute"; }
+    void stopPresetPreviews() override { calls << "stopPreviews"; }
+    void restartPresetPreviews() override { calls << "restartPreviews"; }
+    void openTimeline() override { ++timelineOpened; }
+    void clearTimeline() override { timeline.clear(); }
+    void addTimelineEntry(const QByteArray& thumb, int, int, int index, const QString& text, bool current) override
+    {
+        timeline.push_back({thumb, index, text, current});
+    }
+    void checkUndoSpace(bool) override { ++undoChecks; }
+
+    // Project commands.
+    QList<int> saveAnswers;  // answers of the save question, in turn (-1 when none left)
+    int saveQuestions = 0;
+    bool saveAsEnabled = true;
+    QString projectAnswer, projectTitle, projectStart, projectFilter;
+    QString projectsFolderPath;
+    QStringList informations;
+    int resets = 0;
+
+    int askSaveQuestion() override
+    {
+        ++saveQuestions;
+        return saveAnswers.isEmpty() ? -1 : saveAnswers.takeFirst();
+    }
+    bool isProjectSaveEnabled() const override { return projectSaveEnabled; }
+    bool isProjectSaveAsEnabled() const override { return saveAsEnabled; }
+    void closeToolWindows() override { calls << "closeTools"; }
+    void prepareNewProject() override {}
+    void clearPluginTexts() override { calls << "clearPlugin"; }
+    void resetForNewProject() override
+    {
+        ++resets;
+        series = false;
+        projectSaveEnabled = false;
+    }
+    QString projectsFolder() const override { return projectsFolderPath; }
+    QString askProjectFileName(bool, const QString& title, const QString& start, const QString& filter) override
+    {
+        projectTitle = title;
+        projectStart = start;
+        projectFilter = filter;
+        return projectAnswer;
+    }
+    void showInformation(const QString&, const QString& text) override { informations << text; }
+    void prepareClose() override { calls << "prepareClose"; }
+    void storeWindowState() override { calls << "storeState"; }
+
+    // Undo points.
+    int screen = 1920;
+    bool getUndoEnabled = false;
+    int highestEntry = -1;
+    int keepCalls = 0;
+    QList<int> removedEntries;
+    int pluginRemembered = 0, pluginRestored = 0;
+
+    int screenWidth() const override { return screen; }
+    SResultSource currentImage() override { return resultSource(); }
+    void setGetUndoEnabled(bool on) override { getUndoEnabled = on; }
+    void setProjectSaveEnabledState(bool on) override { projectSaveEnabled = on; }
+    void syncTimelineAction() override {}
+    void keepTimelineEntries() override { ++keepCalls; }
+    int timelineHighestEntry() const override { return highestEntry; }
+    void setTimelineHighestEntry(int entry) override { highestEntry = entry; }
+    void removeTimelineEntry(int index) override
+    {
+        removedEntries << index;
+        timeline.erase(timeline.begin() + index);
+    }
+    void updateTimelineTitle() override {}
+    void rememberPluginTexts() override { ++pluginRemembered; }
+    void restorePluginTexts() override { ++pluginRestored; }
+
+    // Sending results.
+    QString sourcePath, exportPathValue, exportImageValue, prefix, suffix;
+    QStringList started;  // program + " " + argument
+    bool startWorks = true;
+    int closes = 0;
+
+    QString jobSourcePath() const override { return sourcePath; }
+    QString jobExportPath() const override { return exportPathValue; }
+    QString jobExportImage() const override { return exportImageValue; }
+    QString exportPrefix() const override { return prefix; }
+    QString exportSuffix() const override { return suffix; }
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        started << program + " " + arguments.join("|");
+        return startWorks;
+    }
+    void closeMainWindow() override { ++closes; }
+
+    // Messages, drops and job files.
+    int refusals = 0;
+    bool importPreparation = false;
+    QStringList rawGroupCalls;
+    QStringList pluginState;
+    QString browsedFolder;
+
+    void showLoadRefused() override { ++refusals; }
+    bool showImportPreparation() const override { return importPreparation; }
+    void saveRawGroupStates() override { rawGroupCalls << "save"; }
+    void restoreRawGroupStates() override { rawGroupCalls << "restore"; }
+    void uncheckAllRawGroups() override { rawGroupCalls << "uncheck"; }
+    void bringToFront() override {}
+    void setPluginState(const QString& type, const QString& source, const QString& exportImage,
+                        const QString& importPath, const QString& exportPath, const QString& app) override
+    {
+        pluginState = {type, source, exportImage, importPath, exportPath, app};
+    }
+    void browseFolderLater(const QString& folder) override { browsedFolder = folder; }
+
+    std::vector<uint16_t> depth;
+    int depthWidth = 0, depthHeight = 0;
+    SResultSource seriesDepthMap() override
+    {
+        return SResultSource{depth.empty() ? nullptr : depth.data(), depthWidth, depthHeight, false};
     }
 };
 

@@ -20,8 +20,7 @@ class OpenImages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
-        QFile::remove(Program::settingsFolderPath() + "lastfilefilter.ini");
+        DocTest::clearDialogMemory();
         for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
             QFile::copy(MP_TEST_DATA_DIR "/coffee.png", dir.filePath(name));
         }

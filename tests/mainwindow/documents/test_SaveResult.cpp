@@ -23,8 +23,7 @@ class SaveResult : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(Program::settingsFolderPath() + "lastsaveformat.ini");
-        QFile::remove(Program::settingsFolderPath() + "lastfilefilter.ini");
+        DocTest::clearDialogMemory();
         MP_SetPreviewScalingFactor(1.0f);
     }
     void TearDown() override { MP_SetPreviewScalingFactor(1.0f); }

@@ -1,0 +1,67 @@
+// Saving the series' depth map as a grey picture through the result writer.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+#include "LastSaveSettings.h"
+#include "ResultImageWriter.h"
+
+#include "GUI/Progress.h"
+
+#include <QCoreApplication>
+
+#include <new>
+#include <vector>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// The green channel in all three channels.
+std::vector<uint16_t> greyFromGreen(const SResultSource& map)
+{
+    std::vector<uint16_t> grey(size_t(map.width) * map.height * 3);
+    for (size_t i = 0; i < grey.size(); i += 3) {
+        grey[i] = grey[i + 1] = grey[i + 2] = map.image[i + 1];
+    }
+    return grey;
+}
+
+}  // namespace
+
+bool CDocuments::saveDepthMap()
+{
+    const QString results = m_pHost->resultsFolder();
+    const QString folder = results.isEmpty() ? readLastSaveSetting("lastDialogPath") : results;
+    QString name = m_pHost->proposedResultFileName();
+    if (name.isEmpty()) {
+        name = tr("MyImage");
+    }
+    QString filter = "TIFF 16-Bit (*.tiff)";
+    const QString filters = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
+    const QString path = m_pHost->askSaveFileName(tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
+                                                  filters, &filter);
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (results.isEmpty()) {
+        writeLastSaveSetting(path, "lastDialogPath", true);
+    }
+    const SResultSource map = m_pHost->seriesDepthMap();
+    m_pHost->openProgressWindow(1, 0);
+    beginProgressLevel(4, false);
+    progressText(4, tr("Tiefenkarte wird gespeichert"), 0);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
+    progressFraction(4, 0.0f);
+    bool written = false;
+    if (map.image && map.width > 0 && map.height > 0) {
+        try {
+            const std::vector<uint16_t> grey = greyFromGreen(map);
+            written = writeResultImage(path, grey.data(), 100, false, map.width, map.height, QString(), nullptr);
+        } catch (const std::bad_alloc&) {
+            progressText(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+        }
+    }
+    progressFraction(4, 1.0f);
+    m_pHost->closeProgressWindow();
+    return written;
+}

@@ -1,0 +1,148 @@
+// Messages from outside (arguments, second starts), drops and plug-in job
+// files: at most one load per message, none while a progress window runs.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+#include "JobFileReader.h"
+#include "MessagePlan.h"
+
+#include "GUI/Progress.h"
+#include "engine/MP_State.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+}  // namespace
+
+void CDocuments::loadJobFile(const QString& path, bool fromStartup)
+{
+    std::printf("%s\nOpen .lif File: %s\n", qPrintable(QString(63, '-')), qPrintable(path));
+    if (!m_pHost->showImportPreparation()) {
+        m_pHost->restoreRawGroupStates();
+    }
+    SJobFile job;
+    QString error;
+    if (!readJobFile(path, &job, &error)) {
+        m_pHost->showWarning(tr("Warnung"), error);
+        return;
+    }
+    m_pHost->bringToFront();
+    if (job.pluginType == QLatin1String("FILTER") && !fromStartup) {
+        m_pHost->showPluginModeMessage(4);
+        return;
+    }
+    m_pHost->countUsage("m_iLIFImports");
+    m_pHost->countUsage("m_iLIFImagesLoaded", int(job.images.size()));
+    loadExposureLatitude(job.images, true);
+    m_pHost->setPluginState(job.pluginType, job.sourcePath, job.exportImage, job.importPath, job.exportPath,
+                            hostApplicationName(job.sourceApplication));
+}
+
+void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)
+{
+    switch (plan.kind) {
+    case EMessageKind::Project:
+        MP_SetSavePrompt(1);
+        std::printf("OpenProject: %s\n", qPrintable(plan.paths.first()));
+        m_pHost->bringToFront();
+        openProject(plan.paths.first());
+        break;
+    case EMessageKind::JobFile:
+        loadJobFile(plan.paths.first(), fromStartup);
+        break;
+    case EMessageKind::OneImage:
+        m_pHost->bringToFront();
+        loadImage(plan.paths.first(), true);
+        if (plan.fromPlugin) {
+            m_pHost->countUsage("m_iImagesFromPlugin");
+        }
+        break;
+    case EMessageKind::Images:
+        if (!m_pHost->showImportPreparation()) {
+            m_pHost->restoreRawGroupStates();
+        }
+        m_pHost->bringToFront();
+        loadExposureLatitude(plan.paths, true);
+        break;
+    case EMessageKind::Nothing:
+        break;
+    }
+}
+
+void CDocuments::interpretReceivedMessage(const QString& message, bool fromStartup)
+{
+    if (currentProgress()) {
+        m_pHost->showLoadRefused();
+        return;
+    }
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    const int raw = MP_GetRawDevelopmentMode();
+    const int prompt = MP_GetSavePrompt();
+    MP_SetSavePrompt(0);
+    const SMessagePlan plan = planMessage(message);
+    bool restoreGroups = false;
+    if (!message.isEmpty()) {
+        const bool preparation = m_pHost->showImportPreparation();
+        if (!preparation) {
+            m_pHost->saveRawGroupStates();
+        }
+        MP_SetRawDevelopmentMode(plan.rawDevelopment || preparation ? 1 : 0);
+        if (!plan.rawDevelopment && !preparation) {
+            m_pHost->uncheckAllRawGroups();
+            restoreGroups = true;
+        }
+        std::printf("Command Line Load:%s\n", qPrintable(message));
+        runMessagePlan(plan, fromStartup);
+    }
+    if (restoreGroups) {
+        m_pHost->restoreRawGroupStates();
+    }
+    MP_SetSavePrompt(prompt);
+    MP_SetRawDevelopmentMode(raw);
+}
+
+void CDocuments::dropPaths(const QStringList& paths)
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    if (currentProgress()) {
+        m_pHost->showLoadRefused();
+        return;
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    m_pHost->bringToFront();
+    if (paths.size() >= 2) {
+        m_pHost->countUsage("m_iDragDropLoadSeries");
+        m_pHost->countUsage("m_iExposureSeriesImagesLoaded", int(paths.size()));
+        m_pHost->countUsage("m_iSeriesHighestImageAmount", int(paths.size()));
+        loadExposureLatitude(paths, true);
+        return;
+    }
+    const QString& path = paths.first();
+    std::printf("%s\n", qPrintable(path));
+    if (isProjectPath(path)) {
+        m_pHost->countUsage("m_iDragDropLoadProject");
+        openProject(path);
+    } else if (path.endsWith(QLatin1String(".lif"))) {
+        interpretReceivedMessage(path, false);
+    } else if (QFileInfo(path).isDir()) {
+        m_pHost->countUsage("m_iDragDropLoadFolder");
+        m_pHost->browseFolderLater(path);
+    } else {
+        m_pHost->countUsage("m_iDragDropLoadImage");
+        loadImage(path, true);
+    }
+}

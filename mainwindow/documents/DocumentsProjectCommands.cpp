@@ -1,0 +1,176 @@
+// The project commands: new, open, example, save, save as, the save
+// question and closing the window.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+#include "LastSaveSettings.h"
+
+#include "GUI/Progress.h"
+#include "app/ProgramInfo.h"
+#include "engine/MP_State.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+const char* const kProjectEnding = ".mirevalProject";
+
+QString projectFilter() { return tr("Mireval Projektdatei") + "(*" + kProjectEnding + ")"; }
+
+}  // namespace
+
+int CDocuments::askSaveProject()
+{
+    if (m_bExampleProject) {
+        return 0;
+    }
+    const int answer = m_pHost->askSaveQuestion();
+    if (answer == 1) {
+        return saveProject() ? 1 : -1;
+    }
+    return answer == 0 ? 0 : -1;
+}
+
+bool CDocuments::newProjectFromAction()
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return false;
+    }
+    return newProject();
+}
+
+bool CDocuments::newProject()
+{
+    m_pHost->closeToolWindows();
+    if (!m_pHost->hasSeries()) {
+        return true;
+    }
+    m_pHost->prepareNewProject();
+    if (MP_GetSavePrompt() && m_pHost->isProjectSaveEnabled() && askSaveProject() == -1) {
+        return false;
+    }
+    m_pHost->stopPresetPreviews();
+    m_bExampleProject = false;
+    m_pHost->clearPluginTexts();
+    m_bFitPending = true;
+    m_pHost->resetForNewProject();
+    m_sProjectPath.clear();
+    m_iUndoLevel = -1;
+    m_iChangesSinceUndo = 0;
+    return true;
+}
+
+// The remembered folder, or the options' projects folder when set.
+QString CDocuments::projectStartFolder() const
+{
+    const QString options = m_pHost->projectsFolder();
+    return options.isEmpty() ? readLastSaveSetting("lastDialogPath") : options;
+}
+
+void CDocuments::openProjectFromAction(const QString& path)
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    openProject(path);
+}
+
+bool CDocuments::openProject(const QString& givenPath)
+{
+    if (m_pHost->hasSeries() && !newProject()) {
+        return false;
+    }
+    QString path = givenPath;
+    if (path.isEmpty()) {
+        path = m_pHost->askProjectFileName(false, tr("Projekt laden"), projectStartFolder(), projectFilter());
+        if (!path.isEmpty() && m_pHost->projectsFolder().isEmpty()) {
+            writeLastSaveSetting(path, "lastDialogPath", true);
+        }
+        m_pHost->countUsage("m_iProjectsLoaded");
+    }
+    if (path.isEmpty()) {
+        return false;
+    }
+    m_sProjectPath = path;
+    return readProjectFile();
+}
+
+void CDocuments::exampleProject(int number)
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    const QString path =
+        Program::programFolderPath() + "/examples/mireval/" + QString::number(number) + kProjectEnding;
+    if (m_pHost->hasSeries() && !newProject()) {
+        return;
+    }
+    m_bExampleProject = true;
+    openProject(path);
+}
+
+bool CDocuments::saveProject()
+{
+    if (m_sProjectPath.isEmpty()) {
+        return saveProjectAs();
+    }
+    if (m_bExampleProject) {
+        m_pHost->showInformation(tr("Projekt überschreiben nicht nöglich"),
+                                 tr("Beispielprojekte können nicht überschrieben werden."));
+        return false;
+    }
+    return writeProjectFile();
+}
+
+bool CDocuments::saveProjectAs()
+{
+    QString name = m_pHost->proposedResultFileName();
+    if (name.isEmpty()) {
+        name = tr("MyProject");
+    }
+    QString path = m_pHost->askProjectFileName(true, tr("Projekt speichern"), projectStartFolder() + "/" + name,
+                                               projectFilter());
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (m_pHost->projectsFolder().isEmpty()) {
+        writeLastSaveSetting(path, "lastDialogPath", true);
+    }
+    if (!path.endsWith(QLatin1String(kProjectEnding), Qt::CaseSensitive)) {
+        path += kProjectEnding;
+    }
+    m_sProjectPath = path;
+    m_pHost->countUsage("m_iProjectsSaved");
+    return writeProjectFile();
+}
+
+bool CDocuments::saveProjectTo(const QString& path)
+{
+    if (!m_pHost->isProjectSaveAsEnabled()) {
+        return false;
+    }
+    m_sProjectPath = path;
+    saveProject();
+    return true;
+}
+
+bool CDocuments::closeEvent()
+{
+    if (MP_GetAnimMode() == 1 || MP_GetBusy() == 1) {
+        return false;
+    }
+    m_pHost->prepareClose();
+    if (!m_pHost->isFilterPluginMode() && MP_GetSavePrompt() && m_pHost->isProjectSaveEnabled() &&
+        askSaveProject() == -1) {
+        return false;
+    }
+    clearUndo();
+    finishCurrentProgress();
+    m_pHost->storeWindowState();
+    return true;
+}

@@ -1,0 +1,78 @@
+// Reading a project into a new series, with the undo history stored in it.
+#include "CDocuments.h"
+
+#include "FolderTree.h"
+#include "IDocumentHost.h"
+#include "ProjectPaths.h"
+
+#include "GUI/Progress.h"
+#include "model/IProject.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// "SaveMode" 0..15 (missing: 3); -1 for anything else.
+int projectSaveMode(const QSettings& settings)
+{
+    if (!settings.contains("SaveMode")) {
+        return 3;
+    }
+    bool ok = false;
+    const int mode = settings.value("SaveMode").toInt(&ok);
+    return ok && mode >= 0 && mode <= 15 ? mode : -1;
+}
+
+}  // namespace
+
+bool CDocuments::refuseProject(const QString& text)
+{
+    m_pHost->showWarning(tr("Warnung"), text);
+    m_sProjectPath.clear();
+    m_pHost->updateWindowTitle();
+    return false;
+}
+
+bool CDocuments::readProjectFile()
+{
+    const SProjectPaths p = projectPaths(m_sProjectPath);
+    const QString data = readableDataFolder(p);
+    if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(data).isDir()) {
+        return refuseProject(tr("Projektdateien unvollständig."));
+    }
+    QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    const int mode = projectSaveMode(settings);
+    std::printf("Loading with Mode: %d\n", mode);
+    if (mode < 0 || settings.value("Version", 0).toInt() > 200) {
+        return refuseProject(tr("Projektdateien sind nicht kompatibel."));
+    }
+    m_iSaveMode = mode;
+    m_pHost->createProjectSeries();
+    m_pHost->openProgressWindow(1, 0);
+    beginProgressLevel(10, false);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+    progressFraction(10, 0.001f);
+    IProject::LoadAll(&settings, data);
+    m_pHost->closeProgressWindow();
+    m_pHost->applyOperatorToSeries();
+    if (m_pHost->seriesExposureCount() <= 0) {
+        m_pHost->newProject();
+        return false;
+    }
+    m_pHost->recomputeSeries();
+    afterImagesLoaded(true, settings.value("PostProcessing", false).toBool(), false);
+    m_pHost->setProjectSaveEnabled(false);
+    if (QFileInfo::exists(data + "/timeline.ini")) {
+        recoverUndo(data);
+    }
+    m_sProjectPath.replace(QLatin1String(kLegacyProjectEnding), QLatin1String(".mirevalProject"));
+    m_pHost->updateWindowTitle();
+    return true;
+}

@@ -1,0 +1,170 @@
+// Undo points: written as complete projects into the per-user folders
+// temp<N> with a preview picture, a thumbnail and their date; read back
+// without losing the history.
+#include "CDocuments.h"
+
+#include "IDocumentHost.h"
+#include "ImageFileSave.h"
+#include "ProjectPaths.h"
+#include "UndoCanvas.h"
+#include "UndoFolders.h"
+
+#include "app/ProgramInfo.h"
+#include "engine/MP_State.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QString nowText()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.date().toString() + " - " + now.time().toString();
+}
+
+// The per-user folder without its closing "/".
+QString undoParentFolder()
+{
+    QString folder = Program::settingsFolderPath();
+    folder.chop(1);
+    return folder;
+}
+
+QByteArray rgb48Bytes(const std::vector<uint16_t>& pixels)
+{
+    QByteArray bytes(int(pixels.size() * 2), 0);
+    std::memcpy(bytes.data(), pixels.data(), size_t(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
+void CDocuments::writeUndoProject(int level)
+{
+    m_sProjectPath = userUndoFolder(level) + "/undo.mirevalProject";
+    const int compression = MP_GetSideFileCompression();
+    const int threads = MP_GetMultithreading();
+    MP_SetSideFileCompression(1);
+    MP_SetMultithreading(1);
+    writeProjectFile();
+    MP_SetSideFileCompression(compression);
+    MP_SetMultithreading(threads);
+}
+
+void CDocuments::writeUndoPictures(int level)
+{
+    const SResultSource image = m_pHost->currentImage();
+    if (!image.image || image.width <= 0 || image.height <= 0) {
+        return;
+    }
+    const QString folder = userUndoFolder(level);
+    const SUndoCanvas layout = undoCanvasLayout(m_pHost->screenWidth(), image.width, image.height);
+    const std::vector<uint16_t> canvas = renderUndoCanvas(layout, image.image, image.width, image.height);
+    writeResultImage(folder + "/undo.pn8", canvas.data(), 98, false, layout.width, layout.height, QString(), nullptr);
+    const QByteArray thumbnail = rgb48Bytes(undoThumbnailOf(canvas, layout));
+    saveBytesToFile(thumbnail, folder + "/undo.dat");
+    const QString when = nowText();
+    m_pHost->addTimelineEntry(thumbnail, kUndoThumbWidth, kUndoThumbHeight, level, when, true);
+    QSettings(folder + "/datetime.ini", QSettings::IniFormat).setValue("datetime", when);
+}
+
+void CDocuments::writeUndoSnapshot()
+{
+    const QString projectPath = m_sProjectPath;
+    const bool saveEnabled = m_pHost->isProjectSaveEnabled();
+    const int undoSave = MP_GetUndoSave();
+    MP_SetUndoSave(0);
+    ++m_iUndoLevel;
+    m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
+    m_iChangesSinceUndo = 2;
+    m_bIsActualProjectUndo = true;
+    writeUndoProject(m_iUndoLevel);
+    m_pHost->setGetUndoEnabled(true);
+    m_pHost->setProjectSaveEnabledState(saveEnabled);
+    writeUndoPictures(m_iUndoLevel);
+    m_pHost->countUsage("m_iUndoSaved");
+    m_bIsActualProjectUndo = false;
+    MP_SetUndoSave(undoSave);
+    m_sProjectPath = projectPath;
+    m_pHost->updateWindowTitle();
+    m_pHost->syncTimelineAction();
+}
+
+void CDocuments::setUndo()
+{
+    writeUndoSnapshot();
+    m_pHost->checkUndoSpace(true);
+}
+
+bool CDocuments::readUndoSnapshot(int level)
+{
+    const QString projectPath = m_sProjectPath;
+    const bool saveEnabled = m_pHost->isProjectSaveEnabled();
+    const QString path = userUndoFolder(level) + "/undo.mirevalProject";
+    const int prompt = MP_GetSavePrompt();
+    const int compression = MP_GetSideFileCompression();
+    MP_SetSavePrompt(0);
+    MP_SetSideFileCompression(1);
+    const int highest = m_pHost->timelineHighestEntry();
+    const int undoLevel = m_iUndoLevel;
+    m_pHost->rememberPluginTexts();
+    newProject();
+    m_pHost->restorePluginTexts();
+    const bool read = openProject(path);
+    m_pHost->setTimelineHighestEntry(highest);
+    m_iUndoLevel = undoLevel;
+    MP_SetSideFileCompression(compression);
+    MP_SetSavePrompt(prompt);
+    m_pHost->setGetUndoEnabled(true);
+    m_pHost->setProjectSaveEnabledState(saveEnabled);
+    m_pHost->countUsage("m_iUndoLoaded");
+    m_sProjectPath = projectPath;
+    m_pHost->updateWindowTitle();
+    m_pHost->updateTimelineTitle();
+    return read;
+}
+
+void CDocuments::getUndo()
+{
+    if (m_iUndoLevel < 0) {
+        return;
+    }
+    m_pHost->keepTimelineEntries();
+    readUndoSnapshot(m_iUndoLevel);
+    deleteUndoPoint(m_iUndoLevel);
+}
+
+bool CDocuments::deleteUndoPoint(int index)
+{
+    QString failed;
+    if (!deleteUndoFolder(index, m_iUndoLevel, &failed)) {
+        m_pHost->showWarning(QCoreApplication::translate("HDRMainWindow", "Warnung"),
+                             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + failed);
+        rebuildTimelineFromDisk();
+        return false;
+    }
+    m_pHost->removeTimelineEntry(index);
+    --m_iUndoLevel;
+    m_pHost->setGetUndoEnabled(m_iUndoLevel >= 0);
+    m_pHost->updateTimelineTitle();
+    m_pHost->syncTimelineAction();
+    return true;
+}
+
+void CDocuments::rebuildTimelineFromDisk()
+{
+    m_pHost->clearTimeline();
+    m_iUndoLevel = lastConsecutiveUndoFolder(undoParentFolder(), kMaxUndoFolders - 1);
+    for (int i = 0; i <= m_iUndoLevel; ++i) {
+        m_pHost->addTimelineEntry(undoThumbnail(userUndoFolder(i)), kUndoThumbWidth, kUndoThumbHeight, i,
+                                  undoDateTime(userUndoFolder(i)), i == m_iUndoLevel);
+    }
+    m_pHost->setGetUndoEnabled(m_iUndoLevel >= 0);
+    m_pHost->updateTimelineTitle();
+    m_pHost->syncTimelineAction();
+}

@@ -1,0 +1,69 @@
+// The undo history stored in a project: copied back into the per-user undo
+// folders and listed in the timeline dock.
+#include "CDocuments.h"
+
+#include "FolderTree.h"
+#include "IDocumentHost.h"
+#include "ProjectPaths.h"
+
+#include "GUI/Progress.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+
+QByteArray undoThumbnail(const QString& undoFolder)
+{
+    QFile file(undoFolder + "/undo.dat");
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.read(kUndoThumbnailBytes);
+    }
+    if (bytes.size() != kUndoThumbnailBytes) {
+        // no or a short thumbnail: mid grey
+        QByteArray grey(kUndoThumbnailBytes, 0);
+        auto* v = reinterpret_cast<uint16_t*>(grey.data());
+        std::fill(v, v + kUndoThumbnailBytes / 2, uint16_t(0x8000));
+        return grey;
+    }
+    return bytes;
+}
+
+QString undoDateTime(const QString& undoFolder)
+{
+    return QSettings(undoFolder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+}
+
+void CDocuments::recoverUndo(const QString& data)
+{
+    m_pHost->stopPresetPreviews();
+    const int stored = QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
+    m_iUndoLevel = lastConsecutiveUndoFolder(data, std::max(stored, -1));
+    if (m_iUndoLevel >= 0) {
+        m_pHost->openTimeline();
+    }
+    m_pHost->openProgressWindow(1, 0);
+    beginProgressLevel(16, false);
+    setProgressTitle(QCoreApplication::translate("HDRMainWindow", "Undo recovery"));
+    progressFraction(16, 0.0f);
+    const float count = float(m_iUndoLevel + 1);
+    for (int i = 0; i <= m_iUndoLevel; ++i) {
+        std::printf("copyDir: %s -> %s\n", qPrintable(undoFolderIn(data, i)), qPrintable(userUndoFolder(i)));
+        removeDir(userUndoFolder(i));
+        copyDir(undoFolderIn(data, i), userUndoFolder(i), true);
+        progressFraction(16, 0.8f * float(i + 1) / count);
+    }
+    m_pHost->clearTimeline();
+    for (int j = 0; j <= m_iUndoLevel; ++j) {
+        m_pHost->addTimelineEntry(undoThumbnail(undoFolderIn(data, j)), kUndoThumbWidth, kUndoThumbHeight, j,
+                                  undoDateTime(undoFolderIn(data, j)), j == m_iUndoLevel);
+        progressFraction(16, 0.8f + 0.2f * float(j + 1) / count);
+    }
+    progressFraction(16, 1.0f);
+    m_pHost->closeProgressWindow();
+    m_pHost->checkUndoSpace(false);
+    m_pHost->restartPresetPreviews();
+}

@@ -1,0 +1,12 @@
+// Copying and deleting folder trees for projects and undo points. Links are
+// never followed: a link inside a tree is copied as a link, removed as a
+// link, and its target is left alone.
+#pragma once
+
+#include <QString>
+
+// False when the source is missing or any entry failed; the copy goes on
+// after a failure.
+bool copyDir(const QString& source, const QString& target, bool overwrite);
+// True for a missing folder; false at the first entry that cannot go.
+bool removeDir(const QString& path);

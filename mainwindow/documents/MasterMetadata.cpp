@@ -1,0 +1,45 @@
+#include "MasterMetadata.h"
+
+#include "IDocumentHost.h"
+#include "ImageMetadata.h"
+
+#include "engine/MP_State.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+FIBITMAP* loadMasterBitmap(const QString& masterPath)
+{
+    if (masterPath.isEmpty()) {
+        return nullptr;
+    }
+    const QByteArray name = QFile::encodeName(masterPath);
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    if (fif == FIF_UNKNOWN) {
+        fif = FreeImage_GetFIFFromFilename(name.constData());
+    }
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        return nullptr;
+    }
+    if (MP_GetTimingLog()) {
+        std::printf("Load Master to CloneMetaData: %s\n", name.constData());
+    }
+    FIBITMAP* master = FreeImage_Load(fif, name.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);
+    FIICCPROFILE* icc = master ? FreeImage_GetICCProfile(master) : nullptr;
+    if (MP_GetTimingLog() && icc && icc->data) {
+        std::printf("ICC Profile in %s -> Size: %ld\n", name.constData(), long(icc->size));
+    }
+    return master;
+}
+
+void copyMasterMetadata(IDocumentHost* host, FIBITMAP* bitmap, FIBITMAP* master)
+{
+    FreeImage_CloneMetadata(bitmap, master);
+    setBitmapDpi(bitmap, 300);
+    const int dpi = host ? host->masterExposureDpi() : 0;
+    if (dpi > 0) {
+        setBitmapDpi(bitmap, dpi);
+    }
+    setProgramMetadata(bitmap);
+}

@@ -1,0 +1,35 @@
+#include "UndoFolders.h"
+
+#include "FolderTree.h"
+#include "ProjectPaths.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+bool deleteUndoFolder(int index, int highest, QString* failed)
+{
+    if (!removeDir(userUndoFolder(index))) {
+        *failed = userUndoFolder(index);
+        return false;
+    }
+    for (int m = index; m < highest; ++m) {
+        if (!QDir().rename(userUndoFolder(m + 1), userUndoFolder(m))) {
+            *failed = userUndoFolder(m + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+int undoPointsToPrune(double usage, double free, int h, int allowed, double minFree)
+{
+    if (!(usage > 0 && free > 0 && (free < minFree || h >= allowed) && h >= 1)) {
+        return -1;
+    }
+    const int excess = h >= allowed ? h - allowed + 1 : 0;
+    if (free < minFree) {
+        return std::max(excess, int((minFree - free) / (usage / double(h + 1))));
+    }
+    return excess;
+}

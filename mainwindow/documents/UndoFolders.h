@@ -1,0 +1,13 @@
+// The per-user undo folders temp0 .. temp<highest> on disk: deleting one
+// renumbers the later ones so that folder i always belongs to entry i.
+#pragma once
+
+#include <QString>
+
+// Deletes temp<index> and renames temp<m + 1> to temp<m> for m = index ..
+// highest - 1. Stops at the first failure and returns false with the
+// folder that failed.
+bool deleteUndoFolder(int index, int highest, QString* failed);
+// How many of the oldest points are to go: -1 for none (see the rule in
+// the timeline); usage and free space in GB, h the highest entry.
+int undoPointsToPrune(double usage, double free, int h, int allowed, double minFree);

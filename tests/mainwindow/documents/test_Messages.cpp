@@ -1,0 +1,109 @@
+#include "FakeDocumentHost.h"
+
+#include "mainwindow/documents/CDocuments.h"
+
+#include "GUI/Progress.h"
+#include "engine/MP_State.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using DocTest::FakeDocumentHost;
+
+namespace {
+
+class Messages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = QDir(dir.path()).canonicalPath();
+        for (const char* name : {"a.png", "b.png", "Bild.png"}) {
+            QFile::copy(MP_TEST_DATA_DIR "/coffee.png", folder + "/" + name);
+        }
+        MP_SetRawDevelopmentMode(0);
+    }
+    void writeJob(const QString& type)
+    {
+        QFile f(folder + "/Data.lif");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString("<General><SourceApplication>ImageEditorHost</SourceApplication>"
+                        "<PluginType>%2</PluginType><ImageCount>1</ImageCount><ImportPath>%1</ImportPath>"
+                        "<SourcePath>NA</SourcePath><ImageList><Image0000>Bild.png</Image0000></ImageList>"
+                        "<ExportPath>%1</ExportPath><ExportImage>Bild_Processed.ppm</ExportImage></General>")
+                    .arg(folder, type)
+                    .toUtf8());
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    FakeDocumentHost host;
+    CDocuments docs{&host};
+};
+
+}  // namespace
+
+TEST_F(Messages, ImagesAndRawGroups)
+{
+    docs.interpretReceivedMessage(folder + "/a.png " + folder + "/b.png", true);
+    EXPECT_EQ(host.loadedPaths, (QStringList{folder + "/a.png", folder + "/b.png"}));
+    // check box off, no switch: groups saved, unchecked, restored; flags back
+    EXPECT_EQ(host.rawGroupCalls, (QStringList{"save", "uncheck", "restore", "restore"}));
+    EXPECT_EQ(MP_GetRawDevelopmentMode(), 0);
+
+    FakeDocumentHost h2;
+    CDocuments d2(&h2);
+    d2.interpretReceivedMessage("-rawdevelopment " + folder + "/a.png", true);
+    EXPECT_EQ(h2.loadedPaths, QStringList{folder + "/a.png"});
+    EXPECT_EQ(h2.rawGroupCalls, QStringList{"save"});
+}
+
+TEST_F(Messages, JobFiles)
+{
+    writeJob("FILTER");
+    docs.interpretReceivedMessage(folder + "/Data.lif", false);  // a filter job from a second start
+    EXPECT_EQ(host.pluginMessages, QList<int>{4});
+    EXPECT_TRUE(host.loadedPaths.isEmpty());
+    EXPECT_TRUE(host.pluginState.isEmpty());
+
+    docs.interpretReceivedMessage(folder + "/Data.lif", true);
+    EXPECT_EQ(host.loadedPaths, QStringList{folder + "/Bild.png"});
+    EXPECT_EQ(host.pluginState, (QStringList{"FILTER", "", "Bild_Processed.ppm", folder, folder, "Photoshop"}));
+
+    // a job naming a foreign folder loads nothing and says why
+    FakeDocumentHost h2;
+    CDocuments d2(&h2);
+    QFile f(folder + "/Data.lif");
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write("<General><ImportPath>/tmp</ImportPath><ImageList><Image0000>x.png</Image0000></ImageList></General>");
+    f.close();
+    d2.interpretReceivedMessage(folder + "/Data.lif", true);
+    EXPECT_TRUE(h2.loadedPaths.isEmpty());
+    EXPECT_EQ(h2.warnings.size(), 1);
+}
+
+TEST_F(Messages, DropsAndRefusals)
+{
+    docs.dropPaths({folder});
+    EXPECT_EQ(host.browsedFolder, folder);
+    docs.dropPaths({folder + "/a.png"});
+    EXPECT_EQ(host.loadedPaths, QStringList{folder + "/a.png"});
+    EXPECT_TRUE(host.counted.contains("m_iDragDropLoadImage"));
+
+    {
+        HDRProgressThread progress(1, 1000000);
+        docs.dropPaths({folder + "/b.png"});
+        docs.interpretReceivedMessage(folder + "/b.png", false);
+        EXPECT_EQ(host.refusals, 2);
+        progress.finish();
+    }
+    EXPECT_EQ(host.loadedPaths, QStringList{folder + "/a.png"});
+
+    host.filterMode = true;
+    docs.dropPaths({folder + "/b.png"});
+    docs.interpretReceivedMessage(folder + "/b.png", false);
+    EXPECT_EQ(host.pluginMessages, (QList<int>{1, 1}));
+}
