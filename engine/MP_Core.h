@@ -169,10 +169,41 @@ inline float MP_SampleToFloat(uint16_t s) { return float(s) * MP_INV65535; }
 
 inline uint16_t MP_StoreSampleUnclamped(float v) { return uint16_t(int32_t(v * 65535.0f)); }
 
+// NaN (from a hostile control) stores as 0.
 inline uint16_t MP_StoreSample(float v)
 {
-    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
     return uint16_t(int32_t(v * 65535.0f));
+}
+
+// ---------------------------------------------------------------------------
+// Float to integer, defined for every input. A control or header value read
+// from a preset or project file may be NaN, infinite or huge, and converting
+// such a value with int32_t(v) is undefined. These give int32_t(v) (truncation
+// toward zero) for every value in range, saturate beyond it and turn NaN into
+// the given neutral value; the clamped form then holds the result to lo..hi
+// (the slider range of a count, radius or iteration number).
+// ---------------------------------------------------------------------------
+inline int32_t MP_FloatToInt(double v, int32_t nanValue = 0)
+{
+    if (!(v == v))
+        return nanValue;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return int32_t(v);
+}
+
+inline int32_t MP_FloatToInt(float v, int32_t nanValue = 0)
+{
+    return MP_FloatToInt(double(v), nanValue);
+}
+
+inline int32_t MP_FloatToIntClamped(double v, int32_t lo, int32_t hi, int32_t nanValue)
+{
+    const int32_t i = MP_FloatToInt(v, nanValue);
+    return i < lo ? lo : (i > hi ? hi : i);
 }
 
 // Size of an image in samples or bytes, computed in 64 bits.

@@ -114,7 +114,8 @@ void MP_calcPixelMandelbrot_Rows2(TaskFuncParams t)
 // Reads the controls into the job context.
 void ReadControls(SMandelbrotJob& c, const MP_Params* p)
 {
-    c.iterations = int32_t(p->p[0][0] * 9984.0f + 16.0f);
+    // The "Iterationen" slider's range, 16..10000 (NaN: the low end).
+    c.iterations = MP_FloatToIntClamped(p->p[0][0] * 9984.0f + 16.0f, 16, 10000, 16);
     const float zoom = (p->p[1][0] * 9900.0f + 100.0f) / 100.0f;
     c.colourOffset = p->p[2][0] * 2.0f;
     const float cr0 = p->p[3][0] * 3.3f - 2.3f;

@@ -71,6 +71,19 @@ void BlurColumns(const uint16_t* temp, uint16_t* dst, int64_t* acc, int32_t w, i
     }
 }
 
+// Whether another pass can change the result. Every pass reads the source:
+// unless the blur runs in place, each further pass repeats the first one
+// exactly; in place, a pass that changed nothing has reached a fixed point.
+// Either way the result is that of all the passes asked for, and a pass
+// count from a hostile block (up to a million) costs no more than it must.
+bool StepAgain(const uint16_t* src, const uint16_t* dst, uint16_t* previous, size_t plane)
+{
+    if (src != dst || !previous || std::memcmp(previous, dst, plane) == 0)
+        return false;
+    std::memcpy(previous, dst, plane);
+    return true;
+}
+
 // Radius trunc(extent / passes) and pass count; both 0 when no pass runs.
 void ReadBlurControls(const MP_Params* p, int32_t* radius, int32_t* passes)
 {
@@ -94,11 +107,17 @@ int32_t MP_calcPixelHDRlinBlurHorVer(int32_t w, int32_t h, uint16_t* src, uint16
     auto* acc = static_cast<int64_t*>(std::malloc(size_t(w) * sizeof(int64_t)));
     const uint64_t tempBytes = uint64_t(w) * uint64_t(h) * bytesPerPixel;
     auto* temp = static_cast<uint16_t*>(std::malloc(size_t(tempBytes)));
-    if (!acc || !temp) {
+    // In place, a copy of the last pass's result finds the fixed point.
+    const size_t plane = size_t(w) * size_t(h) * sizeof(uint16_t);
+    auto* previous = static_cast<uint16_t*>(src == dst && passes > 1 ? std::malloc(plane) : nullptr);
+    if (!acc || !temp || (src == dst && passes > 1 && !previous)) {
         std::free(acc);
         std::free(temp);
+        std::free(previous);
         return MP_OUTOFMEMORY;
     }
+    if (previous)
+        std::memcpy(previous, dst, plane);
     const bool panorama = MP_GetPanoramaMode() != 0;
     for (int32_t pass = 0; pass < passes; ++pass) {
         if (r > kMaxBlurRadius)
@@ -119,7 +138,10 @@ int32_t MP_calcPixelHDRlinBlurHorVer(int32_t w, int32_t h, uint16_t* src, uint16
                 BlurRowClamped(s, out, w, r, t);
         }
         BlurColumns(temp, dst, acc, w, h, r, t);
+        if (!StepAgain(src, dst, previous, plane))
+            break;
     }
+    std::free(previous);
     std::free(acc);
     std::free(temp);
     return MP_SUCCESS;

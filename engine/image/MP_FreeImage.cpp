@@ -45,7 +45,10 @@ uint16_t* engineRow(const SFreeImageContext& c, uint16_t* image, int32_t scanLin
 
 bool matches(FIBITMAP* bitmap, int32_t width, int32_t height, FREE_IMAGE_TYPE type)
 {
-    return bitmap && width > 0 && height > 0 && FreeImage_GetImageType(bitmap) == type &&
+    // A bitmap loaded header-only (FIF_LOAD_NOPIXELS) has its type and size
+    // but no scan lines.
+    return bitmap && width > 0 && height > 0 && FreeImage_HasPixels(bitmap) &&
+           FreeImage_GetImageType(bitmap) == type &&
            FreeImage_GetWidth(bitmap) == unsigned(width) &&
            FreeImage_GetHeight(bitmap) == unsigned(height);
 }

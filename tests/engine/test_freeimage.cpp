@@ -175,3 +175,41 @@ TEST(FreeImageConversionChecks, MismatchedBitmapsAreRefused)
     EXPECT_EQ(MP_RGB48ToFreeImageFloat(4, 4, rgbf.get(), nullptr), MP_ZEROPOINTER);
     EXPECT_EQ(img, std::vector<uint16_t>(4 * 4 * 3, 9));
 }
+
+// A bitmap of the type and size, saved as TIFF and read back header-only.
+Bitmap headerOnly(FREE_IMAGE_TYPE type, int bpp)
+{
+    Bitmap full = allocate(type, 4, 4, bpp);
+    FIMEMORY* mem = FreeImage_OpenMemory();
+    Bitmap header;
+    if (FreeImage_SaveToMemory(FIF_TIFF, full.get(), mem, 0)) {
+        FreeImage_SeekMemory(mem, 0, SEEK_SET);
+        header.reset(FreeImage_LoadFromMemory(FIF_TIFF, mem, FIF_LOAD_NOPIXELS));
+    }
+    FreeImage_CloseMemory(mem);
+    return header;
+}
+
+TEST(FreeImageConversionChecks, BitmapsWithoutPixelsAreRefused)
+{
+    std::vector<uint16_t> img(4 * 4 * 3, 9);
+    struct Case {
+        FREE_IMAGE_TYPE type;
+        int bpp;
+    };
+    for (const Case c : {Case{FIT_RGB16, 48}, Case{FIT_RGBF, 96}, Case{FIT_BITMAP, 24}}) {
+        Bitmap empty = headerOnly(c.type, c.bpp);
+        ASSERT_TRUE(empty) << c.type;
+        ASSERT_EQ(FreeImage_GetImageType(empty.get()), c.type);
+        ASSERT_EQ(FreeImage_GetWidth(empty.get()), 4u);
+        ASSERT_FALSE(FreeImage_HasPixels(empty.get()));
+        FIBITMAP* b = empty.get();
+        const int32_t r = c.type == FIT_RGB16  ? MP_FreeImageRGB16ToRGB48(4, 4, b, 0, img.data())
+                          : c.type == FIT_RGBF ? MP_FreeImageFloatToRGB48(4, 4, b, 0, img.data())
+                                               : MP_FreeImage8ToRGB48(4, 4, b, 0, img.data());
+        EXPECT_EQ(r, MP_ZEROPOINTER) << c.type;
+        if (c.type == FIT_RGBF)
+            EXPECT_EQ(MP_RGB48ToFreeImageFloat(4, 4, b, img.data()), MP_ZEROPOINTER);
+    }
+    EXPECT_EQ(img, std::vector<uint16_t>(4 * 4 * 3, 9));
+}
