@@ -1,15 +1,15 @@
 // Layer blending: the blend setup a kernel worker reads once per call.
 #include "MP_Blend.h"
 
+#include "MP_Controls.h"
+
 MP_BlendSetup MP_GetBlendSetup(const MP_Params* params, int32_t layerRow, int32_t w, int32_t h)
 {
     MP_BlendSetup s;
     if (!params)
         return s;
     if (layerRow >= 0 && layerRow < MP_MAX_PARAMETER) {
-        // Methods outside 0..31 blend like 0; keep the conversion defined.
-        const float m = params->p[layerRow][0];
-        s.method = m > 0.0f && m < float(MP_LAYER_METHOD_COUNT) ? int32_t(m) : 0;
+        s.method = MP_LayerMethodOf(params->p[layerRow][0]);
         s.opacity = params->p[layerRow][1] * 0.01f;
     }
     const MP_GeometryView& v = MP_GetGeometryView();

@@ -1,5 +1,6 @@
 #include "MP_Dispatcher.h"
 
+#include "MP_Controls.h"
 #include "MP_Kernels.h"
 #include "MP_NameMatch.h"
 #include "MP_Progress.h"
@@ -30,6 +31,7 @@ int32_t MP_DispatchKernelInTable(const SKernelTableEntry* table, int32_t count, 
         return MP_ZEROPOINTER;
     if (!name)
         return MP_SUCCESS;
+    MP_HoldHeaderValues(params);
     const size_t length = std::strlen(name);
     int32_t result = MP_SUCCESS;
     for (int32_t i = 0; i < count; ++i) {

@@ -14,12 +14,14 @@ struct SFootprintRows {
 };
 
 // First of -l, -l + step, ... that lands at or after 0 from p.
+// In 64 bits: a loop step or radius from a hostile block may be near the
+// int32 limits.
 inline int32_t MP_WindowFirstInside(int32_t l, int32_t p, int32_t step)
 {
-    const int32_t first = -l;
-    if (p + first >= 0)
-        return first;
-    return first + (-(p + first) + step - 1) / step * step;
+    const int64_t first = -int64_t(l);
+    const int64_t s = step > 0 ? step : 1;
+    const int64_t inside = p + first >= 0 ? first : first + (-(p + first) + s - 1) / s * s;
+    return int32_t(std::clamp<int64_t>(inside, INT32_MIN, INT32_MAX));
 }
 
 // Rows -r..r of the window of row y, cut at the bottom edge; at the top

@@ -251,7 +251,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16
         return MP_SUCCESS;
     // Strength held to the slider's 0..1: beyond it the fixed-point weights
     // leave 14 bits.
-    const float s = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    const float s = MP_Clamp01(params->p[0][0]);
     const float f = params->p[1][0] * params->p[1][0] * 0.15f + 0.001f;
     const float e = params->p[2][0] + 1.0f;
     const size_t pixels = MP_PixelCount(w, h);

@@ -115,7 +115,7 @@ void Daytime_Lut(TaskFuncParams t)
         const float m = MP_cubicSpline(x, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
                                        r[7], r[9], r[11], 1);
         mask[i] = int32_t((m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f) * 32767.0f);
-        g_levelTable[i] = int32_t(float(std::pow(double(x), g)) * 65535.0f);
+        g_levelTable[i] = MP_FloatToInt(float(std::pow(double(x), g)) * 65535.0f);
         contrast[i] = float(std::pow(double(x), q)) * 65535.0f;
     }
 }
@@ -211,8 +211,8 @@ int32_t MP_calcPixelDaytime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
         return MP_SUCCESS;
     // The hour is held to the slider's 0..24 so the hourly tables are never
     // read past their ends.
-    const float hour = std::clamp(params->p[0][0], 0.0f, 1.0f) * 24.0f * 0.9999f;
-    const int32_t i = std::clamp(int32_t(hour), 0, 23);
+    const float hour = MP_Clamp01(params->p[0][0]) * 24.0f * 0.9999f;
+    const int32_t i = MP_FloatToIntClamped(hour, 0, 23, 0);
     const float f = hour - float(i);
     const float level = (1.0f - f) * kDayLevel[i] + f * kDayLevel[i + 1];
     float g = (1.0f - 0.5f * level) * 1.99f + 0.005f;

@@ -77,7 +77,7 @@ void GrainCurve_Lut(TaskFuncParams t)
     MP_FillSplineLut(b, e, wf, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9],
                      q[11]);
     for (int32_t i = b; i < e; ++i)
-        wi[i] = int32_t(wf[i] * 16384.0f);
+        wi[i] = MP_FloatToInt(wf[i] * 16384.0f);
 }
 
 // ---------------------------------------------------------------------------

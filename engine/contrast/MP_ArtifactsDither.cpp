@@ -1,6 +1,7 @@
 #include "MP_ArtifactsDither.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Geometry.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -195,7 +196,7 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     MP_SetProgressTriple(MP_GetProgressHandle(), offset, span);
 
     const uint16_t* F = flat.get();
-    Diffuse(w, h, work.get(), dst, p, int32_t(p->p[3][0]), p->p[3][1] * 0.01f, Q, 128.0f,
+    Diffuse(w, h, work.get(), dst, p, MP_LayerMethodOf(p->p[3][0]), p->p[3][1] * 0.01f, Q, 128.0f,
             0.3f, 0.7f, [F](size_t j, int32_t) { return int32_t(F[j / 3]); });
     return MP_SUCCESS;
 }
@@ -218,7 +219,7 @@ int32_t MP_calcPixelDitherFS(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int
         return MP_OUTOFMEMORY;
     std::memcpy(work, dst, pixels * 6);
     const uint16_t* image = dst;
-    Diffuse(w, h, work, dst, p, int32_t(p->p[1][0]), p->p[1][1] * 0.01f, Q, 512.0f, 1.0f,
+    Diffuse(w, h, work, dst, p, MP_LayerMethodOf(p->p[1][0]), p->p[1][1] * 0.01f, Q, 512.0f, 1.0f,
             0.0f, [image](size_t j, int32_t ch) { return int32_t(image[j + ch]); });
     return MP_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #include "MP_Bloom.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -85,7 +86,7 @@ void BlurGlow(int16_t* mask, int32_t w, int32_t h, float q)
         auto* plane = reinterpret_cast<uint16_t*>(mask);
         MP_BoxBlurPlaneS16Wrap(w, h, plane, plane, 2, 2, block.get());
     } else {
-        MP_BoxBlurS16(int32_t(R), 2, w, h, mask, mask, 2, 2);
+        MP_BoxBlurS16(MP_FloatToInt(R), 2, w, h, mask, mask, 2, 2);
     }
 }
 
@@ -117,7 +118,7 @@ void MP_calcPixelNeonLight_Rows3(TaskFuncParams t)
                                         std::fabs(d.z - a2 * inv));
             const float hh = std::max((1.0f - dist) - 0.4f, 0.0f) / 0.6f;
             const float kk = std::min(hh * hh * hh * hh, 1.0f);
-            c.glow[k] = int16_t(kk * 32767.0f);
+            c.glow[k] = int16_t(MP_FloatToInt(kk * 32767.0f));
         }
 }
 
@@ -148,7 +149,7 @@ int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     const float q = 0.1f * p->p[1][0] + 0.025f;
     for (int32_t ch = 0; ch < 3; ++ch)
         c.colour[ch] = p->p[kColourRow][2 + ch];
-    c.method = int32_t(p->p[kLayerRow][0]);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
     c.width = w;
     c.height = h;
@@ -287,7 +288,7 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.destination = block;
     c.luminance = block + pixels * 3;
     c.original = chromaMap ? chroma.get() : nullptr;
-    c.method = int32_t(p->p[kLayerRow][0]);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
     c.strength = 0.5f * p->p[1][0];
     c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;

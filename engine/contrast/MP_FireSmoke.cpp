@@ -1,6 +1,7 @@
 #include "MP_FireSmoke.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -176,18 +177,23 @@ void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
     c.width = c.imageWidth = w;
     c.height = c.imageHeight = h;
     c.params = p;
-    c.decay = std::sqrt(p->p[1][0]) * spf * 0.01f + 0.989f;
-    c.start = p->p[2][0] / spf * 2.0f * 0.006f + 0.001f;
+    // Decay, light and wind sliders 0..1, a decay of at most 1 and a start
+    // weight of at most MP_STREAK_MAX_START: beyond them the paths' light
+    // outgrows the glow accumulators.
+    c.decay = MP_Clamp01(std::sqrt(MP_Clamp01(p->p[1][0])) * spf * 0.01f + 0.989f);
+    c.start = MP_Clamp01(p->p[2][0]) / spf * 2.0f * 0.006f + 0.001f;
     if (!std::isfinite(c.start))
         c.start = 0.0f;  // no preview scale (pf = 0): no paths instead of infinite light
+    c.start = std::min(c.start, MP_STREAK_MAX_START);
     c.cohesion = (p->p[5][0] + 0.1f) * 0.1f;
-    c.wind = (2.0f * p->p[4][0] - 1.0f) * 1.5f;
-    const float tr = p->p[7][2], tg = p->p[7][3], tb = p->p[7][4];
+    c.wind = (2.0f * MP_Clamp01(p->p[4][0]) - 1.0f) * 1.5f;
+    // Tint components 0..1 (a colour).
+    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]), tb = MP_Clamp01(p->p[7][4]);
     const float n = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
     c.tint[0] = tr / n;
     c.tint[1] = tg / n;
     c.tint[2] = tb / n;
-    c.method = int32_t(p->p[kLayerRow][0]);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
     c.fixed = w < kFixedLimit && h < kFixedLimit;
 }
@@ -309,7 +315,7 @@ int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     MP_StreakPrintStep("%8.2f ms rotate Back\r\n", t0);
 
     NormaliseGlow(c, target);
-    const int32_t ar = int32_t(float(w + h) * 0.2f * std::sqrt(pf));
+    const int32_t ar = MP_FloatToInt(float(w + h) * 0.2f * std::sqrt(pf));
     t0 = MP_GetPerfCounter();
     RunFireMerge(ar > 0 ? MP_calcPixelFire_Rows3 : MP_calcPixelFire_Rows2, c, src, dst,
                  1.0f - 0.5f * a);

@@ -1,6 +1,7 @@
 #include "MP_FlowGather.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Geometry.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
@@ -35,17 +36,19 @@ struct SGatherJob : SStreakJobContext {
 
 SGatherJob g_gather;
 
+// Ten times the longest path at full size.
+constexpr int32_t kMaxGatherSteps = 1000;
+
 const SGatherJob& Gather(const TaskFuncParams& t)
 {
     return *static_cast<const SGatherJob*>(t.context);
 }
 
 // A rescaled slope 32769 + trunc(v), held inside the 16-bit range (extreme
-// cohesion values would otherwise wrap around).
+// cohesion values would otherwise wrap around; NaN gives 32769).
 inline uint16_t RescaledSlope(float v)
 {
-    v = std::clamp(v, -32769.0f, 32766.0f);
-    return uint16_t(32769 + int32_t(v));
+    return uint16_t(32769 + MP_FloatToIntClamped(v, -32769, 32766, 0));
 }
 
 // Rescales the two slope channels so that c - 32767 is the per-step velocity
@@ -282,8 +285,12 @@ void SetUpGather(SGatherJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* 
     c.params = p;
     c.source = src;
     c.cohesion = (p->p[2][0] - 0.5f) * 2.0f;
-    c.length = std::max(1, int32_t(std::sqrt(p->previewscalingfactor) * p->p[1][0] * 100.0f));
-    c.method = int32_t(p->p[kLayerRow][0]);
+    // Length slider 0..1: 100 steps at full size; a hostile preview scale
+    // may not ask for more than kMaxGatherSteps.
+    c.length = MP_FloatToIntClamped(std::sqrt(p->previewscalingfactor) *
+                                        MP_Clamp01(p->p[1][0]) * 100.0f,
+                                    1, kMaxGatherSteps, 1);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
     c.fixed = w < kFixedLimit && h < kFixedLimit;
 }

@@ -259,13 +259,18 @@ void SetControls(SStreakJobContext& k, const MP_Params* p)
 {
     const float pf = PreviewScale(p);
     const float rootPf = std::sqrt(pf);
-    k.decay = std::sqrt(p->p[1][0]) * rootPf * 0.01f + 0.989f;
-    k.start = p->p[2][0] / rootPf * 2.0f * 0.006f + 0.001f;
+    // Decay and light sliders 0..1, a decay of at most 1 and a start weight of
+    // at most kMaxStreakStart (a preview scale near 0): beyond them the
+    // streaks' light outgrows the glow accumulators.
+    k.decay = MP_Clamp01(std::sqrt(MP_Clamp01(p->p[1][0])) * rootPf * 0.01f + 0.989f);
+    k.start = std::min(MP_Clamp01(p->p[2][0]) / rootPf * 2.0f * 0.006f + 0.001f,
+                       MP_STREAK_MAX_START);
     k.original = p->p[3][0];
     k.base = 2.0f * (1.0f - p->p[4][0]) - 1.0f;
     k.cohesion = -MP_Sign(k.base) * (2.0f * p->p[5][0] - 1.0f) * 0.02f;
     k.unrest = 0.02f * p->p[6][0];
-    const float tr = p->p[7][2], tg = p->p[7][3], tb = p->p[7][4];
+    // Tint components 0..1 (a colour).
+    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]), tb = MP_Clamp01(p->p[7][4]);
     const float len = std::sqrt(MP_FMax(tr * tr + tg * tg + tb * tb, 0.001f));
     k.tint[0] = tr / len;
     k.tint[1] = tg / len;

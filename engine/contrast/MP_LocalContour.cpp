@@ -2,6 +2,7 @@
 #include "contrast/MP_LocalContour.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -50,7 +51,7 @@ SWindowControls ReadControls(const MP_Params* params)
     SWindowControls c;
     c.step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
     c.radius = std::max(1, r0 - r0 % c.step);
-    c.method = int32_t(params->p[kLayerRow][0]);
+    c.method = MP_LayerMethodOf(params->p[kLayerRow][0]);
     c.opacity = params->p[kLayerRow][1] * 0.01f;
     return c;
 }

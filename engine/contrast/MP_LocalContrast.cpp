@@ -3,6 +3,7 @@
 #include "contrast/MP_LocalContrast.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -246,7 +247,7 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
         std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
     const int32_t radius = std::max(1, r0 - r0 % step);
     const float k = Strength(params->p[1][0]);
-    const int32_t method = int32_t(params->p[v.layerRow][0]);
+    const int32_t method = MP_LayerMethodOf(params->p[v.layerRow][0]);
     const float opacity = params->p[v.layerRow][1] * 0.01f;
 
     Plane mask(AllocPlane(w, h, 1));

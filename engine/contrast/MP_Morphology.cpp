@@ -1,6 +1,7 @@
 #include "MP_Morphology.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -183,7 +184,7 @@ void DopplerRows(const TaskFuncParams& t)
 
 void ReadLayer(SMorphJob& c, const MP_Params* p)
 {
-    c.method = int32_t(p->p[kLayerRow][0]);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
 }
 

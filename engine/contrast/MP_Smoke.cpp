@@ -1,6 +1,7 @@
 #include "MP_Smoke.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Random.h"
@@ -201,17 +202,21 @@ void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p)
     c.width = c.imageWidth = w;
     c.height = c.imageHeight = h;
     c.params = p;
-    c.decay = std::sqrt(0.5f) * spf * 0.01f + 0.989f;
-    const float d = 1.2f * p->p[2][0];
+    // A decay of at most 1, a density slider of 0..1 and a start weight of at
+    // most MP_STREAK_MAX_START: beyond them the paths' light outgrows the glow
+    // accumulators.
+    c.decay = MP_Clamp01(std::sqrt(0.5f) * spf * 0.01f + 0.989f);
+    const float d = 1.2f * MP_Clamp01(p->p[2][0]);
     c.start = d * d / spf * 2.0f * 0.006f + 0.001f;
     if (!std::isfinite(c.start))
         c.start = 0.0f;  // no preview scale (pf = 0): no paths instead of infinite light
+    c.start = std::min(c.start, MP_STREAK_MAX_START);
     c.cohesion = (p->p[4][0] + 0.1f) * 0.2f;
     c.wind = (2.0f * p->p[3][0] - 1.0f) * 1.5f;
     c.swirl = p->p[5][0] + 0.1f;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.colour[ch] = p->p[7][2 + ch];
-    c.method = int32_t(p->p[kLayerRow][0]);
+        c.colour[ch] = MP_Clamp01(p->p[7][2 + ch]);
+    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
 }
 
@@ -269,7 +274,7 @@ int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     const size_t pixels = MP_PixelCount(w, h);
     SSmokeJob& c = g_smoke;
     SetUpSmoke(c, w, h, p);
-    const float variation = std::clamp(p->p[6][0], 0.0f, 1.0f);
+    const float variation = MP_Clamp01(p->p[6][0]);
     const int32_t variations = int32_t(variation * 100.0f + 9.0f);
     const int32_t s = MP_StreakSmoothRadius(p, p->p[0][0]);
 

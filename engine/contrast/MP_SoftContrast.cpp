@@ -3,6 +3,7 @@
 #include "MP_SoftContrast.h"
 
 #include "MP_Blend.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -281,7 +282,8 @@ void MP_SoftBlurPlane(int16_t* plane, int32_t w, int32_t h, float blurFactor, in
                       bool allowWrap)
 {
     const float longer = float(std::max(w, h));
-    const int32_t r = 2 * int32_t(longer * blurFactor * 0.5f);
+    // Half the radius held so that the radius itself stays an int32.
+    const int32_t r = 2 * MP_FloatToIntClamped(longer * blurFactor * 0.5f, -(1 << 29), 1 << 29, 0);
     if (r < passes)  // per-pass radius 0 (or a negative control): nothing to blur
         return;
     if (allowWrap && MP_GetPanoramaMode() == 1) {
@@ -298,7 +300,7 @@ void MP_SoftBlurPlane(int16_t* plane, int32_t w, int32_t h, float blurFactor, in
 void MP_SoftRunEffect(SSoftJobContext* ctx, MP_Params* params, int32_t layerRow,
                       MP_TaskFunc masked, MP_TaskFunc plain, int32_t progressEvery)
 {
-    ctx->layerType = int32_t(params->p[layerRow][0]);
+    ctx->layerType = MP_LayerMethodOf(params->p[layerRow][0]);
     ctx->opacity = params->p[layerRow][1] * 0.01f;
     const bool useMasked =
         params->geometry_needed != 0 || ctx->layerType > 0 || ctx->opacity < 1.0f;

@@ -28,7 +28,7 @@ inline float MP_SoftOverlay(float a, float f)
 // Curve weight: table entry trunc(L x 65535) modulo 65536.
 inline float MP_SoftCurveWeight(const float* table, float lum)
 {
-    return table[uint32_t(int32_t(lum * 65535.0f)) & 0xFFFFu];
+    return table[uint32_t(MP_FloatToInt(lum * 65535.0f)) & 0xFFFFu];
 }
 
 // Gain of the overlay: D O / (L + 0.001) + (1 - D), negatives to 0.

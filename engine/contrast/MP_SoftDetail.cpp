@@ -204,9 +204,9 @@ void RawGainRows(TaskFuncParams t, Gain gain)
             uint16_t* px = c->destination + j * 3;
             const float r = px[0], g = px[1], b = px[2];
             const float u = gain(r, g, b, j);
-            px[0] = uint16_t(int32_t(std::clamp(u * r, 0.0f, 65535.0f)));
-            px[1] = uint16_t(int32_t(std::clamp(u * g, 0.0f, 65535.0f)));
-            px[2] = uint16_t(int32_t(std::clamp(u * b, 0.0f, 65535.0f)));
+            px[0] = uint16_t(MP_FloatToIntClamped(u * r, 0, 65535, 0));
+            px[1] = uint16_t(MP_FloatToIntClamped(u * g, 0, 65535, 0));
+            px[2] = uint16_t(MP_FloatToIntClamped(u * b, 0, 65535, 0));
         }
 }
 
@@ -231,7 +231,7 @@ inline float GlowChannel(float x, float f, float d, float m)
 // Border value in plane form, complemented for A < 0; held to 0..32767.
 int32_t BorderPlaneValue(float v, bool invert)
 {
-    int32_t q = std::clamp(int32_t(v * 32767.0f), 0, 32767);
+    int32_t q = MP_FloatToIntClamped(v * 32767.0f, 0, 32767, 0);
     return invert ? 32767 - q : q;
 }
 

@@ -40,14 +40,15 @@ inline uint16_t StoreGradient(float v)
 int32_t MP_StreakTableRadius(const MP_Params* params)
 {
     const float pf = params->previewscalingfactor;
-    const int32_t r = int32_t(params->unit_kernel_multiplier * (pf * 25.0f));
+    const int32_t r = MP_FloatToInt(params->unit_kernel_multiplier * (pf * 25.0f));
     return std::clamp(r, 1, MP_STREAK_TABLE_HALF);
 }
 
 int32_t MP_StreakSmoothRadius(const MP_Params* params, float smoothing)
 {
     const float root = std::sqrt(std::max(params->previewscalingfactor, 0.0f));
-    return std::max(0, int32_t(root * smoothing * 25.0f));
+    // Held so that the blur's five-fold radius stays an int32.
+    return MP_FloatToIntClamped(root * smoothing * 25.0f, 0, 1 << 24, 0);
 }
 
 void MP_FillStreakTables(int32_t r)

@@ -41,6 +41,10 @@ struct SStreakJobContext : SFloatPlaneJobContext {  // plane: float luminance, w
 constexpr double MP_STREAK_GLOW_SCALE = 4294967296.0;
 constexpr double MP_STREAK_GLOW_INV_SCALE = 1.0 / 4294967296.0;
 
+// Largest start weight of a streak or flame path (a preview scale of about
+// 1e-12); with a decay of at most 1 the glow sums stay far inside 64 bits.
+constexpr float MP_STREAK_MAX_START = 10000.0f;
+
 // One deposit in accumulator units. Workers may sum the units of several
 // deposits into one value first (integer sums are exact) and add them once.
 inline int64_t MP_StreakGlowUnits(float v) { return int64_t(double(v) * MP_STREAK_GLOW_SCALE); }

@@ -191,7 +191,7 @@ inline void FillCommonEntry(int32_t d, float l)
     s_range[d] = s_range[-d] = d == 0 ? 1000.0f : 1.0f / (l + 0.001f);
     s_dayNight[d] = g_hdrJob.W * (1.0f - std::fabs(g_hdrJob.dn - l)) * s_dayNightFactor;
     const float it = float(std::pow(double(l), double(g_hdrJob.g)));
-    s_lumPower[d] = std::clamp(int32_t(it * 65535.0f), 0, kMaxLevel);
+    s_lumPower[d] = MP_FloatToIntClamped(it * 65535.0f, 0, kMaxLevel, 0);
 }
 
 void QuadricTables(TaskFuncParams tfp)

@@ -172,7 +172,7 @@ void MP_ShowDetailMask_Rows(TaskFuncParams t)
                 geometry ? c.geometryOpacity(x, y, w, c.height, c.geometryRow, c.params) : 1.0f;
             if (!(op > 0.0f))
                 continue;
-            const int64_t k = int64_t(c.gradation[lum[x]] * 16383.0f);
+            const int64_t k = MP_FloatToInt(c.gradation[lum[x]] * 16383.0f);
             const int64_t grey = a * ((k * mask[x]) >> 14);
             for (int ch = 0; ch < 3; ++ch) {
                 const int64_t mixed = ((16384 - a) * px[ch] + grey) >> 14;

@@ -1,6 +1,7 @@
 // Row resamplers of the alignment zoom, weighted by the zoom weight table.
 #include "MP_Resample.h"
 
+#include "MP_Core.h"
 #include "MP_Samplers.h"
 
 #include <algorithm>
@@ -24,8 +25,10 @@ int64_t truncPosition(float v)
 
 int32_t weightOf(const int32_t* z, float v, int64_t i)
 {
+    // A position past the truncation range (or NaN) has a fraction outside
+    // 0..1; its conversion saturates and the index stays in the table.
     const float f = v - float(i);
-    return z[int64_t(f * 65535.0f) & 0xffff];
+    return z[MP_FloatToInt(f * 65535.0f) & 0xffff];
 }
 
 int32_t clampIndex(int64_t i, int32_t n) { return int32_t(std::clamp<int64_t>(i, 0, n - 1)); }

@@ -25,9 +25,14 @@ struct SSize {
 };
 const SSize kSizes[] = {{1, 1}, {1, 7}, {7, 1}, {3, 3}, {17, 5}};
 
-// One kernel run on a copy of the block; false (with a message) when the
-// result is not a known code or the run took longer than the bound.
+// One kernel run on a copy of the block; a message when the result is not
+// a known code or the run took longer than the bound (five times longer
+// under the address sanitizer, which slows every access down).
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kBoundSeconds = 15.0;
+#else
 constexpr double kBoundSeconds = 3.0;
+#endif
 
 std::string runHostile(const std::string& name, int32_t w, int32_t h, const MP_Params& block,
                        const std::string& what)
@@ -41,6 +46,10 @@ std::string runHostile(const std::string& name, int32_t w, int32_t h, const MP_P
     const std::string where = name + " " + std::to_string(w) + "x" + std::to_string(h) + " " + what;
     if (r > 0 || r < MP_NOTBUILT)
         return where + ": result " + std::to_string(r) + "\n";
+    // A kernel that refuses (its buffers cannot be had) fails before its
+    // first pass and leaves the destination as it was.
+    if (r != MP_SUCCESS && a != Image(a.size(), 0x5555))
+        return where + ": refused with result " + std::to_string(r) + " but wrote\n";
     if (seconds > kBoundSeconds)
         return where + ": " + std::to_string(seconds) + " s\n";
     return "";
