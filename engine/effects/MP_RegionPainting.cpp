@@ -68,7 +68,7 @@ bool PaintAccepts(const SRegions& r, const uint16_t* src, const uint16_t* seed, 
 {
     if (y < 0 || y >= r.height || (x = Column(r, x)) < 0 || d >= r.depthLimit || Painted(r, x, y))
         return false;
-    const int32_t e = int32_t(t);
+    const int32_t e = MP_FloatToInt(t);  // an infinite tolerance accepts every pixel
     const uint16_t* p = src + (size_t(y) * r.width + x) * 3;
     for (int32_t ch = 0; ch < 3; ++ch)
         if (std::abs(int32_t(seed[ch]) - int32_t(p[ch])) > e)
@@ -335,8 +335,10 @@ int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     r.label = b.label;
     r.wrap = MP_GetPanoramaMode() != 0;
     r.depthLimit = DepthLimit(*params, params->p[0][0], n);
-    // The start tolerance held to 0 and above, so every seed joins its region.
-    const float t0 = MP_FMax(0.0f, float(params->p[1][0] * 0.6f) * 65535.0f);
+    // The start tolerance held to 0 and above (NaN: 0), so every seed joins
+    // its region; an unlabelled seed would index the sums at -1.
+    const float scaled = float(params->p[1][0] * 0.6f) * 65535.0f;
+    const float t0 = scaled > 0.0f ? scaled : 0.0f;
     std::fill(b.label, b.label + n, -1);
     std::vector<SPaintFrame> stack;
     stack.reserve(size_t(r.depthLimit) + 1);

@@ -2,7 +2,7 @@
 // exposure. Input: width, height (1..24 each), the save-mode bits, a mode
 // byte and the payload; with mode bit 1 the rest is first compressed, so
 // the decoder's filters see hostile pixels inside a well-formed container.
-#include "engine/analysis/MP_SideFileFilter.h"
+#include "engine/analysis/sidefile/MP_SideFileFilter.h"
 #include "MP_Core.h"
 
 #include <cstdlib>
