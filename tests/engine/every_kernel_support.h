@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace every_kernel
-{
+namespace every_kernel {
 
 using Image = std::vector<uint16_t>;
 
@@ -54,8 +53,8 @@ inline MP_Params MidBlock(const char* name)
 
 // Runs a kernel by name into a destination prefilled with `sentinel`.
 inline Image RunByName(const std::string& name, int32_t w, int32_t h, const Image& src,
-                 const MP_Params& controls, uint16_t sentinel, int32_t threads,
-                 int32_t* result = nullptr)
+                       const MP_Params& controls, uint16_t sentinel, int32_t threads,
+                       int32_t* result = nullptr)
 {
     MP_SetThreadCountInternal(threads);
     Image in = src;

@@ -17,7 +17,7 @@ namespace {
 using namespace every_kernel;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const float kHostile[] = {0.0f, 1.0f,   -1.0f, 0.5f,  1e-30f, 1e30f,     -1e30f,
+const float kHostile[] = {0.0f, 1.0f, -1.0f, 0.5f, 1e-30f, 1e30f, -1e30f,
                           NAN,  kInf, -kInf, 2.0f, 100.0f, -0.3f, 123456.7f};
 
 struct SSize {

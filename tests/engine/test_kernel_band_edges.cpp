@@ -21,19 +21,17 @@ const SEdgeCase kCases[] = {{7, 600, 1}, {5, 770, 1}, {3, 1882, 3}, {2, 3000, 6}
 
 // Kernels that work on the destination in place (it holds their input).
 const std::set<std::string> kInPlace = {
-    "MP_calcPixelOriginalBlend",     "MP_calcPixelDeNoiseRecover",
-    "MP_calcPixelSoftContrast",      "MP_calcPixelLuminanceContrast",
-    "MP_calcPixelSoftDetail",        "MP_calcPixelSoftContour",
-    "MP_calcPixelSoftRGBContrast",   "MP_calcPixelSoftBorderlight",
-    "MP_calcPixelRemoveArtifacts",   "MP_calcPixelDitherFS",
-    "MP_calcPixelHDRlinBlurHorVer",
+    "MP_calcPixelOriginalBlend",     "MP_calcPixelDeNoiseRecover",   "MP_calcPixelSoftContrast",
+    "MP_calcPixelLuminanceContrast", "MP_calcPixelSoftDetail",       "MP_calcPixelSoftContour",
+    "MP_calcPixelSoftRGBContrast",   "MP_calcPixelSoftBorderlight",  "MP_calcPixelRemoveArtifacts",
+    "MP_calcPixelDitherFS",          "MP_calcPixelHDRlinBlurHorVer",
 };
 
 // HDR merge weight maps are one 16-bit value per pixel, not three.
 size_t writtenSamples(const std::string& name, int32_t w, int32_t h)
 {
-    const bool weightMap = name.rfind("MP_calcPixelHDR", 0) == 0 ||
-                           name.rfind("MP_calcPixelFastHDR", 0) == 0;
+    const bool weightMap =
+        name.rfind("MP_calcPixelHDR", 0) == 0 || name.rfind("MP_calcPixelFastHDR", 0) == 0;
     return size_t(w) * size_t(h) * (weightMap ? 1 : 3);
 }
 

@@ -7,11 +7,11 @@
 //
 //   <target> [--runs=N] [--seed=S] [--max-len=L] [corpus files or folders...]
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +38,7 @@ struct SRandom {
 };
 
 const uint8_t kInteresting[] = {0x00, 0x01, 0x7f, 0x80, 0xff, 0xfe, '0', '9', '=', '[', ']',
-                                '\n', '\r', ' ', ';', '#', '\\', '"', '-', '.', 'e'};
+                                '\n', '\r', ' ',  ';',  '#',  '\\', '"', '-', '.', 'e'};
 
 void mutateOnce(Bytes& b, SRandom& rng, const std::vector<Bytes>& corpus, size_t maxLen)
 {
@@ -72,12 +72,11 @@ void mutateOnce(Bytes& b, SRandom& rng, const std::vector<Bytes>& corpus, size_t
     case 5:  // copy a range elsewhere
         if (b.size() > 1 && b.size() < maxLen) {
             const size_t from = rng.below(b.size());
-            const size_t n = std::min(1 + rng.below(std::min<size_t>(64, b.size() - from)),
-                                      maxLen - b.size());
+            const size_t n =
+                std::min(1 + rng.below(std::min<size_t>(64, b.size() - from)), maxLen - b.size());
             const Bytes part(b.begin() + std::ptrdiff_t(from),
                              b.begin() + std::ptrdiff_t(from + n));
-            b.insert(b.begin() + std::ptrdiff_t(rng.below(b.size() + 1)), part.begin(),
-                     part.end());
+            b.insert(b.begin() + std::ptrdiff_t(rng.below(b.size() + 1)), part.begin(), part.end());
         }
         break;
     case 6:  // splice with another input

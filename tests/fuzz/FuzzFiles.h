@@ -2,14 +2,13 @@
 // with each input.
 #pragma once
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
-namespace fuzz_files
-{
+namespace fuzz_files {
 
 inline std::string& ScratchStorage()
 {

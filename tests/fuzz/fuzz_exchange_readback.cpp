@@ -14,9 +14,9 @@ int16_t acceptChunk() { return 0; }
 struct SKind {
     int16_t mode, depth, planes;
 };
-const SKind kKinds[] = {{kHostRGBMode, 8, 3},       {kHostRGB48Mode, 16, 3},
-                        {kHostRGB96Mode, 32, 3},    {kHostGrayScaleMode, 8, 1},
-                        {kHostGray16Mode, 16, 1},   {kHostGray32Mode, 32, 1}};
+const SKind kKinds[] = {{kHostRGBMode, 8, 3},     {kHostRGB48Mode, 16, 3},
+                        {kHostRGB96Mode, 32, 3},  {kHostGrayScaleMode, 8, 1},
+                        {kHostGray16Mode, 16, 1}, {kHostGray32Mode, 32, 1}};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Fuzz target: the kernel speed-check file (kernel.ini) read at start-up.
 // Every flag read from it must come out as a defined CPU/device choice.
-#include "engine/opencl/OpenCLManager.h"
 #include "MP_Classify.h"
+#include "engine/opencl/OpenCLManager.h"
 
 #include <QDir>
 #include <QFile>

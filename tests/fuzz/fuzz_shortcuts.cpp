@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         settings.setGroup(QString::fromLatin1(group));
         settings.keySequence(QStringLiteral("openProjectAct"), 0);
         settings.keySequence(QStringLiteral("saveAct"), 0x02000000);
-        const int n = settings.sequenceCount(QString::fromLatin1(group),
-                                             QStringLiteral("openProjectAct"));
+        const int n =
+            settings.sequenceCount(QString::fromLatin1(group), QStringLiteral("openProjectAct"));
         for (int i = -1; i <= n; ++i)
             settings.sequenceAt(QString::fromLatin1(group), QStringLiteral("openProjectAct"), i);
     }

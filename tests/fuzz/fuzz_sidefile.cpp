@@ -2,8 +2,8 @@
 // exposure. Input: width, height (1..24 each), the save-mode bits, a mode
 // byte and the payload; with mode bit 1 the rest is first compressed, so
 // the decoder's filters see hostile pixels inside a well-formed container.
-#include "engine/analysis/sidefile/MP_SideFileFilter.h"
 #include "MP_Core.h"
+#include "engine/analysis/sidefile/MP_SideFileFilter.h"
 
 #include <cstdlib>
 #include <vector>
@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The filters alone, on the raw bytes as pixels.
     std::vector<uint16_t> pixels(size_t(w) * size_t(h) * 3, 0);
-    std::memcpy(pixels.data(), rest.constData(),
-                std::min(pixels.size() * 2, size_t(rest.size())));
+    std::memcpy(pixels.data(), rest.constData(), std::min(pixels.size() * 2, size_t(rest.size())));
     if (MP_DecodeCompressionFilter(pixels.data(), w, h, flags) != MP_SUCCESS)
         std::abort();
     return 0;
