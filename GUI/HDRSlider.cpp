@@ -408,6 +408,8 @@ void HDRSlider::paintEvent(QPaintEvent* event)
         rescaleRadius();
         if (IMainWindowLink* link = mainWindowLink())
             link->setPreviewSubCaption(m_sName);
+        MP_SetSliderPixelValue(float(double(minimum()) +
+                                     double(valueNormalized()) * double(maximum() - minimum())));
     }
     QWidget::paintEvent(event);
 }

@@ -272,6 +272,7 @@ void MP_SetRadiusDisplay(int32_t on) { g_s.radiusDisplay = on; }
 void MP_SetFloatImageSource(int32_t on) { g_s.floatImageSource = on; }
 void MP_SetAnimSliderValue(float v) { g_s.animSliderValue = v; }
 void MP_SetSliderPixelValue(float v) { g_s.sliderPixelValue = v; }
+float MP_GetSliderPixelValue() { return g_s.sliderPixelValue; }
 void MP_SetTextColor(int32_t rgb) { g_s.textColor = rgb; }
 void MP_SetStyleShade(int32_t v) { g_s.styleShade = v; }
 void MP_SetStyleColorMid(int32_t rgb) { g_s.styleColorMid = rgb; }

@@ -151,6 +151,7 @@ void MP_SetRadiusDisplay(int32_t on);
 void MP_SetFloatImageSource(int32_t on);
 void MP_SetAnimSliderValue(float v);
 void MP_SetSliderPixelValue(float v);
+float MP_GetSliderPixelValue();
 void MP_SetTextColor(int32_t rgb);
 void MP_SetStyleShade(int32_t v);
 void MP_SetStyleColorMid(int32_t rgb);

@@ -288,5 +288,8 @@ TEST(HDRSlider, RadiusSliderFollowsKernelMultiplier)
     EXPECT_EQ(s->spinBox()->maximum(), 50);
     EXPECT_EQ(s->defaultValue(), 20);
     EXPECT_EQ(s->value(), 30);
+    // The radius it shows goes to the engine: min + normalised value x (max - min).
+    EXPECT_FLOAT_EQ(MP_GetSliderPixelValue(), 0.0f + s->valueNormalized() * 50.0f);
+    EXPECT_FLOAT_EQ(MP_GetSliderPixelValue(), 30.0f);
     MP_SetUnitKernelMultiplier(saved);
 }
