@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr float kMaxPreviewScale = 16.0f;
+
 float HeldWeight(float w) { return w > 0.0f ? (w < 1.0f ? w : 1.0f) : 0.0f; }
 
 }  // namespace
@@ -23,6 +25,10 @@ void MP_HoldHeaderValues(MP_Params* params)
     params->lumr = r;
     params->lumg = g;
     params->lumb = b;
+    // The preview scale: 1 at full size, 0 for none; NaN counts as full size,
+    // and a scale far above full size (radii and counts grow with it) is cut.
+    const float pf = params->previewscalingfactor;
+    params->previewscalingfactor = pf == pf ? (pf < kMaxPreviewScale ? pf : kMaxPreviewScale) : 1.0f;
 }
 
 int32_t MP_LayerMethodOf(float value)

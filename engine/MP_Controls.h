@@ -10,7 +10,7 @@
 // kernel: the luminance weights each to 0..1 (NaN 0), divided by their sum
 // when that sum is above 1 (the engine keeps them normalised, so in-range
 // weights are untouched) — the 14-bit weighted sums of 16-bit samples then
-// fit 32 bits.
+// fit 32 bits; the preview scale to at most 16 (NaN: 1, full size).
 void MP_HoldHeaderValues(MP_Params* params);
 
 // A layer-row blend method: methods outside 0..31 (NaN included) blend

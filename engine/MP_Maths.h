@@ -14,7 +14,8 @@ inline float MP_Pow(float x, float y) { return std::pow(x, y); }
 inline float MP_FMin(float a, float b) { return b >= a ? a : b; }
 inline float MP_FMax(float a, float b) { return b <= a ? a : b; }
 inline float MP_Sign(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
-inline float MP_ClampF(float x, float lo, float hi) { return lo > x ? lo : (hi < x ? hi : x); }
+// x held to lo..hi; NaN (from a hostile control) gives lo.
+inline float MP_ClampF(float x, float lo, float hi) { return x > lo ? (hi < x ? hi : x) : lo; }
 
 inline int32_t MP_IMin(int32_t a, int32_t b) { return b < a ? b : a; }
 inline int32_t MP_IMax(int32_t a, int32_t b) { return b > a ? b : a; }

@@ -142,7 +142,7 @@ void MP_CalcTMIterMask_Rows(TaskFuncParams t)
         uint16_t* q = c.destination + y * n;
         for (int64_t i = 0; i < n; i += 3) {
             const int64_t index = ((wr * o[i] + wg * o[i + 1] + wb * o[i + 2]) >> 14) & 0xFFFF;
-            const int64_t k = int64_t(mask[index] * 16384.0f);
+            const int64_t k = MP_FloatToInt(mask[index] * 16384.0f);
             for (int64_t ch = 0; ch < 3; ++ch) {
                 const int64_t v = (k * q[i + ch] + (16384 - k) * o[i + ch]) >> 14;
                 q[i + ch] = uint16_t(std::clamp<int64_t>(v, 0, 65535));
