@@ -14,17 +14,9 @@ void MP_HoldHeaderValues(MP_Params* params)
 {
     if (!params)
         return;
-    float r = HeldWeight(params->lumr), g = HeldWeight(params->lumg), b = HeldWeight(params->lumb);
-    const float sum = r + g + b;
-    // Normalised weights sum to 1 within a rounding; only a real excess is divided.
-    if (sum > 1.001f) {
-        r /= sum;
-        g /= sum;
-        b /= sum;
-    }
-    params->lumr = r;
-    params->lumg = g;
-    params->lumb = b;
+    params->lumr = HeldWeight(params->lumr);
+    params->lumg = HeldWeight(params->lumg);
+    params->lumb = HeldWeight(params->lumb);
     // The preview scale: 1 at full size, 0 for none; NaN counts as full size,
     // and a scale far above full size (radii and counts grow with it) is cut.
     const float pf = params->previewscalingfactor;

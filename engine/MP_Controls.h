@@ -7,10 +7,10 @@
 #include "MP_Core.h"
 
 // Holds the header values every kernel reads before the dispatcher runs a
-// kernel: the luminance weights each to 0..1 (NaN 0), divided by their sum
-// when that sum is above 1 (the engine keeps them normalised, so in-range
-// weights are untouched) — the 14-bit weighted sums of 16-bit samples then
-// fit 32 bits; the preview scale to at most 16 (NaN: 1, full size).
+// kernel: the luminance weights each to 0..1 (NaN 0; the engine keeps them
+// normalised, so in-range weights are untouched; weights summing up to 3
+// are summed in 64 bits where 32 would overflow); the preview scale to at
+// most 16 (NaN: 1, full size).
 void MP_HoldHeaderValues(MP_Params* params);
 
 // A layer-row blend method: methods outside 0..31 (NaN included) blend

@@ -162,7 +162,8 @@ void DaytimeRows(TaskFuncParams t)
                 }
             }
             const int32_t xr = int32_t(q[s[0]]), xg = int32_t(q[s[1]]), xb = int32_t(q[s[2]]);
-            const int32_t l = std::clamp((k.wr * xr + k.wg * xg + k.wb * xb) >> 14, 0, 65535);
+            const int32_t l = int32_t(std::clamp<int64_t>(
+                (int64_t(k.wr) * xr + int64_t(k.wg) * xg + int64_t(k.wb) * xb) >> 14, 0, 65535));
             const int32_t m = mask[l];
             const int32_t o[3] = {DaytimeChannel(g_levelTable, xr, m, k.kr),
                                   DaytimeChannel(g_levelTable, xg, m, k.kg),

@@ -61,7 +61,8 @@ struct SPrePassSetup {
 
 inline int32_t WindowLum(const SPrePassSetup& k, const uint16_t* px)
 {
-    return (k.lR * int32_t(px[0]) + k.lG * int32_t(px[1]) + k.lB * int32_t(px[2])) >> 14;
+    // In 64 bits: weights summing above 1 (up to 3) overflow 32.
+    return int32_t((int64_t(k.lR) * px[0] + int64_t(k.lG) * px[1] + int64_t(k.lB) * px[2]) >> 14);
 }
 
 // Sum, count and range of the 14-bit luminances of the 3x3 window of (x, y):

@@ -30,7 +30,9 @@ inline void LumChunk(const uint16_t* __restrict s, uint16_t* __restrict l, int32
                      int32_t wb)
 {
     for (size_t x = 0; x < kLumChunk; ++x)
-        l[x] = ToPlane((wr * s[3 * x] + wg * s[3 * x + 1] + wb * s[3 * x + 2]) >> 14);
+        l[x] = ToPlane(int32_t(std::clamp<int64_t>(
+            (int64_t(wr) * s[3 * x] + int64_t(wg) * s[3 * x + 1] + int64_t(wb) * s[3 * x + 2]) >> 14,
+            -1, 65536)));
 }
 
 __attribute__((target_clones("avx2", "default"))) void LumRow(const uint16_t* s, uint16_t* l,
