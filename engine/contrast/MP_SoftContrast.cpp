@@ -206,9 +206,9 @@ void SoftContrastPlainRows(TaskFuncParams t)
             const float f = float(c->plane[j]) * MP_SOFT_INV32767;
             const float m = MP_SoftCurveWeight(curve, lum);
             const float u = m * MP_SoftGain(d, MP_SoftOverlay(lum, f), lum) + (1.0f - m);
-            px[0] = uint16_t(int32_t(std::min(u * r, 65535.0f)));
-            px[1] = uint16_t(int32_t(std::min(u * g, 65535.0f)));
-            px[2] = uint16_t(int32_t(std::min(u * b, 65535.0f)));
+            px[0] = uint16_t(MP_FloatToInt(std::min(u * r, 65535.0f)));
+            px[1] = uint16_t(MP_FloatToInt(std::min(u * g, 65535.0f)));
+            px[2] = uint16_t(MP_FloatToInt(std::min(u * b, 65535.0f)));
         }
     }
 }

@@ -57,7 +57,7 @@ void MP_CalcLuminancePlaneFloat_Rows(TaskFuncParams t)
     const size_t n0 = size_t(t.begin) * c.width, n1 = size_t(t.end) * c.width;
     const uint16_t* s = c.source;
     for (size_t i = n0; i < n1; ++i)
-        c.plane[i] = float((wr * int32_t(s[3 * i]) + wg * int32_t(s[3 * i + 1]) + wb * int32_t(s[3 * i + 2])) >> 14) *
+        c.plane[i] = float((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] + int64_t(wb) * s[3 * i + 2]) >> 14) *
                      MP_INV65535;
 }
 
