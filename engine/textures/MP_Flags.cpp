@@ -52,7 +52,7 @@ struct SMotivEffect {
     }
 };
 
-SOverlaySpec spec(const MP_Params* params, int32_t base, int32_t span)
+SOverlaySetup overlaySetup(const MP_Params* params, int32_t base, int32_t span)
 {
     return {MP_TextureSlotFromSlider(params->p[0][0], base, span), 3, kLayerRow, kGeometryRow, 4};
 }
@@ -63,7 +63,7 @@ int32_t runMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    const SOverlaySpec s = spec(params, base, span);
+    const SOverlaySetup s = overlaySetup(params, base, span);
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, s))
         return MP_OUTOFMEMORY;
     // Fit: the texture's longer side is cut so that its aspect ratio stays.
@@ -86,7 +86,7 @@ int32_t MP_calcPixelFlags(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     c.f[0] = params->p[1][0];
-    return MP_OverlayRun<SFlagEffect>(c, w, h, src, dst, sbpp, dbpp, params, spec(params, 360, 31));
+    return MP_OverlayRun<SFlagEffect>(c, w, h, src, dst, sbpp, dbpp, params, overlaySetup(params, 360, 31));
 }
 
 int32_t MP_calcPixelMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,

@@ -40,17 +40,17 @@ bool MP_TakeTextureSlot(SOverlayJobContext& c, int32_t slot, int32_t bytesPerPix
 }
 
 bool MP_OverlayBegin(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
-                     int32_t dbpp, MP_Params* params, const SOverlaySpec& spec)
+                     int32_t dbpp, MP_Params* params, const SOverlaySetup& setup)
 {
     if (sbpp != 6 || dbpp != 6 || w < 1 || h < 1)
         return false;
-    if (spec.slot >= 0 && !MP_TakeTextureSlot(c, spec.slot, spec.bytesPerPixel))
+    if (setup.slot >= 0 && !MP_TakeTextureSlot(c, setup.slot, setup.bytesPerPixel))
         return false;
     const uint64_t bytes = uint64_t(MP_PixelCount(w, h)) * 6u;
     auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
-    if (!scratch || MP_PrepareGeometry(w, h, spec.geometryRow, params) != MP_SUCCESS)
+    if (!scratch || MP_PrepareGeometry(w, h, setup.geometryRow, params) != MP_SUCCESS)
         return false;
-    const MP_BlendSetup bs = MP_GetBlendSetup(params, spec.layerRow, w, h);
+    const MP_BlendSetup bs = MP_GetBlendSetup(params, setup.layerRow, w, h);
     c.width = w;
     c.height = h;
     c.params = params;
@@ -58,7 +58,7 @@ bool MP_OverlayBegin(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src,
     c.destination = scratch;
     c.method = bs.method;
     c.opacity = bs.opacity;
-    c.geometryRow = spec.geometryRow;
+    c.geometryRow = setup.geometryRow;
     return true;
 }
 

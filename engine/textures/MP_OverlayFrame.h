@@ -29,6 +29,7 @@
 #include "MP_Core.h"
 #include "MP_Frame.h"
 #include "MP_Maths.h"
+#include "common/MP_SampleHelpers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -67,14 +68,8 @@ inline int32_t MP_LowBits16(int64_t v, int32_t n)
 }
 
 // Index of a value into a 65,536-entry table: trunc(v x 65535) AND 65535,
-// defined for every float (NaN gives the entry of -1e9).
-inline int32_t MP_MaskedTableIndex(float v)
-{
-    float k = v * 65535.0f;
-    k = k > -1.0e9f ? k : -1.0e9f;
-    k = k < 1.0e9f ? k : 1.0e9f;
-    return int32_t(k) & 0xFFFF;
-}
+// defined for every float.
+inline int32_t MP_MaskedTableIndex(float v) { return MP_LowBits16(v * 65535.0f); }
 
 // trunc(v x 65535) with the product in double precision, held to 0..65535
 // (NaN gives 0).
@@ -91,7 +86,7 @@ inline void MP_StoreRGBWide(uint16_t* d, MP_RGB e)
     d[2] = MP_StoreSampleWide(e.b);
 }
 
-struct SOverlaySpec {
+struct SOverlaySetup {
     int32_t slot;           // texture slot, or -1 for none
     int32_t bytesPerPixel;  // expected depth of the slot (3 or 6)
     int32_t layerRow;
@@ -104,7 +99,7 @@ struct SOverlaySpec {
 // method and opacity, and the caller runs its passes; false means -1 before
 // anything was written.
 bool MP_OverlayBegin(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
-                     int32_t dbpp, MP_Params* params, const SOverlaySpec& spec);
+                     int32_t dbpp, MP_Params* params, const SOverlaySetup& setup);
 
 // Whether a kernel's blending worker is needed: its layer method above 0,
 // opacity below 1 or a geometry set prepared for this block and size.
@@ -178,11 +173,11 @@ void MP_OverlayPixelRows(TaskFuncParams t)
 // A whole per-pixel overlay kernel: begin, rows, copy. Returns 0 or -1.
 template <class Effect>
 int32_t MP_OverlayRun(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                      int32_t sbpp, int32_t dbpp, MP_Params* params, const SOverlaySpec& spec)
+                      int32_t sbpp, int32_t dbpp, MP_Params* params, const SOverlaySetup& setup)
 {
-    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, spec))
+    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, setup))
         return MP_OUTOFMEMORY;
     MP_OverlayRunRows(c, MP_OverlayPixelRows<Effect, false>, MP_OverlayPixelRows<Effect, true>, dst,
-                      spec.progressEvery);
+                      setup.progressEvery);
     return MP_SUCCESS;
 }

@@ -151,7 +151,7 @@ template <class Effect>
 int32_t runStructure(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                      MP_Params* params, const SKind& k, SOverlayJobContext& c)
 {
-    const SOverlaySpec s{MP_TextureSlotFromSlider(params->p[0][0], k.base, k.span), 3, k.layerRow,
+    const SOverlaySetup s{MP_TextureSlotFromSlider(params->p[0][0], k.base, k.span), 3, k.layerRow,
                          k.geometryRow, 4};
     c.f[8] = MP_FMin(float(w), float(h));
     return MP_OverlayRun<Effect>(c, w, h, src, dst, sbpp, dbpp, params, s);
@@ -296,7 +296,7 @@ int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_
     c.f[3] = params->p[3][0] - 0.5f;
     c.f[4] = params->p[3][1] - 0.5f;
     c.f[8] = MP_FMin(float(w), float(h));
-    const SOverlaySpec s{MP_TextureSlotFromSlider(params->p[0][0], 33, 6), 3, 4, 5, 4};
+    const SOverlaySetup s{MP_TextureSlotFromSlider(params->p[0][0], 33, 6), 3, 4, 5, 4};
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, s))
         return MP_OUTOFMEMORY;
     TaskFuncParams t;
