@@ -10,7 +10,7 @@
 #include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "engine/MP_Timer.h"
-#include "pending/HDROptionsWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRStatistic.h"
 #include "views/HDRInfoDockWidget.h"

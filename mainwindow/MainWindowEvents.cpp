@@ -2,7 +2,7 @@
 #include "HDRMainWindow.h"
 
 #include "GUI/Controls.h"
-#include "pending/HDROptionsWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // disk space for them runs short.
 #include "HDRMainWindow.h"
 
-#include "pending/HDROptionsWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "pending/HDRTimelineDockWidget.h"
 
 #include "GUI/Progress.h"

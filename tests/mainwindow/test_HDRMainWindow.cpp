@@ -7,7 +7,7 @@
 #include "GUI/Controls.h"
 #include "GUI/RunOnWorker.h"
 #include "app/ProgramInfo.h"
-#include "mainwindow/pending/HDROptionsWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "mainwindow/pending/HDRStatistic.h"
 #include "views/ViewsHost.h"
 

@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "GUI/GuiTestEnvironment.h"
-#include "mainwindow/pending/HDROptionsWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "mainwindow/pending/HDRStatistic.h"
 #include "mainwindow/pending/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
