@@ -19,7 +19,7 @@
 #include "pending/HDRBatchWindow.h"
 #include "pending/HDRBenchmarkWindow.h"
 #include "views/HDRExposureDockWidget.h"
-#include "pending/HDROperatorDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "views/HDRPanoramaView.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetCombineWindow.h"

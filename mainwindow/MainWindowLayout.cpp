@@ -5,7 +5,7 @@
 #include "app/windows/HDRWelcomeWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
-#include "pending/HDROperatorDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"
 #include "pending/HDRStatistic.h"

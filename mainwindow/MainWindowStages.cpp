@@ -4,7 +4,7 @@
 
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
-#include "pending/HDROperatorDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"
 #include "pending/HDRTimelineDockWidget.h"

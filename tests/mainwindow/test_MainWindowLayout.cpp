@@ -5,7 +5,7 @@
 #include "GUI/GuiTestEnvironment.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
-#include "mainwindow/pending/HDROperatorDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "mainwindow/pending/HDRPostProcessingDockWidget.h"
 #include "mainwindow/pending/HDRPresetsDockWidget.h"
 #include "mainwindow/pending/HDRStatistic.h"
