@@ -183,6 +183,14 @@ ACTION_ICONS = (
   + tuple(("UndoLaden%02d" % i, "up", (230, 200 - 10 * i, 90)) for i in range(1, 11)) \
   + (("UndoLaden10p", "up", (255, 90, 90)),)
 
+# The options window's and the HDR operator dock's buttons (32 x 32).
+DIALOG_ICONS = (
+    ("SetDefault", "ring", (230, 200, 90)), ("PfeilRechts", "right", (200, 200, 200)),
+    ("HDRMode1", "halves", (200, 200, 200)), ("HDRMode2", "thirds", (240, 160, 60)),
+    ("KontextMenuToDefault", "ring", (230, 200, 90)), ("PluginSendTo", "right", (120, 220, 140)),
+    ("PluginCancel", "cross", (255, 128, 128)), ("TiefenkarteSpeichern", "down", (120, 200, 240)),
+)
+
 
 def check_box(checked, frame, fill):
     """A 13 x 13 check box: a frame, and a tick when checked."""
@@ -233,6 +241,8 @@ if __name__ == "__main__":
     for i in range(56):
         write(os.path.join(base, "32x32", "Gradient%02d.png" % (i + 1)), 32, gradient(i))
     for name, shape, colour in TOOL_ICONS:
+        write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    for name, shape, colour in DIALOG_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in ACTION_ICONS:
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))

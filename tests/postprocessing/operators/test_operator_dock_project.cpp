@@ -4,6 +4,7 @@
 
 #include "engine/MP_State.h"
 
+#include <QIcon>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -132,4 +133,14 @@ TEST_F(OperatorDockTest, ExportButtonsByHost)
     EXPECT_EQ(MP_GetSavePrompt(), 0);
     EXPECT_EQ(host.calls.last(), "close");
     MP_SetSavePrompt(1);
+}
+
+TEST(OperatorDockIcons, TheButtonsThemeIconsAreShipped)
+{
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    for (const char* name : {"SetDefault", "PfeilRechts", "HDRMode1", "HDRMode2", "KontextMenuToDefault",
+                             "PluginSendTo", "PluginCancel", "TiefenkarteSpeichern"})
+        EXPECT_TRUE(QIcon::hasThemeIcon(QLatin1String(name))) << name;
+    QIcon::setThemeName(theme);
 }
