@@ -20,6 +20,7 @@
 #include "pending/HDRBenchmarkWindow.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "MainWindowOperatorDockHost.h"
 #include "views/HDRPanoramaView.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetCombineWindow.h"
@@ -53,6 +54,7 @@ void HDRMainWindow::createDocks(CStepTimer& timer)
 {
     m_pExposureSeriesDock = named(new HDRExposureDockWidget(tr("Belichtungsreihe"), this), "m_pExposureSeriesDock");
     timer.step(" ms - createExposureDock");
+    new CMainWindowOperatorDockHost(this);
     m_pHDROperatorDock = named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this), "m_pHDROperatorDock");
     timer.step(" ms - createHDROperatorDock");
     m_pExifDock = named(new HDRExifDockwidget(tr("Exif-Informationen"), this), "m_pExifDock");

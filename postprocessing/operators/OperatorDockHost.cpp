@@ -33,17 +33,22 @@ public:
 
     bool ask(QWidget* parent, const QString& title, const QString& text) override
     {
-        const auto tr = [](const char* s) { return QCoreApplication::translate("HDROperatorDockWidget", s); };
-        HDRMessageBox box(parent, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        return box.isAccepted();
+        return askOperatorDockQuestion(parent, title, text);
     }
 };
 
 IOperatorDockHost* g_pInstalledHost = nullptr;
 
 } // namespace
+
+bool askOperatorDockQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    const auto tr = [](const char* s) { return QCoreApplication::translate("HDROperatorDockWidget", s); };
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+    return box.isAccepted();
+}
 
 IOperatorDockHost& operatorDockHost()
 {

@@ -56,6 +56,10 @@ public:
     virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
+// The dock's yes/no question in the program's message box (buttons "Ja"
+// and "Nein"); true for "Ja".
+bool askOperatorDockQuestion(QWidget* parent, const QString& title, const QString& text);
+
 // The installed host, or the neutral one.
 IOperatorDockHost& operatorDockHost();
 void setOperatorDockHost(IOperatorDockHost* host);
