@@ -64,11 +64,20 @@ TEST_F(OptionsWindowTest, ExportNamePartsAndPreview)
 TEST_F(OptionsWindowTest, OwnProgramIsClearedWithAWarning)
 {
     host.program = makeExecutable(dir.filePath("mireval"));
+    const QString link = dir.filePath("link-to-mireval");
+    ASSERT_TRUE(QFile::link(host.program, link));
+    const QString other = makeExecutable(dir.filePath("editor"));
     HDROptionsWindow& w = open();
-    T::editors(w)[1]->setText(host.program);
-    EXPECT_EQ(T::editors(w)[1]->text(), "");
-    ASSERT_EQ(host.warnings.size(), 1);
-    EXPECT_EQ(host.warnings[0], "Unzulässiger Export exe Pfad gefunden");
+    const struct {
+        QString path;
+        bool cleared;
+    } cases[] = {{host.program, true}, {link, true}, {other, false}};
+    for (const auto& c : cases) {
+        host.warnings.clear();
+        T::editors(w)[1]->setText(c.path);
+        EXPECT_EQ(T::editors(w)[1]->text(), c.cleared ? QString() : c.path) << c.path.toStdString();
+        EXPECT_EQ(host.warnings, c.cleared ? QStringList({"Unzulässiger Export exe Pfad gefunden"}) : QStringList());
+    }
 }
 
 TEST_F(OptionsWindowTest, ProgramChooserTakesOnlyPrograms)
