@@ -14,31 +14,31 @@ int integer(const QDomElement& element, const char* attribute)
     return element.attribute(QLatin1String(attribute)).toInt();
 }
 
-SHDRParameterSpec parameterSpec(const QDomElement& element)
+SHDRParameterInfo parameterInfo(const QDomElement& element)
 {
-    SHDRParameterSpec spec;
+    SHDRParameterInfo info;
     const auto text = [&](const char* name) { return element.attribute(QLatin1String(name)); };
-    spec.visible = text("visible") == QLatin1String("1");
-    spec.order = integer(element, "order");
-    spec.type = text("type");
-    spec.style = text("style");
-    spec.tooltip = text("tooltip");
-    spec.name = text("name");
-    spec.low = text("low");
-    spec.high = text("high");
-    spec.unit = text("unit");
-    spec.minimum = integer(element, "min");
-    spec.maximum = integer(element, "max");
-    spec.defaultPosition = text("default").toFloat();
-    spec.grating = integer(element, "grating");
-    return spec;
+    info.visible = text("visible") == QLatin1String("1");
+    info.order = integer(element, "order");
+    info.type = text("type");
+    info.style = text("style");
+    info.tooltip = text("tooltip");
+    info.name = text("name");
+    info.low = text("low");
+    info.high = text("high");
+    info.unit = text("unit");
+    info.minimum = integer(element, "min");
+    info.maximum = integer(element, "max");
+    info.defaultPosition = text("default").toFloat();
+    info.grating = integer(element, "grating");
+    return info;
 }
 
 } // namespace
 
-std::vector<SHDROperatorSpec> readHDROperatorCatalogue(const QString& path)
+std::vector<SHDROperatorInfo> readHDROperatorCatalogue(const QString& path)
 {
-    std::vector<SHDROperatorSpec> operators;
+    std::vector<SHDROperatorInfo> operators;
     QDomDocument document;
     if (readXmlFile(path, QStringLiteral("HDROperators.xml"), &document) != EXmlRead::Parsed)
         return operators;
@@ -46,11 +46,11 @@ std::vector<SHDROperatorSpec> readHDROperatorCatalogue(const QString& path)
          op = op.nextSiblingElement(QStringLiteral("operator"))) {
         if (op.attribute(QStringLiteral("visible")) != QLatin1String("1") || integer(op, "version") > 200)
             continue;
-        SHDROperatorSpec spec{op.attribute(QStringLiteral("name")), op.attribute(QStringLiteral("kernel")), {}};
+        SHDROperatorInfo info{op.attribute(QStringLiteral("name")), op.attribute(QStringLiteral("kernel")), {}};
         for (QDomElement p = op.firstChildElement(QStringLiteral("parameter")); !p.isNull();
              p = p.nextSiblingElement(QStringLiteral("parameter")))
-            spec.parameters.push_back(parameterSpec(p));
-        operators.push_back(std::move(spec));
+            info.parameters.push_back(parameterInfo(p));
+        operators.push_back(std::move(info));
     }
     return operators;
 }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-struct SHDRParameterSpec {
+struct SHDRParameterInfo {
     bool visible = false;  // "visible" is "1"
     int order = 0;         // place on the page
     QString type, style, tooltip, name, low, high, unit;
@@ -16,17 +16,17 @@ struct SHDRParameterSpec {
     int grating = 0;
 };
 
-struct SHDROperatorSpec {
+struct SHDROperatorInfo {
     QString name;  // untranslated
     QString kernel;
     // In document order: the index is the parameter's row in the block.
-    std::vector<SHDRParameterSpec> parameters;
+    std::vector<SHDRParameterInfo> parameters;
 };
 
 // The operators offered ("visible" is "1" and "version" at most 200), in
 // document order. A file that does not parse prints its error line and
 // gives none.
-std::vector<SHDROperatorSpec> readHDROperatorCatalogue(const QString& path);
+std::vector<SHDROperatorInfo> readHDROperatorCatalogue(const QString& path);
 
 // The catalogue the dock reads; tests point it at fixture files.
 QString hdrOperatorCataloguePath();

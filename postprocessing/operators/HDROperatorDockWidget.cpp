@@ -37,7 +37,7 @@ constexpr float kSmoothingValues[] = {0.0f, 0.25f, 0.5f, 0.75f};
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
-    const std::vector<SHDROperatorSpec> operators = readHDROperatorCatalogue(hdrOperatorCataloguePath());
+    const std::vector<SHDROperatorInfo> operators = readHDROperatorCatalogue(hdrOperatorCataloguePath());
     contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
     contentLayout()->setSpacing(5);
     buildExportButtons();
@@ -77,12 +77,12 @@ HDROperatorDockWidget::~HDROperatorDockWidget()
 
 void HDROperatorDockWidget::helpText(QString& text) { text = tr("HDROperatorDockWidget mireval"); }
 
-void HDROperatorDockWidget::buildOperatorList(const std::vector<SHDROperatorSpec>& operators)
+void HDROperatorDockWidget::buildOperatorList(const std::vector<SHDROperatorInfo>& operators)
 {
     m_pOperatorList = new _QListWidgetWithContextMenu(this);
-    for (const SHDROperatorSpec& spec : operators) {
-        auto* item = new QListWidgetItem(catalogueText(spec.name), m_pOperatorList);
-        item->setData(Qt::UserRole, spec.kernel);
+    for (const SHDROperatorInfo& info : operators) {
+        auto* item = new QListWidgetItem(catalogueText(info.name), m_pOperatorList);
+        item->setData(Qt::UserRole, info.kernel);
         if (m_iOperatorCount++ == 0)
             m_pOperatorList->setCurrentItem(item);
     }
@@ -146,18 +146,18 @@ void HDROperatorDockWidget::buildParameterGroup()
     m_pOperatorList->setMouseTracking(true);
 }
 
-void HDROperatorDockWidget::buildPage(int row, const SHDROperatorSpec& spec)
+void HDROperatorDockWidget::buildPage(int row, const SHDROperatorInfo& info)
 {
     auto* page = new QWidget(this);
     m_pParameterStack->addWidget(page);
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    const int count = int(spec.parameters.size());
+    const int count = int(info.parameters.size());
     // Entries past the block's rows have no place in it and get no slider.
     const int entries = std::min(count, int(MP_MAX_PARAMETER));
     for (int place = 0; place < count; ++place) {
         for (int entry = 0; entry < entries; ++entry) {
-            const SHDRParameterSpec& p = spec.parameters[size_t(entry)];
+            const SHDRParameterInfo& p = info.parameters[size_t(entry)];
             if (p.order != place || !p.visible || p.type != QLatin1String("slider"))
                 continue;
             auto* slider = new HDRSlider(page, catalogueText(p.name), catalogueText(p.low), catalogueText(p.high),

@@ -113,11 +113,11 @@ private:
     void buildExportButtons();
     QPushButton* exportButton(const char* icon, const QString& text, const char* toolTip, int height);
     void buildFusionGroup();
-    void buildOperatorList(const std::vector<SHDROperatorSpec>& operators);
+    void buildOperatorList(const std::vector<SHDROperatorInfo>& operators);
     void buildPresetGroup();
     void buildSmoothingGroup();
     void buildParameterGroup();
-    void buildPage(int row, const SHDROperatorSpec& spec);
+    void buildPage(int row, const SHDROperatorInfo& info);
     void buildDeGhostGroup();
     void buildDepthmapGroup();
     void buildDynamicGroup();
