@@ -3,6 +3,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "ChainTestOperators.h"
 #include "FakePostProcessingHost.h"
 #include "KernelRecorder.h"
 
@@ -16,28 +17,6 @@
 #include <vector>
 
 namespace {
-
-SPostProcessingParameter row(int kind, float v0 = 0.0f, float v1 = 0.0f)
-{
-    SPostProcessingParameter parameter;
-    parameter.eType = kind;
-    parameter.pfValues[0] = v0;
-    parameter.pfValues[1] = v1;
-    return parameter;
-}
-
-// An operator with the given slider values, a normal layer and no geometry.
-SPostProcessingOperator op(const char* kernel, std::initializer_list<float> sliders)
-{
-    SPostProcessingOperator o;
-    o.kernel = QString::fromLatin1(kernel);
-    o.name = o.kernel;
-    for (float v : sliders)
-        o.parameters.append(row(eSLIDER, v));
-    o.parameters.append(row(eCOMBO, 0.0f, 100.0f));
-    o.parameters.append(row(eGEO));
-    return o;
-}
 
 class ChainRun : public ::testing::Test {
 protected:
@@ -175,13 +154,7 @@ TEST_F(ChainRun, TonemappingSubPasses)
     fill(64, 64);
     MP_SetTM3d(2);
     CPostProcessing chain;
-    SPostProcessingOperator tm = op("MP_calcPixelTMfattal", {0.5f, 0.65f, 0.25f, 0.5f, 0.3f});
-    SPostProcessingParameter curve = row(eSPLINE, 0.0f, 0.7f);
-    tm.parameters.insert(5, curve);
-    while (tm.parameters.size() < 8)
-        tm.parameters.append(row(eSLIDER));
-    tm.parameters[7] = row(eSPLINE, 0.1f, 0.9f);
-    chain.operators.append(tm);
+    chain.operators.append(fattalOperator());
     chain.Process(64, 64, false);
     ASSERT_EQ(m_recorder.names(),
               QStringList({"MP_calcPixelTMfattal", "MP_calcPixelSubSharpen",

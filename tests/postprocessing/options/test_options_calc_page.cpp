@@ -4,6 +4,11 @@
 #include "OptionsWindowFixture.h"
 
 #include "GUI/HDRSlider.h"
+#include "postprocessing/CPostProcessing.h"
+#include "tests/postprocessing/ChainTestImages.h"
+#include "tests/postprocessing/ChainTestOperators.h"
+#include "tests/postprocessing/FakePostProcessingHost.h"
+#include "tests/postprocessing/KernelRecorder.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,14 +93,43 @@ TEST_F(OptionsWindowTest, SampleRateWarnsAtTheTwoHighest)
     EXPECT_EQ(host.warnings, QStringList({"Achtung: Abtastdichte Stufe 5", "Achtung: Abtastdichte Stufe 6"}));
 }
 
-TEST_F(OptionsWindowTest, ToneMappingIterationsReachTheEngine)
+TEST_F(OptionsWindowTest, ToneMappingIterationsReachTheChain)
 {
     HDROptionsWindow& w = open();
     MP_SetTM3d(7);
     EXPECT_EQ(MP_GetTM3d(), 7);  // the defaults leave the engine's count alone
-    T::tm3d(w)->setValueQuantised(2);
-    emit T::tm3d(w)->valueUpdated();
-    EXPECT_EQ(MP_GetTM3d(), 2);
+
+    FakePostProcessingHost chainHost;
+    setPostProcessingHost(&chainHost);
+    const EngineScope engine(2);
+    constexpr int width = 48, height = 32;
+    const std::vector<uint16_t> ramp = noisyRamp(width, height, 7);
+    const auto run = [&](int iterations, QStringList* names) {
+        T::tm3d(w)->setValueQuantised(iterations);
+        emit T::tm3d(w)->valueUpdated();
+        EXPECT_EQ(MP_GetTM3d(), iterations);
+        CKernelRecorder recorder;
+        recorder.m_bForward = true;
+        EXPECT_TRUE(CPostProcessing::InitBuffer(ramp.data(), QSize(width, height), QSize(width, height), false));
+        CPostProcessing chain;
+        chain.operators.append(fattalOperator());
+        chain.changed = true;
+        EXPECT_EQ(chain.Process(width, height, false), MP_SUCCESS);
+        *names = recorder.names();
+        const uint16_t* result = CPostProcessing::buffer();
+        return std::vector<uint16_t>(result, result + size_t(width) * height * 3);
+    };
+    QStringList plainNames, iteratedNames;
+    const std::vector<uint16_t> plain = run(0, &plainNames);
+    const std::vector<uint16_t> iterated = run(2, &iteratedNames);
+    EXPECT_EQ(plainNames, QStringList({"MP_calcPixelTMfattal"}));
+    EXPECT_EQ(iteratedNames, QStringList({"MP_calcPixelTMfattal", "MP_calcPixelSubSharpen",
+                                          "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
+                                          "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}));
+    EXPECT_NE(plain, iterated);
+    CPostProcessing::FreeBuffers();
+    setPostProcessingHost(nullptr);
+    MP_SetTM3d(0);
 }
 
 TEST_F(OptionsWindowTest, SwitchingSafetyPromptsOffWarns)
