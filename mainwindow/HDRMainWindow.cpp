@@ -1,6 +1,8 @@
 #include "HDRMainWindow.h"
 
+#include "MainWindowTimelineHost.h"
 #include "MainWindowViewsHost.h"
+#include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -62,6 +64,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     CPixmapServer::install(m_pPixmapServer);
     // The image tools see this window from here on.
     m_pViewsHost = std::make_unique<CMainWindowViewsHost>(this);
+    m_pTimelineHost = std::make_unique<CMainWindowTimelineHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     buildSteps(timer, arguments);
@@ -72,6 +75,8 @@ HDRMainWindow::~HDRMainWindow()
     // From here on worker threads get null pixmaps.
     CPixmapServer::install(nullptr);
     m_pViewsHost.reset();
+    if (m_pTimelineDock)
+        m_pTimelineDock->setHost(nullptr);
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;

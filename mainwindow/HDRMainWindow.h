@@ -21,6 +21,7 @@ class CCropWindow;
 class CExposure;
 class CExposureSeries;
 class CGeometryPainter;
+class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
 class CPixmapServer;
 class CPostProcessing;
@@ -70,6 +71,8 @@ class QWidgetAction;
 class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
+    friend class CMainWindowTimelineHost;
+
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
     ~HDRMainWindow() override;
@@ -408,4 +411,5 @@ private:
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
+    std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
 };

@@ -28,7 +28,8 @@
 #include "pending/HDRRAWDevelopmentWindow.h"
 #include "pending/HDRRawformatWindow.h"
 #include "pending/HDRStatisticWindow.h"
-#include "pending/HDRTimelineDockWidget.h"
+#include "documents/HDRTimelineDockWidget.h"
+#include "MainWindowTimelineHost.h"
 #include "views/CCropWindow.h"
 #include "views/CGeometryPainter.h"
 #include "views/HDRExifDockwidget.h"
@@ -136,6 +137,7 @@ void HDRMainWindow::createWindows(CStepTimer& timer)
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     timer.step(" ms - createCompareDock");
     m_pTimelineDock = named(new HDRTimelineDockWidget(tr("Timeline Window"), this), "timeline_window");
+    m_pTimelineDock->setHost(m_pTimelineHost.get());
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     timer.step(" ms - createTimelineDock");

@@ -9,7 +9,7 @@
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"
 #include "pending/HDRStatistic.h"
-#include "pending/HDRTimelineDockWidget.h"
+#include "documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRImagePreview.h"

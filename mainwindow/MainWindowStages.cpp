@@ -7,7 +7,7 @@
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetsDockWidget.h"
-#include "pending/HDRTimelineDockWidget.h"
+#include "documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRImagePreview.h"

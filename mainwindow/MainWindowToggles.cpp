@@ -12,7 +12,7 @@
 #include "pending/HDRRawformatWindow.h"
 #include "pending/HDRStatistic.h"
 #include "pending/HDRStatisticWindow.h"
-#include "pending/HDRTimelineDockWidget.h"
+#include "documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRInfoDockWidget.h"

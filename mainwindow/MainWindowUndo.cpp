@@ -3,7 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "pending/HDRTimelineDockWidget.h"
+#include "documents/HDRTimelineDockWidget.h"
 
 #include "GUI/Progress.h"
 

@@ -9,7 +9,7 @@
 #include "mainwindow/pending/HDRPostProcessingDockWidget.h"
 #include "mainwindow/pending/HDRPresetsDockWidget.h"
 #include "mainwindow/pending/HDRStatistic.h"
-#include "mainwindow/pending/HDRTimelineDockWidget.h"
+#include "mainwindow/documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRInfoDockWidget.h"

@@ -3,16 +3,21 @@
 #include "MainWindowFixture.h"
 
 #include "GUI/GuiTestEnvironment.h"
+#include "app/ProgramInfo.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "mainwindow/pending/HDRStatistic.h"
-#include "mainwindow/pending/HDRTimelineDockWidget.h"
+#include "mainwindow/documents/HDRTimelineDockWidget.h"
+#include "mainwindow/documents/ProjectPaths.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRInfoDockWidget.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -86,23 +91,43 @@ TEST(MainWindowToggles, UndoLevelIcons)
     }
 }
 
-// Pruning by the timeline's count, asked only with the safety prompts on.
+namespace {
+
+// Undo points temp0 .. temp<count - 1> of 1 KB each, with their entries.
+void makeUndoPoints(HDRTimelineDockWidget* timeline, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QDir().mkpath(userUndoFolder(i));
+        QFile file(userUndoFolder(i) + "/undo.dat");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, 'u'));
+        file.close();
+        timeline->addEntry(QByteArray(), 160, 120, i, QString::number(i), true);
+    }
+}
+
+}  // namespace
+
+// Pruning beyond the allowed count (10 in the stored options), asked only
+// with the safety prompts on; a single point is never pruned.
 TEST(MainWindowToggles, CheckUndoSpace)
 {
+    const QString options = Program::settingsFolderPath() + "options.ini";
+    QSettings(options, QSettings::IniFormat).setValue("compression/undoamountindex", 2);
     struct Case {
-        int toPrune;
+        int points;
         bool ask, prompts, answer;
-        int result, pruned, asked;
+        int result, left, asked;
     };
     const Case cases[] = {
-        {0, true, true, true, 0, 0, 0},    {-1, true, true, true, -1, 0, 0},
-        {3, true, true, true, 0, 3, 1},    {3, true, true, false, 0, 0, 1},
-        {3, false, true, false, 0, 3, 0},  {3, true, false, false, 0, 3, 0},
+        {1, true, true, true, -1, 1, 0},   {13, true, true, true, 0, 10, 1},
+        {13, true, true, false, 0, 13, 1}, {13, false, true, false, 0, 10, 0},
+        {13, true, false, false, 0, 10, 0},
     };
     for (const Case& c : cases) {
         CTestMainWindow window;
         auto* timeline = window.findChild<HDRTimelineDockWidget*>();
-        timeline->setUndoPointsToPrune(c.toPrune);
+        makeUndoPoints(timeline, c.points);
         window.m_pOptionsWindow->setSafetyPromptsEnabled(c.prompts);
         int asked = 0;
         HDRMainWindow::setQuestionSeam([&](const QString& title, const QString&) {
@@ -112,22 +137,26 @@ TEST(MainWindowToggles, CheckUndoSpace)
         });
         EXPECT_EQ(window.checkUndoSpace(c.ask), c.result);
         HDRMainWindow::setQuestionSeam(nullptr);
-        EXPECT_EQ(timeline->prunedCount(), c.pruned);
+        EXPECT_EQ(timeline->entryCount(), c.left);
         EXPECT_EQ(asked, c.asked);
+        for (int i = 0; i < c.points; ++i)
+            QDir(userUndoFolder(i)).removeRecursively();
     }
+    QFile::remove(options);
 }
 
 TEST(MainWindowToggles, TimelineActionFollowsTheEntries)
 {
     CTestMainWindow window;
     auto* timeline = window.findChild<HDRTimelineDockWidget*>();
-    timeline->setEntryCount(2);
+    timeline->addEntry(QByteArray(), 160, 120, 0, "a", true);
+    timeline->addEntry(QByteArray(), 160, 120, 1, "b", true);
     window.timelineWindowAct->setEnabled(true);
     window.syncTimelineAction();
     EXPECT_TRUE(window.timelineWindowAct->isChecked());
     window.syncTimelineAction();
     EXPECT_TRUE(window.timelineWindowAct->isChecked());
-    timeline->setEntryCount(0);
+    timeline->clearEntries();
     window.syncTimelineAction();
     EXPECT_FALSE(window.timelineWindowAct->isChecked());
 }
