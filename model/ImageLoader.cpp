@@ -16,36 +16,45 @@
 #include <cstdio>
 #include <cstdlib>
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
+namespace {
 
-void CLoadThread::run()
+// The average luminance of the camera's embedded preview; -1 when the preview
+// or its buffer cannot be had.
+float rawPreviewLuminance(const QByteArray& name)
 {
-    // The file system's own encoding of the name, so that any name opens.
-    const QByteArray name = QFile::encodeName(m_sPath);
+    FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW);
+    if (!preview)
+        return -1.0f;
+    float luminance = -1.0f;
+    const int64_t width = FreeImage_GetWidth(preview), height = FreeImage_GetHeight(preview);
+    auto* buffer = static_cast<uint16_t*>(std::malloc(size_t(width * height * 3) * 2));
+    if (buffer && own_FreeImage_ConvertToRGB16(preview, buffer, false) == 0)
+        luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
+    std::free(buffer);
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+}  // namespace
+
+FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
+{
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-        progressText(1, fileNameFromPath(m_sPath) + QStringLiteral(": ") +
-                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"), 2);
-        return;
-    }
-    if (!m_bLoad) {
-        m_pResult = kCheckedImage;
-        return;
-    }
-    FIBITMAP* bitmap = loadByType(name, format);
-    if (bitmap)
-        m_pResult = modelHost().applyExifOrientation(bitmap);
+    return format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) ? format : FIF_UNKNOWN;
 }
 
-FIBITMAP* CLoadThread::loadByType(const QByteArray& name, FREE_IMAGE_FORMAT format)
+FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminanceOut)
 {
     int flags = 0;
     if (format == FIF_JPEG)
         flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (format == FIF_RAW)
-        measureRawPreview(name);
+    if (format == FIF_RAW) {
+        const float luminance = rawPreviewLuminance(name);
+        if (luminance != -1.0f && rawPreviewLuminanceOut)
+            *rawPreviewLuminanceOut = luminance;
+    }
     QElapsedTimer clock;
     clock.start();
     FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), format == FIF_RAW ? RAW_DEFAULT : flags);
@@ -54,19 +63,25 @@ FIBITMAP* CLoadThread::loadByType(const QByteArray& name, FREE_IMAGE_FORMAT form
     return bitmap;
 }
 
-// The average luminance of the camera's embedded preview; stays -1 when the
-// preview or its buffer cannot be had.
-void CLoadThread::measureRawPreview(const QByteArray& name)
+CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
 {
-    FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW);
-    if (!preview)
+    // The file system's own encoding of the name, so that any name opens.
+    const QByteArray name = QFile::encodeName(m_sPath);
+    const FREE_IMAGE_FORMAT format = readableImageType(name);
+    if (format == FIF_UNKNOWN) {
+        progressText(1, fileNameFromPath(m_sPath) + QStringLiteral(": ") +
+                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"), 2);
         return;
-    const int64_t width = FreeImage_GetWidth(preview), height = FreeImage_GetHeight(preview);
-    auto* buffer = static_cast<uint16_t*>(std::malloc(size_t(width * height * 3) * 2));
-    if (buffer && own_FreeImage_ConvertToRGB16(preview, buffer, false) == 0)
-        m_fRawPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
-    std::free(buffer);
-    FreeImage_Unload(preview);
+    }
+    if (!m_bLoad) {
+        m_pResult = kCheckedImage;
+        return;
+    }
+    FIBITMAP* bitmap = loadImageByType(name, format, &m_fRawPreviewLuminance);
+    if (bitmap)
+        m_pResult = modelHost().applyExifOrientation(bitmap);
 }
 
 CImageLoader::~CImageLoader()

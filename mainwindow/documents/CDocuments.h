@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class IDocumentHost;
+struct FIBITMAP;
 struct SCropData;
 struct SMessagePlan;
 
@@ -114,6 +115,22 @@ public:
     // Asks for a name and writes the series' depth map as a grey picture.
     bool saveDepthMap();
 
+    // The send-to commands: the current external editor, editor 0..3 made
+    // current first, or the chosen family program.
+    void sendResultImageTo();
+    void sendResultImageToEditor(int index);
+    void sendResultImageToOrvik();
+    // The host program of a plug-in job ("FILTER" type: filter mode); shown
+    // by the docks' export buttons.
+    void setImportApplication(const QString& application, const QString& pluginType);
+    const QString& importApplication() const { return m_sImportApplication; }
+    // Sends the full-size result to the editor of the import application.
+    void exportToHostApplication();
+    // Loads a file by its content, then its name; for RAW files the embedded
+    // preview's average luminance goes through the pointer first. Null when
+    // unreadable. Safe on loader threads.
+    static FIBITMAP* loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance);
+
 private:
     QString askSingleImage();
     QStringList askSeriesImages();
@@ -130,6 +147,8 @@ private:
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
+    bool refuseExampleExport();
+    QString sendExtension() const;
 
     IDocumentHost* m_pHost;
     bool m_bFitPending = true;
@@ -140,4 +159,6 @@ private:
     bool m_bExampleProject = false;
     int m_iHighestUndoLevel = -1;
     int m_iChangesSinceUndo = 0;
+    QString m_sImportApplication;
+    QString m_sPluginType;
 };

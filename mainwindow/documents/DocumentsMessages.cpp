@@ -40,8 +40,11 @@ void CDocuments::loadJobFile(const QString& path, bool fromStartup)
     m_pHost->countUsage("m_iLIFImports");
     m_pHost->countUsage("m_iLIFImagesLoaded", int(job.images.size()));
     loadExposureLatitude(job.images, true);
+    const QString application = hostApplicationName(job.sourceApplication);
     m_pHost->setPluginState(job.pluginType, job.sourcePath, job.exportImage, job.importPath, job.exportPath,
-                            hostApplicationName(job.sourceApplication));
+                            application);
+    setImportApplication(application, job.pluginType);
+    m_pHost->updateWindowTitle();
 }
 
 void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)

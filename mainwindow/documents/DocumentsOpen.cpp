@@ -8,6 +8,7 @@
 #include "model/ImageLoader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
@@ -150,4 +151,11 @@ void CDocuments::applyPendingFit()
     if (MP_GetBatchMode() == 0 && m_bFitPending && m_pHost->fitPreviewToScreen()) {
         m_bFitPending = false;
     }
+}
+
+FIBITMAP* CDocuments::loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = readableImageType(name);
+    return format == FIF_UNKNOWN ? nullptr : loadImageByType(name, format, rawPreviewLuminance);
 }

@@ -55,6 +55,7 @@ bool CDocuments::newProject()
     m_pHost->stopPresetPreviews();
     m_bExampleProject = false;
     m_pHost->clearPluginTexts();
+    setImportApplication("none", QString());
     m_bFitPending = true;
     m_pHost->resetForNewProject();
     m_sProjectPath.clear();

@@ -113,8 +113,10 @@ bool CDocuments::readUndoSnapshot(int level)
     const int highest = m_pHost->timelineHighestEntry();
     const int undoLevel = m_iUndoLevel;
     m_pHost->rememberPluginTexts();
+    const QString application = m_sImportApplication, pluginType = m_sPluginType;
     newProject();
     m_pHost->restorePluginTexts();
+    setImportApplication(application, pluginType);
     const bool read = openProject(path);
     m_pHost->setTimelineHighestEntry(highest);
     m_iUndoLevel = undoLevel;

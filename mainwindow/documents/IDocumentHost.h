@@ -208,6 +208,22 @@ public:
     // it could not be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
     virtual void closeMainWindow() = 0;
+    // The options window's four external editors: the current one's path
+    // ("" when it is no executable file), choosing the current one (0..3),
+    // and its program dialog followed by applying and storing the options.
+    virtual QString currentExternalEditorPath() const { return QString(); }
+    virtual void setExternalEditorIndex(int) {}
+    virtual void chooseExternalEditor() {}
+    // The options' format for sending (0 ".tif", 1 ".jpg", 2 ".tiff") and
+    // "external/useoriginalpath".
+    virtual int sendFormatIndex() const { return 2; }
+    virtual bool sendBesideSource() const { return false; }
+    // The "Application" values of the family programs found at start-up and
+    // the family combo box's current index; empty without the combo box.
+    virtual QStringList familyPrograms() const { return QStringList(); }
+    virtual int familyProgramIndex() const { return -1; }
+    // The docks' export buttons for the import application and plug-in type.
+    virtual void showImportApplication(const QString&, const QString&) {}
 
     // Messages, drops and job files.
     // The box "Ladevorgang abgelehnt" (a calculation or load is running).
@@ -219,8 +235,8 @@ public:
     virtual void restoreRawGroupStates() = 0;
     virtual void uncheckAllRawGroups() = 0;
     virtual void bringToFront() = 0;
-    // Stores the job's plug-in texts with the document and sets the import
-    // application (docks' export buttons, window title).
+    // Stores the job's plug-in texts with the document (the import
+    // application follows through CDocuments::setImportApplication).
     virtual void setPluginState(const QString& pluginType, const QString& sourcePath,
                                 const QString& exportImage, const QString& importPath,
                                 const QString& exportPath, const QString& application) = 0;

@@ -47,6 +47,7 @@ struct FakeDocumentHost : IDocumentHost
     QString results, proposedName;
     bool preview = false;
     bool yesAnswer = false;
+    bool togglesFlipPreview = false;  // the preview button switches the mode
     QStringList questions;
     int toggles = 0;
     std::vector<uint16_t> image = std::vector<uint16_t>(8 * 6 * 3, 30000);
@@ -74,7 +75,11 @@ struct FakeDocumentHost : IDocumentHost
         questions << text;
         return yesAnswer;
     }
-    void togglePreviewModeButton() override { ++toggles; }
+    void togglePreviewModeButton() override
+    {
+        ++toggles;
+        preview = togglesFlipPreview ? !preview : preview;
+    }
     SResultSource resultSource() override
     {
         SResultSource s = source;
@@ -305,6 +310,33 @@ struct FakeDocumentHost : IDocumentHost
         return startWorks;
     }
     void closeMainWindow() override { ++closes; }
+
+    // External editors, sending format and family programs.
+    QString editors[4];
+    int editorIndex = 0;
+    QString chosenEditor;  // what the program dialog sets for the current editor
+    int chooseCalls = 0;
+    int sendFormat = 2;
+    bool besideSourceOption = false;
+    QStringList family;
+    int familyIndex = -1;
+    QStringList importShown;  // application + "|" + plug-in type
+
+    QString currentExternalEditorPath() const override { return editors[editorIndex]; }
+    void setExternalEditorIndex(int index) override { editorIndex = index; }
+    void chooseExternalEditor() override
+    {
+        ++chooseCalls;
+        editors[editorIndex] = chosenEditor;
+    }
+    int sendFormatIndex() const override { return sendFormat; }
+    bool sendBesideSource() const override { return besideSourceOption; }
+    QStringList familyPrograms() const override { return family; }
+    int familyProgramIndex() const override { return familyIndex; }
+    void showImportApplication(const QString& application, const QString& type) override
+    {
+        importShown << application + "|" + type;
+    }
 
     // Messages, drops and job files.
     int refusals = 0;

@@ -7,8 +7,11 @@
 #include "engine/MP_State.h"
 
 #include <QFile>
+
+#include <cstring>
 #include <QTemporaryDir>
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 using DocTest::FakeDocumentHost;
@@ -182,4 +185,29 @@ TEST_F(OpenImages, CurveDialogsAndFilterList)
     ASSERT_EQ(filters.size(), 30);
     EXPECT_EQ(filters.first(), "Alle Dateien (*.*)");
     EXPECT_EQ(filters.last(), "others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+}
+
+// The engine's bitmap loading: by content first (a PNG named ".jpg" still
+// loads), null for files that are no picture.
+TEST_F(OpenImages, BitmapByContentThenByName)
+{
+    QFile::copy(MP_TEST_DATA_DIR "/coffee.png", path("really_a_png.jpg"));
+    FIBITMAP* reference = FreeImage_Load(FIF_PNG, QFile::encodeName(path("a.png")).constData(), 0);
+    ASSERT_NE(reference, nullptr);
+    float luminance = -1.0f;
+    FIBITMAP* bitmap = CDocuments::loadImageToFiBitmap(path("really_a_png.jpg"), &luminance);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), FreeImage_GetWidth(reference));
+    EXPECT_EQ(FreeImage_GetHeight(bitmap), FreeImage_GetHeight(reference));
+    EXPECT_EQ(FreeImage_GetBPP(bitmap), FreeImage_GetBPP(reference));
+    EXPECT_EQ(0, std::memcmp(FreeImage_GetBits(bitmap), FreeImage_GetBits(reference),
+                             FreeImage_GetPitch(bitmap) * FreeImage_GetHeight(bitmap)));
+    EXPECT_EQ(luminance, -1.0f);  // no RAW preview to measure
+    FreeImage_Unload(bitmap);
+    FreeImage_Unload(reference);
+
+    QFile::copy(path("notes.txt"), path("notes.png"));
+    for (const char* name : {"notes.txt", "notes.png", "missing.png"}) {
+        EXPECT_EQ(CDocuments::loadImageToFiBitmap(path(name), &luminance), nullptr) << name;
+    }
 }
