@@ -1,6 +1,5 @@
-// Writes a FreeImage bitmap to a file atomically: the bitmap is encoded in
-// memory and the bytes go through QSaveFile, so a failed write leaves any
-// previous file untouched.
+// Writes a FreeImage bitmap to a file atomically: the encoder writes into a
+// QSaveFile, so a failed write leaves any previous file untouched.
 #pragma once
 
 #include <FreeImage.h>

@@ -1,6 +1,7 @@
 #include "FakeDocumentHost.h"
 
 #include "mainwindow/documents/CropFrame.h"
+#include "mainwindow/documents/ImageFileSave.h"
 #include "mainwindow/documents/ImageMetadata.h"
 #include "mainwindow/documents/ResultImageFormats.h"
 #include "mainwindow/documents/ResultImageWriter.h"
@@ -198,6 +199,43 @@ TEST(ResultImageWriter, EachFormatReadsBack)
         }
         FreeImage_Unload(b);
     }
+}
+
+// Files written straight from the encoders hold the same bytes as FreeImage's
+// encoding in memory; the 16-bit PPM is our own encoder.
+TEST(ResultImageWriter, StreamedFilesMatchTheEncoders)
+{
+    QTemporaryDir dir;
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, 7, 5);
+    ASSERT_NE(bitmap, nullptr);
+    for (unsigned y = 0; y < 5; ++y) {
+        auto* row = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned i = 0; i < 21; ++i) {
+            row[i] = uint16_t(y * 13107 + i * 3001 + 0x0102);
+        }
+    }
+    struct SCase
+    {
+        FREE_IMAGE_FORMAT format;
+        int flags;
+        const char* name;
+    };
+    const SCase cases[] = {{FIF_PPMRAW, 0, "a.ppm"}, {FIF_TIFF, TIFF_NONE, "a.tiff"},
+                           {FIF_TIFF, TIFF_LZW, "b.tiff"}, {FIF_PNG, PNG_Z_BEST_SPEED, "a.png"}};
+    for (const SCase& c : cases) {
+        FIMEMORY* memory = FreeImage_OpenMemory();
+        ASSERT_TRUE(FreeImage_SaveToMemory(c.format, bitmap, memory, c.flags));
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        const QByteArray expected(reinterpret_cast<const char*>(data), int(size));
+        FreeImage_CloseMemory(memory);
+        ASSERT_TRUE(saveBitmapToFile(bitmap, c.format, c.flags, dir.filePath(c.name))) << c.name;
+        QFile file(dir.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected) << c.name;
+    }
+    FreeImage_Unload(bitmap);
 }
 
 TEST(ResultImageWriter, JpegQualityAndThumbnail)
