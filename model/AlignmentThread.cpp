@@ -19,7 +19,40 @@ namespace {
 
 uint8_t* workArea(void* work) { return static_cast<uint8_t*>(work); }
 
+int32_t engineScroll(uint8_t* work, const uint16_t* reference, uint16_t* exposure, int32_t width, int32_t height,
+                     float unused, float radius, float* before, float* after, int32_t* x0, int32_t* y0, int32_t* x1,
+                     int32_t* y1, const uint8_t* bitmap)
+{
+    return AlignScroll(work, reference, exposure, width, height, unused, radius, before, after, x0, y0, x1, y1,
+                       bitmap);
+}
+
+int32_t engineRotate(int32_t pass, uint8_t* work, const uint16_t* reference, uint16_t* exposure, int32_t width,
+                     int32_t height, int32_t mode, float quality, float step, float fraction, float* before,
+                     float* after, int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1, const uint8_t* bitmap)
+{
+    return AlignRotate(pass, work, reference, exposure, width, height, mode, quality, step, fraction, before, after,
+                       x0, y0, x1, y1, bitmap);
+}
+
+int32_t engineZoom(int32_t pass, uint8_t* work, const uint16_t* reference, uint16_t* exposure, int32_t width,
+                   int32_t height, int32_t mode, float quality, float step, float fraction, float* before,
+                   float* after, int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1, const uint8_t* bitmap)
+{
+    return AlignZoom(pass, work, reference, exposure, width, height, mode, quality, step, fraction, before, after,
+                     x0, y0, x1, y1, bitmap);
+}
+
+SAlignSearches g_searches{engineScroll, engineRotate, engineZoom};
+
 }  // namespace
+
+void setAlignSearches(const SAlignSearches& searches)
+{
+    g_searches.scroll = searches.scroll ? searches.scroll : engineScroll;
+    g_searches.rotate = searches.rotate ? searches.rotate : engineRotate;
+    g_searches.zoom = searches.zoom ? searches.zoom : engineZoom;
+}
 
 void CAlignmentThread::resetRectangle()
 {
@@ -31,21 +64,21 @@ void CAlignmentThread::resetRectangle()
 
 void CAlignmentThread::alignScroll()
 {
-    m_iResult = AlignScroll(workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fQuality, m_fRadius,
+    m_iResult = g_searches.scroll(workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fQuality, m_fRadius,
                             &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
                             m_pReferenceBitmap);
 }
 
 void CAlignmentThread::alignRotate(int pass)
 {
-    m_iResult = AlignRotate(pass, workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iMode, m_fQuality,
+    m_iResult = g_searches.rotate(pass, workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iMode, m_fQuality,
                             0.1f, m_fMatchFraction, &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight,
                             &m_iBottom, m_pReferenceBitmap);
 }
 
 void CAlignmentThread::alignZoom(int pass)
 {
-    m_iResult = AlignZoom(pass, workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iMode, m_fQuality,
+    m_iResult = g_searches.zoom(pass, workArea(m_pWork), m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iMode, m_fQuality,
                           0.1f, m_fMatchFraction, &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight,
                           &m_iBottom, m_pReferenceBitmap);
 }

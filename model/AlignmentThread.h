@@ -50,6 +50,21 @@ enum EAlignmentJob : int {
     eWRITE_JPEG = 32,
 };
 
+// The engine's three alignment searches as the jobs call them. Tests install
+// their own to control the results; a default-constructed set restores the
+// engine's. Install only while no job runs.
+struct SAlignSearches
+{
+    using Scroll = int32_t (*)(uint8_t*, const uint16_t*, uint16_t*, int32_t, int32_t, float, float, float*, float*,
+                               int32_t*, int32_t*, int32_t*, int32_t*, const uint8_t*);
+    using Turn = int32_t (*)(int32_t, uint8_t*, const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, float, float,
+                             float, float*, float*, int32_t*, int32_t*, int32_t*, int32_t*, const uint8_t*);
+    Scroll scroll = nullptr;
+    Turn rotate = nullptr;
+    Turn zoom = nullptr;
+};
+void setAlignSearches(const SAlignSearches& searches);
+
 class CAlignmentThread : public QThread
 {
 public:

@@ -174,3 +174,86 @@ TEST(AlignmentPool, BufferJobs)
     EXPECT_EQ(read->m_iResult, 0);
     EXPECT_EQ(back, data);
 }
+
+namespace {
+
+// Scripted alignment searches: each call is recorded, widens the rectangle's
+// left edge by one and returns the next scripted result (0 when none is left).
+struct ScriptedSearches
+{
+    static inline std::vector<std::string> calls;
+    static inline std::vector<int32_t> rotations, scrolls;
+    static constexpr int32_t kZoomResult = -3;
+
+    static int32_t next(std::vector<int32_t>& script)
+    {
+        if (script.empty())
+            return 0;
+        const int32_t r = script.front();
+        script.erase(script.begin());
+        return r;
+    }
+    static int32_t scroll(uint8_t*, const uint16_t*, uint16_t*, int32_t, int32_t, float, float, float*, float*,
+                          int32_t* x0, int32_t*, int32_t*, int32_t*, const uint8_t*)
+    {
+        calls.push_back("scroll");
+        ++*x0;
+        return next(scrolls);
+    }
+    static int32_t rotate(int32_t pass, uint8_t*, const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, float, float,
+                          float, float*, float*, int32_t* x0, int32_t*, int32_t*, int32_t*, const uint8_t*)
+    {
+        calls.push_back("rotate " + std::to_string(pass));
+        ++*x0;
+        return next(rotations);
+    }
+    static int32_t zoom(int32_t pass, uint8_t*, const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, float, float,
+                        float, float*, float*, int32_t* x0, int32_t*, int32_t*, int32_t*, const uint8_t*)
+    {
+        calls.push_back("zoom " + std::to_string(pass));
+        ++*x0;
+        return kZoomResult;
+    }
+};
+
+}  // namespace
+
+// The combined alignments (28: rotation first, 29: translation first) stop a
+// search as soon as it brings no improvement (-5); the stored result is the
+// zoom search's, the rectangle set once and widened by every call.
+TEST(AlignmentPool, CombinedAlignmentStopsAtNoImprovement)
+{
+    using Names = std::vector<std::string>;
+    struct SCase
+    {
+        int kind;
+        std::vector<int32_t> rotations, scrolls;
+        Names calls;
+    };
+    const SCase cases[] = {
+        {eALIGN_ROTATE_FIRST, {MP_NOIMPROVEMENT}, {0}, {"rotate 2", "scroll", "scroll", "zoom 2"}},
+        {eALIGN_ROTATE_FIRST, {MP_NOIMPROVEMENT}, {MP_NOIMPROVEMENT}, {"rotate 2", "scroll", "zoom 2"}},
+        {eALIGN_ROTATE_FIRST, {0, MP_NOIMPROVEMENT}, {0}, {"rotate 2", "rotate 3", "scroll", "scroll", "zoom 2"}},
+        {eALIGN_ROTATE_FIRST, {0, 0, 0}, {0}, {"rotate 2", "rotate 3", "rotate 4", "scroll", "scroll", "zoom 2"}},
+        {eALIGN_SCROLL_FIRST, {0}, {0, 0, 0}, {"scroll", "scroll", "scroll", "rotate 2", "zoom 2"}},
+        {eALIGN_SCROLL_FIRST, {0}, {0, MP_NOIMPROVEMENT}, {"scroll", "scroll", "rotate 2", "zoom 2"}},
+    };
+    setAlignSearches({ScriptedSearches::scroll, ScriptedSearches::rotate, ScriptedSearches::zoom});
+    for (const SCase& c : cases) {
+        ScriptedSearches::calls.clear();
+        ScriptedSearches::rotations = c.rotations;
+        ScriptedSearches::scrolls = c.scrolls;
+        CAlignmentThreadPool pool(1);
+        CAlignmentThread* job = pool.AddJob(c.kind);
+        job->m_iPass = 2;
+        job->m_iWidth = 40;
+        job->m_iHeight = 30;
+        job->m_iLeft = 17;  // replaced by the full rectangle first
+        pool.RunAll();
+        EXPECT_EQ(ScriptedSearches::calls, c.calls) << c.kind;
+        EXPECT_EQ(job->m_iResult, ScriptedSearches::kZoomResult) << c.kind;
+        EXPECT_EQ(job->m_iLeft, int(c.calls.size())) << c.kind;
+        EXPECT_EQ(job->m_iRight, 40) << c.kind;
+    }
+    setAlignSearches({});
+}
