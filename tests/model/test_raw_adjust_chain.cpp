@@ -210,6 +210,7 @@ TEST(RawAdjustChain, BrillianceMix)
 TEST(RawAdjustChain, RealKernelsInPlaceEqualSeparate)
 {
     FakeHost host;
+    MP_BuildGlobalTables();  // the kernels' curve and weight tables, as at program start
     Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
     ASSERT_TRUE(photo);
     Bitmap crop(FreeImage_Copy(photo.get(), 200, 100, 360, 220));
@@ -227,4 +228,62 @@ TEST(RawAdjustChain, RealKernelsInPlaceEqualSeparate)
     CalcRAWAdjustOnBuffer(b, &image, w, h, inPlace.data(), inPlace.data(), -1, 0, 1, 1);
     EXPECT_EQ(inPlace, separate);
     EXPECT_NE(separate, source);
+}
+
+// White balance from a colour, the chromatic zoom and the vignette with the
+// engine's kernels: the white balance moves the channels of a photograph
+// apart, the red zoom (about the centre) moves a ramp's sides apart and
+// leaves its middle, the vignette changes the photograph's corners more than
+// its centre.
+TEST(RawAdjustChain, WhiteBalanceChromaticZoomAndVignetteOnAPhoto)
+{
+    FakeHost host;
+    MP_BuildGlobalTables();
+    Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
+    ASSERT_TRUE(photo);
+    Bitmap crop(FreeImage_Copy(photo.get(), 200, 100, 360, 220));
+    CExposure image;
+    ASSERT_TRUE(image.SetImage("kaffee.png", crop.get()));
+    ASSERT_TRUE(image.Load(FreeImage_Clone(crop.get()), -1.0f));
+    const int w = image.m_iWidth, h = image.m_iHeight;
+    const std::vector<uint16_t> source(image.m_pImage, image.m_pImage + size_t(w) * h * 3);
+    auto develop = [&](ERawModuleFloatValue id, float value) {
+        SRawValueBlock b = neutralBlock();
+        b.setValue(id, value);
+        std::vector<uint16_t> out(source.size(), 0);
+        CalcRAWAdjustOnBuffer(b, &image, w, h, source.data(), out.data(), -1, 0, 1, 1);
+        return out;
+    };
+    // mean absolute change of channel c (-1: all) over a square of side s at (x0, y0)
+    auto change = [&](const std::vector<uint16_t>& out, int x0, int y0, int s, int c) {
+        double sum = 0.0;
+        int n = 0;
+        for (int y = y0; y < y0 + s; ++y)
+            for (int x = x0; x < x0 + s; ++x)
+                for (int k = 0; k < 3; ++k)
+                    if (c < 0 || c == k) {
+                        const size_t i = (size_t(y) * w + x) * 3 + k;
+                        sum += std::abs(int(out[i]) - int(source[i]));
+                        ++n;
+                    }
+        return sum / n;
+    };
+    const std::vector<uint16_t> balanced = develop(eWHITEBALANCE_RED, 0.8f);
+    EXPECT_NE(change(balanced, 0, 0, h, 0), change(balanced, 0, 0, h, 2));
+    EXPECT_GT(change(balanced, 0, 0, h, -1), 10.0);
+
+    // the zoom on a horizontal ramp: red moves at the sides, not in the middle
+    std::vector<uint16_t> ramp(size_t(w) * h * 3), zoomed(ramp.size(), 0);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = uint16_t((i / 3 % size_t(w)) * 400);
+    SRawValueBlock b = neutralBlock();
+    b.setValue(eCOLOR_CA_RED, 0.9f);
+    CalcRAWAdjustOnBuffer(b, &image, w, h, ramp.data(), zoomed.data(), -1, 0, 1, 1);
+    auto red = [&](int x, int y) { return int(zoomed[(size_t(y) * w + x) * 3]) - int(ramp[(size_t(y) * w + x) * 3]); };
+    EXPECT_EQ(red(w / 2, h / 2), 0);
+    EXPECT_GT(red(10, h / 2), 50);       // the sides move apart, in opposite directions
+    EXPECT_LT(red(w - 11, h / 2), -50);
+
+    const std::vector<uint16_t> vignette = develop(eDISTORTION_VIGNETTE, 0.1f);
+    EXPECT_GT(change(vignette, 0, 0, 10, -1), 2.0 * change(vignette, w / 2 - 5, h / 2 - 5, 10, -1) + 10.0);
 }
