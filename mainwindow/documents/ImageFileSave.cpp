@@ -29,22 +29,31 @@ long DLL_CALLCONV tellSaveFile(fi_handle handle) { return long(static_cast<QSave
 
 // A binary 16-bit PPM: the header, then the rows top to bottom with
 // big-endian samples (the bytes FreeImage's own PPM encoder writes).
+bool writePpmHeader(QSaveFile& file, unsigned width, unsigned height)
+{
+    const QByteArray header =
+        QByteArray("P6\n") + QByteArray::number(width) + " " + QByteArray::number(height) + "\n65535\n";
+    return file.write(header) == header.size();
+}
+
+bool writePpmRow(QSaveFile& file, const uint16_t* samples, std::vector<unsigned char>& row)
+{
+    for (size_t i = 0; i < row.size() / 2; ++i) {
+        row[2 * i] = static_cast<unsigned char>(samples[i] >> 8);
+        row[2 * i + 1] = static_cast<unsigned char>(samples[i] & 0xFF);
+    }
+    return file.write(reinterpret_cast<const char*>(row.data()), qint64(row.size())) == qint64(row.size());
+}
+
 bool writePpm16(QSaveFile& file, FIBITMAP* bitmap)
 {
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
-    const QByteArray header = QByteArray("P6\n") + QByteArray::number(width) + " " + QByteArray::number(height) +
-                              "\n65535\n";
-    if (file.write(header) != header.size()) {
+    if (!writePpmHeader(file, width, height)) {
         return false;
     }
     std::vector<unsigned char> row(size_t(width) * 6);
     for (unsigned y = height; y-- > 0;) {
-        const auto* source = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, int(y)));
-        for (size_t i = 0; i < size_t(width) * 3; ++i) {
-            row[2 * i] = static_cast<unsigned char>(source[i] >> 8);
-            row[2 * i + 1] = static_cast<unsigned char>(source[i] & 0xFF);
-        }
-        if (file.write(reinterpret_cast<const char*>(row.data()), qint64(row.size())) != qint64(row.size())) {
+        if (!writePpmRow(file, reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, int(y))), row)) {
             return false;
         }
     }
@@ -96,6 +105,29 @@ bool saveBitmapToFile(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags, con
     if (!encode(*file, bitmap, format, flags)) {
         file->cancelWriting();
         return false;
+    }
+    return file->commit();
+}
+
+bool savePpm16ToFile(const uint16_t* image, int width, int height, const QString& path,
+                     const std::function<void(int row)>& rowDone)
+{
+    if (!image || width <= 0 || height <= 0) {
+        return false;
+    }
+    std::unique_ptr<QSaveFile> file(openTarget(path));
+    if (!file || !writePpmHeader(*file, unsigned(width), unsigned(height))) {
+        return false;
+    }
+    std::vector<unsigned char> row(size_t(width) * 6);
+    for (int y = 0; y < height; ++y) {
+        if (rowDone) {
+            rowDone(y);
+        }
+        if (!writePpmRow(*file, image + size_t(y) * size_t(width) * 3, row)) {
+            file->cancelWriting();
+            return false;
+        }
     }
     return file->commit();
 }

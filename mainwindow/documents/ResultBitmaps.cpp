@@ -4,16 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
 void reportRow(int y, int height, bool progress)
 {
     if (progress && y % (height / 20 + 1) == 0) {
         progressFraction(4, float(y) / float(height) * 0.5f);
     }
 }
-
-}  // namespace
 
 FIBITMAP* makeBitmap8(const uint16_t* image, int width, int height, bool progress)
 {

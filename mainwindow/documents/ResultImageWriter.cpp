@@ -63,6 +63,21 @@ void addThumbnail(FIBITMAP* bitmap)
     }
 }
 
+// A 16-bit PPM carries neither metadata nor a thumbnail: its rows go to the
+// file without a bitmap in between.
+bool writePpm(const QString& target, const uint16_t* image, int width, int height, const SResultFormat& format)
+{
+    const bool written = savePpm16ToFile(image, width, height, resultFileName(target, format),
+                                         [height](int y) { reportRow(y, height, true); });
+    progressMessage(4, target + " " + tr(format.message), 0, 0.5f);
+    if (!written) {
+        progressText(4, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+        return false;
+    }
+    progressMessage(4, tr("Speichern erfolgreich"), 0, 1.0f);
+    return true;
+}
+
 }  // namespace
 
 bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* image, unsigned quality,
@@ -86,6 +101,9 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
         image = cut.pixels.data();
         width = cut.width;
         height = cut.height;
+    }
+    if (format->format == FIF_PPMRAW && format->depth == EResultDepth::Bits16) {
+        return writePpm(target, image, width, height, *format);
     }
     const BitmapPtr master(format->master ? loadMasterBitmap(masterPath) : nullptr);
     const BitmapPtr bitmap = convert(host, *format, image, width, height, blend && !crop);

@@ -3,6 +3,7 @@
 #include "mainwindow/documents/CropFrame.h"
 #include "mainwindow/documents/ImageFileSave.h"
 #include "mainwindow/documents/ImageMetadata.h"
+#include "mainwindow/documents/ResultBitmaps.h"
 #include "mainwindow/documents/ResultImageFormats.h"
 #include "mainwindow/documents/ResultImageWriter.h"
 
@@ -236,6 +237,25 @@ TEST(ResultImageWriter, StreamedFilesMatchTheEncoders)
         EXPECT_EQ(file.readAll(), expected) << c.name;
     }
     FreeImage_Unload(bitmap);
+
+    // the result writer's PPM goes without a bitmap: the same bytes as through one
+    std::vector<uint16_t> image(7 * 5 * 3);
+    for (size_t i = 0; i < image.size(); ++i) {
+        image[i] = uint16_t(i * 2731 + 0x0304);
+    }
+    FIBITMAP* converted = makeBitmap16(image.data(), 7, 5, false);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_PPMRAW, converted, memory, 0));
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    const QByteArray expected(reinterpret_cast<const char*>(data), int(size));
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(converted);
+    ASSERT_TRUE(writeResultImage(nullptr, dir.filePath("w.ppm"), image.data(), 0, false, 7, 5, {}, nullptr));
+    QFile written(dir.filePath("w.ppm"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected);
 }
 
 TEST(ResultImageWriter, JpegQualityAndThumbnail)
