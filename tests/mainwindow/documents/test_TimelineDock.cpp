@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,13 @@ TEST_F(TimelineDock, FrameAndEntries)
     EXPECT_EQ(dock.hoverText(0), "<H3>Mo 12:00<br/></H3><img src = '" + userUndoFolder(0) + "/undo.jpg'>");
     EXPECT_EQ(dock.hoverText(1), "<H3>Mo 12:05<br/></H3><img src = '" + userUndoFolder(1) + "/undo.png'>");
     EXPECT_EQ(dock.hoverText(2), QString());
+
+    // hovering shows the entry's text as a tool tip
+    dock.show();
+    emit dock.entryLabel(1)->entered();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), dock.hoverText(1));
+    QToolTip::hideText();
 
     // a click on a thumbnail changes nothing
     QSignalSpy clicks(dock.entryLabel(0), &HDRExposureLabel::clicked);
