@@ -1,4 +1,4 @@
-#include "ModelTestSupport.h"
+#include "RawChainTestSupport.h"
 
 #include "model/CExposure.h"
 #include "model/RawAdjustChain.h"
@@ -15,14 +15,6 @@ using namespace ModelTest;
 namespace {
 
 using Names = std::vector<std::string>;
-
-SRawValueBlock neutralBlock()
-{
-    SRawValueBlock b;
-    for (int id = 0; id < eRAW_FLOAT_VALUE_COUNT; ++id)
-        b.setValue(ERawModuleFloatValue(id), rawNeutralValue(ERawModuleFloatValue(id)));
-    return b;
-}
 
 // A series-sized stand-in: only its full size is read.
 struct SeriesSize : IExposure
@@ -211,12 +203,8 @@ TEST(RawAdjustChain, RealKernelsInPlaceEqualSeparate)
 {
     FakeHost host;
     MP_BuildGlobalTables();  // the kernels' curve and weight tables, as at program start
-    Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
-    ASSERT_TRUE(photo);
-    Bitmap crop(FreeImage_Copy(photo.get(), 200, 100, 360, 220));
     CExposure image;
-    ASSERT_TRUE(image.SetImage("kaffee.png", crop.get()));
-    ASSERT_TRUE(image.Load(FreeImage_Clone(crop.get()), -1.0f));
+    loadPhotoCrop(image, 200, 100, 360, 220);
     const int w = image.m_iWidth, h = image.m_iHeight;
     SRawValueBlock b = neutralBlock();
     for (int id = 0; id <= eDISTORTION_SCROLLV; ++id)
@@ -239,12 +227,8 @@ TEST(RawAdjustChain, WhiteBalanceChromaticZoomAndVignetteOnAPhoto)
 {
     FakeHost host;
     MP_BuildGlobalTables();
-    Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
-    ASSERT_TRUE(photo);
-    Bitmap crop(FreeImage_Copy(photo.get(), 200, 100, 360, 220));
     CExposure image;
-    ASSERT_TRUE(image.SetImage("kaffee.png", crop.get()));
-    ASSERT_TRUE(image.Load(FreeImage_Clone(crop.get()), -1.0f));
+    loadPhotoCrop(image, 200, 100, 360, 220);
     const int w = image.m_iWidth, h = image.m_iHeight;
     const std::vector<uint16_t> source(image.m_pImage, image.m_pImage + size_t(w) * h * 3);
     auto develop = [&](ERawModuleFloatValue id, float value) {

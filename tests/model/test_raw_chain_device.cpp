@@ -1,110 +1,28 @@
 // The RAW development chain on the OpenCL CPU device (calculation mode 2)
 // against the CPU: steps without a device kernel give the same picture, the
 // device steps differ only as their kernels' device tests allow.
-#include "ModelTestSupport.h"
+#include "RawChainTestSupport.h"
 
+#include "engine/opencl_denoise_test_support.h"
 #include "model/CExposure.h"
 #include "model/RawAdjustChain.h"
 
 #include "MP_Classify.h"
-#include "MP_State.h"
-#include "opencl/OpenCLManager.h"
 
-#include <CL/cl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 using namespace ModelTest;
+using opencl_denoise_tests::Compare;
+using opencl_denoise_tests::CompareWhere;
+using opencl_denoise_tests::Image;
+using opencl_denoise_tests::SDiff;
+using opencl_denoise_tests::UseDevice;
 
 namespace {
-
-using Image = std::vector<uint16_t>;
-
-// The manager on the OpenCL CPU device, once per process; null without an
-// OpenCL platform (a platform whose device fails is a test failure).
-OpenCLManager* deviceManager(std::string* why)
-{
-    static OpenCLManager* s_manager = nullptr;
-    static std::string s_why;
-    static bool s_done = false;
-    if (!s_done) {
-        s_done = true;
-        OpenCLManager* m = getOpenCLManager();
-        cl_uint platforms = 0;
-        if (!m->loadLibrary() || m->entryPoints().GetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS ||
-            platforms == 0) {
-            s_why = "no OpenCL platform";
-        } else if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 || m->init(MP_CALCMODE_OPENCL_CPU) != 0) {
-            s_why = "the OpenCL CPU device did not start";
-        } else {
-            s_manager = m;
-        }
-    }
-    *why = s_why;
-    return s_manager;
-}
-
-// Device room for whole images, or none (every kernel on the CPU); the
-// engine's limits come back when the scope ends.
-class CalcModeScope
-{
-public:
-    CalcModeScope()
-    {
-        for (int i = 0; i < 4; ++i)
-            m_alloc[i] = MP_UI_GetMaxMemAllocSize(i);
-        m_force = MP_UI_GetCalcForceMode();
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    }
-    ~CalcModeScope()
-    {
-        for (int i = 0; i < 4; ++i)
-            MP_UI_SetMaxMemAllocSize(i, m_alloc[i]);
-        MP_UI_SetCalcForceMode(m_force);
-    }
-    static void useDevice(bool on) { MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, on ? 1e9 : 0.0); }
-
-private:
-    double m_alloc[4];
-    EMPCalcMode m_force;
-};
-
-SRawValueBlock neutralBlock()
-{
-    SRawValueBlock b;
-    for (int id = 0; id < eRAW_FLOAT_VALUE_COUNT; ++id)
-        b.setValue(ERawModuleFloatValue(id), rawNeutralValue(ERawModuleFloatValue(id)));
-    return b;
-}
-
-struct SDiff
-{
-    int max = 0;
-    double mean = 0.0;
-    size_t count = 0;
-};
-
-// Differences over the samples where `keep` holds (all by default).
-SDiff compare(const Image& a, const Image& b, const std::vector<bool>& keep = {})
-{
-    SDiff d;
-    double sum = 0.0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!keep.empty() && !keep[i])
-            continue;
-        const int diff = std::abs(int(a[i]) - int(b[i]));
-        d.max = std::max(d.max, diff);
-        sum += diff;
-        ++d.count;
-    }
-    d.mean = d.count ? sum / double(d.count) : 0.0;
-    return d;
-}
 
 class RawChainDevice : public ::testing::Test
 {
@@ -112,18 +30,15 @@ protected:
     void SetUp() override
     {
         MP_BuildGlobalTables();
-        Bitmap photo(FreeImage_Load(FIF_PNG, MP_TEST_DATA_DIR "/coffee.png", 0));
-        ASSERT_TRUE(photo);
-        Bitmap crop(FreeImage_Copy(photo.get(), 200, 100, 296, 172));
-        ASSERT_TRUE(m_exposure.SetImage("kaffee.png", crop.get()));
-        ASSERT_TRUE(m_exposure.Load(FreeImage_Clone(crop.get()), -1.0f));
+        loadPhotoCrop(m_exposure, 200, 100, 296, 172);
         m_source.assign(m_exposure.m_pImage,
                         m_exposure.m_pImage + size_t(m_exposure.m_iWidth) * m_exposure.m_iHeight * 3);
     }
 
+    // Mode 2 with room for the whole image, or every kernel on the CPU.
     Image develop(const SRawValueBlock& values, bool device)
     {
-        CalcModeScope::useDevice(device);
+        UseDevice(device ? 1e9 : 0.0);
         Image out(m_source.size(), 0);
         CalcRAWAdjustOnBuffer(values, &m_exposure, m_exposure.m_iWidth, m_exposure.m_iHeight, m_source.data(),
                               out.data(), -1, 0.0f, 1.0f, 1.0f);
@@ -141,12 +56,8 @@ protected:
 // CPU, so the whole chain gives the very same picture.
 TEST_F(RawChainDevice, StepsWithoutDeviceKernelsAreExact)
 {
-    std::string why;
-    if (!deviceManager(&why)) {
-        ASSERT_EQ(why, "no OpenCL platform") << why;
-        GTEST_SKIP() << why;
-    }
-    CalcModeScope scope;
+    MP_REQUIRE_OPENCL(manager);
+    OpenCLSettingsScope scope;
     const ERawModuleFloatValue onDevice[] = {eDENOISE_NOISE, eDENOISE_COLORCLOUDS, eDENOISE_BANDING,
                                              eDENOISE_HOTPIXEL, eDENOISE_SHARPEN, eCOLOR_ABERRATION};
     SRawValueBlock b = neutralBlock();
@@ -173,12 +84,8 @@ TEST_F(RawChainDevice, StepsWithoutDeviceKernelsAreExact)
 // and gain mapped onto the CPU's.
 TEST_F(RawChainDevice, DeviceStepsWithinTheirKernelsDifferences)
 {
-    std::string why;
-    if (!deviceManager(&why)) {
-        ASSERT_EQ(why, "no OpenCL platform") << why;
-        GTEST_SKIP() << why;
-    }
-    CalcModeScope scope;
+    MP_REQUIRE_OPENCL(manager);
+    OpenCLSettingsScope scope;
     struct SCase
     {
         ERawModuleFloatValue id;
@@ -198,7 +105,7 @@ TEST_F(RawChainDevice, DeviceStepsWithinTheirKernelsDifferences)
         const Image cpu = develop(b, false);
         const Image device = develop(b, true);
         EXPECT_NE(cpu, m_source) << c.id;
-        const SDiff d = compare(device, cpu);
+        const SDiff d = Compare(device, cpu);
         EXPECT_LE(d.max, c.maxDiff) << c.id << ", mean " << d.mean;
         EXPECT_LE(d.mean, c.meanDiff) << c.id << ", max " << d.max;
     }
@@ -220,7 +127,7 @@ TEST_F(RawChainDevice, DeviceStepsWithinTheirKernelsDifferences)
         unclamped[i] = cpuRaw[i] != 0 && cpuRaw[i] != 65535 && device[i] != 0 && device[i] != 65535;
     }
     EXPECT_NE(device, m_source);
-    const SDiff d = compare(device, cpu, unclamped);
+    const SDiff d = CompareWhere(device, cpu, [&](size_t i) { return unclamped[i]; });
     EXPECT_GT(d.count, device.size() / 2);
     // Rounding-level weights, divided by the gain: 4 units on the kernel's
     // noisy ramp, a few more at the photograph's edges; the mean as small.
