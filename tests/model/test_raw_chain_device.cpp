@@ -56,8 +56,8 @@ protected:
 // CPU, so the whole chain gives the very same picture.
 TEST_F(RawChainDevice, StepsWithoutDeviceKernelsAreExact)
 {
+    OpenCLSettingsScope scope;  // first: the device limits found by the set-up go again at the end
     MP_REQUIRE_OPENCL(manager);
-    OpenCLSettingsScope scope;
     const ERawModuleFloatValue onDevice[] = {eDENOISE_NOISE, eDENOISE_COLORCLOUDS, eDENOISE_BANDING,
                                              eDENOISE_HOTPIXEL, eDENOISE_SHARPEN, eCOLOR_ABERRATION};
     SRawValueBlock b = neutralBlock();
@@ -84,8 +84,8 @@ TEST_F(RawChainDevice, StepsWithoutDeviceKernelsAreExact)
 // and gain mapped onto the CPU's.
 TEST_F(RawChainDevice, DeviceStepsWithinTheirKernelsDifferences)
 {
+    OpenCLSettingsScope scope;  // first: the device limits found by the set-up go again at the end
     MP_REQUIRE_OPENCL(manager);
-    OpenCLSettingsScope scope;
     struct SCase
     {
         ERawModuleFloatValue id;

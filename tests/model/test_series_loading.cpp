@@ -137,7 +137,8 @@ TEST_F(SeriesLoading, NoiseTexts)
     EXPECT_EQ(host.sourceNoiseText, CExposureSeries::noiseText(host.sourceNoise));
     EXPECT_TRUE(host.colourNoiseText.endsWith("%"));
     EXPECT_EQ(host.iso, 800);
-    // an unchanged (noise-free) copy measures no colour noise
+    // an unchanged (noise-free) copy measures no colour noise (up to float
+    // rounding once the engine's global tables are built, as in the program)
     std::vector<uint16_t> flat(300 * 260 * 3, 30000);
-    EXPECT_EQ(CExposureSeries::MeasureColorNoise(flat.data(), 300, 260), 0.0f);
+    EXPECT_LT(std::fabs(CExposureSeries::MeasureColorNoise(flat.data(), 300, 260)), 1e-9f);
 }
