@@ -17,7 +17,4 @@ MIREVAL_BUILD_DIR="$sanitized" MIREVAL_CMAKE_ARGS="-DMIREVAL_ENGINE_ONLY=ON -DMI
 export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp"
-# Not yet run under the sanitizers: the tone-mapping allocation-failure test
-# does not finish with allocator_may_return_null (its issue takes it up).
-(cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" --timeout 900 \
-  -E "TonemappingWindowed.FailuresLeaveTheDestinationUntouched")
+(cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" --timeout 900)

@@ -51,7 +51,7 @@ void MP_CalcLuminancePlane8_Rows(TaskFuncParams t)
     const uint16_t* s = c.source;
     for (size_t i = n0; i < n1; ++i)
         c.luminance[i] =
-            uint16_t(((wr * int32_t(s[3 * i]) + wg * int32_t(s[3 * i + 1]) + wb * int32_t(s[3 * i + 2])) >> 22) & 0xFF);
+            uint16_t(((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] + int64_t(wb) * s[3 * i + 2]) >> 22) & 0xFF);
 }
 
 // Threshold index of the histogram of the neighbourhood of (x, y): the
@@ -153,7 +153,7 @@ struct SPosterize {
     }
     float Gain(const uint16_t* v) const
     {
-        const int32_t i = (wr * int32_t(v[0]) + wg * int32_t(v[1]) + wb * int32_t(v[2])) >> 14;
+        const int64_t i = (int64_t(wr) * v[0] + int64_t(wg) * v[1] + int64_t(wb) * v[2]) >> 14;
         return gain[i & 0xFFFF];
     }
 };
@@ -255,8 +255,9 @@ void MP_BlackWhiteWindow(const MP_Params& p, int32_t* radius, int32_t* step)
     int32_t r = rr > 0.0 ? (rr < 500.0 ? int32_t(rr) : 500) : 0;
     const float m = p.cpu_loopstep_mulitplier;
     const int32_t div = m >= 1.0f && m < 1.0e9f ? int32_t(m) : 1;
-    int32_t s = p.loopstep + r / div;
-    s = s > 1 ? s : 1;
+    // A step beyond the widest radius samples as one of 501 does.
+    const int64_t wanted = int64_t(p.loopstep) + r / div;
+    const int32_t s = int32_t(wanted > 1 ? (wanted < 501 ? wanted : 501) : 1);
     r -= r % s;
     *radius = r > 1 ? r : 1;
     *step = s;

@@ -453,7 +453,7 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         c.f[1] = float(std::pow(psf, 0.85f)) * (0.3f - float(i) * 0.01f);
         MP_RunRowBands(MP_calcPixelLightPaint_Rows2, MP_FrameRecord(c), w, h, -1);
         if (i != passes - 1)
-            MP_BoxBlurRGB48(int32_t(psf * 30.0f), 2, w, h, edges, edges, 6, 6);
+            MP_BoxBlurRGB48(MP_FloatToInt(psf * 30.0f), 2, w, h, edges, edges, 6, 6);
         MP_ReportProgress(handle, ((float(i) + 1.0f) * 0.5f / float(passes) + 0.25f) * span + offset);
     }
     c.source = src;

@@ -173,7 +173,7 @@ struct SColorLightShadow {
     }
     MP_RGB operator()(MP_RGB o, const uint16_t* v) const
     {
-        const int32_t l16 = (wr * int32_t(v[0]) + wg * int32_t(v[1]) + wb * int32_t(v[2])) >> 14;
+        const int32_t l16 = int32_t((int64_t(wr) * v[0] + int64_t(wg) * v[1] + int64_t(wb) * v[2]) >> 14);
         const float l = float(l16) / 65535.0f;
         const bool shadows = l16 < 32767;
         const float w = shadows ? 2.0f * (0.5f - l) : 2.0f * (l - 0.5f);

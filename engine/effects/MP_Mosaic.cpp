@@ -132,7 +132,7 @@ void MP_calcPixelFotoMosaik_Rows(TaskFuncParams t)
                 const float lum = float(int32_t(tp[0]) + int32_t(tp[1]) + int32_t(tp[2])) / 3.0f * MP_INV65535;
                 for (int32_t q = 0; q < 3; ++q) {
                     const float v = MP_FMin((1.0f / P) * lum * float(m[q]), 65535.0f);
-                    out[q] = uint16_t(int32_t(float(tp[q]) * (1.0f - c.toning) + v * c.toning));
+                    out[q] = uint16_t(MP_FloatToInt(float(tp[q]) * (1.0f - c.toning) + v * c.toning));
                 }
             }
     }

@@ -66,7 +66,7 @@ struct SStyle {
             return;
         std::memset(block.p[clearRow], 0, sizeof(block.p[clearRow]));
         if (v >= 0.0f)
-            MP_CalcKernelWidths(int32_t(v * 500.0f * block.previewscalingfactor * block.unit_kernel_multiplier),
+            MP_CalcKernelWidths(MP_FloatToInt(v * 500.0f * block.previewscalingfactor * block.unit_kernel_multiplier),
                                 &block);
         const int32_t r = kernel(w, h, first ? src : work, work, sbpp, dbpp, &block);
         first = false;

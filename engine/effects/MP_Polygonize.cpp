@@ -227,7 +227,7 @@ void Dissolve(int32_t t, int32_t largest, const uint16_t* colours, int32_t* grou
 void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp, MP_Params relief, float strength)
 {
     relief.p[0][0] = 0.25f;
-    MP_CalcKernelWidths(int32_t(relief.previewscalingfactor * 12.5f * relief.unit_kernel_multiplier), &relief);
+    MP_CalcKernelWidths(MP_FloatToInt(relief.previewscalingfactor * 12.5f * relief.unit_kernel_multiplier), &relief);
     relief.p[1][0] = strength;
     relief.p[2][0] = relief.p[2][1] = 0.42f;
     relief.p[3][0] = 0.0f;
@@ -261,7 +261,7 @@ bool BuildPolygons(const SPolygonRun& r)
     BuildVertices(r.w, r.h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(), m);
     r.Report(0.3f);
     BuildTriangles(b.triangles.get(), m);
-    const int32_t corners = int32_t(r.params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
+    const int32_t corners = MP_FloatToInt(r.params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
     Rasterise(r.w, r.h, b.vertices.get(), b.triangles.get(), corners, b.labels.get(), m);
     r.Report(0.35f);
     PolygonColours(r.input, b.labels.get(), r.pixels, m.largest, b.sums.get(), b.colours.get());

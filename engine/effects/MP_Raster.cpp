@@ -309,7 +309,7 @@ int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     d.w = w;
     d.h = h;
     d.e = MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 48.0f * params->previewscalingfactor + 2.0f;
-    d.f = MP_IMax(1, int32_t(d.e + 0.05f));
+    d.f = MP_IMax(1, MP_FloatToInt(d.e + 0.05f));
     d.m = MP_ClampF(params->p[1][0], 0.0f, 1.0f);
     d.q = (params->p[2][0] + 1.0f) * (params->p[2][0] + 1.0f);
     d.psf = params->previewscalingfactor;

@@ -78,7 +78,7 @@ void MP_calcPixelSoftRelief_Rows3(TaskFuncParams t)
     const size_t n0 = size_t(t.begin) * c.width, n1 = size_t(t.end) * c.width;
     for (size_t i = n0; i < n1; ++i) {
         const uint16_t* s = c.source + 3 * i;
-        out[i] = int16_t((wb * int32_t(s[2]) + wr * int32_t(s[0]) + wg * int32_t(s[1])) >> 15);
+        out[i] = int16_t((int64_t(wb) * s[2] + int64_t(wr) * s[0] + int64_t(wg) * s[1]) >> 15);
     }
 }
 
@@ -170,10 +170,10 @@ void MP_calcPixelAddReflector_Rows2(TaskFuncParams t) { ReflectorRows<false>(t);
 // trunc(max(w, h) s / 2) over the 16-bit plane; a failure leaves it as is.
 void SmoothPlane(int32_t w, int32_t h, int16_t* plane, float s)
 {
-    const int32_t b = int32_t(float(w > h ? w : h) * s * 0.5f);
+    const int32_t b = MP_FloatToInt(float(w > h ? w : h) * s * 0.5f);
     MP_Params blur;
     std::memset(&blur, 0, sizeof(blur));
-    blur.p[0][0] = float(2 * b);
+    blur.p[0][0] = float(2 * int64_t(b));
     blur.p[1][0] = 2.0f;
     auto* u = reinterpret_cast<uint16_t*>(plane);
     MP_BoxBlurPlaneS16Wrap(w, h, u, u, 2, 2, &blur);

@@ -286,7 +286,7 @@ int32_t RunBokeh(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     int32_t tw, th;
     const uint16_t* texture = Shape(slot, &tw, &th);
     const float A = std::clamp(0.2f * p.p[5][0] + 0.3f, 0.01f, 1.0f);
-    const int32_t fw = std::max(1, int32_t(float(w) * A)), fh = std::max(1, int32_t(float(h) * A));
+    const int32_t fw = std::max(1, MP_FloatToInt(float(w) * A)), fh = std::max(1, MP_FloatToInt(float(h) * A));
     SBokehBuffers buf;
     if (!texture || !buf.Take(tw, th, fw, fh))
         return MP_OUTOFMEMORY;

@@ -82,8 +82,8 @@ inline float ShiftWeight(const SHue& u)
 inline MP_RGB FromHsv(float h, float S, float M)
 {
     const float hs = h * 0.016666666f;
-    const int32_t i = int32_t(std::floor(hs));
-    const float f = hs - float(i);
+    const int32_t i = MP_FloatToInt(std::floor(hs));
+    const float f = hs - std::floor(hs);
     const float P = M * (1.0f - S), Q = M * (1.0f - S * f), T = M * (1.0f - S * (1.0f - f));
     switch (i) {
     case 0: return {M, T, P};

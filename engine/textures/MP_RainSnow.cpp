@@ -42,7 +42,7 @@ inline float profile(int32_t step, float invL)
 inline void blendChannel(uint16_t* p, int32_t A, const int32_t* colour)
 {
     for (int32_t ch = 0; ch < 3; ++ch)
-        p[ch] = uint16_t((int32_t(p[ch]) * (16383 - A) + A * colour[ch]) >> 14);
+        p[ch] = uint16_t((int64_t(p[ch]) * (16383 - int64_t(A)) + int64_t(A) * colour[ch]) >> 14);
 }
 
 // One rain streak: one row per step, wrapping around the image as on a torus.
@@ -59,8 +59,8 @@ void drawRain(const SStrokeJob& j, const SStroke& s)
         const float a2 = float(f * ((1.0f - a1) * s.strength));
         const int32_t column = MP_LowBits16(int64_t(ix), j.width);
         uint16_t* line = j.image + size_t(row) * size_t(j.width) * 3;
-        blendChannel(line + size_t(column) * 3, int32_t(a1 * 16383.0f), grey);
-        blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3, int32_t(a2 * 16383.0f), grey);
+        blendChannel(line + size_t(column) * 3, MP_FloatToInt(a1 * 16383.0f), grey);
+        blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3, MP_FloatToInt(a2 * 16383.0f), grey);
         row = row + 1 == j.height ? 0 : row + 1;
         x += j.slope;
     }
@@ -104,9 +104,9 @@ void MP_calcPixelHatching_Strokes(TaskFuncParams t)
             const float a2 = float(f * ((1.0f - a1) * s.strength));
             uint16_t* line = j.image + size_t(r) * size_t(j.width) * 3;
             if (ix >= 0.0f && ix < float(j.width))
-                blendChannel(line + size_t(ix) * 3, int32_t(a1 * 16383.0f), colour);
+                blendChannel(line + size_t(ix) * 3, MP_FloatToInt(a1 * 16383.0f), colour);
             if (ix + 1.0f >= 0.0f && ix + 1.0f < float(j.width))
-                blendChannel(line + size_t(ix + 1.0f) * 3, int32_t(a2 * 16383.0f), colour);
+                blendChannel(line + size_t(ix + 1.0f) * 3, MP_FloatToInt(a2 * 16383.0f), colour);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 
+#include "address_space_cap.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -293,16 +295,15 @@ TEST_F(Geometry, FailedAllocationReportsOutOfMemoryAndKeepsTheTables)
     auto small = Block({{0, {1, 0.2f, 0.2f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f}}});
     ASSERT_EQ(MP_PrepareGeometry(20, 20, kRow, small.get()), MP_SUCCESS);
 
-    // Cap the address space so that tables for a 2^31-wide image cannot exist.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    rlimit capped = old;
-    capped.rlim_cur = rlim_t(8) << 30;
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
     auto huge = Block({{0, {1, 0.2f, 0.2f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f}}});
     const MP_Params before = *huge;
-    const EMPResult r = MP_PrepareGeometry(INT_MAX, INT_MAX, kRow, huge.get());
-    setrlimit(RLIMIT_AS, &old);
+    EMPResult r = MP_SUCCESS;
+    {
+        // Tables for a 2^31-wide image cannot exist in 8 GiB.
+        const CAddressSpaceCap cap(rlim_t(8) << 30);
+        ASSERT_TRUE(cap.isSet());
+        r = MP_PrepareGeometry(INT_MAX, INT_MAX, kRow, huge.get());
+    }
 
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(std::memcmp(&before, huge.get(), sizeof(MP_Params)), 0);  // block untouched

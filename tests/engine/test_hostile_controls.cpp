@@ -4,7 +4,6 @@
 // bound, deterministically. Run under the sanitizer build, any undefined
 // conversion, overflow or out-of-bounds access fails the test.
 #include "every_kernel_support.h"
-#include "sanitizer_pending_kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +29,8 @@ const SSize kSizes[] = {{1, 1}, {1, 7}, {7, 1}, {3, 3}, {17, 5}};
 // a known code or the run took longer than the bound (five times longer
 // under the address sanitizer, which slows every access down).
 #ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
 constexpr double kBoundSeconds = 15.0;
 #else
-constexpr bool kSanitized = false;
 constexpr double kBoundSeconds = 3.0;
 #endif
 
@@ -128,8 +125,7 @@ protected:
         std::vector<std::string> names;
         const auto& all = BuiltKernels();
         for (size_t i = size_t(GetParam()); i < all.size(); i += kShards)
-            if (!kSanitized || !SanitizerPendingKernels().count(all[i].substr(12)))
-                names.push_back(all[i]);
+            names.push_back(all[i]);
         return names;
     }
 };

@@ -6,6 +6,8 @@
 #include "small_kernel_fixture.h"
 #include "tonemapping_model.h"
 
+#include "address_space_cap.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -375,9 +377,12 @@ TEST_F(TonemappingWindowed, FailuresLeaveTheDestinationUntouched)
         Image dst(src.size(), 7);
         MP_Params p = *controls;
         const int32_t huge = 1 << 30;
-        EXPECT_EQ(MP_DispatchKernel(name, huge, huge, src.data(), dst.data(), 6, 6, &p, -1, 0, 1),
-                  MP_OUTOFMEMORY)
-            << name;
+        {
+            const CAddressSpaceCap cap(rlim_t(8) << 30);
+            EXPECT_EQ(MP_DispatchKernel(name, huge, huge, src.data(), dst.data(), 6, 6, &p, -1, 0, 1),
+                      MP_OUTOFMEMORY)
+                << name;
+        }
         p = *controls;
         EXPECT_EQ(MP_DispatchKernel(name, w, h, src.data(), dst.data(), 8, 8, &p, -1, 0, 1),
                   MP_OUTOFMEMORY)
