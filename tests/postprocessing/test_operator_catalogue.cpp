@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 QDomDocument parse(const QByteArray& text)
@@ -172,7 +174,9 @@ TEST(CatalogueReading, Rules)
     COperatorCatalogue catalogue;
     testing::internal::CaptureStdout();
     catalogue.addDocument(parse(text));
-    const std::string out = testing::internal::GetCapturedStdout();
+    // The timings depend on the machine's load: only the counts are compared.
+    const std::string out =
+        std::regex_replace(testing::internal::GetCapturedStdout(), std::regex("[0-9]+ ms"), "0 ms");
     EXPECT_NE(out.find(" init    0 ms (5)\n base    0 ms (2)\n eCOMBO  0 ms (1)\n eGEO    0 ms (1)\n"
                        " eSLIDER 0 ms (2)\n eSPLINE 0 ms (1)\n eLINE   0 ms (0)\n ePOS    0 ms (0)\n"
                        " eCOLOR  0 ms (0)\n total   0 ms\n"),
