@@ -4,6 +4,7 @@
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
+#include "addons/CAddonManager.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Cursors.h"
@@ -67,6 +68,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     m_pTimelineHost = std::make_unique<CMainWindowTimelineHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
+    m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);
     buildSteps(timer, arguments);
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class CAddonManager;
 class CCompareDockWidget;
 class CCropWindow;
 class CExposure;
@@ -110,6 +111,16 @@ public:
     bool InterpretReceivedMessage(const QString& text, bool atStart);
     // Loads the texture files of the groups into the engine's slots.
     void loadTextures(const STextureGroups& groups);
+
+    // The installed add-ons, read at start (n outside 0..127: false or
+    // empty), the texture groups those in use ask for, and the import of a
+    // package by its descriptor path.
+    bool isAddonLoaded(int n) const;
+    QString addonOperatorXml(int n) const;
+    QString addonPresetFolder(int n) const;
+    STextureGroups requestedTextureGroups() const;
+    void importAddon(const QString& path);
+    CAddonManager& addonManager() const { return *m_pAddonManager; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -410,6 +421,7 @@ private:
     CShortcutSettings* m_pShortcutSettings = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
+    std::unique_ptr<CAddonManager> m_pAddonManager;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
 };

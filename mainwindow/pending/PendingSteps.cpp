@@ -1,5 +1,5 @@
 // Steps of the main window whose content is not part of the build yet: the
-// family programs, link settings, add-ons, window title,
+// family programs, link settings, window title,
 // downloads and the documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
@@ -9,8 +9,6 @@
 
 void HDRMainWindow::LoadAllOrvikSeriesIniInformation() {}
 void HDRMainWindow::LoadAllLinkIniInformation() {}
-void HDRMainWindow::removeUnusedAddonFiles() {}
-void HDRMainWindow::AddonLoadAllInformation() {}
 void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Mireval")); }
 
 void HDRMainWindow::startDownload(const char*) {}
@@ -25,8 +23,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
 
 bool HDRMainWindow::saveProjectTo(const QString&) { return false; }
 
-// Slots of the documents, image commands, web pages, family programs and
-// add-ons.
+// Slots of the documents, image commands, web pages and family programs.
 void HDRMainWindow::newProjectFromAction() {}
 void HDRMainWindow::openProjectFromAction() {}
 void HDRMainWindow::exampleProject() {}
@@ -54,9 +51,6 @@ void HDRMainWindow::updatePage() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
 void HDRMainWindow::SelectedOrvikComboBoxChanged(int) {}
 void HDRMainWindow::loadSelectedExternal() {}
-void HDRMainWindow::importAddonClicked() {}
-void HDRMainWindow::removeAddonClicked() {}
-void HDRMainWindow::infoAddonClicked() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }
 
 // Not built yet in this window: stage, dock and style slots.

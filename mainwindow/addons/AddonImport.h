@@ -1,0 +1,28 @@
+// Installs an add-on package into the per-user "Addons/" folder: the
+// descriptor copy, the operator XML, the preset and texture files, and a
+// file list with their sizes. Every file is copied beside its destination
+// first and moved into place only when all copies are complete, so a
+// failed import leaves an earlier install as it was.
+#pragma once
+
+#include "AddonInfo.h"
+
+#include <QString>
+
+struct SAddonImportResult
+{
+    enum EKind {
+        eNothing,       // empty path
+        eIncompatible,  // family or identifier
+        eTooNew,        // needs a newer program
+        eUnsafe,        // a value or file leads outside its folder
+        eCopyFailed,    // a file could not be copied; nothing changed
+        eDone
+    };
+    EKind kind = eNothing;
+    SAddonInfo info;     // the descriptor as read
+    QString fileName;    // the descriptor's file name
+    QString detail;      // the refused value or the failed file
+};
+
+SAddonImportResult importAddonPackage(const QString& settingsPath, const QString& descriptorPath);
