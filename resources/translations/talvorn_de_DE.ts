@@ -7,6 +7,10 @@
         <source>VERSION_NAME MIREVAL</source>
         <translation>Mireval</translation>
     </message>
+    <message>
+        <source>MIREVAL VERSION_NORMAL</source>
+        <translation>standard</translation>
+    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
