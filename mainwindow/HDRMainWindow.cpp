@@ -13,6 +13,7 @@
 #include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "engine/MP_Timer.h"
+#include "engine/opencl/OpenCLManager.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "pending/HDRStatistic.h"
@@ -69,6 +70,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);
+    m_sOpenCLVersion = getOpenCLManager()->versionString();
     buildSteps(timer, arguments);
 }
 

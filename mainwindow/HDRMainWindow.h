@@ -122,6 +122,15 @@ public:
     void importAddon(const QString& path);
     CAddonManager& addonManager() const { return *m_pAddonManager; }
 
+    // Filter-plug-in mode: the import application the documents set
+    // ("FILTER" marks it; the title follows), the refusal boxes of kinds 0..4, and the OpenCL
+    // version text of the device in use (empty on the CPU).
+    void showImportApplication(const QString& application);
+    bool isFilterPluginMode() const;
+    void showPluginModeMessage(int kind);
+    void setOpenCLVersionText(const QString& text) { m_sOpenCLVersion = text; }
+    QString openCLVersionText() const { return m_sOpenCLVersion; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // "window.ini": written (true) or read and applied (false).
@@ -403,6 +412,9 @@ private:
     QString m_sSettingsPath;
     QString m_sHomePath;
     QString m_sWelcomeText;
+    QString m_sCaptionText;
+    QString m_sImportApplication;
+    QString m_sOpenCLVersion;
     QString m_sStartPageHtml;
     QString m_sOpenFileFilter;
     QString m_sSaveFileFilter;

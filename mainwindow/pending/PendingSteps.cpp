@@ -1,5 +1,5 @@
 // Steps of the main window whose content is not part of the build yet: the
-// family programs, link settings, window title,
+// family programs, link settings,
 // downloads and the documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
@@ -9,7 +9,6 @@
 
 void HDRMainWindow::LoadAllOrvikSeriesIniInformation() {}
 void HDRMainWindow::LoadAllLinkIniInformation() {}
-void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Mireval")); }
 
 void HDRMainWindow::startDownload(const char*) {}
 

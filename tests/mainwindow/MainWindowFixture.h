@@ -61,6 +61,7 @@ public:
     using HDRMainWindow::compareWindowAct;
     using HDRMainWindow::postProcessingAct;
     using HDRMainWindow::restoreDefaultWindowStateAct;
+    using HDRMainWindow::m_sProjectPath;
 };
 
 // Standard output while the object lives.

@@ -1,0 +1,33 @@
+// The main window's title and its filter-plug-in mode.
+#include "HDRMainWindow.h"
+
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "title/WindowTitle.h"
+
+#include <QAction>
+
+void HDRMainWindow::updateWindowTitle()
+{
+    SWindowTitleDocument document;
+    document.filterMode = isFilterPluginMode();
+    document.projectPath = m_sProjectPath;
+    document.unsavedChanges = saveProjectAct && saveProjectAct->isEnabled();
+    if (m_pExposureSeries) {
+        document.hasSeries = true;
+        if (m_pExposureSeries->m_pMaster)
+            document.masterPath = m_pExposureSeries->m_pMaster->FilePath();
+        document.exposureCount = int(m_pExposureSeries->m_Exposures.size());
+    }
+    setWindowTitle(windowTitleText(m_sCaptionText, document));
+}
+
+void HDRMainWindow::showImportApplication(const QString& application)
+{
+    m_sImportApplication = application;
+    updateWindowTitle();
+}
+
+bool HDRMainWindow::isFilterPluginMode() const { return isFilterApplication(m_sImportApplication); }
+
+void HDRMainWindow::showPluginModeMessage(int kind) { showPluginModeBox(this, kind); }
