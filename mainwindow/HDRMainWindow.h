@@ -131,6 +131,10 @@ public:
     void setOpenCLVersionText(const QString& text) { m_sOpenCLVersion = text; }
     QString openCLVersionText() const { return m_sOpenCLVersion; }
 
+    // Starts a family program or an editor with the arguments (no shell);
+    // false for a path that is no executable file or a failed start.
+    bool startProgramDetached(const QString& program, const QStringList& arguments);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // "window.ini": written (true) or read and applied (false).
@@ -347,6 +351,8 @@ protected:
     QShortcut* magnifierLockShortcut = nullptr;
     // The display names of the installed family programs.
     QStringList m_slOrvikNames;
+    // Their verified program files, the only ones sent to.
+    QStringList m_slOrvikApplications;
 
     QString m_sProjectPath;
     int m_iUndoLevel = -1;
@@ -384,6 +390,7 @@ private:
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();
+    void saveSelectedExternal();
     QString styleCodePath() const;
     void applyMenuStyleSheet();
     void reapplyStyle();

@@ -1,5 +1,5 @@
 // Steps of the main window whose content is not part of the build yet: the
-// family programs, link settings,
+// link settings,
 // downloads and the documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 
 
-void HDRMainWindow::LoadAllOrvikSeriesIniInformation() {}
 void HDRMainWindow::LoadAllLinkIniInformation() {}
 
 void HDRMainWindow::startDownload(const char*) {}
@@ -48,8 +47,6 @@ void HDRMainWindow::homepage() {}
 void HDRMainWindow::orderpage() {}
 void HDRMainWindow::updatePage() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
-void HDRMainWindow::SelectedOrvikComboBoxChanged(int) {}
-void HDRMainWindow::loadSelectedExternal() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }
 
 // Not built yet in this window: stage, dock and style slots.
