@@ -39,9 +39,7 @@ void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::rawDevelopment() {}
 void HDRMainWindow::properties() {}
-void HDRMainWindow::help() {}
 void HDRMainWindow::benchmark() {}
-void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::varnholtLogo() {}
 void HDRMainWindow::homepage() {}
 void HDRMainWindow::orderpage() {}
