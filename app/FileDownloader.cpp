@@ -37,6 +37,7 @@ FileDownloader::~FileDownloader()
 
 void FileDownloader::fileDownloaded(QNetworkReply* reply)
 {
+    m_iHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_DownloadedData = succeeded(reply) ? reply->readAll() : QByteArray();
     reply->deleteLater();
     emit downloaded();

@@ -19,6 +19,8 @@ public:
 
     // The body of a successful answer; empty after a failure.
     QByteArray downloadedData() const { return m_DownloadedData; }
+    // The answer's HTTP status; 0 without an answer.
+    int httpStatus() const { return m_iHttpStatus; }
 
 signals:
     void downloaded();
@@ -29,4 +31,5 @@ private slots:
 private:
     QNetworkAccessManager m_WebCtrl;
     QByteArray m_DownloadedData;
+    int m_iHttpStatus = 0;
 };

@@ -5,8 +5,10 @@
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
 #include "addons/CAddonManager.h"
+#include "web/CWebDownloads.h"
 
 #include "GUI/CThreadSafePixmap.h"
+#include "GUI/Clock.h"
 #include "GUI/Cursors.h"
 #include "GUI/Dialogs.h"
 #include "app/ProgramInfo.h"
@@ -113,7 +115,7 @@ void HDRMainWindow::buildSteps(CStepTimer& timer, const QString& arguments)
             magnifierLockShortcut->key().toString(QKeySequence::PortableText));
     createFileFilters();
     finishLayout(timer);
-    m_dDownloadStart = MP_GetPerfCounter();
+    m_dDownloadStart = GUI::nowMs();
     offerRecovery(arguments);
     startDownload("version");
     startDownload("statistic");

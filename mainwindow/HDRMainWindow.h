@@ -17,6 +17,8 @@
 #include <memory>
 
 class CAddonManager;
+class CWebDownloads;
+class IWebHost;
 class CCompareDockWidget;
 class CCropWindow;
 class CExposure;
@@ -134,6 +136,7 @@ public:
     // Starts a family program or an editor with the arguments (no shell);
     // false for a path that is no executable file or a failed start.
     bool startProgramDetached(const QString& program, const QStringList& arguments);
+    CWebDownloads* webDownloads() const { return m_pWebDownloads; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -441,6 +444,9 @@ private:
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
     std::unique_ptr<CAddonManager> m_pAddonManager;
+    // The web downloads and what the window gives them.
+    std::unique_ptr<IWebHost> m_pWebHost;
+    CWebDownloads* m_pWebDownloads = nullptr;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
 };

@@ -1,15 +1,9 @@
 // Steps of the main window whose content is not part of the build yet: the
-// link settings,
-// downloads and the documents. Each does nothing (or the least
+// documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
 
 #include <QCloseEvent>
-
-
-void HDRMainWindow::LoadAllLinkIniInformation() {}
-
-void HDRMainWindow::startDownload(const char*) {}
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString&, bool) { return false; }
 // Closing: the window state is stored once the close goes ahead.
@@ -40,10 +34,6 @@ void HDRMainWindow::getUndo() {}
 void HDRMainWindow::rawDevelopment() {}
 void HDRMainWindow::properties() {}
 void HDRMainWindow::benchmark() {}
-void HDRMainWindow::varnholtLogo() {}
-void HDRMainWindow::homepage() {}
-void HDRMainWindow::orderpage() {}
-void HDRMainWindow::updatePage() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }
 

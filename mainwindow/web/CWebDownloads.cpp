@@ -1,0 +1,135 @@
+#include "CWebDownloads.h"
+
+#include "WebTexts.h"
+
+#include "app/FileDownloader.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <iostream>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+}  // namespace
+
+CWebDownloads::CWebDownloads(IWebHost* host, const QString& downloadBase, QObject* parent)
+    : QObject(parent)
+    , m_pHost(host)
+    , m_sBase(downloadBase)
+{
+}
+
+std::ostream& CWebDownloads::log() const { return m_pLog ? *m_pLog : std::cout; }
+
+bool CWebDownloads::late() const { return !isDownloadInTime(m_pHost->nowMs() - m_dStart); }
+
+QString CWebDownloads::versionFilePath() const
+{
+    return m_pHost->settingsPath() + QStringLiteral("versiondownload.ini");
+}
+
+void CWebDownloads::start(const QString& which)
+{
+    QString path;
+    QPointer<FileDownloader>* slot = nullptr;
+    void (CWebDownloads::*handler)() = nullptr;
+    if (which == QLatin1String("welcome")) {
+        path = welcomeDownloadPath(m_pHost->locale());
+        slot = &m_pWelcomeDownloader;
+        handler = &CWebDownloads::getDownloadedWelcomeText;
+    } else if (which == QLatin1String("version")) {
+        path = versionsDownloadPath();
+        slot = &m_pVersionDownloader;
+        handler = &CWebDownloads::getDownloadedVersionText;
+    } else if (which == QLatin1String("statistic")) {
+        const QString prefix = versionPrefix();
+        path = statDownloadPath(prefix.section(QLatin1Char(' '), 0, 0), prefix.section(QLatin1Char(' '), 1));
+        slot = &m_pStatDownloader;
+        handler = &CWebDownloads::getDownloadedStatText;
+    } else {
+        return;
+    }
+    const QUrl url = downloadUrl(m_sBase, path);
+    if (!url.isValid())
+        return;
+    if (which != QLatin1String("welcome"))
+        log() << "Starting Download: " << url.toString().toStdString() << std::endl;
+    *slot = new FileDownloader(url, this);
+    connect(slot->data(), &FileDownloader::downloaded, this, handler);
+}
+
+QByteArray CWebDownloads::goodBody(const FileDownloader* downloader)
+{
+    if (!downloader || downloader->httpStatus() != 200)
+        return QByteArray();
+    return downloader->downloadedData();
+}
+
+void CWebDownloads::getDownloadedStatText()
+{
+    if (late()) {
+        log() << "StatText skipped (2000ms elapsed)" << std::endl;
+        emit handled();
+        return;
+    }
+    log() << "---------- downloaded stat/*.txt ------------\n"
+          << QString::fromUtf8(goodBody(m_pStatDownloader)).toStdString() << "\n"
+          << "------ end downloaded stat/*.txt ------------" << std::endl;
+    emit handled();
+}
+
+// A late or failed answer leaves the stored file, which is evaluated all
+// the same.
+void CWebDownloads::getDownloadedVersionText()
+{
+    const QByteArray body = goodBody(m_pVersionDownloader);
+    if (late())
+        log() << "VersionText skipped (2000ms elapsed)" << std::endl;
+    else if (!body.isEmpty() && !storeVersionText(versionFilePath(), body))
+        log() << "VersionText not stored: " << versionFilePath().toStdString() << std::endl;
+    evaluateVersionFile();
+}
+
+void CWebDownloads::evaluateVersionFile()
+{
+    const QString prefix = versionPrefix();
+    const SVersionNotice notice = readVersionFile(versionFilePath(), prefix, m_pHost->locale());
+    m_sNewsText = notice.news;
+    log() << "|" << prefix.toStdString() << "| act: " << kOwnVersionNumber << " - dwn: " << notice.number()
+          << std::endl;
+    m_sUpdateInformation = updateInformationHtml(notice, prefix);
+    if (!m_sUpdateInformation.isEmpty())
+        m_pHost->showInformation(tr("Update-Information"), m_sUpdateInformation, true);
+    m_pHost->setNewsIcon(!m_sNewsText.isEmpty());
+    emit handled();
+}
+
+// The fingerprint is taken only from a good answer (a failed one would
+// store the hash of an empty page).
+void CWebDownloads::getDownloadedWelcomeText()
+{
+    fingerprintWelcome();
+    emit handled();
+}
+
+void CWebDownloads::fingerprintWelcome()
+{
+    const bool always = m_pHost->welcomeShownAlways();
+    if (!always && late()) {
+        log() << "Welcome Window skipped (2000ms elapsed)" << std::endl;
+        return;
+    }
+    const QByteArray body = goodBody(m_pWelcomeDownloader);
+    if (body.isEmpty())
+        return;
+    const QString hash = welcomeHash(body);
+    QSettings ini(m_pHost->settingsPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+    if (!always && ini.value(QStringLiteral("Hash")).toString() == hash) {
+        log() << "Welcome Window skipped (hash identical)" << std::endl;
+        return;
+    }
+    ini.setValue(QStringLiteral("Hash"), hash);
+}
