@@ -137,6 +137,9 @@ public:
     // false for a path that is no executable file or a failed start.
     bool startProgramDetached(const QString& program, const QStringList& arguments);
     CWebDownloads* webDownloads() const { return m_pWebDownloads; }
+    // The start page on the engine's view background colour.
+    void buildStartPageHtml();
+    QString startPageHtml() const { return m_sStartPageHtml; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -91,6 +91,7 @@ void HDRMainWindow::createStartScreen(CStepTimer& timer)
     startDownload("welcome");
     m_sWelcomeText = m_sStartPageHtml;
     m_pWelcomeWindow = named(new HDRWelcomeWindow(m_sWelcomeText, m_sSettingsPath, this), "m_pWelcomeWindow");
+    buildStartPageHtml();
     timer.step(" ms - createStartScreen");
 }
 

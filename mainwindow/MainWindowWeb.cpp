@@ -7,6 +7,7 @@
 #include "app/SessionState.h"
 #include "app/UrlOpener.h"
 #include "app/windows/HDRWelcomeWindow.h"
+#include "engine/MP_State.h"
 #include "web/CWebDownloads.h"
 #include "web/WebTexts.h"
 
@@ -110,4 +111,9 @@ void HDRMainWindow::updatePage()
     countUse("m_iUpdatepageOpened");
     openWebPage("UpdatePage URL", "CODE_UPDATEPAGEURL",
                 QCoreApplication::translate("HDRMainWindow", "UpdatepageURL MIREVAL NORMAL"));
+}
+
+void HDRMainWindow::buildStartPageHtml()
+{
+    m_sStartPageHtml = ::startPageHtml(uint32_t(MP_GetBackgroundColor()));
 }

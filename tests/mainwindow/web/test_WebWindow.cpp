@@ -1,0 +1,33 @@
+// The window's start page and web page commands.
+#include "mainwindow/web/CWebDownloads.h"
+#include "mainwindow/web/WebTexts.h"
+
+#include "../MainWindowFixture.h"
+#include "app/UrlOpener.h"
+#include "engine/MP_State.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+int g_opened = 0;
+void countOpen(const QUrl&) { ++g_opened; }
+}  // namespace
+
+TEST(WebWindow, StartPageAndPagesWithoutAddresses)
+{
+    CCapturedOutput out;
+    CTestMainWindow window;
+    EXPECT_EQ(window.startPageHtml(), startPageHtml(uint32_t(MP_GetBackgroundColor())));
+    EXPECT_TRUE(window.startPageHtml().contains("images/mirevalback.png"));
+    // Our translations hold no maker address: nothing is opened.
+    g_opened = 0;
+    setUrlOpenHook(&countOpen);
+    window.homepage();
+    window.orderpage();
+    window.updatePage();
+    window.varnholtLogo();
+    setUrlOpenHook(nullptr);
+    EXPECT_EQ(g_opened, 0);
+    EXPECT_NE(out.text().find("No web page address for Homepage URL"), std::string::npos);
+    EXPECT_TRUE(window.webDownloads()->newsText().isEmpty());
+}

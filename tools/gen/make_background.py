@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Draws the background picture of the start page into
+resources/images/mirevalback.png (400 x 300, transparent around a soft
+emblem, so that the view's background colour shows). Run from the
+repository root.
+"""
+import math
+import os
+import struct
+import zlib
+
+WIDTH, HEIGHT = 400, 300
+
+
+def png(pixels, width, height):
+    raw = b"".join(b"\x00" + bytes(sum((list(p) for p in row), [])) for row in pixels)
+
+    def chunk(kind, data):
+        c = struct.pack(">I", len(data)) + kind + data
+        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def shade(x, y):
+    # Two rings: a clear one and a grainy one, as before and after denoising.
+    r1 = math.hypot(x - WIDTH * 0.4, y - HEIGHT * 0.5)
+    r2 = math.hypot(x - WIDTH * 0.6, y - HEIGHT * 0.5)
+    if abs(r1 - 70) < 5:
+        return (120, 170, 220, 230)
+    if abs(r2 - 70) < 5:
+        grain = (int(x * 7 + y * 13) % 5) * 12
+        return (90 + grain, 140 + grain, 190, 200)
+    return (0, 0, 0, 0)
+
+
+if __name__ == "__main__":
+    os.makedirs(os.path.join("resources", "images"), exist_ok=True)
+    pixels = [[shade(x + 0.5, y + 0.5) for x in range(WIDTH)] for y in range(HEIGHT)]
+    with open(os.path.join("resources", "images", "mirevalback.png"), "wb") as f:
+        f.write(png(pixels, WIDTH, HEIGHT))
