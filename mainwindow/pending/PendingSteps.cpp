@@ -33,7 +33,6 @@ void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::rawDevelopment() {}
 void HDRMainWindow::properties() {}
-void HDRMainWindow::benchmark() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }
 

@@ -2,7 +2,9 @@
 #include "mainwindow/commands/HelpDocument.h"
 #include "mainwindow/commands/PrintImage.h"
 
+#include "../MainWindowFixture.h"
 #include "app/UrlOpener.h"
+#include "mainwindow/pending/HDRStatistic.h"
 
 #include <QApplication>
 #include <QFile>
@@ -138,4 +140,23 @@ TEST(PrintImage, NoImageSaysSoWithoutADialog)
     setPrintDialogSeam(nullptr);
     EXPECT_EQ(text, "Es ist kein Bild zum Drucken vorhanden.");
     EXPECT_EQ(dialogs, 0);
+}
+
+TEST(Benchmark, CountsAndSaysWhichStageRuns)
+{
+    CCapturedOutput out;
+    CTestMainWindow window;
+    const int before = window.hdrStatistic()->value("m_iBenchmarkOpened");
+    for (bool stage : {false, true}) {
+        window.postProcessingAct->setChecked(stage);
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        window.benchmark();
+    }
+    EXPECT_EQ(window.hdrStatistic()->value("m_iBenchmarkOpened"), before + 2);
+    const std::string text = out.text();
+    EXPECT_NE(text.find("IsPostProcessingModeActive(): 0\n"), std::string::npos);
+    EXPECT_NE(text.find("IsPostProcessingModeActive(): 1\n"), std::string::npos);
 }
