@@ -45,8 +45,8 @@ void CWebDownloads::start(const QString& which)
         slot = &m_pVersionDownloader;
         handler = &CWebDownloads::getDownloadedVersionText;
     } else if (which == QLatin1String("statistic")) {
-        const QString prefix = versionPrefix();
-        path = statDownloadPath(prefix.section(QLatin1Char(' '), 0, 0), prefix.section(QLatin1Char(' '), 1));
+        path = statDownloadPath(QCoreApplication::translate("Program", "VERSION_NAME MIREVAL"),
+                                QCoreApplication::translate("Program", "MIREVAL VERSION_NORMAL"));
         slot = &m_pStatDownloader;
         handler = &CWebDownloads::getDownloadedStatText;
     } else {

@@ -255,3 +255,24 @@ TEST(WebTexts, StartPageAndLinkFile)
     EXPECT_TRUE(webPageAddress("Homepage URL", "CODE_HOMEPAGEURL", "x").isEmpty());
     EXPECT_TRUE(webPageAddress("http://a.example/CODE_X", "CODE_X", "x").isEmpty());
 }
+
+TEST_F(WebDownloads, StatisticsTextIsOnlyLogged)
+{
+    {
+        LoopbackServer server(response("200 OK", "42 users"));
+        ASSERT_TRUE(run(server, "statistic", 100.0));
+        EXPECT_TRUE(server.request().startsWith("GET /orvik/int/stat/"));
+        EXPECT_TRUE(server.request().contains("_Windows%2032-Bit.txt HTTP/1.1"));
+    }
+    {
+        LoopbackServer server(response("200 OK", "late users"));
+        ASSERT_TRUE(run(server, "statistic", 2000.5));
+    }
+    const std::string log = m_Log.str();
+    EXPECT_NE(log.find("Starting Download: http://127.0.0.1:"), std::string::npos);
+    EXPECT_NE(log.find("---------- downloaded stat/*.txt ------------\n42 users\n"
+                       "------ end downloaded stat/*.txt ------------\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("StatText skipped (2000ms elapsed)"), std::string::npos);
+    EXPECT_EQ(log.find("late users"), std::string::npos);
+}
