@@ -137,6 +137,9 @@ public:
     // false for a path that is no executable file or a failed start.
     bool startProgramDetached(const QString& program, const QStringList& arguments);
     CWebDownloads* webDownloads() const { return m_pWebDownloads; }
+    // The welcome window is shown at most once; opening a project given on
+    // the command line or by a second instance marks it as done.
+    void markWelcomeShown() { m_bWelcomeShown = true; }
     // The start page on the engine's view background colour.
     void buildStartPageHtml();
     QString startPageHtml() const { return m_sStartPageHtml; }
@@ -209,6 +212,7 @@ public slots:
     void homepage();
     void orderpage();
     void updatePage();
+    void showWelcomeWindow();
     void sendResultImageToOrvik();
     void SelectedOrvikComboBoxChanged(int index);
     // Add-ons.
@@ -428,6 +432,7 @@ private:
     QString m_sCaptionText;
     QString m_sImportApplication;
     QString m_sOpenCLVersion;
+    bool m_bWelcomeShown = false;
     QString m_sStartPageHtml;
     QString m_sOpenFileFilter;
     QString m_sSaveFileFilter;

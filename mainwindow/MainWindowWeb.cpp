@@ -117,3 +117,12 @@ void HDRMainWindow::buildStartPageHtml()
 {
     m_sStartPageHtml = ::startPageHtml(uint32_t(MP_GetBackgroundColor()));
 }
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeShown)
+        return;
+    m_bWelcomeShown = true;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
+}

@@ -31,3 +31,22 @@ TEST(WebWindow, StartPageAndPagesWithoutAddresses)
     EXPECT_NE(out.text().find("No web page address for Homepage URL"), std::string::npos);
     EXPECT_TRUE(window.webDownloads()->newsText().isEmpty());
 }
+
+TEST(WebWindow, WelcomeWindowShownOnce)
+{
+    CCapturedOutput out;
+    CTestMainWindow window;
+    QWidget* welcome = window.findChild<QWidget*>("m_pWelcomeWindow");
+    ASSERT_NE(welcome, nullptr);
+    window.showWelcomeWindow();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_FALSE(welcome->isModal());
+    welcome->hide();
+    window.showWelcomeWindow();
+    EXPECT_FALSE(welcome->isVisible());
+
+    CTestMainWindow second;
+    second.markWelcomeShown();
+    second.showWelcomeWindow();
+    EXPECT_FALSE(second.findChild<QWidget*>("m_pWelcomeWindow")->isVisible());
+}
