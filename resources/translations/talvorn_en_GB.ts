@@ -190,6 +190,14 @@
         <source>Neuigkeiten</source>
         <translation>News</translation>
     </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
