@@ -201,7 +201,10 @@ SAddonImportResult importAddonPackage(const QString& settingsPath, const QString
         return finish(result, Result::eIncompatible);
     if (info.versionNumber() > kAddonProgramVersion)
         return finish(result, Result::eTooNew);
-    const QString badValue = unsafeValue(info);
+    QString badValue = unsafeValue(info);
+    // A descriptor named like its own file list would be overwritten by it.
+    if (badValue.isEmpty() && addonFileListPath(result.fileName) == result.fileName)
+        badValue = result.fileName;
     if (!badValue.isEmpty())
         return finish(result, Result::eUnsafe, badValue);
     const QString a = addonFolder(settingsPath);

@@ -145,6 +145,19 @@ TEST(AddonImport, RefusesValuesLeadingOutOfTheirFolders)
     }
 }
 
+TEST(AddonImport, RefusesADescriptorNamedLikeItsFileList)
+{
+    CAddonFolders folders;
+    CAddonPackage package(folders.root());
+    package.m_sName = "list.ini";
+    package.write();
+    SAddonRig rig(folders.settings());
+    rig.manager.importAddon(package.descriptor());
+    EXPECT_FALSE(QFileInfo::exists(folders.addons() + "list.ini"));
+    ASSERT_EQ(rig.dialogs.m_boxes.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.m_boxes[0].text.endsWith("list.ini"));
+}
+
 TEST(AddonImport, RefusesALinkLeadingOutOfThePackage)
 {
     CAddonFolders folders;
