@@ -125,8 +125,9 @@ public:
     CAddonManager& addonManager() const { return *m_pAddonManager; }
 
     // Filter-plug-in mode: the import application the documents set
-    // ("FILTER" marks it; the title follows), the refusal boxes of kinds 0..4, and the OpenCL
-    // version text of the device in use (empty on the CPU).
+    // ("FILTER" marks it; the title follows), the refusal boxes of kinds
+    // 0..4, and the OpenCL version text of the device in use (empty on the
+    // CPU).
     void showImportApplication(const QString& application);
     bool isFilterPluginMode() const;
     void showPluginModeMessage(int kind);
