@@ -5,16 +5,20 @@
 #include "addons/CAddonManager.h"
 #include "app/ProgramInfo.h"
 #include "documents/LastSaveSettings.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 
 void HDRMainWindow::removeUnusedAddonFiles() { m_pAddonManager->removeUnusedAddonFiles(); }
 
 void HDRMainWindow::AddonLoadAllInformation() { m_pAddonManager->AddonLoadAllInformation(); }
 
-// The dialog starts in the last dialog folder, else in the program's own
-// "addons/" folder, where the shipped add-ons lie.
+// The dialog starts in the options' presets folder, else in the last dialog
+// folder, else in the program's own "addons/" folder, where the shipped
+// add-ons lie.
 void HDRMainWindow::importAddonClicked()
 {
-    QString folder = readLastSaveSetting(QStringLiteral("lastDialogPath"));
+    QString folder = m_pOptionsWindow ? m_pOptionsWindow->presetsPath() : QString();
+    if (folder.isEmpty())
+        folder = readLastSaveSetting(QStringLiteral("lastDialogPath"));
     if (folder.isEmpty())
         folder = Program::programFolderPath() + QStringLiteral("/addons/");
     m_pAddonManager->importAddonClicked(folder);

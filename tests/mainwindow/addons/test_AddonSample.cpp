@@ -210,3 +210,15 @@ TEST_F(OverlayAddonWindow, ImportRestartUseAndRemove)
     EXPECT_FALSE(window->isAddonLoaded(0));
     EXPECT_FALSE(QFileInfo::exists(a + "settings/mirevalpp_overlays_va_001.ini"));
 }
+
+TEST_F(OverlayAddonWindow, ImportDialogStartsInTheProgramsAddonFolderWithoutOtherFolders)
+{
+    CFakeAddonDialogs dialogs;
+    auto window = start(&dialogs);
+    window->importAddonClicked();
+    ASSERT_EQ(dialogs.m_dialogs.size(), 1);
+    const QStringList parts = dialogs.m_dialogs[0].split('|');
+    EXPECT_EQ(parts[0], "Addon importieren");
+    EXPECT_EQ(parts[2], "orvik Addon (*.oraddon)");
+    EXPECT_FALSE(parts[1].isEmpty());
+}
