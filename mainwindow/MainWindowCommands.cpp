@@ -1,10 +1,13 @@
-// The main window's help, print and benchmark commands.
+// The main window's help, print, benchmark and settings commands.
 #include "HDRMainWindow.h"
 
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
 #include "commands/HelpDocument.h"
 #include "commands/PrintImage.h"
+#include "commands/SettingsCommand.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "pending/HDRBenchmarkWindow.h"
 #include "pending/HDRStatistic.h"
 
@@ -35,4 +38,36 @@ void HDRMainWindow::benchmark()
     stopThumbnails();
     m_pBenchmarkWindow->exec();
     restartThumbnails();
+}
+
+// Undo points are pruned without asking, as before every settings change.
+void HDRMainWindow::properties()
+{
+    class CHost : public ISettingsCommandHost
+    {
+    public:
+        explicit CHost(HDRMainWindow& window) : w(window) {}
+        void countUse(const char* counter) override { w.countUse(counter); }
+        bool runOptionsWindow() override
+        {
+            w.m_pOptionsWindow->exec();
+            return w.m_pOptionsWindow->wasApplied();
+        }
+        bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
+        void pruneUndoPointsQuietly() override { w.checkUndoSpace(false); }
+        void recomputeSeries() override
+        {
+            w.m_pExposureSeries->StateChanged(true);
+            w.m_pExposureSeries->CalcHDR(false);
+        }
+        bool postProcessingStage() const override { return w.postProcessingAct->isChecked(); }
+        // The view refreshes belong to the processing runs, which are not
+        // part of this window yet; each logs that it was left out.
+        void refreshExposureView() override { std::cout << "properties: exposure view not refreshed" << std::endl; }
+        void rerunPostProcessing() override { std::cout << "properties: chain not run again" << std::endl; }
+
+    private:
+        HDRMainWindow& w;
+    } host(*this);
+    runSettingsCommand(host);
 }

@@ -32,7 +32,6 @@ void HDRMainWindow::sendResultImageToNo4() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::rawDevelopment() {}
-void HDRMainWindow::properties() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }
 
