@@ -121,6 +121,8 @@ public:
     QString addonOperatorXml(int n) const;
     QString addonPresetFolder(int n) const;
     STextureGroups requestedTextureGroups() const;
+    // Loads the texture groups that the add-ons in use request.
+    void LoadAllTextures();
     void importAddon(const QString& path);
     CAddonManager& addonManager() const { return *m_pAddonManager; }
 

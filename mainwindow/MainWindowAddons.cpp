@@ -40,3 +40,5 @@ STextureGroups HDRMainWindow::requestedTextureGroups() const
 {
     return m_pAddonManager->table().requestedTextureGroups();
 }
+
+void HDRMainWindow::LoadAllTextures() { loadTextures(requestedTextureGroups()); }

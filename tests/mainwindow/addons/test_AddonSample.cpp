@@ -194,6 +194,15 @@ TEST_F(OverlayAddonWindow, ImportRestartUseAndRemove)
     EXPECT_EQ(window->addonPresetFolder(0), "mirevalpp_overlays_");
     const STextureGroups groups = window->requestedTextureGroups();
     EXPECT_EQ(std::count(groups.begin(), groups.end(), true), 6);
+    // The loader is asked for them: the fixed slots of textures_2d and
+    // textures_nat become needed.
+    MP_ResetTextureTable();
+    {
+        CCapturedOutput quiet;
+        window->LoadAllTextures();
+    }
+    for (uint32_t slot : {1u, 2u, 3u, 32u, 40u, 45u})
+        EXPECT_EQ(MP_GetTextureNeeded(slot), 1) << slot;
     window->infoAddonClicked();
     EXPECT_EQ(dialogs.m_boxes.back().text, "<font color=\"#5fbf5f\">Addon -> Texturen -  aktiv</font><br/><br/>");
     const COperatorCatalogue catalogue = readCatalogue(a + "xml/" + window->addonOperatorXml(0));
