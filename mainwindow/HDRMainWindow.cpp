@@ -1,6 +1,7 @@
 #include "HDRMainWindow.h"
 
 #include "MainWindowTimelineHost.h"
+#include "MainWindowRawHost.h"
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
@@ -65,6 +66,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     // The image tools see this window from here on.
     m_pViewsHost = std::make_unique<CMainWindowViewsHost>(this);
     m_pTimelineHost = std::make_unique<CMainWindowTimelineHost>(this);
+    // The RAW development windows too.
+    m_pRawHost = std::make_unique<CMainWindowRawHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     buildSteps(timer, arguments);
@@ -77,6 +80,7 @@ HDRMainWindow::~HDRMainWindow()
     m_pViewsHost.reset();
     if (m_pTimelineDock)
         m_pTimelineDock->setHost(nullptr);
+    m_pRawHost.reset();
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;

@@ -23,6 +23,7 @@ class CExposureSeries;
 class CGeometryPainter;
 class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
+class CMainWindowRawHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -412,4 +413,5 @@ private:
     std::unique_ptr<CTextureLoader> m_pTextureLoader;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
+    std::unique_ptr<CMainWindowRawHost> m_pRawHost;
 };

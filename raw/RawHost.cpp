@@ -14,7 +14,6 @@ public:
     {
         QTextStream(stdout) << "IRawHost::developRawSeries() -> No main window." << Qt::endl;
     }
-    bool securityQueriesEnabled() const override { return true; }
     void takeDeghostSettingsFromRawDevelopment() override {}
 };
 

@@ -1,8 +1,8 @@
 // What the RAW development windows need of the main window: its folders, the
-// development of the whole series, the options window's confirmation switch
-// and the operator dock's share of the de-ghosting settings. The main window
-// installs a host; without one the windows use the user's home folder, ask
-// every confirmation question and develop nothing.
+// development of the whole series and the operator dock's share of the
+// de-ghosting settings (questions and the confirmation switch come through
+// the views' host). The main window installs a host; without one the windows
+// use the user's home folder and develop nothing.
 #pragma once
 
 #include "model/RawModuleValues.h"
@@ -20,8 +20,6 @@ public:
     virtual QString settingsPath() const = 0;
     // Develops every exposure of the current series with the values.
     virtual void developRawSeries(SRawValueBlock values) = 0;
-    // The options window's "Sicherheitsabfragen immer anzeigen".
-    virtual bool securityQueriesEnabled() const = 0;
     // The HDR operator dock copies the import dialog's de-ghosting controls.
     virtual void takeDeghostSettingsFromRawDevelopment() = 0;
 };

@@ -12,7 +12,6 @@ namespace RawTest {
 struct FakeRawHost : IRawHost
 {
     QTemporaryDir home;
-    bool securityQueries = false;
     QVector<SRawValueBlock> developed;
     int deghostTakes = 0;
 
@@ -22,7 +21,6 @@ struct FakeRawHost : IRawHost
     QString homeFolder() const override { return home.path(); }
     QString settingsPath() const override { return home.path() + "/Mireval standard/"; }
     void developRawSeries(SRawValueBlock values) override { developed.append(values); }
-    bool securityQueriesEnabled() const override { return securityQueries; }
     void takeDeghostSettingsFromRawDevelopment() override { ++deghostTakes; }
 };
 
