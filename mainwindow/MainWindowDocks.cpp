@@ -11,7 +11,7 @@
 #include "app/windows/HDRStyleSelectWindow.h"
 #include "app/windows/HDRWelcomeWindow.h"
 #include "views/CCompareDockWidget.h"
-#include "pending/CRawModule.h"
+#include "raw/CRawModule.h"
 #include "pending/CSRCompareWindow.h"
 #include "pending/CSequencePlayer.h"
 #include "pending/CStencilPainter.h"

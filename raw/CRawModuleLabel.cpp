@@ -9,6 +9,9 @@
 #include "model/ExposureHelpers.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace {
@@ -63,7 +66,7 @@ void CRawModuleLabel::startCalculation(const SRawModuleCalcJob& job)
 {
     if (g_pRawModuleCalcThread)
         return;
-    if (g_pBusy && !g_pBusy->enterBusy())
+    if (g_pBusy && !g_pBusy->enterBusy(nullptr))
         return;
     m_bCalculating = true;
     MP_ResetProgress();
@@ -168,4 +171,76 @@ void CRawModuleLabel::showBuffer(const SImageView& view)
                        QImage::Format_ARGB32);
     setPixmap(QPixmap::fromImage(image));
     resultShown(view);
+}
+
+void CRawModuleLabel::resetCalculationState()
+{
+    m_bPending = false;
+    m_bCalculating = false;
+    m_bSpinnerVisible = false;
+    m_iExposureIndex = -1;
+    m_iSpinnerStep = 0;
+    m_iShownBuffer = 0;
+    m_Source.reset();
+    m_Result.reset();
+}
+
+void CRawModuleLabel::paintEvent(QPaintEvent* event)
+{
+    GUI::CBaseLabel::paintEvent(event);
+    QPainter painter(this);
+    paintLabel(painter);
+}
+
+void CRawModuleLabel::paintLabel(QPainter& painter)
+{
+    if (!m_bSpinnerVisible)
+        return;
+    const int radius = m_bThumbnail ? 24 : 40;
+    const int dot = m_bThumbnail ? 3 : 5;
+    const QRect r = contentsRect();
+    if (radius + dot > std::min(r.width(), r.height()) / 2)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(r.x() + r.width() / 2.0, r.y() + r.height() / 2.0);
+    painter.setPen(QColor(0x50, 0x50, 0x50));
+    for (int i = 0; i < 16; ++i) {
+        QLineF ray(centre, centre + QPointF(radius, 0));
+        ray.setAngle(i * 22.5);
+        painter.setBrush(i == m_iSpinnerStep ? Qt::white : Qt::black);
+        painter.drawEllipse(ray.p2(), dot, dot);
+    }
+    painter.restore();
+    if (m_bCalculating && !m_bThumbnail && radius > 10)
+        paintProgressRing(painter, radius - 10);
+}
+
+void CRawModuleLabel::paintProgressRing(QPainter& painter, int a)
+{
+    const int angle = int(MP_GetProgress() * 360.0f);
+    const QRect r = contentsRect();
+    const int cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
+    const QRect outer(QPoint(cx - a, cy - a), QPoint(cx + a + 1, cy + a + 1));
+    const QRect inner(QPoint(cx - a + 6, cy - a + 6), QPoint(cx + a - 5, cy + a - 5));
+    painter.save();
+    QPainterPath ring;
+    ring.addRect(outer);
+    QPainterPath hole;
+    hole.addEllipse(inner);
+    painter.setClipPath(ring.subtracted(hole));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(outer);
+    if (angle > 1) {
+        painter.setPen(Qt::white);
+        painter.setBrush(Qt::white);
+        painter.drawPie(outer, 90 * 16, -angle * 16);
+    }
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(0x50, 0x50, 0x50), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(outer);
+    painter.drawEllipse(inner);
+    painter.restore();
 }

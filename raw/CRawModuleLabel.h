@@ -36,6 +36,9 @@ public:
     // pending one is retried.
     void requestPreview(bool changed, int exposureIndex, const SRawModuleData& values);
     void showBuffer(const SImageView& view);
+    void clearPixmap() { setPixmap(QPixmap()); }
+    // Back to no calculation state and nothing shown.
+    void resetCalculationState();
 
     bool isPending() const { return m_bPending; }
     bool isCalculating() const { return m_bCalculating; }
@@ -53,6 +56,10 @@ public slots:
     void OnCalcFinished();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The busy spinner and, for the main picture, the progress ring.
+    void paintLabel(QPainter& painter);
+    void paintProgressRing(QPainter& painter, int radius);
     // May the label start a calculation now (thumbnails: only when seen).
     virtual bool mayCalculate() const { return true; }
 

@@ -3,12 +3,16 @@
 // leaves it again when the result is shown.
 #pragma once
 
+class QObject;
+
 class IRawModuleBusy
 {
 public:
     virtual ~IRawModuleBusy() = default;
-    // False when the dialog is busy already (the calculation then waits).
-    virtual bool enterBusy() = 0;
+    // False when the dialog is busy already (the caller then does not start).
+    // A target (the pipette's picture) keeps its mouse input and is told
+    // through its OnAbort() slot when the user presses elsewhere.
+    virtual bool enterBusy(QObject* target) = 0;
     virtual void leaveBusy() = 0;
 };
 

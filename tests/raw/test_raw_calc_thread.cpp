@@ -74,7 +74,7 @@ struct FakeBusy : IRawModuleBusy
     bool busy = false;
     FakeBusy() { setRawModuleBusy(this); }
     ~FakeBusy() override { setRawModuleBusy(nullptr); }
-    bool enterBusy() override
+    bool enterBusy(QObject*) override
     {
         if (busy)
             return false;
@@ -105,13 +105,6 @@ struct CalcFixture : ::testing::Test
     FakeBusy busy;
     std::vector<uint16_t> source = std::vector<uint16_t>(100 * 81 * 3, 1000);
     std::vector<uint16_t> target = std::vector<uint16_t>(100 * 81 * 3, 0);
-
-    void waitIdle(TestLabel& label)
-    {
-        QSignalSpy done(&label, &CRawModuleLabel::SigUpdate);
-        if (g_pRawModuleCalcThread)
-            ASSERT_TRUE(done.wait(5000));
-    }
 };
 
 using RawCalc = CalcFixture;
