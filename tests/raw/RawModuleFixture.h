@@ -46,6 +46,7 @@ struct RawModuleFixture : ::testing::Test
             series->AddExposure(SExp{QString("/fotos/bild%1.png").arg(i),
                                      ModelTest::solidBitmap(width, height, grey, grey, grey).release(), -1.0f});
         }
+        series->UpdateMaster();
     }
     void makeDialog() { dialog = std::make_unique<CRawModule>(); }
 
