@@ -9,10 +9,14 @@
 #include "raw/CRawModuleValueContainer.h"
 #include "raw/RawViewGeometry.h"
 
+#include "model/ImageLoader.h"
+
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace RawTest;
@@ -288,4 +292,32 @@ TEST_F(RawModule, ExposureStrip)
         dialog->m_pCloseButton->click();
     });
     setRawModuleChain(nullptr);
+}
+
+// A DNG written by the program's generator, opened by the model's loader and
+// developed in the dialog with the real chain.
+TEST_F(RawModule, GeneratedDngThroughTheLoader)
+{
+    QTemporaryDir dir;
+    const QString dng = dir.filePath("kamera.dng");
+    QProcess generator;
+    generator.start("python3", {MP_SOURCE_DIR "/tools/gen/make_test_dng.py", dng, "300", "260"});
+    if (!generator.waitForFinished(20000) || generator.exitCode() != 0)
+        GTEST_SKIP() << "python3 is needed to write the test DNG";
+    series = std::make_unique<CExposureSeries>();
+    VecSExp files{SExp{dng, nullptr, -1.0f}};
+    series->LoadImages(files);
+    ASSERT_EQ(series->m_iWidth, 300);
+    makeDialog();
+    setRawModuleChain(nullptr);
+    showAndRun([&] {
+        EXPECT_EQ(dialog->m_pProfileControls->m_pCombo->currentText(), rawCurrentCameraText());
+        const SImageView& result = dialog->m_pImage->resultView();
+        const CExposure* e = series->m_Exposures[0];
+        ASSERT_EQ(result.width, e->m_iPreviewWidth);
+        const auto* developed = static_cast<const uint16_t*>(result.data);
+        EXPECT_TRUE(std::equal(developed, developed + size_t(result.width) * result.height * 3, e->m_pPreviewImage));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(host.developed.isEmpty());
 }
