@@ -11,7 +11,9 @@
 
 #include "model/ImageLoader.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -25,22 +27,27 @@ namespace {
 
 struct RawModule : RawModuleFixture
 {
-    // Runs Show() and calls `inside` once the dialog is on screen and idle.
+    // Runs Show() and calls `inside` once the dialog is on screen and idle
+    // (polled, so that boxes opened before it can be answered meanwhile).
     void showAndRun(const std::function<void()>& inside)
     {
-        QTimer::singleShot(0, dialog.get(), [this, inside] {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isVisible(); }, 5000));
-            if (waitIdle())
-                inside();
-            else
-                ADD_FAILURE() << "calculation did not end";
+        QTimer poll;
+        bool done = false;
+        QObject::connect(&poll, &QTimer::timeout, dialog.get(), [&] {
+            if (done || !dialog->isVisible() || g_pRawModuleCalcThread)
+                return;
+            done = true;
+            poll.stop();
+            inside();
             // A failed expectation inside must not leave the dialog open.
             if (dialog->isVisible()) {
                 dialog->leaveBusy();
                 dialog->done(QDialog::Rejected);
             }
         });
+        poll.start(5);
         dialog->Show();
+        EXPECT_TRUE(done) << "the dialog never became idle";
     }
 };
 
@@ -320,4 +327,41 @@ TEST_F(RawModule, GeneratedDngThroughTheLoader)
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
     });
     EXPECT_TRUE(host.developed.isEmpty());
+}
+
+// A profile folder that cannot be made: a warning names the file, and the
+// dialog still offers the camera's profile for this opening.
+TEST_F(RawModule, UnwritableProfileFolderWarnsAndStaysUsable)
+{
+    QFile blocker(host.home.path() + "/Orvik Series");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    makeSeries(1);
+    makeDialog();
+    setRawModuleChain(&copyChain);
+    QString warning;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    showAndRun([&] {
+        closer.stop();
+        EXPECT_TRUE(warning.contains("Orvik Series/Camera Profiles/Unknown.prf")) << warning.toStdString();
+        EXPECT_EQ(dialog->m_pProfileControls->m_pCombo->count(), 1);
+        EXPECT_EQ(dialog->m_pProfileControls->m_pCombo->currentIndex(), 0);
+        dialog->m_Values.setValue(eEXPOSE_LIGHTS, 0.9f);
+        dialog->OnUpdate(7);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(dialog->m_pApplyButton->isEnabled());
+        closer.start(10);
+        dialog->m_pApplyButton->click();  // the profile cannot be stored either: warned again
+    });
+    closer.stop();
+    ASSERT_EQ(host.developed.size(), 1);
+    EXPECT_FLOAT_EQ(host.developed[0].value(eEXPOSE_LIGHTS), 0.9f);
+    setRawModuleChain(nullptr);
 }
