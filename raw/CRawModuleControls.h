@@ -97,6 +97,8 @@ private:
     bool setValueIfChanged(int id, float v);
     CRawModuleGroup* groupOf(int id) const;
     void addSpacer(CRawModuleGroup* group, int width, int height);
+    // Into the control's group (when it exists), below its spacing.
+    void placeInGroup(QWidget* control, int group, int spacing);
 
     const CRawModuleValueContainer* m_pContainer;
     SRawModuleData* m_pValues;

@@ -99,6 +99,16 @@ void CRawModuleControls::addSpacer(CRawModuleGroup* group, int width, int height
     group->addWidget(fixedSpacer(width, height), true, true);
 }
 
+void CRawModuleControls::placeInGroup(QWidget* control, int groupId, int spacing)
+{
+    CRawModuleGroup* group = groupOf(groupId);
+    if (!group)
+        return;
+    if (spacing > 0)
+        addSpacer(group, 0, spacing);
+    group->addWidget(control, true, true);
+}
+
 void CRawModuleControls::createGroups()
 {
     for (int id = 0; id <= 9; ++id) {
@@ -179,11 +189,7 @@ void CRawModuleControls::createSliders()
         slider->setReferenceValue(normalizedIntValue(d.iMinimum, d.iMaximum, d.iDefault));
         slider->setColor(highlightColor());
         slider->setToolTip(richToolTip(d.strToolTip));
-        if (CRawModuleGroup* group = groupOf(d.iGroup)) {
-            if (d.iSpacing > 0)
-                addSpacer(group, 0, d.iSpacing);
-            group->addWidget(slider, true, true);
-        }
+        placeInGroup(slider, d.iGroup, d.iSpacing);
         m_Sliders.append(slider);
         connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
     }
@@ -201,11 +207,7 @@ void CRawModuleControls::createCheckBoxes()
         box->setReferenceChecked(d.bDefault);
         box->setColor(highlightColor());
         box->setToolTip(richToolTip(d.strToolTip));
-        if (CRawModuleGroup* group = groupOf(d.iGroup)) {
-            if (d.iSpacing > 0)
-                addSpacer(group, 0, d.iSpacing);
-            group->addWidget(box, true, true);
-        }
+        placeInGroup(box, d.iGroup, d.iSpacing);
         m_CheckBoxes.append(box);
         connect(box, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
     }

@@ -124,22 +124,10 @@ void appendOnce(QVector<int32_t>& list, int32_t value)
         list.append(value);
 }
 
-void registerUsed(const SRawModuleSliderDesc& d)
+void registerUsed(int32_t valueId, int32_t group, bool flag)
 {
-    appendOnce(g_UsedFloatValues, d.iValueId);
-    appendOnce(g_UsedGroups, d.iGroup);
-}
-
-void registerUsed(const SRawModuleSpinBoxDesc& d)
-{
-    appendOnce(g_UsedFloatValues, d.iValueId);
-    appendOnce(g_UsedGroups, d.iGroup);
-}
-
-void registerUsed(const SRawModuleCheckBoxDesc& d)
-{
-    appendOnce(g_UsedBoolValues, d.iValueId);
-    appendOnce(g_UsedGroups, d.iGroup);
+    appendOnce(flag ? g_UsedBoolValues : g_UsedFloatValues, valueId);
+    appendOnce(g_UsedGroups, group);
 }
 
 }  // namespace RawDesc

@@ -12,6 +12,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <type_traits>
+
 struct SRawModuleSliderDesc
 {
     int32_t iValueId = -1;
@@ -61,9 +63,8 @@ extern QVector<int32_t> g_UsedGroups;
 namespace RawDesc {
 // Appends the value unless the list holds it already.
 void appendOnce(QVector<int32_t>& list, int32_t value);
-void registerUsed(const SRawModuleSliderDesc& d);
-void registerUsed(const SRawModuleSpinBoxDesc& d);
-void registerUsed(const SRawModuleCheckBoxDesc& d);
+// Records a descriptor's value id (a flag id when `flag`) and its group.
+void registerUsed(int32_t valueId, int32_t group, bool flag);
 }  // namespace RawDesc
 
 template <typename Desc>
@@ -74,7 +75,7 @@ public:
     {
         m_Descs.append(desc);
         if (registerUsed)
-            RawDesc::registerUsed(desc);
+            RawDesc::registerUsed(desc.iValueId, desc.iGroup, std::is_same_v<Desc, SRawModuleCheckBoxDesc>);
     }
     int count() const { return int(m_Descs.size()); }
     const Desc& at(int index) const

@@ -42,28 +42,31 @@ bool SRawModuleData::isEqual(const SRawModuleData& other) const
            && getFlag(ePANORAMA_MODE) == other.getFlag(ePANORAMA_MODE);
 }
 
-void SRawModuleData::WriteToSettings(ERawModuleFloatValue id, QSettings* settings) const
+namespace {
+
+// One value under its key while it is active, else the skip line.
+template <typename Id>
+void writeActive(Id id, const QString& name, const QVariant& value, QSettings* settings)
 {
     const CRawModuleValueContainer* container = CRawModuleValueContainer::current();
     if (!container)
         return;
-    const QString name = rawModuleFloatValueName(id);
     if (container->isActive(id))
-        settings->setValue(paramKey(name), QVariant(getValue(id)));
+        settings->setValue(paramKey(name), value);
     else
         logLine("  SRawModuleData::WriteToSettings() -> Skipping unused value '" + name + "'.");
 }
 
+}  // namespace
+
+void SRawModuleData::WriteToSettings(ERawModuleFloatValue id, QSettings* settings) const
+{
+    writeActive(id, rawModuleFloatValueName(id), QVariant(getValue(id)), settings);
+}
+
 void SRawModuleData::WriteToSettings(ERawModuleBoolValue id, QSettings* settings) const
 {
-    const CRawModuleValueContainer* container = CRawModuleValueContainer::current();
-    if (!container)
-        return;
-    const QString name = rawModuleBoolValueName(id);
-    if (container->isActive(id))
-        settings->setValue(paramKey(name), QVariant(getFlag(id)));
-    else
-        logLine("  SRawModuleData::WriteToSettings() -> Skipping unused value '" + name + "'.");
+    writeActive(id, rawModuleBoolValueName(id), QVariant(getFlag(id)), settings);
 }
 
 void SRawModuleData::ReadFromSettings(ERawModuleFloatValue id, QSettings* settings, const SRawModuleData* defaults)
