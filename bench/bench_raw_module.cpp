@@ -148,8 +148,51 @@ void BM_SliderToShownPreview(benchmark::State& state)
     state.counters["longest_gap_ms"] = longestGap;
 }
 
+void BM_ShowResult(benchmark::State& state)
+{
+    SOpenDialog& d = open();
+    CRawModuleImage* image = d.dialog->m_pImage;
+    const SImageView view = image->resultView();
+    for (auto _ : state) {
+        image->showBuffer(view);
+        image->repaint();
+    }
+}
+
+void BM_ControlsUpdate(benchmark::State& state)
+{
+    SOpenDialog& d = open();
+    for (auto _ : state)
+        d.dialog->m_pControls->updateFromValues(true);
+}
+
+// The same timer with nothing to do: the machine's own share of the gaps.
+void BM_IdleTimerGap(benchmark::State& state)
+{
+    application();
+    for (auto _ : state) {
+        QElapsedTimer gapClock, total;
+        double longestGap = 0.0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, double(gapClock.nsecsElapsed()) / 1e6);
+            gapClock.restart();
+        });
+        gapClock.start();
+        total.start();
+        ticker.start();
+        while (total.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.counters["longest_gap_ms"] = longestGap;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_IdleTimerGap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ControlsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChainAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderToShownPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
