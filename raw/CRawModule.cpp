@@ -8,6 +8,7 @@
 #include "CRawModuleProfileControls.h"
 #include "CRawModuleSelector.h"
 #include "CRawModuleValueContainer.h"
+#include "RawCameraList.h"
 #include "RawConfirm.h"
 #include "RawHost.h"
 
@@ -32,6 +33,7 @@ CRawModule::CRawModule(QWidget* parent)
 {
     g_pRawModule = this;
     setRawModuleBusy(this);
+    initRawResources();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(1280, 1024);
     m_iWidth = int(float(size.width()) * 0.9f);

@@ -1,5 +1,6 @@
 #include "HDRRAWDevelopmentWindow.h"
 
+#include "RawCameraList.h"
 #include "RawDevelopmentWidgets.h"
 #include "RawHost.h"
 
@@ -25,6 +26,7 @@ using namespace RawDevelopmentWidgets;
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
     : HDRInfoDialog(parent)
 {
+    initRawResources();
     setWindowIcon(QIcon::fromTheme("rawdevelopment", QIcon()));
     setWindowTitle(tr("RAW-Entwicklung mireval"));
     mainLayout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,7 +5,14 @@
 #include <QTextStream>
 
 // Outside any namespace: the resource's init function is a global one.
-static void initRawResources() { Q_INIT_RESOURCE(raw); }
+void initRawResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(raw);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+// The camera table and the RAW windows' icons.
+void initRawResources();
+
 constexpr int kRawCameraCount = 890;
 constexpr int kRawProducerCount = 58;
 

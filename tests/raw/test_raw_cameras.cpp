@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -113,4 +114,18 @@ TEST(RawCameras, BrowserSize)
     EXPECT_EQ(HDRRawformatWindow::browserSizeForScreen(QSize(1920, 1080)), QSize(1344, 672));
     const QSize tall = HDRRawformatWindow::browserSizeForScreen(QSize(2000, 500));
     EXPECT_LT(tall.height(), 500);
+}
+
+TEST(RawCameras, RawWindowIconsAreInTheTheme)
+{
+    initRawResources();
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({":/icons"});
+    QIcon::setThemeName("silk");
+    for (const char* name : {"Reset", "Save", "AutoProfile", "RAWadjust_grid", "RAWToDefault", "Raw_Cat00_All",
+                             "Raw_Cat10_FX", "ImageType_09_Makroaufnahme", "Continue"})
+        EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(paths);
 }
