@@ -9,6 +9,7 @@
 #include "raw/CRawModuleValueContainer.h"
 #include "raw/RawViewGeometry.h"
 
+#include "model/ExposureHelpers.h"
 #include "model/ImageLoader.h"
 
 #include <QApplication>
@@ -51,10 +52,18 @@ struct RawModule : RawModuleFixture
     }
 };
 
+// The sizes the chain was given, in order.
+std::vector<QSize>& chainSizes()
+{
+    static std::vector<QSize> sizes;
+    return sizes;
+}
+
 // The chain as a plain copy, so that the tests see which buffers it got.
 void copyChain(const SRawValueBlock&, const CExposureSeries*, int width, int height, const uint16_t* source,
                uint16_t* target)
 {
+    chainSizes().push_back(QSize(width, height));
     if (source != target)
         std::copy(source, source + size_t(width) * size_t(height) * 3, target);
 }
@@ -259,6 +268,7 @@ TEST_F(RawModule, ExposureStrip)
     makeSeries(3, 300, 260);
     makeDialog();
     setRawModuleChain(&copyChain);
+    chainSizes().clear();
     showAndRun([&] {
         CRawModuleExposureSeries* strip = dialog->m_pExposureSeries;
         ASSERT_EQ(strip->m_Exposures.size(), 3);
@@ -278,6 +288,14 @@ TEST_F(RawModule, ExposureStrip)
                     return false;
             return g_pRawModuleCalcThread == nullptr;
         }, 5000));
+        // The main preview first, then the three thumbnails.
+        const CExposure* master = series->m_Exposures[size_t(strip->m_Exposures[strip->selectedIndex()]->m_iExposureIndex)];
+        ASSERT_EQ(chainSizes().size(), 4u);
+        EXPECT_EQ(chainSizes()[0], QSize(master->m_iPreviewWidth, master->m_iPreviewHeight));
+        int tw = master->m_iPreviewWidth, th = master->m_iPreviewHeight;
+        reduceToThumbnailSize(tw, th);
+        for (size_t i = 1; i < 4; ++i)
+            EXPECT_EQ(chainSizes()[i], QSize(tw, th));
         QSignalSpy updates(strip, &CRawModuleExposureSeries::SigUpdate);
         const int other = strip->selectedIndex() == 0 ? 1 : 0;
         QTest::mousePress(strip->m_Exposures[other], Qt::LeftButton);
