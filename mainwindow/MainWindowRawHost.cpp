@@ -3,6 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "model/CExposureSeries.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 
 #include <QTextStream>
 
@@ -34,7 +35,6 @@ void CMainWindowRawHost::developRawSeries(SRawValueBlock values)
 
 void CMainWindowRawHost::takeDeghostSettingsFromRawDevelopment()
 {
-    // The HDR operator dock copies the settings once it is built.
-    QTextStream(stdout) << "CMainWindowRawHost::takeDeghostSettingsFromRawDevelopment() -> No operator dock yet."
-                        << Qt::endl;
+    if (auto* dock = m_pWindow->findChild<HDROperatorDockWidget*>())
+        dock->takeDeghostSettingsFromRawDevelopment();
 }
