@@ -54,8 +54,7 @@ FIBITMAP* picture()
     return b;
 }
 
-struct SOpenDialog
-{
+struct SOpenDialog {
     std::unique_ptr<CExposureSeries> series;
     std::unique_ptr<CRawModule> dialog;
 
@@ -117,7 +116,8 @@ void BM_ChainAlone(benchmark::State& state)
     std::vector<uint16_t> target(size_t(w) * h * 3);
     const SRawValueBlock values = movedValues(d.dialog->m_pControls->m_DefaultValues, 0.2f);
     for (auto _ : state)
-        CalcRAWAdjustOnBuffer(values, d.series.get(), w, h, e->m_pPreviewImage, target.data(), -1, 0.0f, 1.0f, 1.0f);
+        CalcRAWAdjustOnBuffer(values, d.series.get(), w, h, e->m_pPreviewImage, target.data(), -1,
+                              0.0f, 1.0f, 1.0f);
     state.counters["preview_MP"] = double(w) * h / 1e6;
 }
 
@@ -136,7 +136,9 @@ void BM_SliderToShownPreview(benchmark::State& state)
     for (auto _ : state) {
         for (int id : kMoved) {
             CRawModuleSlider* s = d.slider(id);
-            s->setValue(d.dialog->m_pControls->m_DefaultValues.getValue(ERawModuleFloatValue(id)) + amount, true);
+            s->setValue(
+                d.dialog->m_pControls->m_DefaultValues.getValue(ERawModuleFloatValue(id)) + amount,
+                true);
         }
         amount = amount > 0.15f ? 0.1f : 0.2f;
         gapClock.start();

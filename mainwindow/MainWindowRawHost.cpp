@@ -7,8 +7,7 @@
 
 #include <QTextStream>
 
-CMainWindowRawHost::CMainWindowRawHost(HDRMainWindow* window)
-    : m_pWindow(window)
+CMainWindowRawHost::CMainWindowRawHost(HDRMainWindow* window) : m_pWindow(window)
 {
     setRawHost(this);
 }
@@ -30,7 +29,8 @@ void CMainWindowRawHost::developRawSeries(SRawValueBlock values)
         return;
     series->DevelopRaw(values);
     // The result is recomputed by the processing runs once they are wired.
-    QTextStream(stdout) << "CMainWindowRawHost::developRawSeries() -> Result not recomputed yet." << Qt::endl;
+    QTextStream(stdout) << "CMainWindowRawHost::developRawSeries() -> Result not recomputed yet."
+                        << Qt::endl;
 }
 
 void CMainWindowRawHost::takeDeghostSettingsFromRawDevelopment()

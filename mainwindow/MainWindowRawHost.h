@@ -7,8 +7,7 @@
 
 class HDRMainWindow;
 
-class CMainWindowRawHost : public IRawHost
-{
+class CMainWindowRawHost : public IRawHost {
 public:
     explicit CMainWindowRawHost(HDRMainWindow* window);
     ~CMainWindowRawHost() override;

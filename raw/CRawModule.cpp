@@ -28,8 +28,7 @@
 
 CRawModule* g_pRawModule = nullptr;
 
-CRawModule::CRawModule(QWidget* parent)
-    : GUI::CDialog(parent)
+CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
     g_pRawModule = this;
     setRawModuleBusy(this);
@@ -39,8 +38,8 @@ CRawModule::CRawModule(QWidget* parent)
     m_iWidth = int(float(size.width()) * 0.9f);
     m_iHeight = int(float(size.height()) * 0.9f);
     setWindowTitle(tr("Raw Adjust Window"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(m_iWidth, m_iHeight);
@@ -78,12 +77,14 @@ CRawModule::CRawModule(QWidget* parent)
     m_pImage->setPanel(m_pControls);
     m_pSelector = new CRawModuleSelector(this, m_pValueContainer, m_pControls);
     m_pProfileControls = new CRawModuleProfileControls(this, &m_Values, m_pControls);
-    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this,
+            &CRawModule::OnProfileDataSet);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pControls, &CRawModuleControls::SigPipette, m_pImage, &CRawModuleImage::OnPipette);
     connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
     connect(m_pImage, &CRawModuleImage::SigPipette, m_pControls, &CRawModuleControls::OnPipette);
-    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls,
+            &CRawModuleControls::OnGroupSelected);
 
     column2->addWidget(m_pProfileControls);
     column2->addWidget(m_pImage);
@@ -115,18 +116,22 @@ void CRawModule::createBottomButtons(QBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    auto makeButton = [&](const char* text, int width, int stretch, Qt::Alignment align, const char* toolTip) {
+    auto makeButton = [&](const char* text, int width, int stretch, Qt::Alignment align,
+                          const char* toolTip) {
         auto* button = new QPushButton(tr(text), this);
         button->setFixedSize(width, 34);
         button->setToolTip(richToolTip(tr(toolTip)));
         row->addWidget(button, stretch, align);
         return button;
     };
-    m_pResetButton = makeButton("Unbearbeitet", 152, 0, Qt::AlignLeft, "tooltip Raw Adjust Window Reset To Defaults");
+    m_pResetButton = makeButton("Unbearbeitet", 152, 0, Qt::AlignLeft,
+                                "tooltip Raw Adjust Window Reset To Defaults");
     connect(m_pResetButton, &QPushButton::clicked, this, &CRawModule::OnResetToDefaults);
-    m_pApplyButton = makeButton("Anwenden", 152, 1, Qt::AlignRight, "tooltip Raw Adjust Window Anwenden");
+    m_pApplyButton =
+        makeButton("Anwenden", 152, 1, Qt::AlignRight, "tooltip Raw Adjust Window Anwenden");
     connect(m_pApplyButton, &QPushButton::clicked, this, &CRawModule::OnFinish);
-    m_pCloseButton = makeButton("Schließen", 76, 0, Qt::AlignRight, "tooltip Raw Adjust Window Schließen");
+    m_pCloseButton =
+        makeButton("Schließen", 76, 0, Qt::AlignRight, "tooltip Raw Adjust Window Schließen");
     connect(m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
 }
 
@@ -146,15 +151,18 @@ void CRawModule::Show()
     m_pValueContainer->updateActiveValues();
     const CRawModuleValueContainer& c = *m_pValueContainer;
     QTextStream out(stdout);
-    out << "CRawModule::Show() -> Available float-values: " << g_UsedFloatValues.size() << "/" << 75 << Qt::endl;
-    out << "CRawModule::Show() -> Available bool-values: " << g_UsedBoolValues.size() << "/" << 2 << Qt::endl;
-    out << "CRawModule::Show() -> Available groups: " << g_UsedGroups.size() << "/" << 10 << Qt::endl;
+    out << "CRawModule::Show() -> Available float-values: " << g_UsedFloatValues.size() << "/" << 75
+        << Qt::endl;
+    out << "CRawModule::Show() -> Available bool-values: " << g_UsedBoolValues.size() << "/" << 2
+        << Qt::endl;
+    out << "CRawModule::Show() -> Available groups: " << g_UsedGroups.size() << "/" << 10
+        << Qt::endl;
     out << "CRawModule::Show() -> Active float-values: " << c.m_ActiveFloatValues.size() << "/"
         << g_UsedFloatValues.size() << Qt::endl;
     out << "CRawModule::Show() -> Active bool-values: " << c.m_ActiveBoolValues.size() << "/"
         << g_UsedBoolValues.size() << Qt::endl;
-    out << "CRawModule::Show() -> Active groups: " << c.m_ActiveGroups.size() << "/" << g_UsedGroups.size()
-        << Qt::endl;
+    out << "CRawModule::Show() -> Active groups: " << c.m_ActiveGroups.size() << "/"
+        << g_UsedGroups.size() << Qt::endl;
     m_pOptions->m_bPreviewMode = true;
     m_pOptions->m_bSmoothTransform = false;
     m_pControls->resetState();
@@ -201,7 +209,8 @@ void CRawModule::OnUpdate(quint32 mask)
     m_pOptions->refresh();
     m_pControls->updateFromValues((mask & 4) != 0);
     const int selected = m_pExposureSeries->selectedIndex();
-    const int exposure = selected < 0 ? -1 : m_pExposureSeries->m_Exposures[selected]->m_iExposureIndex;
+    const int exposure =
+        selected < 0 ? -1 : m_pExposureSeries->m_Exposures[selected]->m_iExposureIndex;
     m_pImage->updatePreview((mask & 1) != 0, exposure, m_Values);
     m_pExposureSeries->updatePreviews((mask & 2) != 0, m_Values);
     m_pSelector->updateHighlights();
@@ -270,10 +279,8 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
     case QEvent::ToolTip:
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return GUI::CDialog::eventFilter(watched, event);
+    case QEvent::HoverMove: return true;
+    default: return GUI::CDialog::eventFilter(watched, event);
     }
 }
 

@@ -20,8 +20,7 @@ class CRawModuleValueContainer;
 class CShortcutSettings;
 class QPushButton;
 
-class CRawModule : public GUI::CDialog, public IRawModuleBusy
-{
+class CRawModule : public GUI::CDialog, public IRawModuleBusy {
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent = nullptr);

@@ -26,11 +26,13 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, const SRawModuleCalc
 
 CRawModuleCalcThread::~CRawModuleCalcThread() = default;
 
-bool CRawModuleCalcThread::jobIsRunnable(const SRawModuleCalcJob& job, const CExposureSeries* series)
+bool CRawModuleCalcThread::jobIsRunnable(const SRawModuleCalcJob& job,
+                                         const CExposureSeries* series)
 {
     if (!series || !job.pSource || !job.pTarget)
         return false;
-    if (job.iSourceWidth < 1 || job.iSourceHeight < 1 || job.iTargetWidth < 1 || job.iTargetHeight < 1)
+    if (job.iSourceWidth < 1 || job.iSourceHeight < 1 || job.iTargetWidth < 1 ||
+        job.iTargetHeight < 1)
         return false;
     return job.iSourceWidth == job.iTargetWidth && job.iSourceHeight == job.iTargetHeight;
 }

@@ -11,8 +11,7 @@
 
 class CExposureSeries;
 
-struct SRawModuleCalcJob
-{
+struct SRawModuleCalcJob {
     const uint16_t* pSource = nullptr;
     int32_t iSourceWidth = 0;
     int32_t iSourceHeight = 0;
@@ -32,12 +31,11 @@ struct SRawModuleCalcJob
 
 // The development the worker runs: the series' chain without a progress
 // window. Replaceable so that tests can hold a calculation open.
-using RawModuleChain = void (*)(const SRawValueBlock& values, const CExposureSeries* series, int width,
-                                int height, const uint16_t* source, uint16_t* target);
+using RawModuleChain = void (*)(const SRawValueBlock& values, const CExposureSeries* series,
+                                int width, int height, const uint16_t* source, uint16_t* target);
 void setRawModuleChain(RawModuleChain chain);  // null: the real chain
 
-class CRawModuleCalcThread : public QThread
-{
+class CRawModuleCalcThread : public QThread {
     Q_OBJECT
 public:
     // Takes the current series now, on the GUI thread.

@@ -11,8 +11,7 @@
 #include <QTextStream>
 
 template <typename Widget, typename Desc>
-class CRawModuleControl : public Widget
-{
+class CRawModuleControl : public Widget {
 public:
     template <typename... Args>
     CRawModuleControl(const Desc& desc, Args&&... args)
@@ -27,8 +26,8 @@ public:
     void setVisible(bool visible) override
     {
         if (visible && !m_bActive) {
-            QTextStream(stdout) << "CRawModuleControl::setVisible() -> Disable control: " << m_Desc.iValueId
-                                << Qt::endl;
+            QTextStream(stdout) << "CRawModuleControl::setVisible() -> Disable control: "
+                                << m_Desc.iValueId << Qt::endl;
             visible = false;
         }
         Widget::setVisible(visible);
@@ -39,19 +38,17 @@ private:
     bool m_bActive = false;
 };
 
-class CRawModuleSlider : public CRawModuleControl<GUI::CSlider, SRawModuleSliderDesc>
-{
+class CRawModuleSlider : public CRawModuleControl<GUI::CSlider, SRawModuleSliderDesc> {
     Q_OBJECT
 public:
     CRawModuleSlider(QWidget* parent, const SRawModuleSliderDesc& d)
-        : CRawModuleControl(d, parent, d.strCaption, d.strLeftText, d.strRightText, d.strUnit, d.iMinimum,
-                            d.iMaximum, 40)
+        : CRawModuleControl(d, parent, d.strCaption, d.strLeftText, d.strRightText, d.strUnit,
+                            d.iMinimum, d.iMaximum, 40)
     {
     }
 };
 
-class CRawModuleSpinBox : public CRawModuleControl<GUI::CSpinBoxExt, SRawModuleSpinBoxDesc>
-{
+class CRawModuleSpinBox : public CRawModuleControl<GUI::CSpinBoxExt, SRawModuleSpinBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleSpinBox(QWidget* parent, const SRawModuleSpinBoxDesc& d)
@@ -60,8 +57,7 @@ public:
     }
 };
 
-class CRawModuleCheckBox : public CRawModuleControl<GUI::CCheckBox, SRawModuleCheckBoxDesc>
-{
+class CRawModuleCheckBox : public CRawModuleControl<GUI::CCheckBox, SRawModuleCheckBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleCheckBox(QWidget* parent, const SRawModuleCheckBoxDesc& d)

@@ -17,7 +17,8 @@ float storedValue(const SRawModuleData& data, int id)
 
 bool storedFlag(const SRawModuleData& data, int id)
 {
-    return (id == eDISTORTION_AUTOFIT || id == ePANORAMA_MODE) && data.getFlag(ERawModuleBoolValue(id));
+    return (id == eDISTORTION_AUTOFIT || id == ePANORAMA_MODE) &&
+           data.getFlag(ERawModuleBoolValue(id));
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void CRawModuleControls::updateFromValues(bool refresh)
     bool colourChanged = false;
     for (CRawModuleSpinBox* s : m_SpinBoxes) {
         const auto& d = s->desc();
-        s->setValueClamped(rawPositionOfValue(d.iMinimum, d.iMaximum, storedValue(*m_pValues, d.iValueId)), true);
+        s->setValueClamped(
+            rawPositionOfValue(d.iMinimum, d.iMaximum, storedValue(*m_pValues, d.iValueId)), true);
         colourChanged = colourChanged || !s->isAtDefault();
     }
     if (m_pResetColorButton)
@@ -79,7 +81,8 @@ void CRawModuleControls::updateFromValues(bool refresh)
         const QSignalBlocker block(m_pGridButton);
         m_pGridButton->setChecked(m_bGridEnabled);
     }
-    for (auto [slider, value] : {std::pair{m_pGridSizeSlider, m_fGridSize}, std::pair{m_pGridOpacitySlider, m_fGridOpacity}})
+    for (auto [slider, value] : {std::pair{m_pGridSizeSlider, m_fGridSize},
+                                 std::pair{m_pGridOpacitySlider, m_fGridOpacity}})
         if (slider) {
             slider->setEnabledParts(m_bGridEnabled);
             slider->setValue(value, true);
@@ -155,7 +158,8 @@ void CRawModuleControls::setControlDefaults()
         s->setDefaultValue(storedValue(*m_pValues, s->desc().iValueId));
     for (CRawModuleSpinBox* s : m_SpinBoxes) {
         const auto& d = s->desc();
-        s->setDefaultValue(rawPositionOfValue(d.iMinimum, d.iMaximum, storedValue(*m_pValues, d.iValueId)));
+        s->setDefaultValue(
+            rawPositionOfValue(d.iMinimum, d.iMaximum, storedValue(*m_pValues, d.iValueId)));
     }
 }
 
@@ -187,7 +191,9 @@ void CRawModuleControls::OnControlUpdated()
         changed = setValueIfChanged(s->desc().iValueId, s->value()) || changed;
     for (CRawModuleSpinBox* s : m_SpinBoxes) {
         const auto& d = s->desc();
-        changed = setValueIfChanged(d.iValueId, normalizedIntValue(d.iMinimum, d.iMaximum, s->value())) || changed;
+        changed =
+            setValueIfChanged(d.iValueId, normalizedIntValue(d.iMinimum, d.iMaximum, s->value())) ||
+            changed;
     }
     for (CRawModuleCheckBox* c : m_CheckBoxes) {
         const int id = c->desc().iValueId;
@@ -215,7 +221,8 @@ void CRawModuleControls::OnSetColor(const QColor& color)
     const auto& descs = m_pContainer->m_SpinBoxDescs;
     for (int i = 0; i < 3 && i < descs.count(); ++i) {
         const SRawModuleSpinBoxDesc& d = descs.at(i);
-        m_pValues->setValue(ERawModuleFloatValue(d.iValueId), normalizedIntValue(d.iMinimum, d.iMaximum, channels[i]));
+        m_pValues->setValue(ERawModuleFloatValue(d.iValueId),
+                            normalizedIntValue(d.iMinimum, d.iMaximum, channels[i]));
     }
     emit SigUpdate(7);
 }
@@ -270,9 +277,10 @@ void CRawModuleControls::OnGroupDefaults(int id)
     QTextStream(stdout) << "CRawModuleControls::OnGroupDefaults: " << id << Qt::endl;
     if (id < 0 || id > 9)
         return;
-    if (!rawConfirm(this, "CRawModuleControls", "Bereich zurücksetzen",
-                    "Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte zurückgesetzt werden?",
-                    "CRawModuleControls::OnGroupDefaults() -> Security query suppressed."))
+    if (!rawConfirm(
+            this, "CRawModuleControls", "Bereich zurücksetzen",
+            "Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte zurückgesetzt werden?",
+            "CRawModuleControls::OnGroupDefaults() -> Security query suppressed."))
         return;
     const auto& sliders = m_pContainer->m_SliderDescs;
     for (int i = 0; i < sliders.count(); ++i)

@@ -18,8 +18,7 @@ class CRawModuleValueContainer;
 class QPushButton;
 class QVBoxLayout;
 
-class CRawModuleGroup : public HDRCollapsible
-{
+class CRawModuleGroup : public HDRCollapsible {
     Q_OBJECT
 public:
     explicit CRawModuleGroup(QWidget* parent = nullptr) : HDRCollapsible(parent) {}
@@ -29,13 +28,13 @@ public:
 // The translated caption of a group id, "___UNKNOWN___" outside 0..9.
 QString rawModuleGroupCaption(int id);
 
-class CRawModuleControls : public QScrollArea
-{
+class CRawModuleControls : public QScrollArea {
     Q_OBJECT
 public:
     // The panel edits `values` in place and reads the descriptors and active
     // lists of `container`; both outlive it.
-    CRawModuleControls(QWidget* parent, const CRawModuleValueContainer* container, SRawModuleData* values);
+    CRawModuleControls(QWidget* parent, const CRawModuleValueContainer* container,
+                       SRawModuleData* values);
 
     void resetState();
     void updateActiveFlags();

@@ -21,7 +21,10 @@ namespace {
 
 QColor highlightColor() { return QColor::fromRgb(QRgb(uint32_t(MP_GetHighlightColor()))); }
 
-QString panelText(const char* text) { return QCoreApplication::translate("CRawModuleControls", text); }
+QString panelText(const char* text)
+{
+    return QCoreApplication::translate("CRawModuleControls", text);
+}
 
 QWidget* fixedSpacer(int width, int height)
 {
@@ -82,12 +85,14 @@ void CRawModuleControls::initDefaultValues()
     const auto& sliders = m_pContainer->m_SliderDescs;
     for (int i = 0; i < sliders.count(); ++i) {
         const SRawModuleSliderDesc& d = sliders.at(i);
-        m_DefaultValues.setValue(ERawModuleFloatValue(d.iValueId), normalizedIntValue(d.iMinimum, d.iMaximum, d.iDefault));
+        m_DefaultValues.setValue(ERawModuleFloatValue(d.iValueId),
+                                 normalizedIntValue(d.iMinimum, d.iMaximum, d.iDefault));
     }
     const auto& spins = m_pContainer->m_SpinBoxDescs;
     for (int i = 0; i < spins.count(); ++i) {
         const SRawModuleSpinBoxDesc& d = spins.at(i);
-        m_DefaultValues.setValue(ERawModuleFloatValue(d.iValueId), normalizedIntValue(d.iMinimum, d.iMaximum, d.iDefault));
+        m_DefaultValues.setValue(ERawModuleFloatValue(d.iValueId),
+                                 normalizedIntValue(d.iMinimum, d.iMaximum, d.iDefault));
     }
     const auto& checks = m_pContainer->m_CheckBoxDescs;
     for (int i = 0; i < checks.count(); ++i)
@@ -167,9 +172,12 @@ void CRawModuleControls::createGridRow()
         return slider;
     };
     m_pGridSizeSlider = makeGridSlider("Größe", m_fGridSize, "tooltip Raw Adjust Window Grid Size");
-    connect(m_pGridSizeSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleControls::OnGridSize);
-    m_pGridOpacitySlider = makeGridSlider("Sichtbarkeit", m_fGridOpacity, "tooltip Raw Adjust Window Grid Visibility");
-    connect(m_pGridOpacitySlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleControls::OnGridOpacity);
+    connect(m_pGridSizeSlider, &GUI::CSlider::SigValueChanged, this,
+            &CRawModuleControls::OnGridSize);
+    m_pGridOpacitySlider =
+        makeGridSlider("Sichtbarkeit", m_fGridOpacity, "tooltip Raw Adjust Window Grid Visibility");
+    connect(m_pGridOpacitySlider, &GUI::CSlider::SigValueChanged, this,
+            &CRawModuleControls::OnGridOpacity);
     addSpacer(group, 0, 15);
 }
 
@@ -191,7 +199,8 @@ void CRawModuleControls::createSliders()
         slider->setToolTip(richToolTip(d.strToolTip));
         placeInGroup(slider, d.iGroup, d.iSpacing);
         m_Sliders.append(slider);
-        connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
+        connect(slider, &GUI::CSlider::SigControlFinished, this,
+                &CRawModuleControls::OnControlUpdated);
     }
 }
 
@@ -237,11 +246,13 @@ void CRawModuleControls::createColorRow()
         row->addWidget(spacer, 0, Qt::AlignRight);
         group->addCollapsingWidget(spacer);
     };
-    m_pPipetteButton = makeButton("Pipette", "tooltip Raw Adjust Window Weißabgleich Farbe Pipette");
+    m_pPipetteButton =
+        makeButton("Pipette", "tooltip Raw Adjust Window Weißabgleich Farbe Pipette");
     m_pPipetteButton->setCheckable(true);
     connect(m_pPipetteButton, &QPushButton::toggled, this, &CRawModuleControls::OnPipette);
     addRowSpacer(22);
-    m_pResetColorButton = makeButton("Reset", "tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen");
+    m_pResetColorButton =
+        makeButton("Reset", "tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen");
     connect(m_pResetColorButton, &QPushButton::clicked, this, &CRawModuleControls::OnResetColor);
     addRowSpacer(10);
     const auto& descs = m_pContainer->m_SpinBoxDescs;
@@ -253,15 +264,17 @@ void CRawModuleControls::createColorRow()
         spin->setReferenceValue(d.iDefault);
         spin->setColor(highlightColor());
         spin->setValueClamped(d.iMinimum, true);
-        spin->setBaseStyleSheet(d.strStyleSheet + "QSpinBox::up-button { width: 0px; height: 0px; } "
-                                                  "QSpinBox::down-button { width: 0px; height: 0px; }");
+        spin->setBaseStyleSheet(d.strStyleSheet +
+                                "QSpinBox::up-button { width: 0px; height: 0px; } "
+                                "QSpinBox::down-button { width: 0px; height: 0px; }");
         spin->setToolTip(richToolTip(d.strToolTip));
         if (CRawModuleGroup* target = groupOf(d.iGroup)) {
             row->addWidget(spin, 0, Qt::AlignRight);
             target->addCollapsingWidget(spin);
         }
         m_SpinBoxes.append(spin);
-        connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
+        connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this,
+                &CRawModuleControls::OnControlUpdated);
     }
     setTabOrder(m_pResetColorButton, m_pPipetteButton);
 }

@@ -30,7 +30,10 @@ CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure* tile)
     setFixedSize(160, 120);
 }
 
-Helper::CGrowingBuffer<uint16_t>& CRawModuleExposureLabel::resultBuffer() { return thumbnailBuffer(); }
+Helper::CGrowingBuffer<uint16_t>& CRawModuleExposureLabel::resultBuffer()
+{
+    return thumbnailBuffer();
+}
 
 bool CRawModuleExposureLabel::mayCalculate() const { return !visibleRegion().isEmpty(); }
 
@@ -68,7 +71,8 @@ void CRawModuleExposureLabel::paintSelectionFrame(QPainter& painter)
     if (!ok)
         return;
     for (int i = 0; i < 4; ++i) {
-        painter.setPen(QPen(i == 1 || i == 2 ? QColor::fromRgb(colour) : QColor(0x2E, 0x2E, 0x2E), 1));
+        painter.setPen(
+            QPen(i == 1 || i == 2 ? QColor::fromRgb(colour) : QColor(0x2E, 0x2E, 0x2E), 1));
         const QRect ring = r.adjusted(i, i, -i, -i);
         painter.drawLine(ring.topLeft(), ring.topRight());
         painter.drawLine(ring.topRight(), ring.bottomRight());
@@ -77,14 +81,14 @@ void CRawModuleExposureLabel::paintSelectionFrame(QPainter& painter)
     }
 }
 
-CRawModuleExposure::CRawModuleExposure(QWidget* strip)
-    : QGroupBox(strip)
+CRawModuleExposure::CRawModuleExposure(QWidget* strip) : QGroupBox(strip)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     m_pThumbnail = new CRawModuleExposureLabel(this);
     layout->addWidget(m_pThumbnail, 0, Qt::AlignHCenter);
-    m_pMasterCaption = new QLabel(QCoreApplication::translate("CRawModuleExposure", "Masterbild"), this);
+    m_pMasterCaption =
+        new QLabel(QCoreApplication::translate("CRawModuleExposure", "Masterbild"), this);
     layout->addWidget(m_pMasterCaption, 0, Qt::AlignLeft);
     reset();
 }
@@ -103,8 +107,8 @@ void CRawModuleExposure::reset()
 void CRawModuleExposure::updateTitle()
 {
     const CExposureSeries* series = CExposureSeries::current();
-    if (!series || m_iExposureIndex < 0 || m_iExposureIndex >= int(series->m_Exposures.size())
-        || !series->m_Exposures[size_t(m_iExposureIndex)])
+    if (!series || m_iExposureIndex < 0 || m_iExposureIndex >= int(series->m_Exposures.size()) ||
+        !series->m_Exposures[size_t(m_iExposureIndex)])
         return;
     const QString name = series->m_Exposures[size_t(m_iExposureIndex)]->FileName();
     setTitle(elideMiddleToWidth(name, "...", font(), width()));
@@ -131,20 +135,21 @@ void CRawModuleExposure::resizeEvent(QResizeEvent* event)
     updateTitle();
 }
 
-CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent)
-    : QScrollArea(parent)
+CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent) : QScrollArea(parent)
 {
     setFixedWidth(210);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CRawModuleExposureSeries::OnSliderValueChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CRawModuleExposureSeries::OnSliderValueChanged);
     auto* inner = new QWidget;
     m_pLayout = new QVBoxLayout(inner);
     m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
     setWidget(inner);
     m_pMapper = new QSignalMapper(this);
-    connect(m_pMapper, &QSignalMapper::mappedInt, this, &CRawModuleExposureSeries::OnExposureClicked);
+    connect(m_pMapper, &QSignalMapper::mappedInt, this,
+            &CRawModuleExposureSeries::OnExposureClicked);
 }
 
 void CRawModuleExposureSeries::setUpdateReceiver(QObject* receiver, const char* slot)
@@ -165,14 +170,16 @@ void CRawModuleExposureSeries::populate()
             tile->m_iExposureIndex = int(i);
             tile->m_bMaster = exposure->Master;
             if (m_pUpdateReceiver)
-                connect(tile->m_pThumbnail, SIGNAL(SigUpdate(quint32)), m_pUpdateReceiver, m_pUpdateSlot);
+                connect(tile->m_pThumbnail, SIGNAL(SigUpdate(quint32)), m_pUpdateReceiver,
+                        m_pUpdateSlot);
             m_pLayout->addWidget(tile);
             m_Exposures.append(tile);
         }
     }
     for (int k = 0; k < m_Exposures.size(); ++k) {
         m_pMapper->setMapping(m_Exposures[k], k);
-        connect(m_Exposures[k], &CRawModuleExposure::SigClicked, m_pMapper, qOverload<>(&QSignalMapper::map));
+        connect(m_Exposures[k], &CRawModuleExposure::SigClicked, m_pMapper,
+                qOverload<>(&QSignalMapper::map));
         if (m_Exposures[k]->m_bMaster)
             select(k);
     }

@@ -14,8 +14,7 @@ class QLabel;
 class QSignalMapper;
 class QVBoxLayout;
 
-class CRawModuleExposureLabel : public CRawModuleLabel
-{
+class CRawModuleExposureLabel : public CRawModuleLabel {
     Q_OBJECT
 public:
     explicit CRawModuleExposureLabel(CRawModuleExposure* tile);
@@ -33,8 +32,7 @@ private:
     CRawModuleExposure* m_pExposure;
 };
 
-class CRawModuleExposure : public QGroupBox
-{
+class CRawModuleExposure : public QGroupBox {
     Q_OBJECT
 public:
     explicit CRawModuleExposure(QWidget* strip);
@@ -57,8 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class CRawModuleExposureSeries : public QScrollArea
-{
+class CRawModuleExposureSeries : public QScrollArea {
     Q_OBJECT
 public:
     explicit CRawModuleExposureSeries(QWidget* parent = nullptr);

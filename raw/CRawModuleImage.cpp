@@ -28,8 +28,7 @@ Helper::CGrowingBuffer<uint16_t>& previewBuffer()
 
 }  // namespace
 
-CRawModuleImage::CRawModuleImage(QWidget* parent)
-    : CRawModuleLabel(parent, false)
+CRawModuleImage::CRawModuleImage(QWidget* parent) : CRawModuleLabel(parent, false)
 {
     setAttribute(Qt::WA_MouseTracking);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -131,7 +130,10 @@ void CRawModuleImage::setZoomPosition(float position)
     setZoom(std::pow(1.1f, std::clamp(position * l, 0.0f, l)));
 }
 
-bool CRawModuleImage::isZoomUseful() const { return rawIsZoomUseful(innerRectF().size(), pictureSize()); }
+bool CRawModuleImage::isZoomUseful() const
+{
+    return rawIsZoomUseful(innerRectF().size(), pictureSize());
+}
 
 QPointF CRawModuleImage::mapToImage(const QPoint& position) const
 {
@@ -237,7 +239,8 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* event)
 
 void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && m_iShownBuffer != 2 && !m_bPending && !m_bCalculating) {
+    if (event->button() == Qt::RightButton && m_iShownBuffer != 2 && !m_bPending &&
+        !m_bCalculating) {
         showBuffer(m_Result);
         m_iShownBuffer = 2;
     }
@@ -307,9 +310,11 @@ void CRawModuleImage::paintEvent(QPaintEvent*)
             painter.fillRect(inner, GUI::styleBackgroundColor());
             const QPixmap shown = pixmap();
             if (!shown.isNull()) {
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, m_pOptions && m_pOptions->m_bSmoothTransform);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                                      m_pOptions && m_pOptions->m_bSmoothTransform);
                 painter.setClipRect(inner);
-                painter.drawPixmap(m_View.viewRect.translated(-contents.topLeft()), shown, QRectF(shown.rect()));
+                painter.drawPixmap(m_View.viewRect.translated(-contents.topLeft()), shown,
+                                   QRectF(shown.rect()));
             }
             paintGrid(painter, !shown.isNull());
         }

@@ -13,8 +13,7 @@ class CRawModuleHistogramm;
 class CRawModuleOptions;
 class CShortcutSettings;
 
-class CRawModuleImage : public CRawModuleLabel
-{
+class CRawModuleImage : public CRawModuleLabel {
     Q_OBJECT
 public:
     explicit CRawModuleImage(QWidget* parent = nullptr);

@@ -90,10 +90,10 @@ void CRawModuleLabel::calculatePreview(int exposureIndex, const SRawModuleData& 
         if (!exposure->m_pPreviewImage || w < 1 || h < 1)
             return;
         buffer.Create(uint64_t(w) * uint64_t(h) * 3);
-        MP_UI_zoomPreviewPictureMT(float(w), float(h), float(w), float(exposure->m_iPreviewWidth),
-                                   float(exposure->m_iPreviewHeight), 0.0f, 0.0f,
-                                   float(exposure->m_iPreviewWidth), float(exposure->m_iPreviewHeight),
-                                   exposure->m_pPreviewImage, buffer.Data());
+        MP_UI_zoomPreviewPictureMT(
+            float(w), float(h), float(w), float(exposure->m_iPreviewWidth),
+            float(exposure->m_iPreviewHeight), 0.0f, 0.0f, float(exposure->m_iPreviewWidth),
+            float(exposure->m_iPreviewHeight), exposure->m_pPreviewImage, buffer.Data());
         m_Source.set(buffer.Data(), QSize(w, h));
         m_Result.set(buffer.Data(), QSize(w, h));
     } else {
@@ -107,8 +107,8 @@ void CRawModuleLabel::calculatePreview(int exposureIndex, const SRawModuleData& 
         m_Result.set(buffer.Data(), QSize(w, h));
     }
     startCalculation(SRawModuleCalcJob(static_cast<const uint16_t*>(m_Source.data), m_Source.width,
-                                       m_Source.height, static_cast<uint16_t*>(m_Result.data), m_Result.width,
-                                       m_Result.height, values));
+                                       m_Source.height, static_cast<uint16_t*>(m_Result.data),
+                                       m_Result.width, m_Result.height, values));
     m_iExposureIndex = exposureIndex;
 }
 
@@ -166,9 +166,10 @@ void CRawModuleLabel::showBuffer(const SImageView& view)
         return;
     Helper::CGrowingBuffer<uint32_t>& screen = displayBuffer();
     screen.Create(uint64_t(view.width) * uint64_t(view.height));
-    MP_RGB48ToARGB32(view.width, view.height, static_cast<const uint16_t*>(view.data), screen.Data());
-    const QImage image(reinterpret_cast<const uchar*>(screen.Data()), view.width, view.height, view.width * 4,
-                       QImage::Format_ARGB32);
+    MP_RGB48ToARGB32(view.width, view.height, static_cast<const uint16_t*>(view.data),
+                     screen.Data());
+    const QImage image(reinterpret_cast<const uchar*>(screen.Data()), view.width, view.height,
+                       view.width * 4, QImage::Format_ARGB32);
     setPixmap(QPixmap::fromImage(image));
     resultShown(view);
 }

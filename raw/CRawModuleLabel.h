@@ -13,8 +13,7 @@
 
 #include <cstdint>
 
-class CRawModuleLabel : public GUI::CBaseLabel
-{
+class CRawModuleLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     CRawModuleLabel(QWidget* parent, bool thumbnail);

@@ -15,7 +15,10 @@
 
 namespace {
 
-QString optionsText(const char* text) { return QCoreApplication::translate("CRawModuleOptions", text); }
+QString optionsText(const char* text)
+{
+    return QCoreApplication::translate("CRawModuleOptions", text);
+}
 
 void lowerBottomMargin(QLayout* layout)
 {
@@ -26,8 +29,7 @@ void lowerBottomMargin(QLayout* layout)
 
 }  // namespace
 
-CRawModuleOptions::CRawModuleOptions(QWidget* parent)
-    : GUI::CSectionFrame(parent)
+CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CSectionFrame(parent)
 {
     setFixedWidth(340);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -44,10 +46,12 @@ CRawModuleOptions::CRawModuleOptions(QWidget* parent)
         return button;
     };
     m_pPreviewModeButton = makeToggle("tooltip Raw Adjust Window Preview Mode");
-    connect(m_pPreviewModeButton, &QPushButton::toggled, this, &CRawModuleOptions::OnPreviewModeEnable);
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this,
+            &CRawModuleOptions::OnPreviewModeEnable);
     m_pSmoothButton = makeToggle("tooltip Raw Adjust Window Smooth Transform");
     m_pSmoothButton->setIcon(QIcon::fromTheme("RAWDisplayQuality", QIcon()));
-    connect(m_pSmoothButton, &QPushButton::toggled, this, &CRawModuleOptions::OnSmoothTransformEnable);
+    connect(m_pSmoothButton, &QPushButton::toggled, this,
+            &CRawModuleOptions::OnSmoothTransformEnable);
     m_pZoomSlider = new GUI::CSlider(this, optionsText("Zoom"), optionsText("-"), optionsText("+"));
     m_pZoomSlider->setGrooveGradient("stop:0 #3f3f3f, stop:1 #bfbfbf");
     m_pZoomSlider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
@@ -82,12 +86,14 @@ void CRawModuleOptions::OnZoom()
 
 void CRawModuleOptions::refresh()
 {
-    for (auto [button, flag] : {std::pair{m_pPreviewModeButton, m_bPreviewMode}, std::pair{m_pSmoothButton, m_bSmoothTransform}})
+    for (auto [button, flag] : {std::pair{m_pPreviewModeButton, m_bPreviewMode},
+                                std::pair{m_pSmoothButton, m_bSmoothTransform}})
         if (button->isChecked() != flag) {
             const QSignalBlocker block(button);
             button->setChecked(flag);
         }
-    m_pPreviewModeButton->setIcon(QIcon::fromTheme(m_bPreviewMode ? "RAWPreviewMode" : "RAWPreviewMode_off", QIcon()));
+    m_pPreviewModeButton->setIcon(
+        QIcon::fromTheme(m_bPreviewMode ? "RAWPreviewMode" : "RAWPreviewMode_off", QIcon()));
     if (m_pImage) {
         m_pZoomSlider->setValue(m_pImage->zoomPosition(), true);
         m_pZoomSlider->setEnabledParts(m_pImage->isZoomUseful());
@@ -101,8 +107,8 @@ CRawModuleHistogramm::CRawModuleHistogramm(const QSize& size, QWidget* parent)
 
 void CRawModuleHistogramm::showBuffer()
 {
-    const QImage image(reinterpret_cast<const uchar*>(m_Buffer.Data()), m_iWidth, m_iHeight, m_iWidth * 4,
-                       QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar*>(m_Buffer.Data()), m_iWidth, m_iHeight,
+                       m_iWidth * 4, QImage::Format_ARGB32);
     setPixmap(QPixmap::fromImage(image));
 }
 
@@ -111,7 +117,8 @@ void CRawModuleHistogramm::clear()
     if (m_iWidth <= 0 || m_iHeight <= 0)
         return;
     m_Buffer.Create(uint64_t(m_iWidth) * uint64_t(m_iHeight));
-    MP_UI_calcHistogram(nullptr, m_Buffer.Data(), m_iWidth, 0, 0, m_iWidth, m_iHeight, 0, 0, 0, 0, 0, 0);
+    MP_UI_calcHistogram(nullptr, m_Buffer.Data(), m_iWidth, 0, 0, m_iWidth, m_iHeight, 0, 0, 0, 0,
+                        0, 0);
     showBuffer();
 }
 
@@ -120,14 +127,13 @@ void CRawModuleHistogramm::setImage(const SImageView& view)
     if (m_iWidth <= 0 || m_iHeight <= 0 || !view.data || view.width <= 0 || view.height <= 0)
         return;
     m_Buffer.Create(uint64_t(m_iWidth) * uint64_t(m_iHeight));
-    if (MP_UI_calcHistogram(static_cast<const uint16_t*>(view.data), m_Buffer.Data(), m_iWidth, view.width,
-                            view.height, m_iWidth, m_iHeight, 1, 1, 1, 1, 0, 0) != 0)
+    if (MP_UI_calcHistogram(static_cast<const uint16_t*>(view.data), m_Buffer.Data(), m_iWidth,
+                            view.width, view.height, m_iWidth, m_iHeight, 1, 1, 1, 1, 0, 0) != 0)
         return;
     showBuffer();
 }
 
-CRawModuleTopControls::CRawModuleTopControls(QWidget* parent)
-    : GUI::CSectionFrame(parent)
+CRawModuleTopControls::CRawModuleTopControls(QWidget* parent) : GUI::CSectionFrame(parent)
 {
     setFixedWidth(340);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

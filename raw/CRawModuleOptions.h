@@ -14,8 +14,7 @@ namespace GUI {
 class CSlider;
 }
 
-class CRawModuleOptions : public GUI::CSectionFrame
-{
+class CRawModuleOptions : public GUI::CSectionFrame {
     Q_OBJECT
 public:
     explicit CRawModuleOptions(QWidget* parent = nullptr);
@@ -42,8 +41,7 @@ private:
     CRawModuleImage* m_pImage = nullptr;
 };
 
-class CRawModuleHistogramm : public QLabel
-{
+class CRawModuleHistogramm : public QLabel {
     Q_OBJECT
 public:
     CRawModuleHistogramm(const QSize& size, QWidget* parent = nullptr);
@@ -59,8 +57,7 @@ private:
     Helper::CGrowingBuffer<uint32_t> m_Buffer;
 };
 
-class CRawModuleTopControls : public GUI::CSectionFrame
-{
+class CRawModuleTopControls : public GUI::CSectionFrame {
     Q_OBJECT
 public:
     explicit CRawModuleTopControls(QWidget* parent = nullptr);

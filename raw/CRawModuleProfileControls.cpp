@@ -21,7 +21,8 @@ QPushButton* makeProfileButton(QWidget* parent, const char* icon, const char* to
     auto* button = new QPushButton(parent);
     button->setFixedSize(22, 22);
     button->setIcon(QIcon::fromTheme(icon, QIcon()));
-    button->setToolTip(richToolTip(QCoreApplication::translate("CRawModuleProfileControls", toolTip)));
+    button->setToolTip(
+        richToolTip(QCoreApplication::translate("CRawModuleProfileControls", toolTip)));
     return button;
 }
 
@@ -46,21 +47,25 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, const SRaw
     row->addWidget(m_pLabel);
     row->addSpacing(11);
     m_pResetButton = makeProfileButton(this, "Reset", "tooltip Raw Adjust Window Reset To Profile");
-    connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnResetToProfile);
+    connect(m_pResetButton, &QPushButton::clicked, this,
+            &CRawModuleProfileControls::OnResetToProfile);
     row->addWidget(m_pResetButton);
     m_pCombo = new GUI::CComboBox;
     m_pCombo->setToolTip(richToolTip(tr("tooltip Raw Adjust Window List Of Profiles")));
     m_pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pCombo->setMaxVisibleItems(30);
-    connect(m_pCombo, &QComboBox::currentIndexChanged, this, &CRawModuleProfileControls::OnProfileSelected);
+    connect(m_pCombo, &QComboBox::currentIndexChanged, this,
+            &CRawModuleProfileControls::OnProfileSelected);
     row->addWidget(m_pCombo);
     m_pSaveButton = makeProfileButton(this, "Save", "tooltip Raw Adjust Window Save Profile");
     connect(m_pSaveButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnSaveProfile);
     row->addWidget(m_pSaveButton);
     row->addSpacing(44);
-    m_pAutoProfileButton = makeProfileButton(this, "AutoProfile", "tooltip Raw Adjust Window Set Auto Profile");
-    connect(m_pAutoProfileButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnSetAutoProfile);
+    m_pAutoProfileButton =
+        makeProfileButton(this, "AutoProfile", "tooltip Raw Adjust Window Set Auto Profile");
+    connect(m_pAutoProfileButton, &QPushButton::clicked, this,
+            &CRawModuleProfileControls::OnSetAutoProfile);
     row->addWidget(m_pAutoProfileButton);
     row->addStretch();
 }
@@ -68,8 +73,8 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, const SRaw
 void CRawModuleProfileControls::warnNotWritten(const QString& file)
 {
     HDRMessageBox box(this, QMessageBox::Warning, tr("Profil speichern"),
-                      tr("Das Kameraprofil \"%1\" konnte nicht geschrieben werden.").arg(file), QString(),
-                      tr("OK"));
+                      tr("Das Kameraprofil \"%1\" konnte nicht geschrieben werden.").arg(file),
+                      QString(), tr("OK"));
     box.exec();
 }
 
@@ -83,7 +88,8 @@ void CRawModuleProfileControls::loadProfiles()
 {
     m_CurrentProfile.reset();
     const QString camera = rawCurrentCameraText();
-    const SRawProfileScan scan = scanRawProfiles(cameraProfileFolder(), camera, m_pPanel->m_DefaultValues);
+    const SRawProfileScan scan =
+        scanRawProfiles(cameraProfileFolder(), camera, m_pPanel->m_DefaultValues);
     if (!scan.failedFile.isEmpty())
         warnNotWritten(scan.failedFile);
     m_Profiles = scan.profiles;
@@ -138,8 +144,10 @@ void CRawModuleProfileControls::SaveProfileQuestion()
 {
     if (!m_CurrentProfile.hasName() || m_pValues->isEqual(m_CurrentProfile.data))
         return;
-    if (!rawConfirm(this, "CRawModuleProfileControls", "Profil speichern", "Soll das Profil gespeichert werden?",
-                    "CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."))
+    if (!rawConfirm(
+            this, "CRawModuleProfileControls", "Profil speichern",
+            "Soll das Profil gespeichert werden?",
+            "CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."))
         return;
     storeCurrentProfile();
 }
@@ -160,6 +168,7 @@ void CRawModuleProfileControls::updateButtons()
     const bool differs = !m_pValues->isEqual(m_CurrentProfile.data);
     m_pResetButton->setEnabled(rowValid && differs);
     m_pSaveButton->setEnabled(rowValid && differs);
-    m_pAutoProfileButton->setEnabled(rowValid && m_iAutoProfileRow >= 0 && m_iAutoProfileRow < m_pCombo->count()
-                                     && m_iAutoProfileRow != row);
+    m_pAutoProfileButton->setEnabled(rowValid && m_iAutoProfileRow >= 0 &&
+                                     m_iAutoProfileRow < m_pCombo->count() &&
+                                     m_iAutoProfileRow != row);
 }

@@ -14,12 +14,12 @@ class QLabel;
 class QPushButton;
 class CRawModuleControls;
 
-class CRawModuleProfileControls : public GUI::CSectionFrame
-{
+class CRawModuleProfileControls : public GUI::CSectionFrame {
     Q_OBJECT
 public:
     // `values` are the module values, `panel` gives the defaults.
-    CRawModuleProfileControls(QWidget* parent, const SRawModuleData* values, const CRawModuleControls* panel);
+    CRawModuleProfileControls(QWidget* parent, const SRawModuleData* values,
+                              const CRawModuleControls* panel);
 
     void loadProfiles();
     void saveProfile(const SRawModuleProfile& profile);

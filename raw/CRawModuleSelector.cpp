@@ -14,16 +14,19 @@
 
 namespace {
 
-const char* const kIcons[11] = {"Raw_Cat00_All",        "Raw_Cat01_WhiteBalance", "Raw_Cat02_DeNoise",
-                                "Raw_Cat03_ColorBalance", "Raw_Cat04_Luminance",  "Raw_Cat05_Detail",
-                                "Raw_Cat06_Color",      "Raw_Cat07_Palette",      "Raw_Cat08_Verzeichnung",
-                                "Raw_Cat10_FX",         "Raw_Cat09_General"};
+const char* const kIcons[11] = {
+    "Raw_Cat00_All",          "Raw_Cat01_WhiteBalance", "Raw_Cat02_DeNoise",
+    "Raw_Cat03_ColorBalance", "Raw_Cat04_Luminance",    "Raw_Cat05_Detail",
+    "Raw_Cat06_Color",        "Raw_Cat07_Palette",      "Raw_Cat08_Verzeichnung",
+    "Raw_Cat10_FX",           "Raw_Cat09_General"};
 
 QString selectorToolTip(int groupId)
 {
     if (groupId < 0)
-        return QCoreApplication::translate("CRawModuleSelector", "tooltip Raw Adjust Window Category Selector All");
-    return QCoreApplication::translate("CRawModuleSelector", "tooltip Raw Adjust Window Category Selector %1")
+        return QCoreApplication::translate("CRawModuleSelector",
+                                           "tooltip Raw Adjust Window Category Selector All");
+    return QCoreApplication::translate("CRawModuleSelector",
+                                       "tooltip Raw Adjust Window Category Selector %1")
         .arg(rawModuleGroupCaption(groupId), 0, QLatin1Char(' '));
 }
 
@@ -54,7 +57,8 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent, const CRawModuleValueCon
         button->m_iGroupId = groupId;
         m_Buttons.append(button);
         buttons->addButton(button, groupId);
-        layout->addWidget(button, position == 1 ? 1 : 0, position == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        layout->addWidget(button, position == 1 ? 1 : 0,
+                          position == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     layout->addSpacing(2);
 }
@@ -67,7 +71,8 @@ void CRawModuleSelector::EnableSelectors()
         const int id = button->m_iGroupId;
         const bool shown = id == -1 || m_pContainer->m_ActiveGroups.contains(id);
         if (!shown)
-            QTextStream(stdout) << "CRawModuleSelector::EnableSelectors() -> Disable selector: " << id << Qt::endl;
+            QTextStream(stdout) << "CRawModuleSelector::EnableSelectors() -> Disable selector: "
+                                << id << Qt::endl;
         button->setVisible(shown);
     }
 }

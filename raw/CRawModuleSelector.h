@@ -11,19 +11,18 @@ class CRawModuleControls;
 class CRawModuleValueContainer;
 class QButtonGroup;
 
-class CRawModuleGroupButton : public GUI::CPushButton
-{
+class CRawModuleGroupButton : public GUI::CPushButton {
     Q_OBJECT
 public:
     explicit CRawModuleGroupButton(QWidget* parent = nullptr) : GUI::CPushButton(parent) {}
     int m_iGroupId = -1;
 };
 
-class CRawModuleSelector : public GUI::CSectionFrame
-{
+class CRawModuleSelector : public GUI::CSectionFrame {
     Q_OBJECT
 public:
-    CRawModuleSelector(QWidget* parent, const CRawModuleValueContainer* container, const CRawModuleControls* panel);
+    CRawModuleSelector(QWidget* parent, const CRawModuleValueContainer* container,
+                       const CRawModuleControls* panel);
 
     void EnableSelectors();
     void selectAll();

@@ -28,10 +28,7 @@ void collectActive(const Container& descs, const QVector<int32_t>& used, int sma
 
 }  // namespace
 
-CRawModuleValueContainer::CRawModuleValueContainer(QObject* parent)
-    : QObject(parent)
-{
-}
+CRawModuleValueContainer::CRawModuleValueContainer(QObject* parent) : QObject(parent) {}
 
 CRawModuleValueContainer::~CRawModuleValueContainer()
 {
@@ -46,16 +43,22 @@ void CRawModuleValueContainer::setCurrent(const CRawModuleValueContainer* contai
     g_pCurrentContainer = container;
 }
 
-void CRawModuleValueContainer::updateActiveValues() { updateActiveValues(rawCurrentSeriesSmallerSide()); }
+void CRawModuleValueContainer::updateActiveValues()
+{
+    updateActiveValues(rawCurrentSeriesSmallerSide());
+}
 
 void CRawModuleValueContainer::updateActiveValues(int smallerSide)
 {
     m_ActiveFloatValues.clear();
     m_ActiveBoolValues.clear();
     m_ActiveGroups.clear();
-    collectActive(m_SliderDescs, g_UsedFloatValues, smallerSide, m_ActiveFloatValues, m_ActiveGroups);
-    collectActive(m_SpinBoxDescs, g_UsedFloatValues, smallerSide, m_ActiveFloatValues, m_ActiveGroups);
-    collectActive(m_CheckBoxDescs, g_UsedBoolValues, smallerSide, m_ActiveBoolValues, m_ActiveGroups);
+    collectActive(m_SliderDescs, g_UsedFloatValues, smallerSide, m_ActiveFloatValues,
+                  m_ActiveGroups);
+    collectActive(m_SpinBoxDescs, g_UsedFloatValues, smallerSide, m_ActiveFloatValues,
+                  m_ActiveGroups);
+    collectActive(m_CheckBoxDescs, g_UsedBoolValues, smallerSide, m_ActiveBoolValues,
+                  m_ActiveGroups);
 }
 
 int rawCurrentSeriesSmallerSide()

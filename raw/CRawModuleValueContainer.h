@@ -8,8 +8,7 @@
 #include <QObject>
 #include <QVector>
 
-class CRawModuleValueContainer : public QObject
-{
+class CRawModuleValueContainer : public QObject {
     Q_OBJECT
 public:
     explicit CRawModuleValueContainer(QObject* parent = nullptr);

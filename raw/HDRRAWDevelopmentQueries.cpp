@@ -18,9 +18,18 @@ int HDRRAWDevelopmentWindow::getImageType() const
     return 0;
 }
 
-bool HDRRAWDevelopmentWindow::isColorSpaceEnabled() const { return m_pColorspaceGroupBox->isChecked(); }
-int HDRRAWDevelopmentWindow::getColorSpaceIndex() const { return m_pColorspaceComboBox->currentIndex(); }
-bool HDRRAWDevelopmentWindow::isWhiteBalanceEnabled() const { return m_pWhiteBalanceGroupBox->isChecked(); }
+bool HDRRAWDevelopmentWindow::isColorSpaceEnabled() const
+{
+    return m_pColorspaceGroupBox->isChecked();
+}
+int HDRRAWDevelopmentWindow::getColorSpaceIndex() const
+{
+    return m_pColorspaceComboBox->currentIndex();
+}
+bool HDRRAWDevelopmentWindow::isWhiteBalanceEnabled() const
+{
+    return m_pWhiteBalanceGroupBox->isChecked();
+}
 double HDRRAWDevelopmentWindow::getScalePercent() const { return m_pScaleSpinBox->value(); }
 int HDRRAWDevelopmentWindow::getScaleMethod() const { return m_pScaleComboBox->currentIndex(); }
 bool HDRRAWDevelopmentWindow::isDenoiseEnabled() const { return m_pDenoiseGroupBox->isChecked(); }
@@ -34,20 +43,47 @@ int HDRRAWDevelopmentWindow::getDenoiseQuality() const
     return 0;
 }
 
-float HDRRAWDevelopmentWindow::getDenoiseStrength() const { return m_pDenoiseSlider->valueNormalized(); }
-bool HDRRAWDevelopmentWindow::isDenoiseDarkChecked() const { return m_pDenoiseDarkCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isHotPixelChecked() const { return m_pDenoiseHotPixelCheckBox->isChecked(); }
+float HDRRAWDevelopmentWindow::getDenoiseStrength() const
+{
+    return m_pDenoiseSlider->valueNormalized();
+}
+bool HDRRAWDevelopmentWindow::isDenoiseDarkChecked() const
+{
+    return m_pDenoiseDarkCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isHotPixelChecked() const
+{
+    return m_pDenoiseHotPixelCheckBox->isChecked();
+}
 bool HDRRAWDevelopmentWindow::isOptimizeEnabled() const { return m_pOptimizeGroupBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isOptimizeExposureChecked() const { return m_pOptimizeExposureCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isOptimizeDarkGreyChecked() const { return m_pOptimizeDarkGreyCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isAlignmentEnabled() const { return m_pAlignmentGroupBox->isChecked(); }
+bool HDRRAWDevelopmentWindow::isOptimizeExposureChecked() const
+{
+    return m_pOptimizeExposureCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isOptimizeDarkGreyChecked() const
+{
+    return m_pOptimizeDarkGreyCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isAlignmentEnabled() const
+{
+    return m_pAlignmentGroupBox->isChecked();
+}
 bool HDRRAWDevelopmentWindow::isAlignDisplacementChecked() const
 {
     return m_pAlignmentDisplacementCheckBox->isChecked();
 }
-bool HDRRAWDevelopmentWindow::isAlignRotateChecked() const { return m_pAlignmentRotateCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isAlignZoomChecked() const { return m_pAlignmentZoomCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isAlignDetailChecked() const { return m_pAlignmentDetailCheckBox->isChecked(); }
+bool HDRRAWDevelopmentWindow::isAlignRotateChecked() const
+{
+    return m_pAlignmentRotateCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isAlignZoomChecked() const
+{
+    return m_pAlignmentZoomCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isAlignDetailChecked() const
+{
+    return m_pAlignmentDetailCheckBox->isChecked();
+}
 bool HDRRAWDevelopmentWindow::isAlignMicroDetailsChecked() const
 {
     return m_pAlignmentMicroDetailsCheckBox->isChecked();
@@ -64,21 +100,51 @@ int HDRRAWDevelopmentWindow::getAlignQuality() const
     return 0;
 }
 
-float HDRRAWDevelopmentWindow::getAlignSearchRadius() const { return m_pAlignmentSearchRadiusSlider->valueNormalized(); }
-float HDRRAWDevelopmentWindow::getAlignAccuracy() const { return m_pAlignmentAccuracySlider->valueNormalized(); }
-bool HDRRAWDevelopmentWindow::isAlignGeneticChecked() const { return m_pAlignmentAlignGeneticCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isAlignAutoCropChecked() const { return m_pAlignmentAutoCropCheckBox->isChecked(); }
+float HDRRAWDevelopmentWindow::getAlignSearchRadius() const
+{
+    return m_pAlignmentSearchRadiusSlider->valueNormalized();
+}
+float HDRRAWDevelopmentWindow::getAlignAccuracy() const
+{
+    return m_pAlignmentAccuracySlider->valueNormalized();
+}
+bool HDRRAWDevelopmentWindow::isAlignGeneticChecked() const
+{
+    return m_pAlignmentAlignGeneticCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isAlignAutoCropChecked() const
+{
+    return m_pAlignmentAutoCropCheckBox->isChecked();
+}
 int HDRRAWDevelopmentWindow::getAlignReduceArtifactsIndex() const
 {
     return m_pAlignmentReduceArtifactsComboBox->currentIndex();
 }
 bool HDRRAWDevelopmentWindow::isDeGhostEnabled() const { return m_pDeGhostGroupBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isDeGhostLocalChecked() const { return m_pDeGhostLocalCheckBox->isChecked(); }
-int HDRRAWDevelopmentWindow::getDeGhostLocalMethod() const { return m_pDeGhostLocalComboBox->currentIndex(); }
-float HDRRAWDevelopmentWindow::getDeGhostBlend() const { return m_pDeGhostBlendSlider->valueNormalized(); }
-float HDRRAWDevelopmentWindow::getDeGhostStrength() const { return m_pDeGhostSlider->valueNormalized(); }
-bool HDRRAWDevelopmentWindow::isDeGhostPanoramaChecked() const { return m_pDeGhostPanoramaCheckBox->isChecked(); }
-bool HDRRAWDevelopmentWindow::isShowAlwaysChecked() const { return m_pShowAgainCheckBox->isChecked(); }
+bool HDRRAWDevelopmentWindow::isDeGhostLocalChecked() const
+{
+    return m_pDeGhostLocalCheckBox->isChecked();
+}
+int HDRRAWDevelopmentWindow::getDeGhostLocalMethod() const
+{
+    return m_pDeGhostLocalComboBox->currentIndex();
+}
+float HDRRAWDevelopmentWindow::getDeGhostBlend() const
+{
+    return m_pDeGhostBlendSlider->valueNormalized();
+}
+float HDRRAWDevelopmentWindow::getDeGhostStrength() const
+{
+    return m_pDeGhostSlider->valueNormalized();
+}
+bool HDRRAWDevelopmentWindow::isDeGhostPanoramaChecked() const
+{
+    return m_pDeGhostPanoramaCheckBox->isChecked();
+}
+bool HDRRAWDevelopmentWindow::isShowAlwaysChecked() const
+{
+    return m_pShowAgainCheckBox->isChecked();
+}
 
 SImportOptions HDRRAWDevelopmentWindow::importOptions() const
 {
@@ -117,9 +183,9 @@ SImportOptions HDRRAWDevelopmentWindow::importOptions() const
 
 QGroupBox* HDRRAWDevelopmentWindow::groupAt(int index) const
 {
-    QGroupBox* const groups[7] = {m_pColorspaceGroupBox, m_pWhiteBalanceGroupBox, m_pRAWOptionsGroupBox,
-                                  m_pDenoiseGroupBox,    m_pOptimizeGroupBox,     m_pAlignmentGroupBox,
-                                  m_pDeGhostGroupBox};
+    QGroupBox* const groups[7] = {
+        m_pColorspaceGroupBox, m_pWhiteBalanceGroupBox, m_pRAWOptionsGroupBox, m_pDenoiseGroupBox,
+        m_pOptimizeGroupBox,   m_pAlignmentGroupBox,    m_pDeGhostGroupBox};
     return groups[index];
 }
 

@@ -26,18 +26,19 @@ constexpr float kMaxKelvin = 16500.0f;
 
 const char kVisibleText[] =
     "QSpinBox { color: #STYLE_TEXTCOLOR; } QSpinBox::up-button { width: 0px; height: 0px; } "
-    "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: 0, y1: 0, "
+    "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: "
+    "0, y1: 0, "
     "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
 const char kHiddenText[] =
     "QSpinBox { color: transparent; } QSpinBox::up-button { width: 0px; height: 0px; } "
-    "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: 0, y1: 0, "
+    "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: "
+    "0, y1: 0, "
     "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
 const char kEditingText[] =
     "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } "
     "QSpinBox::down-button { width: 0px; height: 0px; }";
 
-struct SLightSource
-{
+struct SLightSource {
     const char* text;
     int kelvin;
 };
@@ -118,7 +119,8 @@ void HDRRAWDevelopmentWindow::createWhiteBalanceGroup(QBoxLayout* column)
     m_pWhiteBalanceLabel->setObjectName("m_pWhiteBalanceLabel");
     m_pWhiteBalanceLabel->setScaledContents(true);
     m_pWhiteBalanceLabel->setFixedSize(m_pWhiteBalanceGroupBox->width() - 40, 30);
-    m_pWhiteBalanceLabel->setStyleSheet("QLabel { border-style: solid; border-width: 2px; border-color: black; }");
+    m_pWhiteBalanceLabel->setStyleSheet(
+        "QLabel { border-style: solid; border-width: 2px; border-color: black; }");
     grid->addWidget(m_pWhiteBalanceMinLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_pWhiteBalanceCaptionLabel, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_pWhiteBalanceSpinBox, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
@@ -148,8 +150,8 @@ void HDRRAWDevelopmentWindow::setWhiteBalanceTemperature(float kelvin)
 {
     const float position = (kelvin - kMinKelvin) / (kMaxKelvin - kMinKelvin);
     QImage bar(100, 30, QImage::Format_ARGB32);
-    m_fWhiteBalanceTemperature = MP_UI_DrawTemperatureBar(reinterpret_cast<uint32_t*>(bar.bits()), 100, 30, 100,
-                                                          kMinKelvin, kMaxKelvin, position);
+    m_fWhiteBalanceTemperature = MP_UI_DrawTemperatureBar(
+        reinterpret_cast<uint32_t*>(bar.bits()), 100, 30, 100, kMinKelvin, kMaxKelvin, position);
     m_pWhiteBalanceLabel->setPixmap(QPixmap::fromImage(bar));
 }
 
@@ -164,9 +166,11 @@ void HDRRAWDevelopmentWindow::whiteBalanceSelected(int row)
 {
     if (row < 0 || row >= m_pWhiteBalanceListWidget->count() - 1)
         return;
-    setWhiteBalanceTemperature(float(m_pWhiteBalanceListWidget->item(row)->data(Qt::UserRole).toInt()));
+    setWhiteBalanceTemperature(
+        float(m_pWhiteBalanceListWidget->item(row)->data(Qt::UserRole).toInt()));
     setWhiteBalanceSpinBox(int(m_fWhiteBalanceTemperature));
-    m_pWhiteBalanceSpinBox->setStyleSheet(expandStyleSheet(row == 0 ? kHiddenText : kVisibleText, 2147483647));
+    m_pWhiteBalanceSpinBox->setStyleSheet(
+        expandStyleSheet(row == 0 ? kHiddenText : kVisibleText, 2147483647));
 }
 
 void HDRRAWDevelopmentWindow::whiteBalanceSelected(float kelvin)

@@ -26,8 +26,7 @@ class CComboBox;
 }
 
 // The operator dock's de-ghosting controls as the dialog copies them.
-struct SDeghostSettings
-{
+struct SDeghostSettings {
     bool group = false;
     bool local = true;
     int localMethod = 2;
@@ -36,8 +35,7 @@ struct SDeghostSettings
     bool panorama = false;
 };
 
-class HDRRAWDevelopmentWindow : public HDRInfoDialog
-{
+class HDRRAWDevelopmentWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRRAWDevelopmentWindow(QWidget* parent = nullptr);

@@ -18,8 +18,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-HDRRawformatWindow::HDRRawformatWindow(QWidget* parent)
-    : HDRInfoDialog(parent)
+HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
 {
     setWindowTitle(tr("Rawformat Window Title"));
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -44,7 +43,8 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent)
     for (const QString& producer : m_Producers)
         m_pProducerCombo->addItem(producer);
     m_pProducerCombo->setMaxVisibleItems(30);
-    connect(m_pProducerCombo, &QComboBox::currentIndexChanged, this, &HDRRawformatWindow::producerSelected);
+    connect(m_pProducerCombo, &QComboBox::currentIndexChanged, this,
+            &HDRRawformatWindow::producerSelected);
     producerRow->addWidget(m_pProducerLabel);
     producerRow->addWidget(m_pProducerCombo);
     column->addLayout(producerRow);
@@ -58,9 +58,10 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent)
     column->addWidget(m_pTextBrowser);
 
     auto* buttons = new QHBoxLayout;
-    m_pBrowserButton = makeDialogButton(tr("im Browser öffnen"), tr("Tooltip Rawformat im Browser öffnen"), 126, 34,
-                                        this);
-    m_pCloseButton = makeDialogButton(tr("Schließen"), tr("Rawformat Window verlassen"), 126, 34, this);
+    m_pBrowserButton = makeDialogButton(tr("im Browser öffnen"),
+                                        tr("Tooltip Rawformat im Browser öffnen"), 126, 34, this);
+    m_pCloseButton =
+        makeDialogButton(tr("Schließen"), tr("Rawformat Window verlassen"), 126, 34, this);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(buttons);
@@ -99,9 +100,10 @@ void HDRRawformatWindow::browserClicked()
     const QString path = rawHost().settingsPath() + "rawformat.html";
     QString error;
     if (!writeRawformatHtml(path, m_strHtml, &error)) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Rawformat Window Title"),
-                          tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error), QString(),
-                          tr("OK"));
+        HDRMessageBox box(
+            this, QMessageBox::Warning, tr("Rawformat Window Title"),
+            tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error), QString(),
+            tr("OK"));
         box.exec();
         return;
     }

@@ -14,8 +14,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRRawformatWindow : public HDRInfoDialog
-{
+class HDRRawformatWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRRawformatWindow(QWidget* parent = nullptr);

@@ -9,8 +9,7 @@
 // Kelvin of a position on the bar: 1000 at the left edge, 16500 at the right.
 float whiteBalanceKelvinAt(int x, int width);
 
-class HDRWhiteBalanceLabel : public QLabel
-{
+class HDRWhiteBalanceLabel : public QLabel {
     Q_OBJECT
 public:
     explicit HDRWhiteBalanceLabel(QWidget* parent = nullptr) : QLabel(parent) {}
@@ -23,8 +22,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-class HDRWhiteBalanceSpinBox : public QSpinBox
-{
+class HDRWhiteBalanceSpinBox : public QSpinBox {
     Q_OBJECT
 public:
     explicit HDRWhiteBalanceSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {}

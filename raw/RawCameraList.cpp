@@ -29,8 +29,8 @@ QString modelText(const QString& entry)
 QString producerSection(const QStringList& cameras, const QString& producer, int index)
 {
     const QString placeholder = "KEY_MODEL_" + QString::number(index);
-    QString html = "<br><center><p><font size=6><u>" + producer + " (" + placeholder + ")"
-                   + "</u></font></p></center>" + "<center><font size=5>";
+    QString html = "<br><center><p><font size=6><u>" + producer + " (" + placeholder + ")" +
+                   "</u></font></p></center>" + "<center><font size=5>";
     const QString prefix = firstWord(producer);
     int count = 0;
     for (const QString& entry : cameras) {
@@ -58,8 +58,8 @@ QStringList loadRawCameraTable()
     }
     const int producers = int(rawCameraProducers(cameras).size());
     if (cameras.size() != kRawCameraCount || producers != kRawProducerCount)
-        QTextStream(stdout) << "loadRawCameraTable() -> Camera table holds " << cameras.size() << " cameras of "
-                            << producers << " producers." << Qt::endl;
+        QTextStream(stdout) << "loadRawCameraTable() -> Camera table holds " << cameras.size()
+                            << " cameras of " << producers << " producers." << Qt::endl;
     return cameras;
 }
 
@@ -77,12 +77,12 @@ QStringList rawCameraProducers(const QStringList& cameras)
 QString buildRawformatHtml(const QStringList& cameras, const QStringList& producers, int row,
                            const SRawformatTexts& texts)
 {
-    QString html = "<center><p><font size=6><b>" + texts.title + " (" + QString::number(cameras.size()) + ")"
-                   + "</b></font></p></center>";
+    QString html = "<center><p><font size=6><b>" + texts.title + " (" +
+                   QString::number(cameras.size()) + ")" + "</b></font></p></center>";
     html += "<center><p><font size=5>" + texts.programLine + "</font></p></center>";
     if (row != 0 && row - 2 >= 0 && row - 2 < producers.size())
-        html += "<br><center><p><font size=6><i>" + texts.filterCaption + ": " + producers[row - 2]
-                + "</i></font></p></center>";
+        html += "<br><center><p><font size=6><i>" + texts.filterCaption + ": " +
+                producers[row - 2] + "</i></font></p></center>";
     for (int i = 0; i < producers.size(); ++i)
         if (row == 0 || row == i + 2)
             html += producerSection(cameras, producers[i], i);
@@ -97,8 +97,8 @@ bool writeRawformatHtml(const QString& path, const QString& html, QString* error
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = QByteArray("<meta charset=\"utf-8\">\n") + "<font face=Arial,Verdana>" + html.toUtf8()
-                             + "\n";
+    const QByteArray bytes = QByteArray("<meta charset=\"utf-8\">\n") +
+                             "<font face=Arial,Verdana>" + html.toUtf8() + "\n";
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -19,11 +19,10 @@ QStringList loadRawCameraTable();
 // once regardless of case.
 QStringList rawCameraProducers(const QStringList& cameras);
 
-struct SRawformatTexts
-{
-    QString title;         // "Rawformat Title"
-    QString programLine;   // program name and version
-    QString filterCaption; // "Suchfilter"
+struct SRawformatTexts {
+    QString title;          // "Rawformat Title"
+    QString programLine;    // program name and version
+    QString filterCaption;  // "Suchfilter"
 };
 
 // The list for the producer combo row: 0 all producers, row r >= 2 the

@@ -49,11 +49,12 @@ int findRawProfile(const QVector<SRawModuleProfile>& profiles, const QString& ke
     return -1;
 }
 
-SRawProfileScan scanRawProfiles(const QString& folder, const QString& camera, const SRawModuleData& defaults)
+SRawProfileScan scanRawProfiles(const QString& folder, const QString& camera,
+                                const SRawModuleData& defaults)
 {
     SRawProfileScan scan;
-    const QStringList files = QDir(folder).entryList(QStringList() << QString("*") + kProfileExtension,
-                                                     QDir::Files, QDir::Unsorted);
+    const QStringList files = QDir(folder).entryList(
+        QStringList() << QString("*") + kProfileExtension, QDir::Files, QDir::Unsorted);
     for (const QString& file : files) {
         QSettings settings(folder + file, QSettings::IniFormat);
         SRawModuleProfile profile;

@@ -9,8 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
-struct SRawModuleProfile
-{
+struct SRawModuleProfile {
     QString strFileName = QString::fromLatin1(kRawEmptyName);
     SRawModuleData data;
 
@@ -34,8 +33,7 @@ QString rawProfileNameHash(const QString& fileName);
 bool saveRawProfile(const QString& folder, const SRawModuleProfile& profile);
 
 // The profile list and combo rows rebuilt from a folder for a camera.
-struct SRawProfileScan
-{
+struct SRawProfileScan {
     QVector<SRawModuleProfile> profiles;
     // Combo rows in sorted order: the camera text and its list index.
     QStringList rowNames;
@@ -48,4 +46,5 @@ struct SRawProfileScan
 int findRawProfile(const QVector<SRawModuleProfile>& profiles, const QString& key);
 // Reads every valid "*.prf" of the folder; creates and writes the camera's
 // profile from the defaults when none exists.
-SRawProfileScan scanRawProfiles(const QString& folder, const QString& camera, const SRawModuleData& defaults);
+SRawProfileScan scanRawProfiles(const QString& folder, const QString& camera,
+                                const SRawModuleData& defaults);

@@ -14,6 +14,7 @@ bool rawConfirm(QWidget* parent, const char* context, const char* title, const c
         return true;
     }
     return host.askQuestion(parent, QCoreApplication::translate(context, title),
-                            QCoreApplication::translate(context, text), QCoreApplication::translate(context, "Ja"),
+                            QCoreApplication::translate(context, text),
+                            QCoreApplication::translate(context, "Ja"),
                             QCoreApplication::translate(context, "Nein"));
 }

@@ -12,8 +12,8 @@
 
 namespace RawDevelopmentWidgets {
 
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QString& toolTip, bool checkable,
-                     Qt::Orientation orientation)
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title,
+                     const QString& toolTip, bool checkable, Qt::Orientation orientation)
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
@@ -27,8 +27,8 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     return group;
 }
 
-QCheckBox* makeCheckBox(QGroupBox* group, const char* name, const QString& caption, const QString& toolTip,
-                        QBoxLayout* layout)
+QCheckBox* makeCheckBox(QGroupBox* group, const char* name, const QString& caption,
+                        const QString& toolTip, QBoxLayout* layout)
 {
     auto* box = new QCheckBox(caption, group);
     box->setObjectName(name);
@@ -40,7 +40,8 @@ QCheckBox* makeCheckBox(QGroupBox* group, const char* name, const QString& capti
     return box;
 }
 
-GUI::CComboBox* makeCombo(QWidget* parent, const char* name, const QString& toolTip, const QStringList& items)
+GUI::CComboBox* makeCombo(QWidget* parent, const char* name, const QString& toolTip,
+                          const QStringList& items)
 {
     auto* combo = new GUI::CComboBox(parent);
     combo->setObjectName(name);
@@ -49,8 +50,8 @@ GUI::CComboBox* makeCombo(QWidget* parent, const char* name, const QString& tool
     return combo;
 }
 
-QPushButton* makeToggleButton(QGroupBox* group, const QString& name, const QString& caption, const QString& toolTip,
-                              int width, int height)
+QPushButton* makeToggleButton(QGroupBox* group, const QString& name, const QString& caption,
+                              const QString& toolTip, int width, int height)
 {
     auto* button = new QPushButton(caption, group);
     button->setObjectName(name);
@@ -63,11 +64,13 @@ QPushButton* makeToggleButton(QGroupBox* group, const QString& name, const QStri
     return button;
 }
 
-HDRSlider* makeSlider(QGroupBox* group, const char* name, const QString& caption, const QString& left,
-                      const QString& right, const QString& unit, int minimum, int maximum, const QString& toolTip)
+HDRSlider* makeSlider(QGroupBox* group, const char* name, const QString& caption,
+                      const QString& left, const QString& right, const QString& unit, int minimum,
+                      int maximum, const QString& toolTip)
 {
-    auto* slider = new HDRSlider(group, caption, left, right, unit, minimum, maximum,
-                                 HDRSlider::automaticSingleStep(minimum, maximum), 1, false, QString(), false);
+    auto* slider =
+        new HDRSlider(group, caption, left, right, unit, minimum, maximum,
+                      HDRSlider::automaticSingleStep(minimum, maximum), 1, false, QString(), false);
     slider->setObjectName(name);
     slider->setToolTip(richToolTip(toolTip));
     slider->setDefaultValueNormalized(0.5f);

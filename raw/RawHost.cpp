@@ -5,8 +5,7 @@
 
 namespace {
 
-class CNeutralRawHost : public IRawHost
-{
+class CNeutralRawHost : public IRawHost {
 public:
     QString homeFolder() const override { return QDir::homePath(); }
     QString settingsPath() const override { return QDir::homePath() + "/Mireval standard/"; }

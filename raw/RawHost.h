@@ -9,8 +9,7 @@
 
 #include <QString>
 
-class IRawHost
-{
+class IRawHost {
 public:
     virtual ~IRawHost() = default;
 

@@ -5,8 +5,7 @@
 
 class QObject;
 
-class IRawModuleBusy
-{
+class IRawModuleBusy {
 public:
     virtual ~IRawModuleBusy() = default;
     // False when the dialog is busy already (the caller then does not start).

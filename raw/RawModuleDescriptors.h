@@ -14,8 +14,7 @@
 
 #include <type_traits>
 
-struct SRawModuleSliderDesc
-{
+struct SRawModuleSliderDesc {
     int32_t iValueId = -1;
     int32_t iGroup = -1;
     int32_t iMinImageSize = -1;
@@ -31,8 +30,7 @@ struct SRawModuleSliderDesc
     QString strToolTip;
 };
 
-struct SRawModuleSpinBoxDesc
-{
+struct SRawModuleSpinBoxDesc {
     int32_t iValueId = -1;
     int32_t iGroup = -1;
     int32_t iMinImageSize = -1;
@@ -43,8 +41,7 @@ struct SRawModuleSpinBoxDesc
     QString strToolTip;
 };
 
-struct SRawModuleCheckBoxDesc
-{
+struct SRawModuleCheckBoxDesc {
     int32_t iValueId = -1;
     int32_t iGroup = -1;
     int32_t iMinImageSize = -1;
@@ -68,14 +65,14 @@ void registerUsed(int32_t valueId, int32_t group, bool flag);
 }  // namespace RawDesc
 
 template <typename Desc>
-class CRawModuleDescContainer : public QObject
-{
+class CRawModuleDescContainer : public QObject {
 public:
     void add(const Desc& desc, bool registerUsed)
     {
         m_Descs.append(desc);
         if (registerUsed)
-            RawDesc::registerUsed(desc.iValueId, desc.iGroup, std::is_same_v<Desc, SRawModuleCheckBoxDesc>);
+            RawDesc::registerUsed(desc.iValueId, desc.iGroup,
+                                  std::is_same_v<Desc, SRawModuleCheckBoxDesc>);
     }
     int count() const { return int(m_Descs.size()); }
     const Desc& at(int index) const
@@ -88,22 +85,19 @@ protected:
     QVarLengthArray<Desc, 256> m_Descs;
 };
 
-class CRawModuleSliderDescContainer : public CRawModuleDescContainer<SRawModuleSliderDesc>
-{
+class CRawModuleSliderDescContainer : public CRawModuleDescContainer<SRawModuleSliderDesc> {
     Q_OBJECT
 public:
     CRawModuleSliderDescContainer();
 };
 
-class CRawModuleSpinBoxDescContainer : public CRawModuleDescContainer<SRawModuleSpinBoxDesc>
-{
+class CRawModuleSpinBoxDescContainer : public CRawModuleDescContainer<SRawModuleSpinBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleSpinBoxDescContainer();
 };
 
-class CRawModuleCheckBoxDescContainer : public CRawModuleDescContainer<SRawModuleCheckBoxDesc>
-{
+class CRawModuleCheckBoxDescContainer : public CRawModuleDescContainer<SRawModuleCheckBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleCheckBoxDescContainer();

@@ -40,8 +40,8 @@ float rawMaxZoom(const QSizeF& inner, const QSizeF& picture)
 {
     if (isEmpty(inner) || isEmpty(picture))
         return 0.0f;
-    return std::max({float(10.0 * picture.width() / inner.width()), float(10.0 * picture.height() / inner.height()),
-                     1.0f});
+    return std::max({float(10.0 * picture.width() / inner.width()),
+                     float(10.0 * picture.height() / inner.height()), 1.0f});
 }
 
 bool rawIsZoomUseful(const QSizeF& inner, const QSizeF& picture)
@@ -53,7 +53,8 @@ bool rawIsZoomUseful(const QSizeF& inner, const QSizeF& picture)
 
 float rawPixelScaleZoom(const QSizeF& inner, const QSizeF& picture, float scale)
 {
-    return std::max(float(picture.width() / inner.width()) * scale, float(picture.height() / inner.height()) * scale);
+    return std::max(float(picture.width() / inner.width()) * scale,
+                    float(picture.height() / inner.height()) * scale);
 }
 
 float rawNormalizedRangePosition(float minimum, float maximum, float value)
@@ -63,11 +64,15 @@ float rawNormalizedRangePosition(float minimum, float maximum, float value)
     return clampFloat((value - minimum) / (maximum - minimum), 0.0f, 1.0f);
 }
 
-bool rawIsInsideUnitSquare(const QPointF& p) { return p.x() >= 0 && p.x() < 1 && p.y() >= 0 && p.y() < 1; }
+bool rawIsInsideUnitSquare(const QPointF& p)
+{
+    return p.x() >= 0 && p.x() < 1 && p.y() >= 0 && p.y() < 1;
+}
 
 float rawLog11(float v) { return v >= 1.0f ? std::log(v) / std::log(1.1f) : 0.0f; }
 
-QPointF rawMapToImage(const QPointF& relative, const QSizeF& inner, int margin, const QRectF& viewRect)
+QPointF rawMapToImage(const QPointF& relative, const QSizeF& inner, int margin,
+                      const QRectF& viewRect)
 {
     if (isEmpty(inner) || viewRect.width() <= 0 || viewRect.height() <= 0)
         return QPointF(-1, -1);

@@ -7,8 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-struct SRawViewState
-{
+struct SRawViewState {
     float zoom = 1.0f;
     double centerX = 0.5, centerY = 0.5;
     double fitFactorX = 1.0, fitFactorY = 1.0;
@@ -31,6 +30,7 @@ bool rawIsInsideUnitSquare(const QPointF& p);
 float rawLog11(float v);
 // The picture position (0..1 on the picture) of a position relative to the
 // contents rectangle; (-1, -1) for an empty view.
-QPointF rawMapToImage(const QPointF& relative, const QSizeF& inner, int margin, const QRectF& viewRect);
+QPointF rawMapToImage(const QPointF& relative, const QSizeF& inner, int margin,
+                      const QRectF& viewRect);
 // Grid spacing for the smaller side of the view and the size setting 0..1.
 int rawGridSpacing(int side, float gridSize);

@@ -38,8 +38,8 @@ bool SRawModuleData::isEqual(const SRawModuleData& other) const
         if (!fuzzyEqual(getValue(v), other.getValue(v)))
             return false;
     }
-    return getFlag(eDISTORTION_AUTOFIT) == other.getFlag(eDISTORTION_AUTOFIT)
-           && getFlag(ePANORAMA_MODE) == other.getFlag(ePANORAMA_MODE);
+    return getFlag(eDISTORTION_AUTOFIT) == other.getFlag(eDISTORTION_AUTOFIT) &&
+           getFlag(ePANORAMA_MODE) == other.getFlag(ePANORAMA_MODE);
 }
 
 namespace {
@@ -69,7 +69,8 @@ void SRawModuleData::WriteToSettings(ERawModuleBoolValue id, QSettings* settings
     writeActive(id, rawModuleBoolValueName(id), QVariant(getFlag(id)), settings);
 }
 
-void SRawModuleData::ReadFromSettings(ERawModuleFloatValue id, QSettings* settings, const SRawModuleData* defaults)
+void SRawModuleData::ReadFromSettings(ERawModuleFloatValue id, QSettings* settings,
+                                      const SRawModuleData* defaults)
 {
     const CRawModuleValueContainer* container = CRawModuleValueContainer::current();
     if (!container)
@@ -77,7 +78,8 @@ void SRawModuleData::ReadFromSettings(ERawModuleFloatValue id, QSettings* settin
     const QString name = rawModuleFloatValueName(id);
     const float d = defaults ? defaults->getValue(id) : 0.0f;
     if (!container->isActive(id)) {
-        logLine("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name + "' -> Using default.");
+        logLine("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name +
+                "' -> Using default.");
         setValue(id, d);
         return;
     }
@@ -87,15 +89,16 @@ void SRawModuleData::ReadFromSettings(ERawModuleFloatValue id, QSettings* settin
     if (!ok) {
         // A damaged entry keeps the default: 0.0 would be an extreme value
         // for most controls (1000 K for the temperature).
-        logLine("  SRawModuleData::ReadFromSettings() -> No number in '" + paramKey(name) + "' of '"
-                + settings->fileName() + "' -> Using default.");
+        logLine("  SRawModuleData::ReadFromSettings() -> No number in '" + paramKey(name) +
+                "' of '" + settings->fileName() + "' -> Using default.");
         setValue(id, d);
         return;
     }
     setValue(id, v);
 }
 
-void SRawModuleData::ReadFromSettings(ERawModuleBoolValue id, QSettings* settings, const SRawModuleData* defaults)
+void SRawModuleData::ReadFromSettings(ERawModuleBoolValue id, QSettings* settings,
+                                      const SRawModuleData* defaults)
 {
     const CRawModuleValueContainer* container = CRawModuleValueContainer::current();
     if (!container)
@@ -103,7 +106,8 @@ void SRawModuleData::ReadFromSettings(ERawModuleBoolValue id, QSettings* setting
     const QString name = rawModuleBoolValueName(id);
     const bool d = defaults ? defaults->getFlag(id) : false;
     if (!container->isActive(id)) {
-        logLine("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name + "' -> Using default.");
+        logLine("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name +
+                "' -> Using default.");
         setFlag(id, d);
         return;
     }

@@ -11,8 +11,7 @@
 class QSettings;
 class CRawModuleValueContainer;
 
-struct SRawModuleData
-{
+struct SRawModuleData {
     SRawValueBlock m_Block;
     QString strName;
     QString strHash;
@@ -37,8 +36,10 @@ struct SRawModuleData
     // current value container (see CRawModuleValueContainer::current).
     void WriteToSettings(ERawModuleFloatValue id, QSettings* settings) const;
     void WriteToSettings(ERawModuleBoolValue id, QSettings* settings) const;
-    void ReadFromSettings(ERawModuleFloatValue id, QSettings* settings, const SRawModuleData* defaults);
-    void ReadFromSettings(ERawModuleBoolValue id, QSettings* settings, const SRawModuleData* defaults);
+    void ReadFromSettings(ERawModuleFloatValue id, QSettings* settings,
+                          const SRawModuleData* defaults);
+    void ReadFromSettings(ERawModuleBoolValue id, QSettings* settings,
+                          const SRawModuleData* defaults);
 
     // The header and every active value.
     void Store(QSettings* settings) const;

@@ -22,8 +22,7 @@
 
 namespace RawTest {
 
-struct RawModuleFixture : ::testing::Test
-{
+struct RawModuleFixture : ::testing::Test {
     ModelTest::FakeHost model;
     FakeRawHost host;
     ViewsTest::FakeViewsHost views;
@@ -43,8 +42,9 @@ struct RawModuleFixture : ::testing::Test
         series = std::make_unique<CExposureSeries>();
         for (int i = 0; i < count; ++i) {
             const uint8_t grey = uint8_t(60 + 40 * i);
-            series->AddExposure(SExp{QString("/fotos/bild%1.png").arg(i),
-                                     ModelTest::solidBitmap(width, height, grey, grey, grey).release(), -1.0f});
+            series->AddExposure(
+                SExp{QString("/fotos/bild%1.png").arg(i),
+                     ModelTest::solidBitmap(width, height, grey, grey, grey).release(), -1.0f});
         }
         series->UpdateMaster();
     }

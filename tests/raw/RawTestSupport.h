@@ -9,8 +9,7 @@
 
 namespace RawTest {
 
-struct FakeRawHost : IRawHost
-{
+struct FakeRawHost : IRawHost {
     QTemporaryDir home;
     QVector<SRawValueBlock> developed;
     int deghostTakes = 0;

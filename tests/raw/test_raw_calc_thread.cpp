@@ -11,9 +11,9 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <gtest/gtest.h>
 #include <atomic>
 #include <condition_variable>
-#include <gtest/gtest.h>
 #include <mutex>
 
 using namespace ModelTest;
@@ -21,8 +21,7 @@ using namespace ModelTest;
 namespace {
 
 // A chain that waits until the test opens the latch and records its calls.
-struct ChainLatch
-{
+struct ChainLatch {
     std::mutex mutex;
     std::condition_variable opened;
     bool open = false;
@@ -37,8 +36,8 @@ struct ChainLatch
         static ChainLatch* latch = nullptr;
         return latch;
     }
-    static void chain(const SRawValueBlock& values, const CExposureSeries*, int w, int h, const uint16_t*,
-                      uint16_t*)
+    static void chain(const SRawValueBlock& values, const CExposureSeries*, int w, int h,
+                      const uint16_t*, uint16_t*)
     {
         ChainLatch* self = instance();
         self->calls++;
@@ -68,8 +67,7 @@ struct ChainLatch
     }
 };
 
-struct FakeBusy : IRawModuleBusy
-{
+struct FakeBusy : IRawModuleBusy {
     int enters = 0, leaves = 0;
     bool busy = false;
     FakeBusy() { setRawModuleBusy(this); }
@@ -89,16 +87,14 @@ struct FakeBusy : IRawModuleBusy
     }
 };
 
-class TestLabel : public CRawModuleLabel
-{
+class TestLabel : public CRawModuleLabel {
 public:
     explicit TestLabel(bool thumbnail) : CRawModuleLabel(nullptr, thumbnail) {}
     Helper::CGrowingBuffer<uint16_t>& resultBuffer() override { return m_Buffer; }
     Helper::CGrowingBuffer<uint16_t> m_Buffer;
 };
 
-struct CalcFixture : ::testing::Test
-{
+struct CalcFixture : ::testing::Test {
     FakeHost host;
     KernelRecorder kernels;
     ChainLatch latch;
@@ -117,11 +113,13 @@ TEST_F(RawCalc, OneCalculationAtATimeOnItsOwnCopy)
     TestLabel first(false), second(false);
     SRawModuleData values;
     values.setValue(eEXPOSE_CONTRAST, 0.75f);
-    first.startCalculation(SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, values));
+    first.startCalculation(
+        SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, values));
     CRawModuleCalcThread* running = g_pRawModuleCalcThread;
     ASSERT_NE(running, nullptr);
     values.setValue(eEXPOSE_CONTRAST, 0.1f);  // the worker holds its own copy
-    second.startCalculation(SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, values));
+    second.startCalculation(
+        SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, values));
     EXPECT_EQ(g_pRawModuleCalcThread, running);
     EXPECT_TRUE(first.isCalculating());
     EXPECT_FALSE(second.isCalculating());
@@ -142,15 +140,21 @@ TEST_F(RawCalc, OneCalculationAtATimeOnItsOwnCopy)
 TEST_F(RawCalc, RefusedJobsStillFinish)
 {
     CExposureSeries series;
-    struct Case { int sw, sh, tw, th; bool withSeries; };
-    const Case cases[] = {{100, 80, 100, 81, true}, {0, 80, 0, 80, true}, {100, 80, 100, 80, false}};
+    struct Case {
+        int sw, sh, tw, th;
+        bool withSeries;
+    };
+    const Case cases[] = {
+        {100, 80, 100, 81, true}, {0, 80, 0, 80, true}, {100, 80, 100, 80, false}};
     for (const Case& c : cases) {
-        SRawModuleCalcJob job(source.data(), c.sw, c.sh, target.data(), c.tw, c.th, SRawModuleData());
+        SRawModuleCalcJob job(source.data(), c.sw, c.sh, target.data(), c.tw, c.th,
+                              SRawModuleData());
         EXPECT_FALSE(CRawModuleCalcThread::jobIsRunnable(job, c.withSeries ? &series : nullptr));
     }
     TestLabel label(false);
     QSignalSpy updates(&label, &CRawModuleLabel::SigUpdate);
-    label.startCalculation(SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 81, SRawModuleData()));
+    label.startCalculation(
+        SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 81, SRawModuleData()));
     ASSERT_TRUE(updates.wait(5000));
     EXPECT_EQ(latch.calls, 0);
     EXPECT_EQ(busy.leaves, 1);
@@ -162,7 +166,8 @@ TEST_F(RawCalc, BusyDialogRefusesTheStart)
     CExposureSeries series;
     busy.busy = true;
     TestLabel label(false);
-    label.startCalculation(SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, SRawModuleData()));
+    label.startCalculation(
+        SRawModuleCalcJob(source.data(), 100, 80, target.data(), 100, 80, SRawModuleData()));
     EXPECT_EQ(g_pRawModuleCalcThread, nullptr);
     EXPECT_FALSE(label.isCalculating());
 }
@@ -170,7 +175,8 @@ TEST_F(RawCalc, BusyDialogRefusesTheStart)
 TEST_F(RawCalc, PreviewsFromTheSeries)
 {
     CExposureSeries series;
-    ASSERT_FALSE(series.AddExposure(SExp{"/fotos/a.png", solidBitmap(400, 300, 90, 90, 90).release(), -1.0f}));
+    ASSERT_FALSE(series.AddExposure(
+        SExp{"/fotos/a.png", solidBitmap(400, 300, 90, 90, 90).release(), -1.0f}));
     ASSERT_EQ(series.m_Exposures.size(), 1u);
     TestLabel main(false), thumb(true);
 
@@ -204,7 +210,8 @@ TEST_F(RawCalc, PreviewsFromTheSeries)
 TEST_F(RawCalc, RequestsStayPendingWhileAnotherRuns)
 {
     CExposureSeries series;
-    ASSERT_FALSE(series.AddExposure(SExp{"/fotos/a.png", solidBitmap(400, 300, 90, 90, 90).release(), -1.0f}));
+    ASSERT_FALSE(series.AddExposure(
+        SExp{"/fotos/a.png", solidBitmap(400, 300, 90, 90, 90).release(), -1.0f}));
     TestLabel main(false), other(false);
     main.requestPreview(true, 0, SRawModuleData());
     ASSERT_TRUE(main.isCalculating());

@@ -35,7 +35,8 @@ TEST(RawCameras, TableAndProducers)
     ASSERT_EQ(producers.size(), kRawProducerCount);
     EXPECT_EQ(producers.first(), "AgfaPhoto");
     EXPECT_EQ(producers.indexOf("Digital"), 10);
-    EXPECT_EQ(rawCameraProducers({"Sony A7", "sony A9", "Canon M"}), (QStringList{"Sony", "Canon"}));
+    EXPECT_EQ(rawCameraProducers({"Sony A7", "sony A9", "Canon M"}),
+              (QStringList{"Sony", "Canon"}));
 }
 
 TEST(RawCameras, HtmlSections)
@@ -44,7 +45,8 @@ TEST(RawCameras, HtmlSections)
     const QStringList producers = rawCameraProducers(cameras);
 
     const QString all = buildRawformatHtml(cameras, producers, 0, kTexts);
-    EXPECT_TRUE(all.startsWith("<center><p><font size=6><b>Rawformat Title (890)</b></font></p></center>"));
+    EXPECT_TRUE(
+        all.startsWith("<center><p><font size=6><b>Rawformat Title (890)</b></font></p></center>"));
     EXPECT_EQ(occurrences(all, "<u>"), 58);
     EXPECT_EQ(occurrences(all, "Suchfilter"), 0);
     EXPECT_TRUE(all.contains("<u>Canon (116)</u>"));
@@ -52,7 +54,11 @@ TEST(RawCameras, HtmlSections)
     EXPECT_EQ(occurrences(all, "<p>") - 2 - 58, 890);  // title, program and section lines
     EXPECT_FALSE(all.contains("KEY_MODEL_"));
 
-    struct Case { QString producer; int count; QStringList models; };
+    struct Case {
+        QString producer;
+        int count;
+        QStringList models;
+    };
     const Case cases[] = {
         {"Sony", 72, {"<p>A7</p>"}},
         {"Digital", 2, {"<p>Bolex D16</p>", "<p>Bolex D16M</p>"}},
@@ -61,9 +67,11 @@ TEST(RawCameras, HtmlSections)
     for (const Case& c : cases) {
         const int row = int(producers.indexOf(c.producer)) + 2;
         const QString one = buildRawformatHtml(cameras, producers, row, kTexts);
-        EXPECT_TRUE(one.contains("<i>Suchfilter: " + c.producer + "</i>")) << c.producer.toStdString();
+        EXPECT_TRUE(one.contains("<i>Suchfilter: " + c.producer + "</i>"))
+            << c.producer.toStdString();
         EXPECT_EQ(occurrences(one, "<u>"), 1) << c.producer.toStdString();
-        EXPECT_TRUE(one.contains("<u>" + c.producer + " (" + QString::number(c.count) + ")</u>")) << c.producer.toStdString();
+        EXPECT_TRUE(one.contains("<u>" + c.producer + " (" + QString::number(c.count) + ")</u>"))
+            << c.producer.toStdString();
         for (const QString& m : c.models)
             EXPECT_TRUE(one.contains(m)) << m.toStdString();
     }
@@ -77,7 +85,9 @@ TEST(RawCameras, HtmlFile)
     ASSERT_TRUE(writeRawformatHtml(path, QString::fromUtf8("<p>K\xc3\xb6nigsblau</p>"), nullptr));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("<meta charset=\"utf-8\">\n<font face=Arial,Verdana><p>K\xc3\xb6nigsblau</p>\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray(
+                  "<meta charset=\"utf-8\">\n<font face=Arial,Verdana><p>K\xc3\xb6nigsblau</p>\n"));
 
     QString error;
     EXPECT_FALSE(writeRawformatHtml(dir.filePath("missing/rawformat.html"), "x", &error));
@@ -123,8 +133,9 @@ TEST(RawCameras, RawWindowIconsAreInTheTheme)
     const QString theme = QIcon::themeName();
     QIcon::setThemeSearchPaths({":/icons"});
     QIcon::setThemeName("silk");
-    for (const char* name : {"Reset", "Save", "AutoProfile", "RAWadjust_grid", "RAWToDefault", "Raw_Cat00_All",
-                             "Raw_Cat10_FX", "ImageType_09_Makroaufnahme", "Continue"})
+    for (const char* name :
+         {"Reset", "Save", "AutoProfile", "RAWadjust_grid", "RAWToDefault", "Raw_Cat00_All",
+          "Raw_Cat10_FX", "ImageType_09_Makroaufnahme", "Continue"})
         EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(paths);

@@ -86,11 +86,20 @@ TEST(RawDescriptors, TextsAndDefaults)
     EXPECT_EQ(slider(eCOLOR_ABERRATION)->strCaption, "Aberrationsk.");
     EXPECT_EQ(slider(eDENOISE_NOISE)->strUnit, QString::fromUtf8("\xe2\x80\xb0"));
 
-    struct Case { int id; float expected; };
+    struct Case {
+        int id;
+        float expected;
+    };
     const Case cases[] = {
-        {eWHITEBALANCE_TEMPERATURE, 0.3481481f}, {eDENOISE_QUALITY, 0.2222222f}, {eEXPOSE_CONTRAST, 0.5f},
-        {eDETAIL_CLARITY, 0.25f}, {eDETAIL_MICRODETAIL, 0.25f}, {eEXPOSE_WHITEPOINT, 1.0f},
-        {eDISTORTION_ZOOM, 0.5f}, {eCOLOR_INTENSITY, 0.5f}, {eDETAIL_CLARITY_SHADOWS, 0.5f},
+        {eWHITEBALANCE_TEMPERATURE, 0.3481481f},
+        {eDENOISE_QUALITY, 0.2222222f},
+        {eEXPOSE_CONTRAST, 0.5f},
+        {eDETAIL_CLARITY, 0.25f},
+        {eDETAIL_MICRODETAIL, 0.25f},
+        {eEXPOSE_WHITEPOINT, 1.0f},
+        {eDISTORTION_ZOOM, 0.5f},
+        {eCOLOR_INTENSITY, 0.5f},
+        {eDETAIL_CLARITY_SHADOWS, 0.5f},
         {eDENOISE_NOISE, 0.0f},
     };
     for (const Case& c : cases)
@@ -101,10 +110,18 @@ TEST(RawDescriptors, TextsAndDefaults)
 
 TEST(RawDescriptors, PositionMapping)
 {
-    struct Case { int minimum, maximum; float value; int position; };
+    struct Case {
+        int minimum, maximum;
+        float value;
+        int position;
+    };
     const Case cases[] = {
-        {-100, 100, 0.5f, 0}, {0, 1, 0.5f, 1}, {-1, 0, 0.5f, -1},
-        {5, 5, 0.7f, 5}, {-100, 100, 1.7f, 100}, {-100, 100, -0.3f, -100},
+        {-100, 100, 0.5f, 0},
+        {0, 1, 0.5f, 1},
+        {-1, 0, 0.5f, -1},
+        {5, 5, 0.7f, 5},
+        {-100, 100, 1.7f, 100},
+        {-100, 100, -0.3f, -100},
         {1000, 14500, 0.3481481f, 5700},
     };
     for (const Case& c : cases)
@@ -116,13 +133,22 @@ TEST(RawDescriptors, PositionMapping)
 TEST(RawDescriptors, ActiveValuesBySize)
 {
     CRawModuleValueContainer c;
-    struct Case { int side; QVector<int> active; QVector<int> inactive; };
+    struct Case {
+        int side;
+        QVector<int> active;
+        QVector<int> inactive;
+    };
     const Case cases[] = {
-        {-1, {eWHITEBALANCE_TEMPERATURE, eDENOISE_HOTPIXEL, eEXPOSE_CONTRAST, eWHITEBALANCE_RED},
+        {-1,
+         {eWHITEBALANCE_TEMPERATURE, eDENOISE_HOTPIXEL, eEXPOSE_CONTRAST, eWHITEBALANCE_RED},
          {eDENOISE_QUALITY, eDENOISE_NOISE, eDENOISE_SHARPEN, eCOLOR_ABERRATION, eDENOISE_SMOOTH,
           eDETAIL_MICRODETAIL, eDENOISE_COLORCLOUDS, eDENOISE_BANDING, eDETAIL_CLARITY}},
-        {9, {eDENOISE_HOTPIXEL}, {eDENOISE_QUALITY, eDENOISE_NOISE, eCOLOR_ABERRATION, eDENOISE_SMOOTH}},
-        {249, {eDETAIL_MICRODETAIL_LIGHTS, eCOLOR_ABERRATION}, {eDENOISE_COLORCLOUDS, eDENOISE_BANDING}},
+        {9,
+         {eDENOISE_HOTPIXEL},
+         {eDENOISE_QUALITY, eDENOISE_NOISE, eCOLOR_ABERRATION, eDENOISE_SMOOTH}},
+        {249,
+         {eDETAIL_MICRODETAIL_LIGHTS, eCOLOR_ABERRATION},
+         {eDENOISE_COLORCLOUDS, eDENOISE_BANDING}},
         {250, {eDENOISE_COLORCLOUDS}, {eDENOISE_BANDING, eDETAIL_CLARITY, eDETAIL_CLARITY_LIGHTS}},
         {499, {eDENOISE_COLORCLOUDS}, {eDENOISE_BANDING, eDETAIL_CLARITY, eDETAIL_CLARITY_SHADOWS}},
         {500, {eDENOISE_BANDING, eDETAIL_CLARITY, eDETAIL_CLARITY_MIDTONES}, {eFX_FOG, eFX_SEPIA}},

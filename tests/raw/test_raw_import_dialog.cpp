@@ -23,28 +23,60 @@
 
 namespace {
 
-struct ImportDialog : ::testing::Test
-{
+struct ImportDialog : ::testing::Test {
     RawTest::FakeRawHost host;
     ImportDialog() { QDir().mkpath(host.settingsPath()); }
 
     static QStringList storedKeys()
     {
-        return {"Typ1Button", "Typ2Button", "Typ3Button", "Typ4Button", "Typ5Button", "Typ6Button",
-                "Typ7Button", "Typ8Button", "Typ9Button", "m_pColorspaceGroupBox", "m_pColorspaceComboBox",
-                "m_pOrientationCheckBox", "m_pRAWOptimizeCheckBox", "m_pScaleSpinBox", "m_pScaleComboBox",
-                "m_pWhiteBalanceGroupBox", "m_pDenoiseGroupBox", "m_pDenoiseQualityButton1",
-                "m_pDenoiseQualityButton2", "m_pDenoiseQualityButton3", "m_pDenoiseSlider",
-                "m_pDenoiseDarkCheckBox", "m_pDenoiseHotPixelCheckBox", "m_pOptimizeGroupBox",
-                "m_pOptimizeExposureCheckBox", "m_pOptimizeDarkGreyCheckBox", "m_pOptimizeLightsCheckBox",
-                "m_pOptimizeUseSensorDataCheckBox", "m_pAlignmentGroupBox", "m_pAlignmentQualityButton1",
-                "m_pAlignmentQualityButton2", "m_pAlignmentQualityButton3", "m_pAlignmentQualityButton4",
-                "m_pAlignmentAutoCropCheckBox", "m_pAlignmentReduceArtifactsComboBox",
-                "m_pAlignmentDisplacementCheckBox", "m_pAlignmentRotateCheckBox", "m_pAlignmentZoomCheckBox",
-                "m_pAlignmentDetailCheckBox", "m_pAlignmentMicroDetailsCheckBox",
-                "m_pAlignmentAlignGeneticCheckBox", "m_pDeGhostGroupBox", "m_pDeGhostLocalCheckBox",
-                "m_pDeGhostLocalComboBox", "m_pDeGhostBlendSlider", "m_pDeGhostSlider",
-                "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox"};
+        return {"Typ1Button",
+                "Typ2Button",
+                "Typ3Button",
+                "Typ4Button",
+                "Typ5Button",
+                "Typ6Button",
+                "Typ7Button",
+                "Typ8Button",
+                "Typ9Button",
+                "m_pColorspaceGroupBox",
+                "m_pColorspaceComboBox",
+                "m_pOrientationCheckBox",
+                "m_pRAWOptimizeCheckBox",
+                "m_pScaleSpinBox",
+                "m_pScaleComboBox",
+                "m_pWhiteBalanceGroupBox",
+                "m_pDenoiseGroupBox",
+                "m_pDenoiseQualityButton1",
+                "m_pDenoiseQualityButton2",
+                "m_pDenoiseQualityButton3",
+                "m_pDenoiseSlider",
+                "m_pDenoiseDarkCheckBox",
+                "m_pDenoiseHotPixelCheckBox",
+                "m_pOptimizeGroupBox",
+                "m_pOptimizeExposureCheckBox",
+                "m_pOptimizeDarkGreyCheckBox",
+                "m_pOptimizeLightsCheckBox",
+                "m_pOptimizeUseSensorDataCheckBox",
+                "m_pAlignmentGroupBox",
+                "m_pAlignmentQualityButton1",
+                "m_pAlignmentQualityButton2",
+                "m_pAlignmentQualityButton3",
+                "m_pAlignmentQualityButton4",
+                "m_pAlignmentAutoCropCheckBox",
+                "m_pAlignmentReduceArtifactsComboBox",
+                "m_pAlignmentDisplacementCheckBox",
+                "m_pAlignmentRotateCheckBox",
+                "m_pAlignmentZoomCheckBox",
+                "m_pAlignmentDetailCheckBox",
+                "m_pAlignmentMicroDetailsCheckBox",
+                "m_pAlignmentAlignGeneticCheckBox",
+                "m_pDeGhostGroupBox",
+                "m_pDeGhostLocalCheckBox",
+                "m_pDeGhostLocalComboBox",
+                "m_pDeGhostBlendSlider",
+                "m_pDeGhostSlider",
+                "m_pDeGhostPanoramaCheckBox",
+                "m_pShowAgainCheckBox"};
     }
 };
 
@@ -73,13 +105,13 @@ TEST_F(ImportDialog, DefaultsWithoutAFile)
     EXPECT_TRUE(d.m_pDeGhostLocalComboBox->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_FALSE(d.m_pAlignmentAlignGeneticCheckBox->testAttribute(Qt::WA_ForceDisabled));
 
-    for (QWidget* shown : std::initializer_list<QWidget*>{d.m_pColorspaceGroupBox, d.m_pWhiteBalanceGroupBox,
-                                                           d.m_pRAWOptionsGroupBox, d.m_pDefaultButton,
-                                                           d.m_pShowAgainCheckBox, d.m_pConfirmButton})
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             d.m_pColorspaceGroupBox, d.m_pWhiteBalanceGroupBox, d.m_pRAWOptionsGroupBox,
+             d.m_pDefaultButton, d.m_pShowAgainCheckBox, d.m_pConfirmButton})
         EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{d.m_pImageTypeGroupBox, d.m_pScaleGroupBox,
-                                                            d.m_pDenoiseGroupBox, d.m_pOptimizeGroupBox,
-                                                            d.m_pAlignmentGroupBox, d.m_pDeGhostGroupBox})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             d.m_pImageTypeGroupBox, d.m_pScaleGroupBox, d.m_pDenoiseGroupBox,
+             d.m_pOptimizeGroupBox, d.m_pAlignmentGroupBox, d.m_pDeGhostGroupBox})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
 
     for (const QString& key : storedKeys())
@@ -208,15 +240,19 @@ TEST_F(ImportDialog, StatesRoundTripThroughTheFile)
 
 TEST_F(ImportDialog, BadStoredValuesKeepTheDefaults)
 {
-    struct Case { const char* key; QVariant value; };
+    struct Case {
+        const char* key;
+        QVariant value;
+    };
     const Case cases[] = {
         {"m_pColorspaceComboBox", 16}, {"m_pColorspaceComboBox", -1}, {"m_pScaleComboBox", "abc"},
-        {"m_pDenoiseSlider", 1.5}, {"m_pDenoiseSlider", -0.5}, {"m_pDenoiseSlider", "abc"},
+        {"m_pDenoiseSlider", 1.5},     {"m_pDenoiseSlider", -0.5},    {"m_pDenoiseSlider", "abc"},
         {"m_pScaleSpinBox", "abc"},
     };
     for (const Case& c : cases) {
         {
-            QSettings file(HDRRAWDevelopmentWindow::widgetStatesPath("rawdev"), QSettings::IniFormat);
+            QSettings file(HDRRAWDevelopmentWindow::widgetStatesPath("rawdev"),
+                           QSettings::IniFormat);
             file.clear();
             file.setValue(c.key, c.value);
         }
@@ -239,8 +275,12 @@ TEST_F(ImportDialog, WhiteBalanceChoices)
     EXPECT_EQ(d.m_pWhiteBalanceSpinBox->value(), 8750);
     EXPECT_EQ(d.m_pWhiteBalanceListWidget->currentRow(), d.m_pWhiteBalanceListWidget->count() - 1);
 
-    struct Case { float kelvin; float expected; };
-    for (const Case& c : {Case{whiteBalanceKelvinAt(-40, 260), 1000.0f}, Case{whiteBalanceKelvinAt(400, 260), 16500.0f}}) {
+    struct Case {
+        float kelvin;
+        float expected;
+    };
+    for (const Case& c : {Case{whiteBalanceKelvinAt(-40, 260), 1000.0f},
+                          Case{whiteBalanceKelvinAt(400, 260), 16500.0f}}) {
         d.whiteBalanceSelected(c.kelvin);
         EXPECT_FLOAT_EQ(d.getWhiteBalanceTemperature(), c.expected);
     }
@@ -248,7 +288,8 @@ TEST_F(ImportDialog, WhiteBalanceChoices)
     d.m_pWhiteBalanceListWidget->setCurrentRow(9);
     EXPECT_FLOAT_EQ(d.getWhiteBalanceTemperature(), 5700.0f);
     EXPECT_EQ(d.m_pWhiteBalanceSpinBox->value(), 5700);
-    d.whiteBalanceSelected(d.m_pWhiteBalanceListWidget->count() - 1);  // the hidden row changes nothing
+    d.whiteBalanceSelected(d.m_pWhiteBalanceListWidget->count() -
+                           1);  // the hidden row changes nothing
     EXPECT_FLOAT_EQ(d.getWhiteBalanceTemperature(), 5700.0f);
 
     // "automatisch": the spin box holds 1000 but passing through it keeps the choice.
@@ -262,7 +303,8 @@ TEST_F(ImportDialog, WhiteBalanceChoices)
     emit d.m_pWhiteBalanceSpinBox->editingFinished();
     EXPECT_FLOAT_EQ(d.getWhiteBalanceTemperature(), 4200.0f);
     EXPECT_EQ(d.m_pWhiteBalanceListWidget->currentRow(), d.m_pWhiteBalanceListWidget->count() - 1);
-    EXPECT_TRUE(d.m_pWhiteBalanceListWidget->item(d.m_pWhiteBalanceListWidget->count() - 1)->isHidden());
+    EXPECT_TRUE(
+        d.m_pWhiteBalanceListWidget->item(d.m_pWhiteBalanceListWidget->count() - 1)->isHidden());
     d.hide();
 }
 

@@ -26,8 +26,7 @@ using namespace RawTest;
 
 namespace {
 
-struct RawModule : RawModuleFixture
-{
+struct RawModule : RawModuleFixture {
     // Runs Show() and calls `inside` once the dialog is on screen and idle
     // (polled, so that boxes opened before it can be answered meanwhile).
     void showAndRun(const std::function<void()>& inside)
@@ -60,8 +59,8 @@ std::vector<QSize>& chainSizes()
 }
 
 // The chain as a plain copy, so that the tests see which buffers it got.
-void copyChain(const SRawValueBlock&, const CExposureSeries*, int width, int height, const uint16_t* source,
-               uint16_t* target)
+void copyChain(const SRawValueBlock&, const CExposureSeries*, int width, int height,
+               const uint16_t* source, uint16_t* target)
 {
     chainSizes().push_back(QSize(width, height));
     if (source != target)
@@ -119,8 +118,9 @@ TEST_F(RawModule, LeavingWithAChangeStoresTheProfileSilently)
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
     });
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."),
-              std::string::npos);
+    EXPECT_NE(
+        log.find("CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."),
+        std::string::npos);
     QSettings file(cameraProfileFolder() + rawCurrentCameraText() + ".prf", QSettings::IniFormat);
     EXPECT_FLOAT_EQ(file.value("Param/eCOLOR_LIGHTS").toFloat(), 0.7f);
     EXPECT_TRUE(host.developed.isEmpty());
@@ -139,7 +139,8 @@ TEST_F(RawModule, DefaultsDevelopAnExactCopyAndApplyDevelopsTheSeries)
         const SImageView& result = image->resultView();
         ASSERT_EQ(result.width, e->m_iPreviewWidth);
         const auto* developed = static_cast<const uint16_t*>(result.data);
-        EXPECT_TRUE(std::equal(developed, developed + size_t(result.width) * result.height * 3, e->m_pPreviewImage));
+        EXPECT_TRUE(std::equal(developed, developed + size_t(result.width) * result.height * 3,
+                               e->m_pPreviewImage));
 
         // A moved slider and "Anwenden".
         for (CRawModuleSlider* s : dialog->m_pControls->m_Sliders)
@@ -247,7 +248,8 @@ TEST(RawViewGeometry, ZoomLimitsAndGrid)
     EXPECT_FLOAT_EQ(rawMaxZoom(QSizeF(500, 400), QSizeF(20, 20)), 1.0f);
     EXPECT_EQ(rawGridSpacing(600, 0.0f), 12);
     EXPECT_EQ(rawGridSpacing(600, 1.0f), 120);
-    EXPECT_EQ(rawMapToImage(QPointF(0.5, 0.5), QSizeF(0, 10), 3, QRectF(0, 0, 10, 10)), QPointF(-1, -1));
+    EXPECT_EQ(rawMapToImage(QPointF(0.5, 0.5), QSizeF(0, 10), 3, QRectF(0, 0, 10, 10)),
+              QPointF(-1, -1));
     EXPECT_FLOAT_EQ(rawNormalizedRangePosition(2, 2, 5), 0.0f);
 
     // A picture narrower than the view is centred; a zoomed one covers the view.
@@ -278,18 +280,23 @@ TEST_F(RawModule, ExposureStrip)
             masters += tile->m_bMaster;
             EXPECT_EQ(tile->m_pMasterCaption->isVisible(), tile->m_bMaster);
             EXPECT_EQ(tile->m_bSelected, tile->m_bMaster);
-            EXPECT_TRUE(tile->title().startsWith("bild") || tile->title().contains("...")) << tile->title().toStdString();
+            EXPECT_TRUE(tile->title().startsWith("bild") || tile->title().contains("..."))
+                << tile->title().toStdString();
         }
         EXPECT_EQ(masters, 1);
         // All thumbnails are served after the preview, one at a time.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (CRawModuleExposure* tile : strip->m_Exposures)
-                if (tile->m_pThumbnail->isPending() || tile->m_pThumbnail->pixmap().isNull())
-                    return false;
-            return g_pRawModuleCalcThread == nullptr;
-        }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (CRawModuleExposure* tile : strip->m_Exposures)
+                    if (tile->m_pThumbnail->isPending() || tile->m_pThumbnail->pixmap().isNull())
+                        return false;
+                return g_pRawModuleCalcThread == nullptr;
+            },
+            5000));
         // The main preview first, then the three thumbnails.
-        const CExposure* master = series->m_Exposures[size_t(strip->m_Exposures[strip->selectedIndex()]->m_iExposureIndex)];
+        const CExposure* master =
+            series
+                ->m_Exposures[size_t(strip->m_Exposures[strip->selectedIndex()]->m_iExposureIndex)];
         ASSERT_EQ(chainSizes().size(), 4u);
         EXPECT_EQ(chainSizes()[0], QSize(master->m_iPreviewWidth, master->m_iPreviewHeight));
         int tw = master->m_iPreviewWidth, th = master->m_iPreviewHeight;
@@ -341,7 +348,8 @@ TEST_F(RawModule, GeneratedDngThroughTheLoader)
         const CExposure* e = series->m_Exposures[0];
         ASSERT_EQ(result.width, e->m_iPreviewWidth);
         const auto* developed = static_cast<const uint16_t*>(result.data);
-        EXPECT_TRUE(std::equal(developed, developed + size_t(result.width) * result.height * 3, e->m_pPreviewImage));
+        EXPECT_TRUE(std::equal(developed, developed + size_t(result.width) * result.height * 3,
+                               e->m_pPreviewImage));
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
     });
     EXPECT_TRUE(host.developed.isEmpty());
@@ -368,7 +376,8 @@ TEST_F(RawModule, UnwritableProfileFolderWarnsAndStaysUsable)
     closer.start(10);
     showAndRun([&] {
         closer.stop();
-        EXPECT_TRUE(warning.contains("Orvik Series/Camera Profiles/Unknown.prf")) << warning.toStdString();
+        EXPECT_TRUE(warning.contains("Orvik Series/Camera Profiles/Unknown.prf"))
+            << warning.toStdString();
         EXPECT_EQ(dialog->m_pProfileControls->m_pCombo->count(), 1);
         EXPECT_EQ(dialog->m_pProfileControls->m_pCombo->currentIndex(), 0);
         dialog->m_Values.setValue(eEXPOSE_LIGHTS, 0.9f);

@@ -20,8 +20,7 @@ CRawModuleSlider* sliderOf(CRawModuleControls* panel, int id)
     return nullptr;
 }
 
-struct Panel : RawModuleFixture
-{
+struct Panel : RawModuleFixture {
     CRawModuleControls* panel = nullptr;
 
     // The dialog shown without its modal loop, for an image of the given size.
@@ -52,7 +51,8 @@ TEST_F(Panel, ControlsShowTheStoredValues)
     EXPECT_EQ(panel->m_SpinBoxes[0]->value(), 255);
     EXPECT_EQ(panel->m_Sliders.size(), 64);  // the colour values have spin boxes
     EXPECT_EQ(panel->m_Groups.size(), 9);
-    EXPECT_FLOAT_EQ(panel->m_DefaultValues.getValue(eDENOISE_QUALITY), normalizedIntValue(1, 10, 3));
+    EXPECT_FLOAT_EQ(panel->m_DefaultValues.getValue(eDENOISE_QUALITY),
+                    normalizedIntValue(1, 10, 3));
     EXPECT_TRUE(panel->m_DefaultValues.getFlag(eDISTORTION_AUTOFIT));
 }
 
@@ -93,7 +93,8 @@ TEST_F(Panel, SingleGroupAndBack)
     for (CRawModuleGroup* g : panel->m_Groups) {
         EXPECT_FALSE(g->isHidden()) << g->m_iGroupId;
         EXPECT_TRUE(g->isCollapsible());
-        EXPECT_EQ(g->isExpanded(), g->m_iGroupId == 3) << g->m_iGroupId;  // exactly the changed ones
+        EXPECT_EQ(g->isExpanded(), g->m_iGroupId == 3)
+            << g->m_iGroupId;  // exactly the changed ones
     }
     // The changed group lights its selector button and its defaults button.
     dialog->m_pSelector->updateHighlights();
@@ -120,7 +121,8 @@ TEST_F(Panel, UserChangesAndGroupReset)
     testing::internal::CaptureStdout();
     panel->OnGroupDefaults(3);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("CRawModuleControls::OnGroupDefaults() -> Security query suppressed."), std::string::npos);
+    EXPECT_NE(log.find("CRawModuleControls::OnGroupDefaults() -> Security query suppressed."),
+              std::string::npos);
     EXPECT_FLOAT_EQ(dialog->m_Values.getValue(eEXPOSE_GAMMA), 0.5f);
     EXPECT_FLOAT_EQ(dialog->m_Values.getValue(eCOLOR_DYNAMIC), 0.9f);  // another group
     // Every double-click default now equals the module value, in every group.

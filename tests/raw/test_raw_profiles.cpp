@@ -14,8 +14,7 @@
 
 namespace {
 
-struct ProfileFolder
-{
+struct ProfileFolder {
     RawTest::FakeRawHost host;
     CRawModuleValueContainer container;
     QString folder;
@@ -32,7 +31,8 @@ struct ProfileFolder
     ~ProfileFolder() { CRawModuleValueContainer::setCurrent(nullptr); }
 
     // A profile file written under `file` for the camera, hashed for `hashOf`.
-    void write(const QString& file, const QString& camera, const QString& hash, int major, float contrast)
+    void write(const QString& file, const QString& camera, const QString& hash, int major,
+               float contrast)
     {
         QSettings s(folder + file, QSettings::IniFormat);
         if (major >= 0)
@@ -65,7 +65,15 @@ TEST(RawProfiles, FolderAndHash)
 
 TEST(RawProfiles, FilesAreCheckedBeforeTheyAreListed)
 {
-    struct Case { const char* file; const char* camera; QString hash; int major; float contrast; bool valid; float expected; };
+    struct Case {
+        const char* file;
+        const char* camera;
+        QString hash;
+        int major;
+        float contrast;
+        bool valid;
+        float expected;
+    };
     const Case cases[] = {
         {"Nikon D5.prf", "Nikon D5", rawProfileNameHash("Nikon D5.prf"), 1, 0.8f, true, 0.8f},
         {"Renamed.prf", "Nikon D50", rawProfileNameHash("Nikon D50.prf"), 1, 0.8f, false, 0},
@@ -73,7 +81,8 @@ TEST(RawProfiles, FilesAreCheckedBeforeTheyAreListed)
         {"Nikon D600.prf", "Nikon D600", otherSuffixHash("Nikon D600.prf"), 1, 0.8f, false, 0},
         {"Nikon D700.prf", "Nikon D700", rawProfileNameHash("Nikon D700.prf"), 0, 0.8f, false, 0},
         {"Nikon D750.prf", "Nikon D750", rawProfileNameHash("Nikon D750.prf"), -1, 0.8f, false, 0},
-        {"Nikon D800.prf", "Nikon D800", rawProfileNameHash("Nikon D800.prf"), 1, -1.0f, true, 0.5f},
+        {"Nikon D800.prf", "Nikon D800", rawProfileNameHash("Nikon D800.prf"), 1, -1.0f, true,
+         0.5f},
     };
     for (const Case& c : cases) {
         ProfileFolder f;
@@ -84,9 +93,11 @@ TEST(RawProfiles, FilesAreCheckedBeforeTheyAreListed)
         const int index = findRawProfile(scan.profiles, c.camera);
         EXPECT_EQ(index >= 0, c.valid) << c.file;
         if (c.valid)
-            EXPECT_FLOAT_EQ(scan.profiles[index].data.getValue(eEXPOSE_CONTRAST), c.expected) << c.file;
+            EXPECT_FLOAT_EQ(scan.profiles[index].data.getValue(eEXPOSE_CONTRAST), c.expected)
+                << c.file;
         else
-            EXPECT_NE(log.find(std::string("Profile isn't valid: ") + c.file), std::string::npos) << log;
+            EXPECT_NE(log.find(std::string("Profile isn't valid: ") + c.file), std::string::npos)
+                << log;
     }
 }
 

@@ -6,14 +6,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
 // A value container made current with the active lists of an image size.
-struct ActiveContainer
-{
+struct ActiveContainer {
     CRawModuleValueContainer container;
     explicit ActiveContainer(int smallerSide)
     {
@@ -44,7 +43,11 @@ TEST(RawModuleData, RecordOperations)
     EXPECT_FALSE(d.getFlag(eDISTORTION_AUTOFIT));
     EXPECT_FALSE(d.getFlag(ePANORAMA_MODE));
 
-    struct Case { ERawModuleFloatValue id; float set; float expected; };
+    struct Case {
+        ERawModuleFloatValue id;
+        float set;
+        float expected;
+    };
     const Case cases[] = {
         {eEXPOSE_CONTRAST, 1.5f, 1.0f},
         {eEXPOSE_CONTRAST, -0.2f, 0.0f},
@@ -72,7 +75,11 @@ TEST(RawModuleData, RecordOperations)
 
 TEST(RawModuleData, EqualityIgnoresNamesAndTinyDifferences)
 {
-    struct Case { float other; const char* name; bool equal; };
+    struct Case {
+        float other;
+        const char* name;
+        bool equal;
+    };
     const Case cases[] = {
         {1.0e-6f, "___EMPTY___", true},
         {1.3e-6f, "___EMPTY___", false},
@@ -117,9 +124,10 @@ TEST(RawModuleData, SettingsOfActiveAndInactiveValues)
     EXPECT_NE(readLog.find("Param/eEXPOSE_CONTRAST"), std::string::npos) << readLog;
     EXPECT_NE(readLog.find("values.ini"), std::string::npos) << readLog;
     EXPECT_FLOAT_EQ(d.getValue(eEXPOSE_GAMMA), 1.0f);
-    EXPECT_FLOAT_EQ(d.getValue(eEXPOSE_SHADOWS), 0.5f);  // missing key
+    EXPECT_FLOAT_EQ(d.getValue(eEXPOSE_SHADOWS), 0.5f);   // missing key
     EXPECT_FLOAT_EQ(d.getValue(eDENOISE_BANDING), 0.1f);  // inactive: default
-    EXPECT_NE(readLog.find("Skipping unused value 'eDENOISE_BANDING' -> Using default."), std::string::npos);
+    EXPECT_NE(readLog.find("Skipping unused value 'eDENOISE_BANDING' -> Using default."),
+              std::string::npos);
 
     d.setValue(eDENOISE_BANDING, 0.9f);
     d.setValue(eFX_SEPIA, 0.4f);
@@ -129,8 +137,10 @@ TEST(RawModuleData, SettingsOfActiveAndInactiveValues)
     d.WriteToSettings(eEXPOSE_LIGHTS, &settings);
     const std::string writeLog = testing::internal::GetCapturedStdout();
     settings.sync();
-    EXPECT_NE(writeLog.find("  SRawModuleData::WriteToSettings() -> Skipping unused value 'eDENOISE_BANDING'."),
-              std::string::npos);
+    EXPECT_NE(
+        writeLog.find(
+            "  SRawModuleData::WriteToSettings() -> Skipping unused value 'eDENOISE_BANDING'."),
+        std::string::npos);
     EXPECT_NE(writeLog.find("'eFX_SEPIA'"), std::string::npos);
     EXPECT_DOUBLE_EQ(settings.value("Param/eDENOISE_BANDING").toDouble(), 0.75);
     EXPECT_FALSE(settings.contains("Param/eFX_SEPIA"));
