@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <FreeImage.h>
@@ -77,10 +78,17 @@ struct SOpenDialog {
         dialog->show();
         waitIdle();
     }
+    // Waits in an event loop (not spinning) until no calculation runs.
     static void waitIdle()
     {
-        while (g_pRawModuleCalcThread)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+            if (!g_pRawModuleCalcThread)
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
         QCoreApplication::processEvents();
     }
     CRawModuleSlider* slider(int id) const
