@@ -9,6 +9,7 @@
 #include "raw/CRawModuleValueContainer.h"
 #include "raw/RawViewGeometry.h"
 
+#include "GUI/StyleSheet.h"
 #include "model/ExposureHelpers.h"
 #include "model/ImageLoader.h"
 
@@ -303,6 +304,12 @@ TEST_F(RawModule, ExposureStrip)
         reduceToThumbnailSize(tw, th);
         for (size_t i = 1; i < 4; ++i)
             EXPECT_EQ(chainSizes()[i], QSize(tw, th));
+        // The selected tile is framed in the style's selection colour.
+        const QColor selection = QColor::fromRgb(expandStyleSheet("STYLE_SELECTCOLOR").toUInt(nullptr, 16));
+        for (CRawModuleExposure* tile : strip->m_Exposures) {
+            const QImage shot = tile->m_pThumbnail->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(6, 1) == selection, tile->m_bSelected);
+        }
         QSignalSpy updates(strip, &CRawModuleExposureSeries::SigUpdate);
         const int other = strip->selectedIndex() == 0 ? 1 : 0;
         QTest::mousePress(strip->m_Exposures[other], Qt::LeftButton);
