@@ -305,7 +305,8 @@ TEST_F(RawModule, ExposureStrip)
         for (size_t i = 1; i < 4; ++i)
             EXPECT_EQ(chainSizes()[i], QSize(tw, th));
         // The selected tile is framed in the style's selection colour.
-        const QColor selection = QColor::fromRgb(expandStyleSheet("STYLE_SELECTCOLOR").toUInt(nullptr, 16));
+        const QColor selection =
+            QColor::fromRgb(expandStyleSheet("STYLE_SELECTCOLOR").toUInt(nullptr, 16));
         for (CRawModuleExposure* tile : strip->m_Exposures) {
             const QImage shot = tile->m_pThumbnail->grab().toImage();
             EXPECT_EQ(shot.pixelColor(6, 1) == selection, tile->m_bSelected);
@@ -322,11 +323,14 @@ TEST_F(RawModule, ExposureStrip)
     });
     EXPECT_TRUE(dialog->m_pExposureSeries->m_Exposures.isEmpty());
 
-    // One exposure: no strip.
+    // One real exposure and a synthetic one: one tile, no strip.
     dialog.reset();
     makeSeries(1);
+    series->AddSyntheticExposure(nullptr, 1.0f, true, false);
+    ASSERT_EQ(series->m_Exposures.size(), 2u);
     makeDialog();
     showAndRun([&] {
+        EXPECT_EQ(dialog->m_pExposureSeries->m_Exposures.size(), 1);
         EXPECT_TRUE(dialog->m_pExposureSeries->isHidden());
         dialog->m_pCloseButton->click();
     });
