@@ -106,6 +106,28 @@ SOpenDialog& open()
     return d;
 }
 
+// A 10 ms timer on the GUI thread and the longest gap between its ticks.
+struct SGapMeter {
+    QElapsedTimer clock;
+    QTimer ticker;
+    double longest = 0.0;
+
+    SGapMeter()
+    {
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+            clock.restart();
+        });
+    }
+    void start()
+    {
+        clock.start();
+        ticker.start();
+    }
+    void stop() { ticker.stop(); }
+};
+
 const int kMoved[] = {eDENOISE_NOISE, eDETAIL_CLARITY, eCOLOR_DYNAMIC, eDENOISE_SHARPEN};
 
 SRawValueBlock movedValues(const SRawModuleData& defaults, float amount)
@@ -132,14 +154,7 @@ void BM_ChainAlone(benchmark::State& state)
 void BM_SliderToShownPreview(benchmark::State& state)
 {
     SOpenDialog& d = open();
-    QElapsedTimer gapClock;
-    double longestGap = 0.0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, double(gapClock.nsecsElapsed()) / 1e6);
-        gapClock.restart();
-    });
+    SGapMeter gaps;
     static float amount = 0.2f;  // alternates, so that every run changes the values
     for (auto _ : state) {
         for (int id : kMoved) {
@@ -149,13 +164,12 @@ void BM_SliderToShownPreview(benchmark::State& state)
                 true);
         }
         amount = amount > 0.15f ? 0.1f : 0.2f;
-        gapClock.start();
-        ticker.start();
+        gaps.start();
         emit d.slider(kMoved[0])->SigControlFinished();
         SOpenDialog::waitIdle();
-        ticker.stop();
+        gaps.stop();
     }
-    state.counters["longest_gap_ms"] = longestGap;
+    state.counters["longest_gap_ms"] = gaps.longest;
 }
 
 void BM_ShowResult(benchmark::State& state)
@@ -181,20 +195,13 @@ void BM_IdleTimerGap(benchmark::State& state)
 {
     application();
     for (auto _ : state) {
-        QElapsedTimer gapClock, total;
-        double longestGap = 0.0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, double(gapClock.nsecsElapsed()) / 1e6);
-            gapClock.restart();
-        });
-        gapClock.start();
+        SGapMeter gaps;
+        QElapsedTimer total;
         total.start();
-        ticker.start();
+        gaps.start();
         while (total.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.counters["longest_gap_ms"] = longestGap;
+        state.counters["longest_gap_ms"] = gaps.longest;
     }
 }
 
