@@ -45,6 +45,13 @@ int clampInt(int value, int lo, int hi)
     return std::min(std::max(value, lo), hi);
 }
 
+float normalizedIntValue(int minimum, int maximum, int value)
+{
+    if (maximum <= minimum)
+        return 0.0f;
+    return clampFloat(float(value - minimum) / float(maximum - minimum), 0.0f, 1.0f);
+}
+
 float clampFloat(float value, float lo, float hi)
 {
     if (hi < lo)

@@ -30,6 +30,8 @@ float roundToDecimals(float x, int n);
 float logBase(float base, float value);
 int clampInt(int value, int lo, int hi);
 float clampFloat(float value, float lo, float hi);
+// (value - minimum) / (maximum - minimum) held to 0..1; 0 for an empty range.
+float normalizedIntValue(int minimum, int maximum, int value);
 int lerpIntClamped(int a, int b, float t);
 int lerpIntPingPong(int a, int b, float t);
 QColor blendColorsPingPong(const QColor& a, const QColor& b, float t);

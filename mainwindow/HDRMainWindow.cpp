@@ -1,6 +1,7 @@
 #include "HDRMainWindow.h"
 
 #include "MainWindowTimelineHost.h"
+#include "MainWindowRawHost.h"
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
@@ -69,6 +70,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     // The image tools see this window from here on.
     m_pViewsHost = std::make_unique<CMainWindowViewsHost>(this);
     m_pTimelineHost = std::make_unique<CMainWindowTimelineHost>(this);
+    // The RAW development windows too.
+    m_pRawHost = std::make_unique<CMainWindowRawHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);
@@ -83,6 +86,7 @@ HDRMainWindow::~HDRMainWindow()
     m_pViewsHost.reset();
     if (m_pTimelineDock)
         m_pTimelineDock->setHost(nullptr);
+    m_pRawHost.reset();
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;

@@ -26,6 +26,7 @@ class CExposureSeries;
 class CGeometryPainter;
 class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
+class CMainWindowRawHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -460,4 +461,5 @@ private:
     CWebDownloads* m_pWebDownloads = nullptr;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
+    std::unique_ptr<CMainWindowRawHost> m_pRawHost;
 };

@@ -2,6 +2,7 @@
 
 #include "HDRMainWindow.h"
 #include "pending/HDRStatistic.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include "GUI/StyleSheet.h"
 
@@ -41,8 +42,11 @@ void CMainWindowOperatorDockHost::syncDeghostFromOperatorDock() { notConnected("
 
 SRawDeghostState CMainWindowOperatorDockHost::rawDeghostState() const
 {
-    notConnected("rawDeghostState");
-    return {};
+    const HDRRAWDevelopmentWindow* raw = g_pRawDevelopmentWindow;
+    if (!raw)
+        return {};
+    return {raw->isDeGhostEnabled(), raw->isDeGhostLocalChecked(), raw->getDeGhostLocalMethod(),
+            raw->getDeGhostBlend(),  raw->getDeGhostStrength(),     raw->isDeGhostPanoramaChecked()};
 }
 
 void CMainWindowOperatorDockHost::recalculateDeghosting(bool) { notConnected("recalculateDeghosting"); }

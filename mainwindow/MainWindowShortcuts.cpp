@@ -5,7 +5,7 @@
 
 #include "GUI/ShortcutSettings.h"
 #include "app/windows/HDRShortcutWindow.h"
-#include "pending/CRawModule.h"
+#include "raw/CRawModule.h"
 #include "pending/HDRAlgorithmBrowser.h"
 #include "pending/HDRPostProcessingDockWidget.h"
 #include "views/CCropWindow.h"

@@ -9,7 +9,7 @@
 #include "views/HDRPanoramaView.h"
 #include "pending/HDRPresetCombineWindow.h"
 #include "pending/HDRPresetsDockWidget.h"
-#include "pending/HDRRawformatWindow.h"
+#include "raw/HDRRawformatWindow.h"
 #include "pending/HDRStatistic.h"
 #include "pending/HDRStatisticWindow.h"
 #include "documents/HDRTimelineDockWidget.h"

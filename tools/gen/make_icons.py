@@ -192,6 +192,23 @@ DIALOG_ICONS = (
 )
 
 
+# The RAW development windows: the module's rows and category buttons, the
+# import options' motifs and bottom buttons.
+RAW_ICONS = (
+    ("Reset", "left", (240, 160, 60)), ("Save", "down", (120, 220, 140)), ("AutoProfile", "dot", (240, 160, 60)),
+    ("RAWadjust_grid", "thirds", (220, 220, 220)), ("RAWToDefault", "ring", (240, 160, 60)),
+    ("RAWDisplayQuality", "disc", (220, 220, 220)), ("RAWPreviewMode", "halves", (120, 200, 240)),
+    ("RAWPreviewMode_off", "halves", (110, 110, 110)), ("Continue", "play", (120, 220, 140)), ("Raw_Cat00_All", "frame", (220, 220, 220)),
+    ("Raw_Cat01_WhiteBalance", "halves", (240, 200, 140)), ("Raw_Cat02_DeNoise", "dot", (200, 200, 200)),
+    ("Raw_Cat03_ColorBalance", "two", (120, 200, 240)), ("Raw_Cat04_Luminance", "disc", (240, 240, 200)),
+    ("Raw_Cat05_Detail", "cross", (220, 220, 220)), ("Raw_Cat06_Color", "disc", (240, 120, 120)),
+    ("Raw_Cat07_Palette", "ring", (120, 220, 140)), ("Raw_Cat08_Verzeichnung", "spiral", (200, 200, 200)),
+    ("Raw_Cat09_General", "plus", (200, 200, 200)), ("Raw_Cat10_FX", "golden", (230, 200, 90)),
+) + tuple(("ImageType_%s" % name, shape, (200, 200, 200)) for name, shape in (
+    ("01_Landschaft", "bar_bottom"), ("02_Architektur", "frame"), ("03_Nachtaufnahme", "dot"),
+    ("04_Portrait", "disc"), ("05_Gewoelbe", "up"), ("06_Innenraum", "thirds"), ("07_Botanik", "spiral"),
+    ("08_Gewaesser", "curve"), ("09_Makroaufnahme", "ring")))
+
 def check_box(checked, frame, fill):
     """A 13 x 13 check box: a frame, and a tick when checked."""
     def shade(x, y):
@@ -243,6 +260,8 @@ if __name__ == "__main__":
     for name, shape, colour in TOOL_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in DIALOG_ICONS:
+        write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    for name, shape, colour in RAW_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in ACTION_ICONS:
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))

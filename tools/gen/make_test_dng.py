@@ -77,7 +77,10 @@ def main():
     width, height = (int(sys.argv[2]), int(sys.argv[3])) if len(sys.argv) > 3 else (64, 48)
     pw, ph = width // 2, height // 2
     preview = bytes(v for _ in range(pw * ph) for v in (180, 170, 160))
-    raw = b"".join(struct.pack("<HHH", 4000 + 900 * x, 3000 + 1200 * y, 20000)
+    # Ramps across the image; beyond 64 x 48 they are stretched so that every
+    # sample stays within 16 bits (the default size keeps its exact values).
+    sx, sy = max(63, width - 1), max(47, height - 1)
+    raw = b"".join(struct.pack("<HHH", 4000 + 900 * x * 63 // sx, 3000 + 1200 * y * 47 // sy, 20000)
                    for y in range(height) for x in range(width))
 
     main_dir, raw_dir, exif_dir = Directory(), Directory(), Directory()
