@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -214,7 +215,7 @@ void placeProgressWindow(QWidget* window)
 // ---- progress object ----------------------------------------------------------
 
 HDRProgressThread::HDRProgressThread(int levelCount, int showDelayMs)
-    : m_iLevelCount(levelCount), m_iShowDelay(showDelayMs)
+    : m_iLevelCount(levelCount), m_iShowDelay(showDelayMs), m_dStartMs(GUI::nowMs())
 {
     g_current = this;
     installProgressSink();
@@ -262,8 +263,11 @@ void HDRProgressThread::run()
         return;
     {
         QMutexLocker lock(&m_Mutex);
-        if (!m_bFinished)
-            GUI::waitOn(m_Wait, m_Mutex, m_iShowDelay);
+        // The delay runs from the construction, not from the moment the
+        // thread got its first time slice.
+        const double waited = GUI::nowMs() - m_dStartMs;
+        if (!m_bFinished && waited < m_iShowDelay)
+            GUI::waitOn(m_Wait, m_Mutex, int(std::ceil(m_iShowDelay - waited)));
     }
     if (endedQuietly())
         return;

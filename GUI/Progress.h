@@ -114,6 +114,7 @@ private:
     bool m_bFinished = false;
     bool m_bWaitingForContinue = false;
     int m_iShowDelay = 0;
+    double m_dStartMs = 0.0;  // construction time on the widget library's clock
     HDRProgressWindow* m_pWindow = nullptr;
 };
 
