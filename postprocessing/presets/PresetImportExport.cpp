@@ -18,13 +18,16 @@ enum ECheck { kImported = 0, kNoTimeStamp = 1, kNoName = 2, kNoCategory = 3, kIn
 constexpr qint64 kMaxPresetBytes = 1 << 20;
 constexpr int kMaxOperators = 256;
 
+// Limits of a row value by its kind; values are read back from thousandths,
+// so a limit holds to half a thousandth.
 bool valueInRange(int kind, int index, float value)
 {
-    switch (kind) {
-    case eCOMBO: return index == 0 ? value <= 31.0f : (index == 1 ? value <= 100.0f : value == 0.0f);
-    case eGEO: return index % 8 == 0 ? value <= 2.0f : value <= 1.0f;
-    default: return value <= 1.0f;
-    }
+    float limit = 1.0f;
+    if (kind == eCOMBO)
+        limit = index == 0 ? 31.0f : 100.0f;
+    else if (kind == eGEO && index % 8 == 0)
+        limit = 2.0f;
+    return value <= limit + 0.0005f;
 }
 
 bool chainInRange(const CPostProcessing& chain)
