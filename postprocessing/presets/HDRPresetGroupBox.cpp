@@ -77,7 +77,7 @@ QPushButton* HDRPresetGroupBox::addButton(const char* icon, const char* caption,
 
 void HDRPresetGroupBox::loadFromFile(const QString& path)
 {
-    m_bUserPreset = path.contains(QLatin1String("_vu_"));
+    m_bUserPreset = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String("_vu_"));
     m_pFavouriteButton->show();
     for (QPushButton* button : {m_pRenameButton, m_pSaveButton, m_pDeleteButton})
         if (button)

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <vector>
 
 class FakePresetsHost : public IPresetsHost {
@@ -29,6 +31,8 @@ public:
     QString settingsPath() override { return user(); }
     QString systemPresetsPath() override { return system(); }
     bool safetyPrompts() override { return m_bSafety; }
+    bool isAddonLoaded(int index) override { return m_addons.contains(index); }
+    QString addonPresetFolder(int index) override { return m_addons.value(index); }
     void countUsage(const char* counter) override { m_counters.append(QLatin1String(counter)); }
     SPresetImage seriesPreviewImage() override
     {
@@ -97,6 +101,7 @@ public:
     void fatalNoPresets(const QString& title, const QString&) override { m_fatal.append(title); }
 
     QTemporaryDir m_Dir;
+    QMap<int, QString> m_addons;
     bool m_bSafety = true;
     bool m_bAnswer = true;
     bool m_bPreview = true;
@@ -147,3 +152,6 @@ inline QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
