@@ -28,7 +28,7 @@ public:
     QString user() const { return m_Dir.filePath(QStringLiteral("home")) + "/"; }
     QString path(const QString& name) const { return m_Dir.filePath(name); }
 
-    QString settingsPath() override { return user(); }
+    QString settingsPath() override { return m_sUserOverride.isEmpty() ? user() : m_sUserOverride; }
     QString systemPresetsPath() override { return system(); }
     bool safetyPrompts() override { return m_bSafety; }
     bool isAddonLoaded(int index) override { return m_addons.contains(index); }
@@ -107,6 +107,7 @@ public:
     bool m_bPreview = true;
     int m_iToggles = 0;
     QString m_sText;
+    QString m_sUserOverride;
     QString m_sSaveFile;
     QString m_sFolder;
     QString m_sFailWrite;
