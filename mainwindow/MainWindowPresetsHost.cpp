@@ -9,6 +9,7 @@
 #include "app/UrlOpener.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
+#include "model/ModelHost.h"
 #include "views/ViewsHost.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,11 @@ int CMainWindowPresetsHost::masterIso()
 }
 
 bool CMainWindowPresetsHost::previewMode() { return CSessionState::instance()->m_bPreviewMode; }
+
+bool CMainWindowPresetsHost::displayGamma()
+{
+    return modelHost().displayGamma() && MP_GetEditMode() != 0;
+}
 
 void CMainWindowPresetsHost::setThumbnailMode(int mode) { MP_SetThumbnailMode(mode); }
 void CMainWindowPresetsHost::setThumbnailProgress(float fraction) { MP_SetThumbnailProgress(fraction); }

@@ -31,6 +31,7 @@ public:
     QString masterCameraModel() override;
     int masterIso() override;
     bool previewMode() override;
+    bool displayGamma() override;
     void setThumbnailMode(int mode) override;
     void setThumbnailProgress(float fraction) override;
     void setThumbnailTime(int milliseconds) override;

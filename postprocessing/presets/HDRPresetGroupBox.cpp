@@ -5,7 +5,6 @@
 #include "PresetThumbnail.h"
 
 #include "GUI/HDRExposureLabel.h"
-#include "model/DisplayPictures.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -118,14 +117,14 @@ void HDRPresetGroupBox::calculatePreview()
         return;
     const SThumbnail result = renderThumbnail(*m_pPostProcessing, preview, previewBox(),
                                               host.seriesFullWidth(), host.seriesFullHeight(),
-                                              nullptr);
+                                              nullptr, host.displayGamma());
     if (result.complete)
-        showPreview(result.pixels.data(), result.width, result.height);
+        showPreview(result.picture);
 }
 
-void HDRPresetGroupBox::showPreview(const uint16_t* pixels, int width, int height)
+void HDRPresetGroupBox::showPreview(const QImage& picture)
 {
-    m_pPreviewLabel->setPixmap(rgb48ToPixmap(pixels, width, height, width, height));
+    m_pPreviewLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
 void HDRPresetGroupBox::updatePreviewPixmap()

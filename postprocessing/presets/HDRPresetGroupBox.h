@@ -25,8 +25,8 @@ public:
     void updateFavouriteIcon();
     // Renders the thumbnail now (on the calling thread, under the run lock).
     void calculatePreview();
-    // Shows an RGB48 thumbnail rendered elsewhere.
-    void showPreview(const uint16_t* pixels, int width, int height);
+    // Shows a thumbnail drawn elsewhere.
+    void showPreview(const QImage& picture);
     void updatePreviewPixmap();
     void clearPreview();
     void setHighlighted(bool on);

@@ -103,6 +103,11 @@ void HDRPresetsDockWidget::loadLibrary()
     connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     connect(m_pThumbnailWorker.get(), &CThumbnailWorker::ready, this,
             &HDRPresetsDockWidget::thumbnailReady);
+    // A finished job hands the worker on at once while the schedule runs.
+    connect(m_pThumbnailWorker.get(), &CThumbnailWorker::idle, this, [this] {
+        if (m_PreviewTimer.isActive())
+            createOnePreview();
+    });
     timer.line(" ms - Connect");
     FillFilterTagComboBoxFromPresets();
     timer.line(" ms - FillFilterTagComboBoxFromPresets");

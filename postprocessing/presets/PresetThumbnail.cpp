@@ -2,6 +2,8 @@
 
 #include "postprocessing/ChainRunLock.h"
 
+#include "MP_State.h"
+#include "analysis/views/MP_Display.h"
 #include "image/MP_Resample.h"
 #include "model/ExposureHelpers.h"
 
@@ -11,8 +13,28 @@
 
 #include <new>
 
+namespace {
+
+// The RGB48 result as a display picture; caller holds the run lock.
+QImage drawPicture(const SThumbnail& thumbnail, bool displayGamma)
+{
+    int width = thumbnail.width, height = thumbnail.height;
+    MP_ReducePreviewSize(width, height, &width, &height);
+    if (width < 1 || height < 1)
+        return QImage();
+    QImage picture(width, height, QImage::Format_ARGB32);
+    MP_UI_DrawPreviewImage(float(width), float(height), float(width), float(thumbnail.width),
+                           float(thumbnail.height), 0.0f, 0.0f, float(thumbnail.width),
+                           float(thumbnail.height), thumbnail.pixels.data(),
+                           reinterpret_cast<uint32_t*>(picture.bits()), displayGamma ? 1 : 0);
+    return picture;
+}
+
+}  // namespace
+
 SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, QSize box,
-                           int fullWidth, int fullHeight, const std::atomic<bool>* stop)
+                           int fullWidth, int fullHeight, const std::atomic<bool>* stop,
+                           bool displayGamma)
 {
     SThumbnail result;
     if (!preview.isValid())
@@ -41,12 +63,18 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
                                                 fullHeight > 0 ? fullHeight : preview.height,
                                                 stop);
     result.complete = code == MP_SUCCESS && !(stop && stop->load());
+    if (result.complete) {
+        QMutexLocker locker(&chainRunLock());
+        result.picture = drawPicture(result, displayGamma);
+    }
     return result;
 }
 
 CThumbnailJob::CThumbnailJob(std::shared_ptr<const SPreviewCopy> preview,
-                             std::vector<SThumbnailTask> tasks, int generation)
-    : m_iGeneration(generation), m_pPreview(std::move(preview)), m_tasks(std::move(tasks))
+                             std::vector<SThumbnailTask> tasks, int generation,
+                             bool displayGamma)
+    : m_iGeneration(generation), m_pPreview(std::move(preview)), m_tasks(std::move(tasks)),
+      m_bDisplayGamma(displayGamma)
 {
 }
 
@@ -57,7 +85,7 @@ void CThumbnailJob::run()
             break;
         auto thumbnail = std::make_shared<SThumbnail>(
             renderThumbnail(task.chain, m_pPreview->image(), task.box, m_pPreview->fullWidth,
-                            m_pPreview->fullHeight, &m_bStop));
+                            m_pPreview->fullHeight, &m_bStop, m_bDisplayGamma));
         emit thumbnailReady(m_iGeneration, task.tile, thumbnail);
     }
     emit finished();
@@ -94,6 +122,7 @@ void CThumbnailWorker::jobFinished()
     if (m_pJob && sender() == m_pJob) {
         m_pJob->deleteLater();
         m_pJob = nullptr;
+        emit idle();
     }
 }
 

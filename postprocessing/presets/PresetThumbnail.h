@@ -6,6 +6,7 @@
 
 #include "postprocessing/CPostProcessing.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -21,13 +22,16 @@ struct SThumbnail {
     std::vector<uint16_t> pixels;  // RGB48
     int width = 0;
     int height = 0;
+    QImage picture;         // the result drawn for display
     bool complete = false;  // false when stopped or failed
 };
 
-// Reduces the preview into the box (keeping its aspect, never enlarging) and
-// runs the chain over it in thumbnail mode; both under the run lock.
+// Reduces the preview into the box (keeping its aspect, never enlarging),
+// runs the chain over it in thumbnail mode and draws the result for display
+// (with the display gamma when set); all under the run lock.
 SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, QSize box,
-                           int fullWidth, int fullHeight, const std::atomic<bool>* stop);
+                           int fullWidth, int fullHeight, const std::atomic<bool>* stop,
+                           bool displayGamma = false);
 
 // A preview image kept for the jobs of one generation.
 struct SPreviewCopy {
@@ -50,7 +54,7 @@ class CThumbnailJob : public QObject {
     Q_OBJECT
 public:
     CThumbnailJob(std::shared_ptr<const SPreviewCopy> preview, std::vector<SThumbnailTask> tasks,
-                  int generation);
+                  int generation, bool displayGamma);
 
     std::atomic<bool> m_bStop{false};
     const int m_iGeneration;
@@ -67,6 +71,7 @@ public slots:
 private:
     std::shared_ptr<const SPreviewCopy> m_pPreview;
     std::vector<SThumbnailTask> m_tasks;
+    bool m_bDisplayGamma;
 };
 
 // The thread the jobs run on; one job at a time.
@@ -88,6 +93,8 @@ public:
 signals:
     void ready(int generation, QPointer<HDRPresetGroupBox> tile,
                std::shared_ptr<SThumbnail> thumbnail);
+    // The job ended and the worker takes the next one.
+    void idle();
 
 private:
     void jobFinished();

@@ -101,8 +101,8 @@ void HDRPresetsDockWidget::dispatchThumbnails(const QVector<HDRPresetGroupBox*>&
         task.chain.setExposureSeries(series);
         tasks.push_back(std::move(task));
     }
-    m_pThumbnailWorker->start(
-        std::make_unique<CThumbnailJob>(m_pPreviewCopy, std::move(tasks), m_iPreviewGeneration));
+    m_pThumbnailWorker->start(std::make_unique<CThumbnailJob>(
+        m_pPreviewCopy, std::move(tasks), m_iPreviewGeneration, presetsHost().displayGamma()));
     m_PreviewTimer.start(20);
 }
 
@@ -116,7 +116,7 @@ void HDRPresetsDockWidget::thumbnailReady(int generation, QPointer<HDRPresetGrou
             tile->m_bPreviewCalculated = false;  // stopped: stays stale
         return;
     }
-    tile->showPreview(thumbnail->pixels.data(), thumbnail->width, thumbnail->height);
+    tile->showPreview(thumbnail->picture);
 }
 
 void HDRPresetsDockWidget::stopPreviewCreation()

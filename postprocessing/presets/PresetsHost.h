@@ -57,6 +57,8 @@ public:
     virtual QString masterCameraModel() { return QString(); }
     virtual int masterIso() { return -1; }
     virtual bool previewMode() { return true; }
+    // Pictures are drawn with the display gamma (options and edit mode).
+    virtual bool displayGamma() { return false; }
     // Clicks the image preview's preview-mode button.
     virtual void togglePreviewMode() {}
     // Writes a result picture (quality 1..99 as given, else the options').

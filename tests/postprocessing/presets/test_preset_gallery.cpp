@@ -135,8 +135,9 @@ TEST_F(PresetGallery, BrowserHalvesFromThirtyPresetsAndAsksAboveAHundred)
         dock.presetBrowserButtonClicked();
         EXPECT_EQ(m_host.m_iBrowserWidth, c.width);
         EXPECT_EQ(m_host.m_questions.size(), c.asked ? 1 : 0);
-        if (c.width > 0)
+        if (c.width > 0) {
             EXPECT_EQ(m_host.m_browserNames.size(), c.shown);
+        }
     }
 }
 

@@ -93,6 +93,12 @@ protected:
             flags.append(t->m_bPreviewCalculated);
         return flags;
     }
+    // One tick alone: the schedule does not go on when the job ends.
+    void tick()
+    {
+        dock().createOnePreview();
+        dock().previewTimer().stop();
+    }
     bool shown(int n) const { return !tile(n)->m_pPreviewLabel->pixmap().isNull(); }
 
     CSlowRecorder m_recorder;
@@ -132,7 +138,7 @@ TEST_F(PresetThumbnails, ATickTakesTheCheckedCategoryFirstThenTheListOrder)
         dock().clickFilterButton(c.button);
         dock().m_bAutoActivate = true;
         staleAllBut(c.applied);
-        dock().createOnePreview();
+        tick();
         ASSERT_TRUE(dock().waitForThumbnails(5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(m_recorder.values(), c.rendered);
@@ -177,6 +183,19 @@ TEST_F(PresetThumbnails, StopEndsTheJobBetweenOperatorsAndTheTileStaysStale)
     EXPECT_FALSE(dock().previewTimer().isActive());
 }
 
+TEST_F(PresetThumbnails, WhileTheScheduleRunsAnEndedJobHandsOnTheNext)
+{
+    staleAllBut(0);
+    dock().previewTimer().start(20);
+    dock().createOnePreview();
+    QElapsedTimer timer;
+    timer.start();
+    while (calculated().contains(false) && timer.elapsed() < 5000)
+        dock().waitForThumbnails(100);
+    dock().stopPreviewCreation();
+    EXPECT_EQ(m_recorder.values(), QList<int>({200, 300, 400, 500, 500, 500, 500, 500}));
+}
+
 TEST_F(PresetThumbnails, StopWithoutAJobReturnsAtOnce)
 {
     QElapsedTimer timer;
@@ -189,13 +208,13 @@ TEST_F(PresetThumbnails, AnEditAfterDispatchLeavesTheJobAndALateResultIsDropped)
 {
     staleAllBut(0);
     m_recorder.m_iDelayMs = 50;
-    dock().createOnePreview();
+    tick();
     tile(1)->m_pPostProcessing->operators[0].parameters[0].pfValues[0] = 0.9f;
     ASSERT_TRUE(dock().waitForThumbnails(5000));
     EXPECT_EQ(m_recorder.values(), QList<int>({200, 300}));
 
     tile(1)->m_bPreviewCalculated = false;
-    dock().createOnePreview();
+    tick();
     dock().clearPreviews();  // the job's generation is over
     ASSERT_TRUE(dock().waitForThumbnails(5000));
     QCoreApplication::processEvents();

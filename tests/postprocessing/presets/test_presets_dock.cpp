@@ -176,7 +176,7 @@ TEST_F(PresetsDock, MoveSwapsFilesOnlyBetweenUserPresetsOfOneCategory)
     writePreset(user("mirevalpp_vu_000000.ini"), "user", "one", 2);
     writePreset(user("mirevalpp_vu_000001.ini"), "user", "two", 3);
     writePreset(user("mirevalpp_vu_000002.ini"), "web", "three", 4);
-    HDRPresetsDockWidget& dock = makeDock();
+    makeDock();
     const QByteArray systemBytes = fileBytes(system("mirevalpp_v2_a.ini"));
     tile(1)->moveUpClicked();  // above it a system preset of the same category
     tile(0)->moveDownClicked();
