@@ -4,6 +4,7 @@
 #include "postprocessing/presets/HDRPresetCombineWindow.h"
 
 #include "GUI/Controls.h"
+#include "GUI/HDRExposureLabel.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ TEST_F(PresetCombine, OpensWithTheSelectedPresetAsAAndTheFirstAsB)
     EXPECT_EQ(m_pWindow->m_pPresetBComboBox->currentText(), "web a");
     EXPECT_EQ(m_pWindow->m_pPresetAComboBox->count(), 3);
     EXPECT_EQ(m_pWindow->m_sResultFilePath, user("mirevalpp_vu_000000.ini"));
+    m_pWindow->m_pPresetAGroupBox->setHighlighted(true);
+    EXPECT_FALSE(m_pWindow->m_pPresetAGroupBox->isHighlighted());
+    EXPECT_EQ(m_pWindow->m_pResultGroupBox->m_pPreviewLabel->size(), QSize(504, 320));
     const CPostProcessing& result = *m_pWindow->m_pResultGroupBox->m_pPostProcessing;
     EXPECT_EQ(result.displayName, "c + a");
     EXPECT_EQ(result.category, "user");

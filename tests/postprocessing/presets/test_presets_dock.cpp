@@ -265,6 +265,13 @@ TEST_F(PresetsDock, ResetRereadsTheFileAndAppliesTheTileAgain)
     EXPECT_TRUE(mine->isHighlighted());
     EXPECT_EQ(m_host.m_questions.size(), 2);
     EXPECT_EQ(dock.selectedPresetGroupBox(), mine);
+
+    // A new project re-reads every tile and disables its reset button.
+    tile(0)->m_pPostProcessing->setDisplayName("edited");
+    tile(0)->setResetEnabled(true);
+    dock.ResetAllPresets();
+    EXPECT_EQ(tile(0)->m_pPostProcessing->displayName, "sys");
+    EXPECT_FALSE(tile(0)->isResetEnabled());
 }
 
 TEST_F(PresetsDock, AFailedSaveIsReportedAndKeepsTheChange)
