@@ -7,6 +7,7 @@
 #include "MP_State.h"
 #include "app/SessionState.h"
 #include "app/UrlOpener.h"
+#include "documents/LastSaveSettings.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
@@ -46,6 +47,11 @@ QString CMainWindowPresetsHost::expandStyleSheet(const QString& sheet)
 }
 
 bool CMainWindowPresetsHost::safetyPrompts() { return m_pWindow->safetyPromptsEnabled(); }
+
+QString CMainWindowPresetsHost::readLastSaveSetting(const QString& key)
+{
+    return ::readLastSaveSetting(key);
+}
 
 void CMainWindowPresetsHost::homepage() { m_pWindow->homepage(); }
 

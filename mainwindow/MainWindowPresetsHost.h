@@ -22,6 +22,7 @@ public:
     QString settingsPath() override;
     QString expandStyleSheet(const QString& sheet) override;
     bool safetyPrompts() override;
+    QString readLastSaveSetting(const QString& key) override;
     void homepage() override;
     CExposureSeries* exposureSeries() override;
     SPresetImage seriesPreviewImage() override;
