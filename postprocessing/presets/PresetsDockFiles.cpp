@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 
 namespace {
 
@@ -75,7 +76,10 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* tile)
     }
     const bool wasHighlighted = tile->isHighlighted();
     m_lPresetGroupBoxes.removeAt(index);
-    delete tile;
+    // The tile's own delete button is still signalling: it goes once that returns.
+    m_pGridLayout->removeWidget(tile);
+    tile->hide();
+    tile->deleteLater();
     EnableFilterButtons();
     const bool favouritesGone = !filterButton(m_iFavouriteButtonIndex)->isEnabled() &&
                                 isFilterButtonChecked(m_iFavouriteButtonIndex);

@@ -4,6 +4,8 @@
 #include "postprocessing/presets/PresetFolders.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -142,9 +144,13 @@ TEST_F(PresetsDock, DeleteRemovesFileAndTileAndAFailedRemoveKeepsBoth)
     HDRPresetsDockWidget& dock = makeDock();
     dock.clickFilterButton(1);
     m_host.m_bSafety = false;
-    tile(1)->deleteClicked();
+    QPointer<HDRPresetGroupBox> deleted = tile(1);
+    dock.show();
+    QTest::mouseClick(tile(1)->m_pDeleteButton, Qt::LeftButton);  // the tile's own button
     EXPECT_FALSE(QFile::exists(user("mirevalpp_vu_000000.ini")));
     EXPECT_EQ(titles(), QStringList({"user sys", "user two"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(deleted.isNull());
 
     QDir().mkpath(user("busy/inner"));
     tile(1)->m_pPostProcessing->filePath = user("busy");  // a folder cannot be removed as a file
