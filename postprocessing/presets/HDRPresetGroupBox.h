@@ -16,7 +16,7 @@ class QPushButton;
 class HDRPresetGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    HDRPresetGroupBox(QWidget* parent, bool editable);
+    explicit HDRPresetGroupBox(QWidget* parent = nullptr, bool editable = true);
     ~HDRPresetGroupBox() override;
 
     void loadFromFile(const QString& path);
@@ -37,6 +37,10 @@ public:
     void setSaveEnabled(bool enabled);
     // The preview label's size: the box thumbnails are fitted into.
     QSize previewBox() const;
+    HDRExposureLabel* previewLabel() const { return m_pPreviewLabel; }
+    QPushButton* resetButton() const { return m_pResetButton; }
+    // Null on tiles that are not editable.
+    QPushButton* saveButton() const { return m_pSaveButton; }
 
     HDRExposureLabel* m_pPreviewLabel = nullptr;
     QPushButton* m_pFavouriteButton = nullptr;
