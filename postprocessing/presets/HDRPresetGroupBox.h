@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class HDRExposureLabel;
+#include "GUI/HDRExposureLabel.h"
 class QPushButton;
 
 class HDRPresetGroupBox : public QGroupBox {
