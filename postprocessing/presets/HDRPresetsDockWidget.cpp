@@ -99,7 +99,7 @@ void HDRPresetsDockWidget::loadLibrary()
     loadFolder(host.settingsPath(), QLatin1String(kUserPresetPattern), true,
                " ms - User getPresetsFromFolder", " ms - User CreatePresetGroupBoxes");
     timer.restart();  // the folders printed their own lines
-    connectToParent(parentWidget());
+    // The main window connects the two update signals to its slots itself.
     connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     connect(m_pThumbnailWorker.get(), &CThumbnailWorker::ready, this,
             &HDRPresetsDockWidget::thumbnailReady);
@@ -130,20 +130,6 @@ void HDRPresetsDockWidget::loadFolder(const QString& folder, const QString& patt
     for (const QString& name : files)
         createPresetGroupBox(folder + name, editable);
     timer.line(createLabel);
-}
-
-// The main window's two update slots, where the parent has them.
-void HDRPresetsDockWidget::connectToParent(QWidget* parent)
-{
-    if (!parent)
-        return;
-    const QMetaObject* meta = parent->metaObject();
-    if (meta->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)") >= 0)
-        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)), parent,
-                SLOT(updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)));
-    if (meta->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)") >= 0)
-        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)),
-                parent, SLOT(updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)));
 }
 
 HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& path, bool editable)

@@ -147,7 +147,6 @@ private:
     void loadLibrary();
     void loadFolder(const QString& folder, const QString& pattern, bool editable,
                     const char* listLabel, const char* createLabel);
-    void connectToParent(QWidget* parent);
     bool tileMatches(const HDRPresetGroupBox* tile, const QString& key) const;
     int countForButton(int index) const;
     HDRPresetGroupBox* lastHighlightedTile() const;
