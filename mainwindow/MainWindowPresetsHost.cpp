@@ -11,6 +11,7 @@
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "views/ViewsHost.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,11 @@ QString CMainWindowPresetsHost::expandStyleSheet(const QString& sheet)
 }
 
 bool CMainWindowPresetsHost::safetyPrompts() { return m_pWindow->safetyPromptsEnabled(); }
+
+QString CMainWindowPresetsHost::presetsPath()
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->presetsPath() : QString();
+}
 
 QString CMainWindowPresetsHost::readLastSaveSetting(const QString& key)
 {

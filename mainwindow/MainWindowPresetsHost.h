@@ -23,6 +23,7 @@ public:
     QString expandStyleSheet(const QString& sheet) override;
     bool safetyPrompts() override;
     QString readLastSaveSetting(const QString& key) override;
+    QString presetsPath() override;
     void homepage() override;
     CExposureSeries* exposureSeries() override;
     SPresetImage seriesPreviewImage() override;
