@@ -11,6 +11,7 @@
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
+#include "pending/HDRStatistic.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "views/ViewsHost.h"
 
@@ -52,6 +53,19 @@ bool CMainWindowPresetsHost::safetyPrompts() { return m_pWindow->safetyPromptsEn
 QString CMainWindowPresetsHost::presetsPath()
 {
     return g_pOptionsWindow ? g_pOptionsWindow->presetsPath() : QString();
+}
+
+bool CMainWindowPresetsHost::isAddonLoaded(int index) { return m_pWindow->isAddonLoaded(index); }
+
+QString CMainWindowPresetsHost::addonPresetFolder(int index)
+{
+    return m_pWindow->addonPresetFolder(index);
+}
+
+void CMainWindowPresetsHost::countUsage(const char* counter)
+{
+    if (HDRStatistic* statistic = m_pWindow->hdrStatistic())
+        statistic->add(QLatin1String(counter), 1);
 }
 
 QString CMainWindowPresetsHost::readLastSaveSetting(const QString& key)

@@ -24,6 +24,9 @@ public:
     bool safetyPrompts() override;
     QString readLastSaveSetting(const QString& key) override;
     QString presetsPath() override;
+    bool isAddonLoaded(int index) override;
+    QString addonPresetFolder(int index) override;
+    void countUsage(const char* counter) override;
     void homepage() override;
     CExposureSeries* exposureSeries() override;
     SPresetImage seriesPreviewImage() override;
