@@ -2,6 +2,7 @@
 
 #include "MainWindowTimelineHost.h"
 #include "MainWindowRawHost.h"
+#include "MainWindowPresetsHost.h"
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
@@ -72,6 +73,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     m_pTimelineHost = std::make_unique<CMainWindowTimelineHost>(this);
     // The RAW development windows too.
     m_pRawHost = std::make_unique<CMainWindowRawHost>(this);
+    m_pPresetsHost = std::make_unique<CMainWindowPresetsHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);

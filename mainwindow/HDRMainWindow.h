@@ -27,6 +27,7 @@ class CGeometryPainter;
 class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
 class CMainWindowRawHost;
+class CMainWindowPresetsHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -462,4 +463,5 @@ private:
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
     std::unique_ptr<CMainWindowRawHost> m_pRawHost;
+    std::unique_ptr<CMainWindowPresetsHost> m_pPresetsHost;
 };

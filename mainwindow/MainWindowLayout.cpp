@@ -7,7 +7,7 @@
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "pending/HDRPostProcessingDockWidget.h"
-#include "pending/HDRPresetsDockWidget.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "pending/HDRStatistic.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"

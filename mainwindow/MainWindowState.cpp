@@ -2,7 +2,7 @@
 // two dock sizes and the check states of the dock actions.
 #include "HDRMainWindow.h"
 
-#include "pending/HDRPresetsDockWidget.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRInfoDockWidget.h"
 

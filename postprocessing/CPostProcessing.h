@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <cstdint>
 
 class CExposureSeries;
@@ -44,6 +45,10 @@ public:
     // Runs the active operators over the selected buffer in place. Returns
     // MP_SUCCESS or the first kernel failure, which stops the chain.
     int32_t Process(int fullWidth, int fullHeight, bool thumbnail);
+    // A thumbnail run over a buffer of the caller's (RGB48, width x height)
+    // under the run lock; a set stop flag ends it between two operators.
+    int32_t ProcessThumbnail(uint16_t* buffer, int width, int height, int fullWidth,
+                             int fullHeight, const std::atomic<bool>* stop);
     static uint16_t* buffer();
     static QSize bufferSize();
     static QSize thumbnailBufferSize();

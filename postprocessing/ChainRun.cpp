@@ -57,6 +57,14 @@ CChainRun::CChainRun(CPostProcessing& chain, int fullWidth, int fullHeight, bool
     m_iHeight = m_pBuffer ? size.height() : 0;
 }
 
+CChainRun::CChainRun(CPostProcessing& chain, uint16_t* buffer, int width, int height,
+                     int fullWidth, int fullHeight, const std::atomic<bool>* stop)
+    : m_chain(chain), m_iFullWidth(fullWidth), m_iFullHeight(fullHeight), m_bThumbnail(true),
+      m_pBuffer(buffer), m_iWidth(buffer ? width : 0), m_iHeight(buffer ? height : 0),
+      m_pStop(stop), m_pParams(new MP_Params), m_pSavedBlock(new MP_Params)
+{
+}
+
 CChainRun::~CChainRun() = default;
 
 int32_t CChainRun::execute()
@@ -139,6 +147,8 @@ void CChainRun::prepareLuminanceWeights()
 void CChainRun::runOperators()
 {
     for (int j = 0; j < m_chain.operators.size() && m_iResult == MP_SUCCESS; ++j) {
+        if (m_pStop && m_pStop->load())
+            return;
         if (!m_chain.operators[j].bActive)
             continue;
         runOperator(j);

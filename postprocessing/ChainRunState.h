@@ -6,6 +6,7 @@
 
 #include "MP_Core.h"
 
+#include <atomic>
 #include <memory>
 
 // Kernels the runner adds around an operator's own kernel.
@@ -20,6 +21,10 @@ QString resultNoiseText(float level);
 class CChainRun {
 public:
     CChainRun(CPostProcessing& chain, int fullWidth, int fullHeight, bool thumbnail);
+    // A thumbnail run over a buffer of the caller's; a set stop flag ends it
+    // between two operators.
+    CChainRun(CPostProcessing& chain, uint16_t* buffer, int width, int height, int fullWidth,
+              int fullHeight, const std::atomic<bool>* stop);
     ~CChainRun();
     int32_t execute();
 
@@ -65,6 +70,7 @@ private:
     int m_iActive = 1;  // n
     int m_iIndex = 0;   // i
     int32_t m_iResult = MP_SUCCESS;
+    const std::atomic<bool>* m_pStop = nullptr;
     std::unique_ptr<uint16_t[]> m_pOriginal;
     std::unique_ptr<MP_Params> m_pParams;
     std::unique_ptr<MP_Params> m_pSavedBlock;

@@ -61,3 +61,11 @@ int32_t CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
     CChainRun run(*this, fullWidth, fullHeight, thumbnail);
     return run.execute();
 }
+
+int32_t CPostProcessing::ProcessThumbnail(uint16_t* buffer, int width, int height, int fullWidth,
+                                          int fullHeight, const std::atomic<bool>* stop)
+{
+    QMutexLocker locker(&chainRunLock());
+    CChainRun run(*this, buffer, width, height, fullWidth, fullHeight, stop);
+    return run.execute();
+}

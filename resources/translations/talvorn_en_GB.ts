@@ -641,4 +641,233 @@
         <translation>Opens the GPS position of the image on a web map in the browser</translation>
     </message>
 </context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG, Artefakte</source>
+        <translation>JPEG, artefacts</translation>
+    </message>
+    <message>
+        <source>JPEG, Rauschen</source>
+        <translation>JPEG, noise</translation>
+    </message>
+    <message>
+        <source>RAW, Schärfen</source>
+        <translation>RAW, sharpen</translation>
+    </message>
+    <message>
+        <source>RAW, Rauschen</source>
+        <translation>RAW, noise</translation>
+    </message>
+    <message>
+        <source>RAW, Details</source>
+        <translation>RAW, details</translation>
+    </message>
+    <message>
+        <source>Smartphone, Rauschen</source>
+        <translation>Smartphone, noise</translation>
+    </message>
+    <message>
+        <source>Smartphone, Nacht</source>
+        <translation>Smartphone, night</translation>
+    </message>
+    <message>
+        <source>Web, Schärfen</source>
+        <translation>Web, sharpen</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>JPEG leicht</source>
+        <translation>JPEG light</translation>
+    </message>
+    <message>
+        <source>JPEG Artefakte</source>
+        <translation>JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>JPEG stark</source>
+        <translation>JPEG strong</translation>
+    </message>
+    <message>
+        <source>RAW Standard</source>
+        <translation>RAW standard</translation>
+    </message>
+    <message>
+        <source>RAW hohe ISO</source>
+        <translation>RAW high ISO</translation>
+    </message>
+    <message>
+        <source>RAW Details</source>
+        <translation>RAW details</translation>
+    </message>
+    <message>
+        <source>Smartphone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message>
+        <source>Smartphone Nacht</source>
+        <translation>Smartphone night</translation>
+    </message>
+    <message>
+        <source>Web klar</source>
+        <translation>Web clear</translation>
+    </message>
+    <message>
+        <source>Web weich</source>
+        <translation>Web soft</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>All tags</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>The file &quot;%1&quot; could not be deleted.</translation>
+    </message>
+</context>
 </TS>

@@ -7,7 +7,7 @@
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "mainwindow/pending/HDRPostProcessingDockWidget.h"
-#include "mainwindow/pending/HDRPresetsDockWidget.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "mainwindow/pending/HDRStatistic.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"

@@ -162,6 +162,11 @@ QString installCopy(const QTemporaryDir& install, const QString& name)
     QDir().mkpath(folder);
     QFile::copy(QStringLiteral(MP_MIREVAL_PATH), folder + "/mireval");
     QFile::setPermissions(folder + "/mireval", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The preset library: without it the program ends at start.
+    const QDir presets(QFileInfo(QStringLiteral(MP_MIREVAL_PATH)).absolutePath() + "/settings");
+    QDir().mkpath(folder + "/settings");
+    for (const QString& name : presets.entryList({"mirevalpp_v2_*.ini"}, QDir::Files))
+        QFile::copy(presets.filePath(name), folder + "/settings/" + name);
     return folder;
 }
 

@@ -1,0 +1,261 @@
+#include "HDRPresetGroupBox.h"
+
+#include "PresetFolders.h"
+#include "PresetsHost.h"
+#include "PresetThumbnail.h"
+
+#include "GUI/HDRExposureLabel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kQuestionStyle = "QPushButton{min-width:80px; min-height: 25px}";
+
+QString trTile(const char* text)
+{
+    return QCoreApplication::translate("HDRPresetGroupBox", text);
+}
+
+}  // namespace
+
+QString presetToolTip(const QString& text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
+    : QGroupBox(parent), m_pPostProcessing(std::make_unique<CPostProcessing>()),
+      m_bEditable(editable)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pPreviewLabel = new HDRExposureLabel(this);
+    layout->addWidget(m_pPreviewLabel);
+    m_pPreviewLabel->setFixedSize(210, 160);
+    m_pPreviewLabel->m_bSticky = true;
+    m_pPreviewLabel->m_iBorderWidth = 3;
+    connect(m_pPreviewLabel, &HDRExposureLabel::clicked, this,
+            qOverload<>(&HDRPresetGroupBox::labelClicked));
+    auto* buttons = new QVBoxLayout;
+    buttons->setAlignment(Qt::AlignTop);
+    buttons->setSpacing(3);
+    layout->addLayout(buttons);
+    m_pFavouriteButton = addButton("PresetFavouriteUnselected", "Favourit", SLOT(favouriteClicked()));
+    m_pFavouriteButton->setCheckable(true);
+    buttons->addWidget(m_pFavouriteButton);
+    buttons->addItem(new QSpacerItem(1, 8, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+    m_pCopyButton = addButton("PresetCopy", "Duplizieren", SLOT(copyClicked()));
+    buttons->addWidget(m_pCopyButton);
+    m_pResetButton = addButton("PresetToDefault", "Zurücksetzen", SLOT(reloadButtonClicked()));
+    buttons->addWidget(m_pResetButton);
+    if (editable) {
+        m_pSaveButton = addButton("PresetSave", "Einstellungen speichern", SLOT(saveClicked()));
+        m_pRenameButton = addButton("PresetEdit", "Umbenennen", SLOT(renameClicked()));
+        m_pDeleteButton = addButton("PresetDelete", "Löschen", SLOT(deleteClicked()));
+        for (QPushButton* button : {m_pSaveButton, m_pRenameButton, m_pDeleteButton})
+            buttons->addWidget(button);
+    }
+}
+
+HDRPresetGroupBox::~HDRPresetGroupBox() = default;
+
+QPushButton* HDRPresetGroupBox::addButton(const char* icon, const char* caption, const char* slot)
+{
+    auto* button = new QPushButton(this);
+    button->setMaximumSize(18, 18);
+    button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
+    button->setToolTip(presetToolTip(trTile(caption)));
+    connect(button, SIGNAL(clicked()), this, slot);
+    return button;
+}
+
+void HDRPresetGroupBox::loadFromFile(const QString& path)
+{
+    m_bUserPreset = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String("_vu_"));
+    m_pFavouriteButton->show();
+    for (QPushButton* button : {m_pRenameButton, m_pSaveButton, m_pDeleteButton})
+        if (button)
+            button->setVisible(m_bUserPreset);
+    disableResetAndSave();
+    m_pPostProcessing->setFilePath(path);
+    m_bUnreadable = !m_pPostProcessing->readPreset();
+    m_pFavouriteButton->setChecked(readFavourite(path));
+    updateFavouriteIcon();
+    setTitle(m_pPostProcessing->categoryAndName());
+}
+
+bool HDRPresetGroupBox::readFavourite(const QString& path) const
+{
+    return isFavourite(presetsHost().settingsPath(), path);
+}
+
+void HDRPresetGroupBox::writeFavourite(bool on, const QString& path)
+{
+    if (!::writeFavourite(presetsHost().settingsPath(), on, path))
+        qWarning("Could not write %s", qPrintable(presetsHost().settingsPath() + "favourites.ini"));
+}
+
+void HDRPresetGroupBox::updateFavouriteIcon()
+{
+    const char* name = m_pFavouriteButton->isChecked() ? "PresetFavourite" : "PresetFavouriteUnselected";
+    m_pFavouriteButton->setIcon(QIcon::fromTheme(QLatin1String(name), QIcon()));
+}
+
+QSize HDRPresetGroupBox::previewBox() const { return m_pPreviewLabel->size(); }
+
+void HDRPresetGroupBox::calculatePreview()
+{
+    IPresetsHost& host = presetsHost();
+    m_pPostProcessing->setExposureSeries(host.exposureSeries());
+    const SPresetImage preview = host.seriesPreviewImage();
+    if (!preview.isValid())
+        return;
+    const SThumbnail result = renderThumbnail(*m_pPostProcessing, preview, previewBox(),
+                                              host.seriesFullWidth(), host.seriesFullHeight(),
+                                              nullptr, host.displayGamma());
+    if (result.complete)
+        showPreview(result.picture);
+}
+
+void HDRPresetGroupBox::showPreview(const QImage& picture)
+{
+    m_pPreviewLabel->setPixmap(QPixmap::fromImage(picture));
+}
+
+void HDRPresetGroupBox::updatePreviewPixmap()
+{
+    m_pPreviewLabel->setPixmap(CPostProcessing::resultPixmap(false, true));
+}
+
+void HDRPresetGroupBox::clearPreview() { m_pPreviewLabel->clear(); }
+
+void HDRPresetGroupBox::setHighlighted(bool on) { m_pPreviewLabel->setHighlighted(on); }
+
+bool HDRPresetGroupBox::isHighlighted() const { return m_pPreviewLabel->isHighlighted(); }
+
+void HDRPresetGroupBox::hideButtons()
+{
+    for (QPushButton* button : {m_pFavouriteButton, m_pRenameButton, m_pResetButton,
+                                m_pSaveButton, m_pCopyButton, m_pDeleteButton})
+        if (button)
+            button->hide();
+    m_pPreviewLabel->updateHighlightStyle(false);
+}
+
+void HDRPresetGroupBox::setResetEnabled(bool enabled) { m_pResetButton->setEnabled(enabled); }
+
+bool HDRPresetGroupBox::isResetEnabled() const { return m_pResetButton->isEnabled(); }
+
+void HDRPresetGroupBox::setSaveEnabled(bool enabled)
+{
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(enabled);
+}
+
+void HDRPresetGroupBox::disableResetAndSave()
+{
+    setResetEnabled(false);
+    setSaveEnabled(false);
+}
+
+bool HDRPresetGroupBox::writeOwnFile()
+{
+    if (m_pPostProcessing->writePreset(false))
+        return true;
+    presetsHost().showInformation(
+        this, trTile("Voreinstellung speichern"),
+        trTile("Die Datei \"%1\" konnte nicht geschrieben werden.")
+            .arg(m_pPostProcessing->filePath.toHtmlEscaped()),
+        trTile("Ok"));
+    return false;
+}
+
+void HDRPresetGroupBox::labelClicked() { emit labelClicked(this); }
+
+void HDRPresetGroupBox::favouriteClicked()
+{
+    writeFavourite(m_pFavouriteButton->isChecked(), m_pPostProcessing->filePath);
+    updateFavouriteIcon();
+    emit favouritePresetClicked(this);
+}
+
+void HDRPresetGroupBox::copyClicked()
+{
+    QString name = m_pPostProcessing->translatedName() + QStringLiteral(" (") + trTile("Kopie") +
+                   QStringLiteral(")");
+    if (!presetsHost().askText(this, trTile("Voreinstellung kopieren"),
+                               trTile("Vergeben sie einen Namen:"), &name, trTile("OK"),
+                               trTile("Abbrechen"), QLatin1String(kQuestionStyle)))
+        return;
+    presetsHost().countUsage("m_iPresetCreated");
+    emit copyPresetClicked(this, name);
+}
+
+void HDRPresetGroupBox::saveClicked()
+{
+    if (writeOwnFile())
+        disableResetAndSave();
+}
+
+void HDRPresetGroupBox::renameClicked()
+{
+    QString name = m_pPostProcessing->translatedName();
+    if (!presetsHost().askText(this, trTile("Voreinstellung umbenennen"),
+                               trTile("Vergeben sie einen neuen Namen:"), &name, trTile("OK"),
+                               trTile("Abbrechen"), QLatin1String(kQuestionStyle)))
+        return;
+    presetsHost().countUsage("m_iPresetRenamed");
+    m_pPostProcessing->setDisplayName(name);
+    writeOwnFile();
+    setTitle(m_pPostProcessing->categoryAndName());
+    disableResetAndSave();
+}
+
+void HDRPresetGroupBox::reloadButtonClicked() { reloadClicked(true, true); }
+
+void HDRPresetGroupBox::reloadClicked(bool refresh, bool ask)
+{
+    IPresetsHost& host = presetsHost();
+    if (ask && host.safetyPrompts() &&
+        !host.askQuestion(this, trTile("Voreinstellung zurücksetzen"),
+                          trTile("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
+                              .arg(m_pPostProcessing->translatedName()),
+                          trTile("Ja"), trTile("Nein"), QLatin1String(kQuestionStyle)))
+        return;
+    m_bUnreadable = !m_pPostProcessing->readPreset();
+    m_pPostProcessing->refreshRequested = refresh;
+    disableResetAndSave();
+    emit labelClicked(this);
+    setHighlighted(true);
+}
+
+void HDRPresetGroupBox::deleteClicked()
+{
+    IPresetsHost& host = presetsHost();
+    if (host.safetyPrompts() &&
+        !host.askQuestion(this, trTile("Voreinstellung löschen"),
+                          trTile("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
+                              .arg(m_pPostProcessing->translatedName()),
+                          trTile("Ja"), trTile("Nein"), QLatin1String(kQuestionStyle)))
+        return;
+    writeFavourite(false, m_pPostProcessing->filePath);
+    host.countUsage("m_iPresetDeleted");
+    emit deletePresetClicked(this);
+}
+
+void HDRPresetGroupBox::moveUpClicked()
+{
+    presetsHost().countUsage("m_iPresetResorted");
+    emit movePresetUpClicked(this);
+}
+
+void HDRPresetGroupBox::moveDownClicked()
+{
+    presetsHost().countUsage("m_iPresetResorted");
+    emit movePresetDownClicked(this);
+}

@@ -1,0 +1,192 @@
+// The presets dock: every post-processing preset as a tile in a scrollable
+// grid below the category filter bar, the search field and the tag combo.
+// It loads the library (system, add-on and user presets), owns the tile
+// order and the user's preset files, applies presets through the main
+// window, schedules the thumbnails and takes part in projects.
+#pragma once
+
+#include "GUI/Dialogs.h"
+#include "model/IProject.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+class CPostProcessing;
+class CThumbnailWorker;
+class HDRPresetGroupBox;
+class QGridLayout;
+class QScrollArea;
+struct SPreviewCopy;
+struct SThumbnail;
+namespace GUI {
+class CComboBox;
+class QLineEditExt;
+}  // namespace GUI
+
+// A category button: its key and its caption without count.
+class _QPushButton : public QPushButton {
+public:
+    _QPushButton(QWidget* parent, const QString& caption, const QString& category)
+        : QPushButton(caption, parent), m_sCategory(category), m_sCaption(caption)
+    {
+    }
+    QString m_sCategory;
+    QString m_sCaption;
+};
+
+class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
+    Q_OBJECT
+public:
+    HDRPresetsDockWidget(const QString& title, QWidget* parent = nullptr,
+                         Qt::WindowFlags flags = {});
+    ~HDRPresetsDockWidget() override;
+
+    // ---- library and tiles
+    HDRPresetGroupBox* createPresetGroupBox(const QString& path, bool editable);
+    void relayoutPresetGroupBoxes();
+    HDRPresetGroupBox* selectedPresetGroupBox() const;
+    HDRPresetGroupBox* findPresetGroupBoxByTitle(const QString& title) const;
+    HDRPresetGroupBox* presetGroupBoxAt(int n) const;
+    int presetGroupBoxCount() const { return int(m_lPresetGroupBoxes.size()); }
+    void ResetAllPresets();
+    void helpText(QString& text) override;
+    // A time stamp no installed preset carries: now, or the next free second.
+    int uniqueTimeStamp() const;
+
+    // ---- applying and thumbnails
+    void selectPresetGroupBox(HDRPresetGroupBox* tile);
+    void activateFirstVisiblePreset();
+    void stopPreviewCreation();
+    void updatePresetPreviews(bool = true);
+    void clearPreviews();
+    void setGreyScaleForAll(float colour, float saturation);
+    void setFilmTypeForAll(int filmType);
+    void setStructureForAll(int type, float a, float b, float c, float d, float e, bool flag,
+                            int i, int j, int k, int l);
+    void scrollToTop();
+    void scrollToEnd();
+    void scrollToSelected();
+    QTimer& previewTimer() { return m_PreviewTimer; }
+    // Waits for the running thumbnail job (tests and the benchmark).
+    bool waitForThumbnails(int milliseconds);
+
+    // ---- filter bar
+    QWidget* createFilterButtons();
+    _QPushButton* createFilterButton(QWidget* parent, const QString& caption,
+                                     const QString& category, int height);
+    void EnableFilterButtons();
+    void updateFilterButtonCounts();
+    void FillFilterTagComboBoxFromPresets();
+    void clearSearchFilter();
+    QString checkedFilterCaption() const;
+    QString filterButtonCaption(int n) const;
+    bool isFilterButtonChecked(int n) const;
+    void clickFilterButton(int n);
+    void updateSearchFieldStyle();
+    _QPushButton* filterButton(int n) const;
+    GUI::QLineEditExt* searchLineEdit() const { return m_pSearchLineEdit; }
+    GUI::CComboBox* tagComboBox() const { return m_pTagComboBox; }
+    QScrollArea* tileArea() const { return m_pScrollArea; }
+
+    // ---- import check (codes: 0 imported, 1-3 faulty, 4 incompatible,
+    // 5 already present, 6 add-on preset)
+    static int checkPresetFile(const QString& path);
+
+    // ---- project
+    void Save(QSettings* settings, const QString& dataFolder) override
+    {
+        SaveProject(settings, dataFolder);
+    }
+    void Load(QSettings* settings, const QString& dataFolder) override
+    {
+        LoadProject(settings, dataFolder);
+    }
+    void SaveProject(QSettings* settings, const QString& dataFolder);
+    void LoadProject(QSettings* settings, const QString& dataFolder);
+
+    QVector<HDRPresetGroupBox*> m_lPresetGroupBoxes;
+
+signals:
+    void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
+    void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool thumbnail);
+    void combineClicked();
+
+public slots:
+    void resetLabelHighlights();
+    void resetCalculatedStates();
+    void labelClicked(HDRPresetGroupBox* tile);
+    void copyPresetClicked(HDRPresetGroupBox* tile, const QString& name);
+    void favouritePresetClicked(HDRPresetGroupBox* tile);
+    void deletePresetClicked(HDRPresetGroupBox* tile);
+    void movePresetUpClicked(HDRPresetGroupBox* tile);
+    void movePresetDownClicked(HDRPresetGroupBox* tile);
+    QString createNewPresetFilePath();
+    void createNewPresetFromFilePath(const QString& path);
+    void presetBrowserButtonClicked();
+    void galleryButtonClicked();
+    void combineButtonClicked();
+    void setAllVisibleStates();
+    void filterButtonClicked();
+    void importButtonClicked();
+    void exportButtonClicked();
+    void shopButtonClicked();
+    void updateSearchFilterList();
+    void filterTagComboBoxIndexChanged(int index);
+    void createOnePreview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadLibrary();
+    void loadFolder(const QString& folder, const QString& pattern, bool editable,
+                    const char* listLabel, const char* createLabel);
+    bool tileMatches(const HDRPresetGroupBox* tile, const QString& key) const;
+    int countForButton(int index) const;
+    HDRPresetGroupBox* lastHighlightedTile() const;
+    void movePreset(HDRPresetGroupBox* tile, int direction);
+    void reportFileError(const QString& text);
+    // Thumbnails.
+    HDRPresetGroupBox* nextStaleTile(const QString& key, const QVector<HDRPresetGroupBox*>& taken) const;
+    void dispatchThumbnails(const QVector<HDRPresetGroupBox*>& tiles);
+    void thumbnailReady(int generation, QPointer<HDRPresetGroupBox> tile,
+                        std::shared_ptr<SThumbnail> thumbnail);
+    void applyTile(HDRPresetGroupBox* tile);
+    QString startFolder() const;
+    // Gallery.
+    void writeGalleryPage(const QString& path, const QString& caption,
+                          const QStringList& files) const;
+
+    QWidget* m_pFilterWidget = nullptr;
+    QVector<_QPushButton*> m_lFilterButtons;
+    QStringList m_lFilterCaptions;
+    GUI::CComboBox* m_pTagComboBox = nullptr;
+    GUI::QLineEditExt* m_pSearchLineEdit = nullptr;
+    QStringList m_lSearchTags;
+    QScrollArea* m_pScrollArea = nullptr;
+    QGridLayout* m_pGridLayout = nullptr;
+
+public:
+    int m_iScrollVerPos = -1;
+    int m_iScrollHorPos = -1;
+    QString m_sHelpText;
+    bool m_bAutoActivate = true;
+    QTimer m_PreviewTimer;
+    int m_iPreviewsRunning = 0;
+    int m_iFavouriteButtonIndex = -1;
+
+private:
+    bool m_bPlacedOnce = false;
+    int m_iPreviewGeneration = 0;
+    std::shared_ptr<const SPreviewCopy> m_pPreviewCopy;
+    std::unique_ptr<CThumbnailWorker> m_pThumbnailWorker;
+};
+
+// The one presets dock, from the end of its constructor to its destruction.
+extern HDRPresetsDockWidget* g_pPresetsDock;
