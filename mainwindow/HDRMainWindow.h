@@ -27,6 +27,7 @@ class CGeometryPainter;
 class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
 class CMainWindowRawHost;
+class CMainWindowPostProcessingDockHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -76,6 +77,7 @@ class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
     friend class CMainWindowTimelineHost;
+    friend class CMainWindowPostProcessingDockHost;
 
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
@@ -462,4 +464,5 @@ private:
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
     std::unique_ptr<CMainWindowRawHost> m_pRawHost;
+    std::unique_ptr<CMainWindowPostProcessingDockHost> m_pPostProcessingDockHost;
 };

@@ -22,7 +22,7 @@
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "MainWindowOperatorDockHost.h"
 #include "views/HDRPanoramaView.h"
-#include "pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "pending/HDRPresetCombineWindow.h"
 #include "pending/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
