@@ -331,7 +331,7 @@ void HDRPostProcessingDockWidget::updateListHeader()
     m_pChosenFilterGroup->setTitle(tr("gewählte Filter") +
                                    QStringLiteral(" (%1/%2)").arg(checked).arg(m_pChosenFilterList->count()));
     const int rows = std::clamp(m_pChosenFilterList->count() + 1, 1, m_iChosenFilterMaxRows);
-    m_pChosenFilterList->setFixedHeight(2 + int(17.9 * rows));
+    m_pChosenFilterList->setFixedHeight(2 + int(17.9f * float(rows)));
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
