@@ -98,3 +98,9 @@ void HDRPostProcessingDockWidget::saveCollapsibleState()
     settings.setValue(QStringLiteral("PostProcessingDock/Radar"), m_pRadarSection->isExpanded());
     settings.sync();
 }
+
+void HDRPostProcessingDockWidget::saveCollapsibleStateIfIdle()
+{
+    if (MP_GetBusy() == 0 && MP_GetAnimMode() == 0)
+        saveCollapsibleState();
+}

@@ -136,6 +136,8 @@ public:
     void setSettingsFolder(const QString& folder) { m_sSettingsFolder = folder; }
     void loadCollapsibleState();
     void saveCollapsibleState();
+    // On closing: writes the sections unless the engine is busy or animating.
+    void saveCollapsibleStateIfIdle();
 
 signals:
     void updateCurrentPostProcessing();
