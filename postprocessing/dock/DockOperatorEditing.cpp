@@ -46,6 +46,18 @@ template <class List> auto at(const List& list, int k) -> decltype(list[0])
     return k >= 0 && k < list.size() ? list[k] : none;
 }
 
+HDRPositionPicker* pickerOfKind(const SOperatorControls& set, int kind, int n)
+{
+    switch (kind) {
+    case ePOS: return at(set.positions, n);
+    case eSPLINE: return at(set.splines, n);
+    case eCOLOR: return at(set.colors, n);
+    case eLINE: return at(set.lines, n);
+    case eGEO: return at(set.geometries, n);
+    default: return nullptr;
+    }
+}
+
 void loadPickerPoints(HDRPositionPicker* picker, const float* values, int points)
 {
     for (int i = 0; i < points; ++i)
@@ -270,69 +282,29 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
     const int j = m_pChosenFilterList->row(item);
     if (j < 0 || j >= m_pPostProcessing->operators.size())
         return;
-    const SOperatorControls& set =
-        *m_pPages->m_operatorControls[templateIndexByHash(item->data(Qt::UserRole).toUInt())];
+    const int t = templateIndexByHash(item->data(Qt::UserRole).toUInt());
+    const SOperatorControls& set = *m_pPages->m_operatorControls[t];
+    // The values go back to the controls' defaults; the controls then show them.
     SKindCounters k;
     for (SPostProcessingParameter& p : m_pPostProcessing->operators[j].parameters) {
         float* v = p.pfValues;
+        const int n = k.next(p.eType);
         switch (p.eType) {
         case eSLIDER:
-            if (HDRSlider* s = at(set.sliders, k.next(eSLIDER))) {
+            if (HDRSlider* s = at(set.sliders, n))
                 v[0] = s->defaultValueNormalized();
-                s->setValueNormalizedSilently(v[0]);
-            }
             break;
-        case ePOS:
-            if (HDRPositionPicker* pk = at(set.positions, k.next(ePOS))) {
-                pk->copyDefaultValues(v);
-                loadPickerPoints(pk, v, 1);
-            }
-            break;
-        case eSPLINE:
-            if (HDRPositionPicker* pk = at(set.splines, k.next(eSPLINE))) {
-                pk->copyDefaultValues(v);
-                loadPickerPoints(pk, v, 6);
-                pk->matchSplinePreset();
-            }
-            break;
-        case eCOLOR:
-            if (HDRPositionPicker* pk = at(set.colors, k.next(eCOLOR))) {
-                pk->copyDefaultValues(v);
-                pk->setColor(v[2], v[3], v[4]);
-                pk->updatePicture();
-            }
-            break;
-        case eLINE:
-            if (HDRPositionPicker* pk = at(set.lines, k.next(eLINE))) {
-                pk->copyDefaultValues(v);
-                loadPickerPoints(pk, v, 2);
-            }
-            break;
-        case eCOMBO: {
-            const int c = k.next(eCOMBO);
-            if (GUI::CComboBox* combo = at(set.combos, c)) {
-                const bool b = combo->blockSignals(true);
-                combo->setCurrentIndex(0);
-                combo->blockSignals(b);
-                v[0] = combo->itemData(0).toFloat();
-            }
-            if (GUI::CDoubleSpinBox* spin = at(set.opacitySpinBoxes, c)) {
-                const bool b = spin->blockSignals(true);
-                spin->setValue(100.0);
-                spin->blockSignals(b);
-            }
+        case eCOMBO:
+            v[0] = at(set.combos, n) ? set.combos[n]->itemData(0).toFloat() : 0.0f;
             v[1] = 100.0f;
             break;
-        }
-        case eGEO:
-            if (HDRPositionPicker* pk = at(set.geometries, k.next(eGEO))) {
+        default:
+            if (HDRPositionPicker* pk = pickerOfKind(set, p.eType, n))
                 pk->copyDefaultValues(v);
-                loadPickerPoints(pk, v, 128);
-            }
             break;
-        default: break;
         }
     }
+    loadOperatorIntoControls(j, t);
     if (item->checkState() == Qt::Checked)
         markChanged();
     refreshOperatorItemIcons();

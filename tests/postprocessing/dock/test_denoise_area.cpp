@@ -6,6 +6,8 @@
 
 #include "MP_State.h"
 
+#include <QIcon>
+
 #include <cmath>
 
 namespace {
@@ -55,6 +57,24 @@ TEST(IsoSteps, LevelsGoToTheFirstStepWhoseBoundIsAboveThem)
         EXPECT_EQ(isoStepOfValue(float(kIsoValues[i])), i);
     }
     EXPECT_EQ(isoStepOfValue(42.0f), -1);
+}
+
+TEST_F(DockTest, EveryBadgeIsInTheIconThemeAt64By20)
+{
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({":/icons"});
+    QIcon::setThemeName("silk");
+    for (int i = 0; i < kIsoSteps; ++i) {
+        const QIcon icon = QIcon::fromTheme(QLatin1String(isoStep(i).badge));
+        EXPECT_FALSE(icon.isNull()) << isoStep(i).badge;
+        EXPECT_EQ(icon.pixmap(64, 20).size(), QSize(64, 20)) << isoStep(i).badge;
+    }
+    for (const char* name : {"Layer_01_lighten+selective", "DeNoiseRGB_Eye", "KontextMenuDeleteAll",
+                             "FilterListArtisticInActive", "PluginSendTo"})
+        EXPECT_FALSE(QIcon::fromTheme(QLatin1String(name)).isNull()) << name;
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 TEST_F(DockTest, NoiseDisplayBadgesAndIsoLabel)
