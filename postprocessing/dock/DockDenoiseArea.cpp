@@ -4,6 +4,7 @@
 // weights of the denoise kernels and the diagnostic views of the result.
 #include "HDRPostProcessingDockWidget.h"
 
+#include "DockToolTip.h"
 #include "NoiseIsoSteps.h"
 #include "PostProcessingDockHost.h"
 #include "postprocessing/CPostProcessing.h"
@@ -21,11 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QString wrappedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 struct SLuminanceButton {
     const char* icon;

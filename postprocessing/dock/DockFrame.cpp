@@ -3,6 +3,7 @@
 // control stack, the list headers, the style sheets and the help text.
 #include "HDRPostProcessingDockWidget.h"
 
+#include "DockToolTip.h"
 #include "OperatorListWidgets.h"
 #include "PostProcessingDockHost.h"
 #include "postprocessing/CPostProcessing.h"
@@ -41,11 +42,6 @@ public:
 private:
     double m_dStart = MP_GetPerfCounter();
 };
-
-QString wrappedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // switched between one continuous cut-out and two half-width ones.
 #include "HDRPostProcessingDockWidget.h"
 
+#include "DockToolTip.h"
 #include "PostProcessingDockHost.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -42,8 +43,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
 {
     m_sRadarKeys = keyText;
-    m_pRadarSection->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip Radar groupBox").replace(QStringLiteral("%1"), keyText) +
-                                QStringLiteral("</p></H4><p></p>"));
+    m_pRadarSection->setToolTip(wrappedTip(tr("tooltip Radar groupBox").replace(QStringLiteral("%1"), keyText)));
 }
 
 void HDRPostProcessingDockWidget::resetRadar()

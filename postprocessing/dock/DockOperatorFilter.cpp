@@ -3,6 +3,7 @@
 // the list shows; distributing the catalogue's items over the lists.
 #include "HDRPostProcessingDockWidget.h"
 
+#include "DockToolTip.h"
 #include "OperatorListWidgets.h"
 #include "PostProcessingDockHost.h"
 #include "postprocessing/OperatorPages.h"
@@ -17,15 +18,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-
-namespace {
-
-QString wrappedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
-}  // namespace
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
@@ -145,6 +137,5 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     if (!list || !item)
         return;
     const int t = templateIndexByHash(item->data(Qt::UserRole).toUInt());
-    list->setToolTip(wrappedTip(QCoreApplication::translate(
-        "PPOperators.xml", (QStringLiteral("tooltip ") + m_pPages->m_operatorKernels.value(t)).toUtf8().constData())));
+    list->setToolTip(operatorToolTip(QStringLiteral("tooltip ") + m_pPages->m_operatorKernels.value(t)));
 }

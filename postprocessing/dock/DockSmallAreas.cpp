@@ -3,6 +3,7 @@
 // run to the next in "collapsibles.ini".
 #include "HDRPostProcessingDockWidget.h"
 
+#include "DockToolTip.h"
 #include "PostProcessingDockHost.h"
 
 #include "GUI/HDRCollapsible.h"
@@ -12,15 +13,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
-
-namespace {
-
-QString wrappedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
-}  // namespace
 
 // --- Export to the host application -----------------------------------------
 

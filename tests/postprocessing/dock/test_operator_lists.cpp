@@ -101,6 +101,9 @@ TEST_F(DockTest, PostProcessListMenuAndCategoryIconsFollowTheButtons)
     EXPECT_EQ(actionNamed(item.get(), "m_pFilterExposureAct")->property("themeIcon"), "FilterListLuminanceInActive");
     EXPECT_EQ(actionNamed(item.get(), "m_pFilterEnhanceAct")->property("themeIcon"), "FilterListEnhanceActive");
 
+    emit list->itemEntered(templateItem(kColorDenoise));
+    EXPECT_EQ(list->toolTip(), "<H4><p>tooltip MP_calcPixelDeNoiseColor</p></H4><p></p>");
+
     // "hinzufügen" adds the context item's operator; a category entry clicks its button.
     QSignalSpy update(m_pDock.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     actionNamed(item.get(), "hinzufügen")->trigger();
