@@ -3,6 +3,7 @@
 #include "DockTestSupport.h"
 
 #include "GUI/HDRCollapsible.h"
+#include "GUI/StyleSheet.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -148,6 +149,16 @@ TEST_F(DockTest, SearchFieldStyleFollowsTheStyleAndHelpText)
     EXPECT_TRUE(sheet.startsWith("QLineEdit { border: 1px solid #")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("QLineEdit::hover {"));
     EXPECT_FALSE(sheet.contains("STYLE_"));
+    // Another style: the rules follow its colours.
+    const SStyleSettings before = currentStyleSettings();
+    SStyleSettings other = before;
+    other.code = before.code == 0 ? 3 : 0;
+    setCurrentStyleSettings(other);
+    m_pDock->SetDynamicStyleSheets();
+    setCurrentStyleSettings(before);
+    const QString changed = m_pDock->m_pSearchLineEdit->styleSheet();
+    EXPECT_NE(changed, sheet);
+    EXPECT_NE(changed.mid(changed.indexOf("QLineEdit::hover")), sheet.mid(sheet.indexOf("QLineEdit::hover")));
     QString text;
     m_pDock->helpText(text);
     EXPECT_EQ(text, "HDRPostProcessingDockWidget mireval VERSION_NORMAL</br>");
