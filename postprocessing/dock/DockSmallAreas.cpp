@@ -51,7 +51,9 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
 void HDRPostProcessingDockWidget::setupExportButtons(const QString& sourceApplication, const QString& pluginType)
 {
     m_pExportLRButton->setVisible(sourceApplication == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(sourceApplication == QLatin1String("Photoshop"));
+    // Our filter plug-in names its host neutrally; that host is "Photoshop" here.
+    m_pExportPSButton->setVisible(sourceApplication == QLatin1String("Photoshop") ||
+                                  sourceApplication == QLatin1String("ImageEditorHost"));
     m_pExportPSEButton->setVisible(sourceApplication == QLatin1String("Photoshop Elements"));
     m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
 }

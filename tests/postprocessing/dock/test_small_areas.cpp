@@ -18,6 +18,8 @@ TEST_F(DockTest, ExportButtonsFollowTheHostExactly)
     };
     for (const Case& c : {Case{"Photoshop", "FILTER", false, true, false, true},
                           Case{"photoshop", "FILTER", false, false, false, true},
+                          Case{"ImageEditorHost", "FILTER", false, true, false, true},
+                          Case{"imageeditorhost", "FILTER", false, false, false, true},
                           Case{"Lightroom", "", true, false, false, false},
                           Case{"Photoshop Elements", "filter", false, false, true, false},
                           Case{"", "", false, false, false, false}}) {
