@@ -47,8 +47,9 @@ TEST(IsoSteps, LevelsGoToTheFirstStepWhoseBoundIsAboveThem)
             level = std::nextafter(level, 1000.0f);
         while (level * 100.0f > bound)
             level = std::nextafter(level, 0.0f);
-        if (level * 100.0f == bound)
+        if (level * 100.0f == bound) {
             EXPECT_EQ(isoStepOfLevel(level), i + 1) << i;
+        }
         float below = level;
         while (below * 100.0f >= bound)
             below = std::nextafter(below, 0.0f);
