@@ -3,6 +3,7 @@
 #include "MainWindowTimelineHost.h"
 #include "MainWindowRawHost.h"
 #include "MainWindowPresetsHost.h"
+#include "MainWindowPostProcessingDockHost.h"
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
@@ -19,7 +20,7 @@
 #include "engine/MP_Timer.h"
 #include "engine/opencl/OpenCLManager.h"
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "pending/HDRStatistic.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/ViewsResources.h"
@@ -74,6 +75,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     // The RAW development windows too.
     m_pRawHost = std::make_unique<CMainWindowRawHost>(this);
     m_pPresetsHost = std::make_unique<CMainWindowPresetsHost>(this);
+    m_pPostProcessingDockHost = std::make_unique<CMainWindowPostProcessingDockHost>(this);
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);
@@ -89,6 +91,7 @@ HDRMainWindow::~HDRMainWindow()
     if (m_pTimelineDock)
         m_pTimelineDock->setHost(nullptr);
     m_pRawHost.reset();
+    m_pPostProcessingDockHost.reset();
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;

@@ -28,6 +28,7 @@ class CMainWindowTimelineHost;
 class CMainWindowViewsHost;
 class CMainWindowRawHost;
 class CMainWindowPresetsHost;
+class CMainWindowPostProcessingDockHost;
 class CPixmapServer;
 class CPostProcessing;
 class CRawModule;
@@ -77,6 +78,7 @@ class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
     friend class CMainWindowTimelineHost;
+    friend class CMainWindowPostProcessingDockHost;
 
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
@@ -464,4 +466,5 @@ private:
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
     std::unique_ptr<CMainWindowRawHost> m_pRawHost;
     std::unique_ptr<CMainWindowPresetsHost> m_pPresetsHost;
+    std::unique_ptr<CMainWindowPostProcessingDockHost> m_pPostProcessingDockHost;
 };

@@ -22,7 +22,7 @@
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "MainWindowOperatorDockHost.h"
 #include "views/HDRPanoramaView.h"
-#include "pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/presets/HDRPresetCombineWindow.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"

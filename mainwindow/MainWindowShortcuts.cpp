@@ -7,7 +7,7 @@
 #include "app/windows/HDRShortcutWindow.h"
 #include "raw/CRawModule.h"
 #include "pending/HDRAlgorithmBrowser.h"
-#include "pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "views/CCropWindow.h"
 #include "views/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"

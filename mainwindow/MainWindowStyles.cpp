@@ -5,6 +5,7 @@
 #include "GUI/StyleSheet.h"
 #include "app/windows/HDRStyleSelectWindow.h"
 #include "engine/MP_State.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRInfoDockWidget.h"
 
@@ -160,6 +161,7 @@ void HDRMainWindow::reapplyStyle()
     m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     applyMenuStyleSheet();
     m_pInfoDockWidgetStart->setHtml(m_sStartPageHtml);
+    m_pPostProcessingDockWidget->SetDynamicStyleSheets();
     ++m_iStyleApplications;
 }
 

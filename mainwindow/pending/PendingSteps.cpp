@@ -2,6 +2,7 @@
 // documents. Each does nothing (or the least
 // its callers rely on) until its real version replaces it.
 #include "HDRMainWindow.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <QCloseEvent>
 
@@ -10,6 +11,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString&, bool) { return fals
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
     storeWindowState(true);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->saveCollapsibleStateIfIdle();
     event->accept();
 }
 

@@ -6,7 +6,7 @@
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
-#include "mainwindow/pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "mainwindow/pending/HDRStatistic.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "GUI/GuiTestEnvironment.h"
-#include "mainwindow/pending/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QDir>

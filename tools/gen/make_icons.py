@@ -4,7 +4,9 @@
 The collapsible sections' arrows (16 x 16, grey, or orange when the section
 holds changed settings) and the progress window's wait, continue and stop
 icons (32 x 32), and the glyphs of the image tools (crop window, geometry painter,
-position picker, preview, compare, exposure and panorama windows; 32 x 32, listed in resources/views.qrc). Run from the repository root.
+position picker, preview, compare, exposure and panorama windows; 32 x 32, listed in resources/views.qrc),
+the post-processing dock's icons and its 30 ISO badges (64 x 20, "ISO" and the value on
+green to red; listed in resources/mppostprocessing.qrc). Run from the repository root.
 """
 import math
 import os
@@ -209,6 +211,88 @@ RAW_ICONS = (
     ("04_Portrait", "disc"), ("05_Gewoelbe", "up"), ("06_Innenraum", "thirds"), ("07_Botanik", "spiral"),
     ("08_Gewaesser", "curve"), ("09_Makroaufnahme", "ring")))
 
+# The post-processing dock: list menus, layer states, noise area (32 x 32); its
+# reset and export icons are the dialog icons above.
+_ON, _OFF, _RED = (120, 220, 140), (120, 120, 120), (255, 128, 128)
+_CATEGORIES = (("Enhance", (248, 255, 57)), ("Geometry", (118, 255, 57)), ("Luminance", (57, 255, 211)),
+               ("Color", (57, 99, 255)), ("Smooth", (187, 57, 255)), ("Artistic", (255, 57, 178)))
+DOCK_ICONS = (
+    ("KontextMenuTMadd", "plus", _ON), ("FilterListAllActive", "disc", _ON),
+    ("FilterListAllInActive", "ring", _OFF), ("KontextMenuInactive", "ring", _ON),
+    ("KontextMenuActive", "disc", _OFF), ("StacklistAllActive", "disc", _ON),
+    ("StacklistUptothis", "bar_top", _ON), ("StacklistOnlythis", "dot", _ON),
+    ("StacklistAllInActive", "ring", _OFF), ("KontextMenuDuplicate", "two", (200, 200, 200)),
+    ("KontextMenuTop", "up", (200, 200, 200)),
+    ("KontextMenuBottom", "down", (200, 200, 200)), ("KontextMenuDelete", "minus", _RED),
+    ("KontextMenuDeleteAll", "cross", _RED),
+    ("Layer_00_normal", "frame", (200, 200, 200)), ("Layer_01_lighten", "frame", (240, 160, 60)),
+    ("Layer_00_normal+selective", "halves", (200, 200, 200)),
+    ("Layer_01_lighten+selective", "halves", (240, 160, 60)), ("Layer_xx_impossible", "cross", _OFF),
+    ("NoiseShowAreas", "thirds", (230, 230, 230)), ("NoisePresetSelect", "disc", _ON),
+    ("NoisePresetSelectSharpen", "plus", _ON), ("NoiseCustomSelect", "ring", (230, 200, 90)),
+    ("DeNoiseRGB_Auto", "halves", (200, 200, 200)), ("DeNoiseRGB_weiss", "disc", (240, 240, 240)),
+    ("DeNoiseRGB_rot", "disc", (230, 60, 60)), ("DeNoiseRGB_orange", "disc", (240, 150, 50)),
+    ("DeNoiseRGB_gelb", "disc", (230, 220, 60)), ("DeNoiseRGB_grun", "disc", (70, 200, 70)),
+    ("DeNoiseRGB_cyan", "disc", (60, 210, 210)), ("DeNoiseRGB_blau", "disc", (70, 90, 230)),
+    ("DeNoiseRGB_violett", "disc", (190, 70, 220)), ("DeNoiseRGB_Eye", "ring", (240, 240, 240)),
+    ("DeNoiseRGB_01ShowRGB", "disc", (200, 200, 200)), ("DeNoiseRGB_02ShowLum", "halves", (200, 200, 200)),
+    ("DeNoiseRGB_03ShowCol", "ring", (240, 150, 50)), ("DeNoiseRGB_04ShowRed", "disc", (230, 60, 60)),
+    ("DeNoiseRGB_05ShowGreen", "disc", (70, 200, 70)), ("DeNoiseRGB_06ShowBlue", "disc", (70, 90, 230)),
+    ("DeNoiseRGB_07ShowDifference", "split_d1", (200, 200, 200)),
+) + tuple(("FilterList%s%s" % (word, state), "disc" if state == "Active" else "ring",
+           colour if state == "Active" else _OFF)
+          for word, colour in _CATEGORIES for state in ("Active", "InActive"))
+
+# The noise badges: the ISO steps of the noise display, green (low) to red.
+ISO_STEPS = (50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200, 4000, 5000, 6400,
+             8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600, 819200, 1000000, 2000000, 4000000)
+
+# A 3 x 5 pixel font for the badges.
+FONT = {
+    "0": ("111", "101", "101", "101", "111"), "1": ("010", "110", "010", "010", "111"),
+    "2": ("111", "001", "111", "100", "111"), "3": ("111", "001", "111", "001", "111"),
+    "4": ("101", "101", "111", "001", "001"), "5": ("111", "100", "111", "001", "111"),
+    "6": ("111", "100", "111", "101", "111"), "7": ("111", "001", "010", "010", "010"),
+    "8": ("111", "101", "111", "101", "111"), "9": ("111", "101", "111", "001", "111"),
+    "I": ("111", "010", "010", "010", "111"), "S": ("111", "100", "111", "001", "111"),
+    "O": ("111", "101", "101", "101", "111"), "M": ("101", "111", "111", "101", "101"),
+    " ": ("000", "000", "000", "000", "000"),
+}
+
+
+def iso_badge_name(step):
+    iso = ISO_STEPS[step]
+    if step == 0:
+        return "iso000000"
+    if iso >= 1000000:
+        return "iso%dmillion" % (iso // 1000000)
+    return "iso%06d" % iso
+
+
+def iso_badge(step):
+    """64 x 20: "ISO" and the value in white on a colour from green to red."""
+    iso = ISO_STEPS[step]
+    text = "ISO " + ("%dM" % (iso // 1000000) if iso >= 1000000 else str(iso))
+    scale = 2 if len(text) * 8 <= 60 else 1
+    width = len(text) * 4 * scale - scale
+    left, top = (64 - width) // 2, (20 - 5 * scale) // 2
+    t = step / 29.0
+    back = (int(min(1.0, 2 * t) * 220), int(min(1.0, 2 * (1 - t)) * 200), 40, 255)
+    pixels = []
+    for y in range(20):
+        row = []
+        for x in range(64):
+            gx, gy = (x - left) // scale, (y - top) // scale
+            lit = False
+            if 0 <= gy < 5 and x >= left and 0 <= gx < len(text) * 4:
+                col = gx % 4
+                lit = col < 3 and FONT[text[gx // 4]][gy][col] == "1"
+            border = x == 0 or y == 0 or x == 63 or y == 19
+            row.append((255, 255, 255, 255) if lit else (60, 60, 60, 255) if border else back)
+        pixels.append(row)
+    return pixels
+
+
 def check_box(checked, frame, fill):
     """A 13 x 13 check box: a frame, and a tick when checked."""
     def shade(x, y):
@@ -265,5 +349,11 @@ if __name__ == "__main__":
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in ACTION_ICONS:
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))
+    for name, shape, colour in DOCK_ICONS:
+        write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    os.makedirs(os.path.join(base, "64x20"), exist_ok=True)
+    for step in range(len(ISO_STEPS)):
+        with open(os.path.join(base, "64x20", iso_badge_name(step) + ".png"), "wb") as f:
+            f.write(make_cursors.png(iso_badge(step)))
     for name, shade in STYLE_IMAGES:
         write(os.path.join("resources", name + ".png"), 13, shade)

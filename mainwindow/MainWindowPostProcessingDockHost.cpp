@@ -1,0 +1,111 @@
+#include "MainWindowPostProcessingDockHost.h"
+
+#include "HDRMainWindow.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+
+#include "GUI/StyleSheet.h"
+#include "app/windows/CTextureSelector.h"
+#include "views/CGeometryPainter.h"
+#include "views/HDRImagePreview.h"
+#include "views/ViewsHost.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+// One line per missing neighbour, the first time the dock asks for it.
+void notConnectedYet(const char* what)
+{
+    static QStringList logged;
+    if (logged.contains(QLatin1String(what)))
+        return;
+    logged.append(QLatin1String(what));
+    std::printf("post-processing dock: %s is not connected yet\n", what);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+CMainWindowPostProcessingDockHost::CMainWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window)
+{
+    setPostProcessingDockHost(this);
+}
+
+CMainWindowPostProcessingDockHost::~CMainWindowPostProcessingDockHost()
+{
+    if (&postProcessingDockHost() == this)
+        setPostProcessingDockHost(nullptr);
+}
+
+void CMainWindowPostProcessingDockHost::highlightDock() { notConnectedYet("highlightPostProcessingDockWidget"); }
+
+QString CMainWindowPostProcessingDockHost::expandStyleSheet(const QString& sheet) { return ::expandStyleSheet(sheet); }
+
+void CMainWindowPostProcessingDockHost::setGreenButtonStyle(QPushButton* button)
+{
+    m_pWindow->setGreenButtonStyle(button);
+}
+
+void CMainWindowPostProcessingDockHost::setRedButtonStyle(QPushButton* button) { m_pWindow->setRedButtonStyle(button); }
+
+bool CMainWindowPostProcessingDockHost::askQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    return runQuestionBox(parent, title, text, HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+}
+
+void CMainWindowPostProcessingDockHost::togglePreviewModeButton()
+{
+    if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->previewModeButton())
+        m_pWindow->m_pImagePreview->previewModeButton()->toggle();
+}
+
+int CMainWindowPostProcessingDockHost::showGeometryPainter(HDRPositionPicker* picker, const QString& name)
+{
+    return m_pWindow->m_pGeometryPainter && m_pWindow->m_pGeometryPainter->Show(picker, name) ? 1 : 0;
+}
+
+int CMainWindowPostProcessingDockHost::chooseTexture(int minimum, int maximum, int value)
+{
+    return m_pWindow->m_pTextureSelector ? m_pWindow->m_pTextureSelector->selectTexture(minimum, maximum, value)
+                                         : value;
+}
+
+void CMainWindowPostProcessingDockHost::recalculateSeries() { notConnectedYet("recalculateSeries"); }
+
+const uint16_t* CMainWindowPostProcessingDockHost::masterExposureImage(int* width, int* height)
+{
+    notConnectedYet("masterExposureImage");
+    return IPostProcessingDockHost::masterExposureImage(width, height);
+}
+
+const uint16_t* CMainWindowPostProcessingDockHost::resultImageBuffer(int* width, int* height)
+{
+    return m_pWindow->resultImageBuffer(*width, *height);
+}
+
+bool CMainWindowPostProcessingDockHost::isMouseOverPreviewImage()
+{
+    return m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->imageLabel() &&
+           m_pWindow->m_pImagePreview->imageLabel()->underMouse();
+}
+
+void CMainWindowPostProcessingDockHost::exportToHostApplication() { notConnectedYet("exportToHostApplication"); }
+
+void CMainWindowPostProcessingDockHost::closeMainWindow() { m_pWindow->close(); }
+
+bool CMainWindowPostProcessingDockHost::safetyQuestions() { return m_pWindow->safetyPromptsEnabled(); }
+
+void CMainWindowPostProcessingDockHost::stopPresetPreviews()
+{
+    if (m_pWindow->m_pPresetsDockWidget)
+        m_pWindow->m_pPresetsDockWidget->stopPreviewCreation();
+}
+
+void CMainWindowPostProcessingDockHost::updatePresetPreviews(bool onlyHighlighted)
+{
+    if (m_pWindow->m_pPresetsDockWidget)
+        m_pWindow->m_pPresetsDockWidget->updatePresetPreviews(onlyHighlighted);
+}

@@ -1,0 +1,36 @@
+// The post-processing dock's view of the main window and its neighbours.
+// Installed while the window lives; calls whose other side is not built yet
+// log once and answer neutrally.
+#pragma once
+
+#include "postprocessing/dock/PostProcessingDockHost.h"
+
+class HDRMainWindow;
+
+class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
+{
+public:
+    explicit CMainWindowPostProcessingDockHost(HDRMainWindow* window);
+    ~CMainWindowPostProcessingDockHost() override;
+
+    void highlightDock() override;
+    QString expandStyleSheet(const QString& sheet) override;
+    void setGreenButtonStyle(QPushButton* button) override;
+    void setRedButtonStyle(QPushButton* button) override;
+    bool askQuestion(QWidget* parent, const QString& title, const QString& text) override;
+    void togglePreviewModeButton() override;
+    int showGeometryPainter(HDRPositionPicker* picker, const QString& name) override;
+    int chooseTexture(int minimum, int maximum, int value) override;
+    void recalculateSeries() override;
+    const uint16_t* masterExposureImage(int* width, int* height) override;
+    const uint16_t* resultImageBuffer(int* width, int* height) override;
+    bool isMouseOverPreviewImage() override;
+    void exportToHostApplication() override;
+    void closeMainWindow() override;
+    bool safetyQuestions() override;
+    void stopPresetPreviews() override;
+    void updatePresetPreviews(bool onlyHighlighted) override;
+
+private:
+    HDRMainWindow* m_pWindow;
+};

@@ -1,0 +1,81 @@
+// What the post-processing dock needs of the windows around it: the main
+// window (style, questions, preview, images, geometry painter, export), the
+// options window (safety questions, luminance weights), the presets dock
+// (tiles by title, filter buttons, previews) and the add-on catalogues. The
+// main window installs a host; without one the dock works on its own with
+// neutral answers (no images, no presets, questions shown as message boxes).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class HDRPositionPicker;
+class QPushButton;
+class QWidget;
+
+class IPostProcessingDockHost {
+public:
+    virtual ~IPostProcessingDockHost() = default;
+
+    // --- Main window ---
+    // Marks the post-processing dock as the current workflow stage.
+    virtual void highlightDock() {}
+    // The style sheet with the STYLE_ placeholders of the chosen style filled.
+    virtual QString expandStyleSheet(const QString& sheet);
+    virtual void setGreenButtonStyle(QPushButton*) {}
+    virtual void setRedButtonStyle(QPushButton*) {}
+    // A yes/no question ("Ja" / "Nein"); true when answered yes.
+    virtual bool askQuestion(QWidget* parent, const QString& title, const QString& text);
+    // Toggles the preview's preview-mode button (which re-renders).
+    virtual void togglePreviewModeButton() {}
+    // Runs the geometry painter on the picker; 1 when accepted.
+    virtual int showGeometryPainter(HDRPositionPicker*, const QString&) { return 0; }
+    // Texture chooser for a slider's range and value; the chosen slot.
+    virtual int chooseTexture(int, int, int value) { return value; }
+    // Recomputes the series' image preparation (no follow-up dock update).
+    virtual void recalculateSeries() {}
+    // The master exposure image and the post-processing result buffer (RGB48,
+    // the series' size), or null.
+    virtual const uint16_t* masterExposureImage(int* width, int* height);
+    virtual const uint16_t* resultImageBuffer(int* width, int* height);
+    // The mouse is over the preview's image label.
+    virtual bool isMouseOverPreviewImage() { return false; }
+    // Hands the result back to the host application of a plug-in job.
+    virtual void exportToHostApplication() {}
+    // Closes the main window (the save prompt is already off).
+    virtual void closeMainWindow() {}
+    // The add-on's operator catalogue path and whether the add-on is loaded.
+    virtual QString addonOperatorXml(int) { return QString(); }
+    virtual bool isAddonLoaded(int) { return false; }
+
+    // --- Options window ---
+    virtual bool safetyQuestions() { return true; }
+    // Sets the options' weight sliders and the engine's luminance weights.
+    virtual void setLuminanceWeights(float red, float green, float blue);
+
+    // --- Presets dock ---
+    // The text before " ISO <n>" in the titles of filter button n's tiles.
+    virtual QString presetTitlePrefix(int) { return QString(); }
+    // Whether a tile has exactly this title; its preview label's highlight.
+    virtual bool findPresetTile(const QString&, bool* highlighted)
+    {
+        if (highlighted)
+            *highlighted = false;
+        return false;
+    }
+    // Applies the tile (its chain runs on the image at once) and highlights it.
+    virtual void selectPresetTile(const QString&) {}
+    virtual void scrollPresetsToSelected() {}
+    virtual void clickPresetFilterButton(int) {}
+    virtual bool isPresetFilterButtonChecked(int) { return false; }
+    virtual void activateFirstVisiblePreset() {}
+    virtual void stopPresetPreviews() {}
+    virtual void updatePresetPreviews(bool) {}
+    virtual void setGreyScaleForAll(float, float) {}
+    virtual void setFilmTypeForAll(int) {}
+};
+
+// The installed host, or the neutral one when none is installed.
+IPostProcessingDockHost& postProcessingDockHost();
+void setPostProcessingDockHost(IPostProcessingDockHost* host);
