@@ -29,6 +29,7 @@ namespace
 // Window job: the common head plus the strength k.
 struct SLocalContrastContext : SJobContext {
     float strength = 0.0f;
+    int32_t reach = 0;  // widest half-width of the block's window rows
 };
 
 SLocalContrastContext g_job;
@@ -77,9 +78,10 @@ void FillTables(TaskFuncParams t, int32_t curveRow)
 bool TaskWindow(const SLocalContrastContext& c, SWindowWrap& wrap, SLuminanceWindow& win)
 {
     win = MP_MakeLuminanceWindow(c, g_range);
+    win.reach = c.reach;
     if (MP_GetPanoramaMode() == 0)
         return true;
-    win.wrap = wrap.Build(c.width, c.radius);
+    win.wrap = wrap.Build(c.width, c.reach);
     return win.wrap != nullptr;
 }
 
@@ -282,7 +284,10 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
     SDetailMaskContext dm;
     BuildMask(v, w, h, lum.get(), mask.get(), k, params, dm);
 
-    MP_FillGaussTable(radius, 65535.0f / float(2 * radius * radius));
+    // The block's rows may be wider than the radius (a calling kernel's
+    // widths): the table covers every column they reach.
+    const int32_t reach = MP_WidestWindowRow(params, radius);
+    MP_FillGaussTable(std::max(radius, reach), 65535.0f / float(2 * radius * radius));
     ReportAt(0.5f);
     if (MP_PrepareGeometry(w, h, v.geometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -301,6 +306,7 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
     g_job.width = w;
     g_job.height = h;
     g_job.radius = radius;
+    g_job.reach = reach;
     g_job.method = method;
     g_job.opacity = opacity;
     g_job.params = params;

@@ -20,6 +20,7 @@ struct SLuminanceWindow {
     const float* range;         // range weight at range[d], d = -65535..65535
     const int32_t* wrap;        // column c at wrap[c] (panorama), else null
     int32_t width, height, radius, step;
+    int32_t reach;              // widest half-width a row may take
 };
 
 // Column wrap of panorama mode for every column the window can reach
@@ -35,12 +36,23 @@ struct SWindowWrap {
     }
 };
 
-// The window of a pass: the half-widths are held to 0..r, where the
-// Gaussian table rows were filled.
+// The window of a pass: the half-widths are held to 0..reach (by default the
+// radius), the columns where the Gaussian table rows were filled.
 inline SLuminanceWindow MP_MakeLuminanceWindow(const SJobContext& c, const float* range)
 {
     return {c.luminance, c.params->lx + MP_MAX_KERNEL_HEIGHT, MP_GetGaussTable(), range,
-            nullptr, c.width, c.height, c.radius, std::max(1, c.loopstep)};
+            nullptr, c.width, c.height, c.radius, std::max(1, c.loopstep), c.radius};
+}
+
+// Widest half-width of the block's rows -r..r, held to 0..500 (the columns the
+// Gaussian table has).
+inline int32_t MP_WidestWindowRow(const MP_Params* p, int32_t r)
+{
+    int32_t reach = 0;
+    r = std::clamp(r, 0, MP_MAX_KERNEL_HEIGHT);
+    for (int32_t ky = -r; ky <= r; ++ky)
+        reach = std::max<int32_t>(reach, p->lx[MP_MAX_KERNEL_HEIGHT + ky]);
+    return std::min(reach, MP_MAX_KERNEL_HEIGHT);
 }
 
 // Calls f(pixel index, sample luminance, weight) for every sample of the
@@ -54,7 +66,7 @@ inline void MP_WalkLuminanceWindow(const SLuminanceWindow& win, int32_t x, int32
     const float* range = win.range - k0;
     const SFootprintRows rows = MP_WindowRows(r, step, y, win.height, win.wrap != nullptr);
     for (int32_t ky = rows.y1; ky <= rows.y2; ky += step) {
-        const int32_t lx = std::clamp<int32_t>(win.lxRow[ky], 0, r);
+        const int32_t lx = std::clamp<int32_t>(win.lxRow[ky], 0, win.reach);
         const int64_t rowStart = int64_t(y + ky) * w;
         const uint16_t* row = win.luminance + rowStart;
         const float* g = win.gauss + ky * MP_GAUSS_TABLE_STRIDE;

@@ -16,3 +16,21 @@ MP_KERNEL(ReExposePicture)
         dest[i + c] = (unsigned short)(clamp(v, 0.0f, 1.0f) * 65535.0f);
     }
 }
+
+/* Synthetic exposure at position u = p[0][0] (0.5 neutral): every colour is
+ * multiplied by lum^(vex - 1) of its own luminance and lifted by vadd. */
+void MP_syntheticExposePixel(int x, int y, int w, __global const unsigned short* source,
+                             __global unsigned short* dest, STRUCTTYPE struct Params* params)
+{
+    float u = params->p[0][0];
+    float g = u > 0.5f ? (u - 0.5f) * 2.0f : (0.5f - u) * 2.0f;
+    float vex = u > 0.5f ? 1.0f / (1.0f + 2.0f * g) : 1.0f + 2.0f * g;
+    float vadd = u > 0.5f ? 0.5f * g : -0.125f * g;
+    float4 c = MP_loadUnit(x, y, w, source);
+    /* held to 1 like the CPU kernel's table, whose last entry is lum 1 */
+    float lum0 = fmin(MP_lumUnit(c, MP_lumWeights(params)) + 0.001f, 1.0f);
+    float v = pow(lum0, vex - 1.0f);
+    MP_storeUnit(x, y, w, dest, c * v + vadd);
+}
+
+MP_PIXEL_KERNEL(SyntheticExposePicture, MP_syntheticExposePixel(x, y, w, source, dest, params))

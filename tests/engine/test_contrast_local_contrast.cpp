@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 using namespace small_kernels;
@@ -199,45 +200,94 @@ TEST_F(LocalContrast, MaskInversionFromPointSix)
     EXPECT_NE(at(0.6f), off);
 }
 
-TEST_F(LocalContrast, OutOfRangeControlsStayInBounds)
+TEST_F(LocalContrast, OutOfRangeControlsRunAsTheirHeldValues)
 {
+    // Each hostile block must give exactly the picture of the in-range block
+    // it is held to: the radius to 1..500, the window widths to 0..500, the
+    // loop step to at least 1.
     const Image src = Noise(kW, kH);
     struct Case {
-        float radius, strength, curve, scaling;
+        const char* what;
+        float radius, scaling;
         int32_t loopstep;
-        int16_t widths;
+        int16_t widths;  // every row; kOwn: those of radius 3
+        float heldRadius;
+        int32_t heldLoopstep;
+        int16_t heldWidths;
     };
+    constexpr int16_t kOwn = INT16_MIN;
     const Case cases[] = {
-        {5.0f, 10.0f, 3.0f, 4.0f, 1, 0},   {-2.0f, -7.0f, -1.0f, 1.0f, 0, 0},
-        {0.0f, 1.0f, 1.0f, 0.04f, 3, 900}, {1.0f, 1.0f, 1.0f, 1.0f, 0, -40},
+        {"radius above 500", 5.0f, 1.0f, 1, kOwn, 1.0f, 1, kOwn},
+        {"negative radius", -2.0f, 1.0f, 1, kOwn, 0.0f, 1, kOwn},
+        {"widths above 500", 0.01f, 1.0f, 1, 900, 0.01f, 1, 500},
+        {"negative widths", 0.01f, 1.0f, 1, -40, 0.01f, 1, 0},
+        {"loop step 0", 0.01f, 1.0f, 0, kOwn, 0.01f, 1, kOwn},
+    };
+    auto block = [](bool masked, float radius, float scaling, int32_t loopstep, int16_t widths) {
+        auto p = Controls(masked, 1.0f, 0.01f);
+        p->p[0][0] = radius;
+        p->previewscalingfactor = scaling;
+        p->loopstep = loopstep;
+        MP_CalcKernelWidths(3, p.get());
+        if (widths != kOwn)
+            std::fill(std::begin(p->lx), std::end(p->lx), widths);
+        return p;
     };
     for (const Case& c : cases)
-        for (const char* name : {kPlain, kMasked}) {
-            const bool masked = name == kMasked;
-            auto p = Controls(masked, c.strength, 0.01f);
-            p->p[0][0] = c.radius;
-            SetCurve(*p, masked ? 7 : 2, c.curve);
-            p->previewscalingfactor = c.scaling;
-            p->loopstep = c.loopstep;
-            if (c.widths != 0)
-                std::fill(std::begin(p->lx), std::end(p->lx), c.widths);
+        for (const char* name : {kPlain, kMasked})
             for (bool panorama : {false, true}) {
+                const bool masked = name == kMasked;
                 MP_SetPanoramaMode(panorama ? 1 : 0);
-                const Image out = RunKernel(name, kW, kH, *p, src, 3);
-                EXPECT_EQ(out.size(), src.size());
+                const auto hostile = block(masked, c.radius, c.scaling, c.loopstep, c.widths);
+                const auto held =
+                    block(masked, c.heldRadius, 1.0f, c.heldLoopstep, c.heldWidths);
+                EXPECT_EQ(RunKernel(name, kW, kH, *hostile, src, 3),
+                          RunKernel(name, kW, kH, *held, src, 1))
+                    << c.what << " " << name << " panorama " << panorama;
             }
-        }
 }
 
-TEST_F(LocalContrast, TinyImagesRun)
+TEST_F(LocalContrast, WindowRowsWiderThanTheRadiusAreSampled)
 {
+    // A calling kernel hands over its own, wider window rows: every column
+    // of a row is sampled, with the Gaussian weight of its true offset.
+    const Image src = Stripes(kW, kH);
+    auto narrow = Controls(false, 1.0f, 0.002f);  // R = 1
+    auto wide = Controls(false, 1.0f, 0.002f);
+    MP_CalcKernelWidths(6, wide.get());  // rows -1..1 reach 7 columns out
+    ASSERT_EQ(wide->lx[500], 7);
+    for (bool panorama : {false, true}) {
+        MP_SetPanoramaMode(panorama ? 1 : 0);
+        MP_FillGaussTable(20, 1e-9f);  // stale values near 1 everywhere
+        const Image outWide = RunKernel(kPlain, kW, kH, *wide, src);
+        // C = 65535 / (2 R^2) and the exponential table ends at exp(-1):
+        // G(kx, ky) = exp(-min(1, (kx^2 + ky^2) / 2)), out to column 7.
+        const float* g = MP_GetGaussTable();
+        EXPECT_NEAR(g[1], std::exp(-0.5f), 1e-3f);
+        for (int32_t kx : {2, 5, 7, -7})
+            for (int32_t ky : {-1, 0, 1})
+                EXPECT_NEAR(g[ky * MP_GAUSS_TABLE_STRIDE + kx], std::exp(-1.0f), 1e-3f)
+                    << kx << ", " << ky;
+        EXPECT_NE(outWide, RunKernel(kPlain, kW, kH, *narrow, src)) << "panorama " << panorama;
+    }
+}
+
+TEST_F(LocalContrast, TinyImages)
+{
+    // A single row of one or two pixels has no 3 x 3 detail: its flat mask
+    // stretches to zero and the source is kept. Taller tiny images are
+    // processed, the same for any thread count and in place.
     for (const char* name : {kPlain, kMasked})
         for (auto [w, h] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 3}, std::pair{4, 2}}) {
             const auto p = Controls(name == kMasked, 1.0f, 0.02f);
             const Image src = Noise(w, h);
             for (bool panorama : {false, true}) {
                 MP_SetPanoramaMode(panorama ? 1 : 0);
-                EXPECT_EQ(RunKernel(name, w, h, *p, src, 3).size(), src.size());
+                const Image one = RunKernel(name, w, h, *p, src, 1);
+                if (h == 1)
+                    EXPECT_EQ(one, src) << name << " " << w << "x" << h;
+                EXPECT_EQ(RunKernel(name, w, h, *p, src, 3), one) << name << " " << w << "x" << h;
+                EXPECT_EQ(RunKernel(name, w, h, *p, src, 3, true), one) << name << " in place";
             }
         }
 }

@@ -203,6 +203,40 @@ TEST(OpenCLDevice, WholeImageRunMatchesTheCPU)
     }
 }
 
+TEST(OpenCLDevice, SyntheticExposureMatchesTheCPUKernel)
+{
+    // The device computes the luminance power per pixel, the CPU kernel
+    // through a table indexed by trunc(65535 L).
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 37, h = 23;
+    auto src = MP_TestNoise(w, h, 4);
+    src[0] = src[1] = src[2] = 65535;  // white
+    src[3] = src[4] = src[5] = 0;      // black
+    for (float u : {0.0f, 0.4f, 0.5f, 0.8f, 1.0f}) {
+        MP_Params p = MP_TestParams();
+        p.p[0][0] = u;
+        MP_Params q = p;
+        std::vector<uint16_t> dev(src.size()), cpu(src.size());
+        g_testCPURuns = 0;
+        ASSERT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h,
+                                   const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp, &p,
+                                   -1, 0, 0),
+                  MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, 0) << "ran on the CPU";
+        ASSERT_EQ(MP_DispatchKernel("MP_calcPixelSyntheticExposePicture", w, h,
+                                    const_cast<uint16_t*>(src.data()), cpu.data(), kBpp, kBpp, &q,
+                                    -1, 0, 0),
+                  MP_SUCCESS);
+        EXPECT_LE(maxDiff(dev, cpu), 3) << u;
+        if (u == 0.0f)
+            EXPECT_EQ(dev[0], 57343) << "white at u = 0";
+        if (u == 1.0f)
+            EXPECT_EQ(dev[3], 32767) << "black lifted by 0.5 at u = 1";
+    }
+}
+
 TEST(OpenCLDevice, StripeRunMatchesTheCPUAndReportsProgressWithinItsSpan)
 {
     MP_REQUIRE_OPENCL(m);
