@@ -150,8 +150,17 @@ HostResult launchAndWait(const PlatformData* hostWindow, const char* jobPath) {
   if (code != kErrNone) {
     return code;
   }
-  platformWaitForProcess(processId, kWaitTickMilliseconds);
-  return kErrNone;
+  // A program killed by a signal counts as not run; an end that cannot be
+  // learnt is a failed wait.
+  switch (platformWaitForProcess(processId, kWaitTickMilliseconds)) {
+    case EProcessEnd::Exited:
+      return kErrNone;
+    case EProcessEnd::Abnormal:
+      return kErrCannotLaunch;
+    case EProcessEnd::Unknown:
+      break;
+  }
+  return kErrParam;
 }
 
 HostResult openProcessedFile() {

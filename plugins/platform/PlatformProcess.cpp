@@ -84,24 +84,38 @@ bool platformStartProcess(const std::string& program, const std::vector<std::str
   return true;
 }
 
-bool platformProcessEnded(int processId) {
-  int status = 0;
+namespace {
+
+// Reaps the child without waiting; 0 while it runs, else its id or -1.
+pid_t reapChild(int processId, int& status) {
   pid_t done;
   do {
     done = ::waitpid(processId, &status, WNOHANG);
   } while (done < 0 && errno == EINTR);
-  // An error (no such child) also counts as ended, so a wait never hangs on it.
-  return done != 0;
+  return done;
 }
 
-void platformWaitForProcess(int processId, int pollMilliseconds) {
+}  // namespace
+
+bool platformProcessEnded(int processId) {
+  int status = 0;
+  // An error (no such child) also counts as ended, so a wait never hangs on it.
+  return reapChild(processId, status) != 0;
+}
+
+EProcessEnd platformWaitForProcess(int processId, int pollMilliseconds) {
   const timespec tick{pollMilliseconds / 1000, (pollMilliseconds % 1000) * 1000000L};
   for (;;) {
     timespec rest = tick;
     while (::nanosleep(&rest, &rest) != 0 && errno == EINTR) {
     }
-    if (platformProcessEnded(processId)) {
-      return;
+    int status = 0;
+    const pid_t done = reapChild(processId, status);
+    if (done < 0) {
+      return EProcessEnd::Unknown;
+    }
+    if (done != 0) {
+      return WIFEXITED(status) ? EProcessEnd::Exited : EProcessEnd::Abnormal;
     }
   }
 }

@@ -15,5 +15,9 @@ bool platformStartProcess(const std::string& program, const std::vector<std::str
 // Asks without waiting whether the child has ended (it is reaped when it has).
 bool platformProcessEnded(int processId);
 
+// How a child ended: by exit (any code), by a signal, or unknown (its status
+// could not be had, e.g. someone else reaped it).
+enum class EProcessEnd { Exited, Abnormal, Unknown };
+
 // Polls the child every pollMilliseconds until it has ended.
-void platformWaitForProcess(int processId, int pollMilliseconds);
+EProcessEnd platformWaitForProcess(int processId, int pollMilliseconds);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -196,6 +197,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SFailureCase{"NoneWritten", "none", kErrOpen}, SFailureCase{"WrongWidth", "badheader", kErrRead},
                       SFailureCase{"HeaderEndedByCrLf", "crlf", kErrRead}),
     [](const ::testing::TestParamInfo<SFailureCase>& info) { return std::string(info.param.name); });
+
+// How the program ended decides before any file is looked at: a program
+// killed by a signal has not run (its processed image is not read), and an
+// end that cannot be learnt (the host reaps its children itself) is a failed
+// wait.
+struct SWaitCase {
+  const char* name;
+  const char* standInMode;
+  bool hostIgnoresChildren;
+  int16_t expectedResult;
+};
+
+class FilterWaitOutcomeTest : public FilterPluginTest, public ::testing::WithParamInterface<SWaitCase> {};
+
+TEST_P(FilterWaitOutcomeTest, DocumentIsKept) {
+  m_sandbox.setStandInMode(GetParam().standInMode);
+  struct sigaction previous {};
+  struct sigaction ignore {};
+  ignore.sa_handler = GetParam().hostIgnoresChildren ? SIG_IGN : SIG_DFL;
+  ::sigaction(SIGCHLD, &ignore, &previous);
+  const SHostImage image = makePatternImage(kHostRGB48Mode, 16, 3, 5, 2);
+  CFilterHost host(entry(), image);
+  const int16_t result = run(host);
+  ::sigaction(SIGCHLD, &previous, nullptr);
+  EXPECT_EQ(result, GetParam().expectedResult);
+  EXPECT_TRUE(host.image().bytes == image.bytes);
+  EXPECT_TRUE(fileExists(folder() + "/Unknown_Processed.ppm")) << "the program wrote its image";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramEnd, FilterWaitOutcomeTest,
+    ::testing::Values(SWaitCase{"KilledBySignal", "crash", false, kErrCannotLaunch},
+                      SWaitCase{"EndNotRetrievable", "invert", true, kErrParam}),
+    [](const ::testing::TestParamInfo<SWaitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilterPluginTest, ShortProcessedImageKeepsTheRowsBeforeTheGap) {
   m_sandbox.setStandInMode("short");

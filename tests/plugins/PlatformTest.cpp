@@ -111,7 +111,7 @@ TEST(PlatformTest, WaitPollsUntilTheChildHasEnded) {
   int id = -1;
   ASSERT_TRUE(platformStartProcess("/bin/sleep", {"0.25"}, id));
   const auto start = std::chrono::steady_clock::now();
-  platformWaitForProcess(id, 100);
+  EXPECT_EQ(platformWaitForProcess(id, 100), EProcessEnd::Exited);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(250));
   EXPECT_LT(waited, std::chrono::milliseconds(2000));

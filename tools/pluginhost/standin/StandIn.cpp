@@ -7,8 +7,10 @@
 //   crlf       write the header tokens ended by CR LF
 //   short      write the processed image without its last row
 //   slow       wait 250 ms, then invert
+//   crash      invert, then end by a signal
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +112,10 @@ void answerJob(const std::string& jobPath, const std::string& mode) {
     out << token << separator;
   }
   out << raster;
+  out.close();
+  if (mode == "crash") {
+    std::raise(SIGKILL);
+  }
 }
 
 void recordArguments(int argc, char** argv) {
