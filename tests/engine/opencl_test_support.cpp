@@ -10,6 +10,7 @@
 #include <random>
 
 int g_testCPURuns = 0;
+MP_Params g_testLastCPUParams;
 
 namespace {
 
@@ -168,6 +169,8 @@ int32_t MP_TestCPURunner(const char* name, int32_t width, int32_t height, uint16
                          float progressSpan)
 {
     ++g_testCPURuns;
+    if (params)
+        g_testLastCPUParams = *params;
     if (!source || !destination)
         return MP_ZEROPOINTER;
     const size_t samples = MP_PixelCount(width, height) * 3;

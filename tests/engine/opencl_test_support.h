@@ -34,6 +34,8 @@ int32_t MP_TestCPURunner(const char* name, int32_t width, int32_t height, uint16
                          MP_Params* params, int32_t progressHandle, float progressOffset,
                          float progressSpan);
 extern int g_testCPURuns;
+// The block the CPU runner was last given, as the scheduler filled it.
+extern MP_Params g_testLastCPUParams;
 
 // CPU reference of the device re-exposure (u0 = p[0][0], u1 = p[1][0]).
 void MP_TestReExposeCPU(const uint16_t* src, uint16_t* dst, size_t samples, const MP_Params* p);

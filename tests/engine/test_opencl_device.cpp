@@ -5,6 +5,7 @@
 
 #include "MP_Progress.h"
 #include "MP_Blend.h"
+#include "MP_Classify.h"
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_Geometry.h"
@@ -305,6 +306,101 @@ TEST(OpenCLDevice, KernelMissingFromTheProgramFallsBackToTheCPU)
         EXPECT_EQ(g_testCPURuns, 1);
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
         EXPECT_EQ(dst, expected);
+    }
+}
+
+TEST(OpenCLDevice, NeutralControlsSkipTheKernel)
+{
+    // Local contrast at a strength of 0.25 does nothing: the scheduler
+    // returns at once and leaves the destination as it was.
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 9, h = 7;
+    const auto src = MP_TestNoise(w, h, 8);
+    MP_Params p = MP_TestParams();
+    p.p[0][0] = 0.1f;
+    p.p[1][0] = 0.25f;
+    p.p[3][1] = 100.0f;
+    std::vector<uint16_t> dst(src.size(), 7);
+    g_testCPURuns = 0;
+    EXPECT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h, const_cast<uint16_t*>(src.data()),
+                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+              MP_SUCCESS);
+    EXPECT_EQ(g_testCPURuns, 0);
+    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
+    p.p[1][0] = 0.3f;  // any other strength runs
+    EXPECT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h, const_cast<uint16_t*>(src.data()),
+                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+              MP_SUCCESS);
+    EXPECT_EQ(g_testCPURuns, 1);
+}
+
+TEST(OpenCLDevice, CPUOnlyKernelIgnoresAForcedDeviceMode)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    const int w = 9, h = 40;
+    const auto src = MP_TestNoise(w, h, 9);
+    std::vector<uint16_t> expected(src.size());
+    MP_TestShiftCPU(w, h, src.data(), expected.data());
+    ASSERT_EQ(MP_KernelIsCPUOnly("MP_calcPixelMandelbrot"), 1);
+    for (EMPCalcMode forced : {MP_CALCMODE_OPENCL_CPU, MP_CALCMODE_OPENCL_GPU}) {
+        useDevice(1e9);
+        MP_UI_SetCalcForceMode(forced);
+        std::vector<uint16_t> dst(src.size(), 0);
+        MP_Params p = MP_TestParams();
+        g_testCPURuns = 0;
+        EXPECT_EQ(m->executeKernel("MP_calcPixelTestShiftCPUOnly", w, h,
+                                   const_cast<uint16_t*>(src.data()), dst.data(), kBpp, kBpp, &p,
+                                   -1, 0, 0),
+                  MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, 1) << forced;
+        EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
+        EXPECT_EQ(dst, expected) << forced;
+        p.p[0][0] = 0.5f;
+        g_testCPURuns = 0;
+        EXPECT_EQ(m->executeKernel("MP_calcPixelMandelbrot", w, h, const_cast<uint16_t*>(src.data()),
+                                   dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+                  MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, 1) << forced;
+        EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
+    }
+}
+
+TEST(OpenCLDevice, GeometryNeededCountsUpToTheLastUsedSet)
+{
+    // geometry_needed = 1 + the highest set whose first value is not 0,
+    // whatever the block held before; the kernel gets the block so filled.
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    struct Case {
+        std::vector<int> sets;  // sets whose first value is set
+        int32_t expected;
+    };
+    const Case cases[] = {{{}, 0}, {{0}, 1}, {{1, 3}, 4}, {{31}, 32}, {{2, 30}, 31}};
+    const int w = 9, h = 7;
+    const auto src = MP_TestNoise(w, h, 10);
+    for (const Case& c : cases) {
+        MP_Params p = MP_TestParams();
+        p.p[0][0] = 0.01f;
+        p.p[1][0] = 1.0f;
+        p.p[3][1] = 100.0f;
+        p.geometry_needed = 77;
+        for (int s = 0; s < 32; ++s)
+            p.p[4][8 * s + 1] = 0.5f;  // later values of every set do not count
+        for (int s : c.sets)
+            p.p[4][8 * s] = 1.0f;
+        std::vector<uint16_t> dst(src.size());
+        g_testCPURuns = 0;
+        ASSERT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h,
+                                   const_cast<uint16_t*>(src.data()), dst.data(), kBpp, kBpp, &p,
+                                   -1, 0, 0),
+                  MP_SUCCESS);
+        ASSERT_EQ(g_testCPURuns, 1);
+        EXPECT_EQ(g_testLastCPUParams.geometry_needed, c.expected) << c.expected;
     }
 }
 
