@@ -147,16 +147,48 @@ TEST_F(Morphology, ThreadCountsAndInPlaceAgree)
     }
 }
 
-TEST_F(Morphology, OutOfRangeControlsStayBounded)
+TEST_F(Morphology, OutOfRangeControlsRunAsTheirHeldValues)
 {
+    // "Qualität" is held to 1..10 steps for all three; Doppler's "Schärfe"
+    // to 0..1 (Erode and Dilate take any sharpness: it only scales their
+    // Gaussian exponent).
     const Image img = Noise(9, 9);
-    for (const char* name : {kErode, kDilate, kDoppler})
-        for (float v : {-5.0f, 50.0f}) {
-            auto p = Controls(v, v);
-            int32_t r = 99;
-            RunKernel(name, 9, 9, *p, img, 3, false, &r);
-            EXPECT_EQ(r, MP_SUCCESS) << name << " " << v;
-        }
+    struct Case {
+        const char* name;
+        float q, s, heldQ, heldS;
+    };
+    const Case cases[] = {
+        {kErode, -5.0f, 0.4f, 0.0f, 0.4f},   {kErode, 50.0f, 0.4f, 1.0f, 0.4f},
+        {kDilate, -5.0f, 0.4f, 0.0f, 0.4f},  {kDilate, 50.0f, 0.4f, 1.0f, 0.4f},
+        {kDoppler, -5.0f, -5.0f, 0.0f, 0.0f}, {kDoppler, 50.0f, 50.0f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        int32_t r = 99;
+        const Image out = RunKernel(c.name, 9, 9, *Controls(c.q, c.s), img, 3, false, &r);
+        EXPECT_EQ(r, MP_SUCCESS) << c.name << " " << c.q;
+        EXPECT_EQ(out, RunKernel(c.name, 9, 9, *Controls(c.heldQ, c.heldS), img)) << c.name << " " << c.q;
+    }
+}
+
+TEST_F(Morphology, DopplerTakesTheMeanOfTheUnlikeNeighbours)
+{
+    // Radius 1, "Schärfe" 0: a flat window. Rows clamp (one row: the same
+    // row three times), columns clamp. Every pixel becomes the mean of its
+    // window's unlike pixels weighted by their luminance difference:
+    // centre (10000 x 10000 + 20000 x 40000) / 30000 = 30000; each end sees
+    // only the centre. The pixel's own luminance, computed in float, may fall
+    // one unit below its plane value: then its six copies count with a
+    // difference of 1, which moves the mean by up to 4.
+    Image img(3 * 3);
+    const uint16_t values[3] = {10000, 20000, 40000};
+    for (int32_t x = 0; x < 3; ++x)
+        for (int32_t c = 0; c < 3; ++c)
+            At(img, 3, x, 0)[c] = values[x];
+    Image out = RunKernel(kDoppler, 3, 1, *Controls(0.0f, 0.0f), img);
+    const int32_t expected[3] = {20000, 30000, 20000};
+    for (int32_t x = 0; x < 3; ++x)
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(At(out, 3, x, 0)[c], expected[x], 4) << x;
 }
 
 }  // namespace
