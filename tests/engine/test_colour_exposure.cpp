@@ -41,12 +41,20 @@ TEST_F(ExposureKernels, ReExposeFollowsTheExponentAndKeepsTheEnds)
 
 TEST_F(ExposureKernels, ReExposeBeyondItsPositionsStaysInRange)
 {
-    const Image src = Noise(4, 2);
-    // u0 = 1.5 gives a = 0 and u0 = 2 a NaN: no finite exponent.
+    // u0 = 1.5 gives a = 0, an infinite exponent; u0 = 2 a NaN one. Either
+    // way only full white keeps its value (1 to any power is 1); every other
+    // value goes to 0.
+    Image src(5 * 3);
+    const uint16_t values[5] = {0, 1, 30000, 65534, 65535};
+    for (int32_t x = 0; x < 5; ++x)
+        for (int32_t c = 0; c < 3; ++c)
+            At(src, 5, x, 0)[c] = values[x];
     for (float u0 : {1.5f, 2.0f}) {
         int32_t r = 1;
-        RunKernel(kReExpose, 4, 2, *Positions(u0, 0.5f), src, 1, false, &r);
+        const Image out = RunKernel(kReExpose, 5, 1, *Positions(u0, 0.5f), src, 1, false, &r);
         EXPECT_EQ(r, MP_SUCCESS);
+        for (int32_t x = 0; x < 5; ++x)
+            EXPECT_EQ(Get(out, 5, x, 0, 1), x == 4 ? 65535 : 0) << u0 << " at " << values[x];
     }
 }
 
@@ -69,14 +77,22 @@ TEST_F(ExposureKernels, SyntheticExposureWorkedNumbers)
     EXPECT_LE(MaxDiff(RunKernel(kSynthetic, 6, 5, *Positions(0.5f, 0.0f), noise), noise), 1);
 }
 
-TEST_F(ExposureKernels, NegativeWeightsNeverReachTheInfiniteEntry)
+TEST_F(ExposureKernels, NegativeWeightsAreHeldToZero)
 {
+    // A weight of -1 counts as 0: the luminance is the 0.001 lift alone
+    // (table entry 65, finite), never a negative index into the infinite
+    // entry 0. u = 0.9: e = 1 / 2.6, offset 0.4.
     auto p = Positions(0.9f, 0.0f);
     p->lumr = -1.0f;
     p->lumg = 0.0f;
     p->lumb = 0.0f;
-    const Image out = RunKernel(kSynthetic, 2, 1, *p, Flat(2, 1, 60000, 100, 100));
-    EXPECT_EQ(out.size(), 6u);
+    const Image out = RunKernel(kSynthetic, 2, 1, *p, Flat(2, 1, 60000, 100, 0));
+    p->lumr = 0.0f;
+    EXPECT_EQ(out, RunKernel(kSynthetic, 2, 1, *p, Flat(2, 1, 60000, 100, 0)));
+    const double x = std::pow(65.0 / 65535.0, 1.0 / 2.6 - 1.0);
+    EXPECT_EQ(Get(out, 2, 1, 0, 0), 65535);
+    EXPECT_NEAR(Get(out, 2, 1, 0, 1), 65535.0 * (100.0 / 65535.0 * x + 0.4), 2.0);
+    EXPECT_NEAR(Get(out, 2, 1, 0, 2), 65535.0 * 0.4, 1.0);
 }
 
 }  // namespace

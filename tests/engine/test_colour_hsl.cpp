@@ -107,9 +107,11 @@ TEST_F(HslKernels, StrayControlsStayDefined)
     auto q = AdjustBlock(40.0f, -7.0f, 3.0f);
     q->p[3][0] = 1.0f;
     EXPECT_EQ(RunKernel(kAdjust, 5, 3, *p, src), RunKernel(kAdjust, 5, 3, *q, src));
-    // A hue shift beyond one turn leaves the pixel (sector outside 0..5).
-    const Image out = RunKernel(kHsl, 5, 3, *HslBlock(5.0f, 0.5f, 0.5f), src);
-    EXPECT_EQ(out.size(), src.size());
+    // A hue shift beyond one turn leaves every pixel as it was (sector
+    // outside 0..5; through float samples), whatever its saturation and
+    // value sliders say.
+    const Image out = RunKernel(kHsl, 5, 3, *HslBlock(5.0f, 0.9f, 0.2f), src);
+    EXPECT_EQ(out, RoundTripImage(src));
 }
 
 }  // namespace
