@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -404,39 +407,62 @@ TEST_F(DeNoiseBilateral, ZeroCurveAndGeometryKeepTheSource)
 }
 
 // Controls from a preset file outside their ranges, footprint widths that do
-// not fit the radius, a zero loop step and tiny images: every kernel runs,
-// stays inside its tables (run under the address sanitizer to see it).
+// not fit the radius, a zero loop step and tiny images: every kernel runs and
+// gives one picture for any thread count and in place; where a value is held
+// to its range, exactly the picture of the held value.
 TEST_F(DeNoiseBilateral, OutOfRangeControlsAndTinyImages)
 {
-    struct Case {
+    struct Values {
         float radius;
         float strength;
-        int16_t width;  // forced footprint half-width, 0 = the scheduler's
+        int16_t width;  // forced footprint half-width, kOwn = the scheduler's
         int32_t loopstep;
         float divisor;
         float method;
     };
+    struct Case {
+        const char* what;
+        Values hostile;
+        std::optional<Values> held;
+    };
+    constexpr int16_t kOwn = INT16_MIN;
     const Case cases[] = {
-        {40.0f, 0.5f, 0, 1, 11.375f, 0.0f},    // radius far above the slider
-        {-3.0f, 7.0f, 0, 1, 11.375f, 0.0f},    // negative radius, strength above 1
-        {0.2f, -2.0f, 30000, 0, 0.0f, 0.0f},   // widths past the tables, no step
-        {0.2f, 0.5f, -7, -5, -1.0f, 999.0f},   // negative widths and step, bad method
-        {NAN, NAN, 0, 1, 11.375f, 3.0f},
+        {"radius far above the slider", {40.0f, 0.5f, kOwn, 1, 11.375f, 0.0f}, {}},
+        {"negative radius, strength above 1", {-3.0f, 7.0f, kOwn, 1, 11.375f, 0.0f}, {}},
+        {"widths past the tables", {0.2f, 0.5f, 30000, 1, 11.375f, 0.0f},
+         Values{0.2f, 0.5f, 500, 1, 11.375f, 0.0f}},
+        {"negative widths", {0.2f, 0.5f, -7, 1, 11.375f, 0.0f},
+         Values{0.2f, 0.5f, 0, 1, 11.375f, 0.0f}},
+        {"no step", {0.2f, -2.0f, kOwn, 0, 0.0f, 0.0f}, {}},
+        {"negative step and divisor", {0.2f, 0.5f, kOwn, -5, -1.0f, 0.0f}, {}},
+        {"method past the blend table", {0.2f, 0.5f, kOwn, 1, 11.375f, 999.0f},
+         Values{0.2f, 0.5f, kOwn, 1, 11.375f, 0.0f}},
+        {"not a number", {NAN, NAN, kOwn, 1, 11.375f, NAN}, {}},
+    };
+    auto block = [](const Kernel& k, const Values& v) {
+        MP_Params p = Controls(k, 0.1f, 0.5f);
+        p.p[0][0] = v.radius;
+        p.p[1][0] = v.strength;
+        if (v.width != kOwn)
+            std::fill(p.lx, p.lx + 2 * MP_MAX_KERNEL_HEIGHT + 1, v.width);
+        p.loopstep = v.loopstep;
+        p.cpu_loopstep_mulitplier = v.divisor;
+        p.p[3][0] = v.method;
+        return p;
     };
     for (int32_t pano : {0, 1}) {
         MP_SetPanoramaMode(pano);
         for (const Case& c : cases)
             for (const Kernel& k : kAll)
                 for (auto [w, h] : {std::pair{1, 1}, {2, 1}, {1, 3}, {5, 4}, {17, 9}}) {
-                    MP_Params p = Controls(k, 0.1f, 0.5f);
-                    p.p[0][0] = c.radius;
-                    p.p[1][0] = c.strength;
-                    if (c.width != 0)
-                        std::fill(p.lx, p.lx + 2 * MP_MAX_KERNEL_HEIGHT + 1, c.width);
-                    p.loopstep = c.loopstep;
-                    p.cpu_loopstep_mulitplier = c.divisor;
-                    p.p[3][0] = c.method;
-                    RunKernel(k, w, h, p, NoisyRamp(w, h));  // succeeds, stays in bounds
+                    const MP_Params p = block(k, c.hostile);
+                    const Image src = NoisyRamp(w, h);
+                    const Image one = RunKernel(k, w, h, p, src);
+                    EXPECT_EQ(RunKernel(k, w, h, p, src, 3, true), one)
+                        << c.what << " " << k.name << " " << w << "x" << h;
+                    if (c.held)
+                        EXPECT_EQ(RunKernel(k, w, h, block(k, *c.held), src), one)
+                            << c.what << " " << k.name << " " << w << "x" << h;
                 }
     }
 }
