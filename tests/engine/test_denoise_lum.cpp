@@ -330,7 +330,12 @@ TEST(DeNoiseLum, OutOfRangeControlsStayInsideTheTables)
         wild->p[0][0] = 1000.0f;           // "Schärfe" far above 1
         wild->previewscalingfactor = 3.0f;  // counts as full size
         wild->lumr = wild->lumg = wild->lumb = 0.9f;  // luminance up to 2.7: indices held
-        Filter(k, 48, 40, *wild, src);
+        auto fullSize = DefaultParams(k);
+        *fullSize = *wild;
+        fullSize->previewscalingfactor = 1.0f;
+        const Image wildOut = Filter(k, 48, 40, *wild, src);
+        EXPECT_EQ(wildOut, Filter(k, 48, 40, *fullSize, src)) << k.name;
+        EXPECT_NE(wildOut, src) << k.name;
 
         auto nan = DefaultParams(k);
         nan->p[0][0] = std::numeric_limits<float>::quiet_NaN();
