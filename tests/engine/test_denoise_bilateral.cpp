@@ -598,3 +598,150 @@ TEST_F(DeNoiseBilateral, BandingMatchesAStraightforwardFootprintSum)
             }
         }
 }
+
+namespace {
+
+// Footprint sums of the 16-bit workers, rows and columns in the kernels'
+// order: weight W, weighted channels S[3], weighted |C - L| (or, for
+// unweighted footprints, plain sums: N samples, S_L, S_D).
+struct SSums {
+    float w = 0, s[3] = {0, 0, 0}, d = 0;
+    int64_t n = 0, sumL = 0, sumD = 0;
+};
+
+template <class Weight>
+SSums FootprintSums(const Image& src, const std::vector<int32_t>& plane, const MP_Params& p,
+                    int32_t w, int32_t h, int32_t x, int32_t y, int32_t k, int32_t n,
+                    Weight&& weight)
+{
+    SSums r;
+    const int32_t C = plane[size_t(y) * w + x];
+    for (int32_t dy = -k; dy <= k; dy += n) {
+        if (y + dy < 0 || y + dy > h - 1)
+            continue;
+        const int32_t l = p.lx[MP_MAX_KERNEL_HEIGHT + dy];
+        for (int32_t dx = -l; dx <= l; dx += n) {
+            if (x + dx < 0 || x + dx > w - 1)
+                continue;
+            const size_t i = size_t(y + dy) * w + size_t(x + dx);
+            const int32_t L = plane[i];
+            const float wt = weight(dx, dy, C, L);
+            r.w += wt;
+            for (int ch = 0; ch < 3; ++ch)
+                r.s[ch] += wt * float(src[3 * i + ch]);
+            r.d += wt * float(std::abs(C - L));
+            ++r.n;
+            r.sumL += L;
+            r.sumD += std::abs(C - L);
+        }
+    }
+    return r;
+}
+
+std::vector<int32_t> Plane(const Image& src)
+{
+    std::vector<int32_t> plane(src.size() / 3);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = (4096 * src[3 * i] + 8192 * src[3 * i + 1] + 4096 * src[3 * i + 2]) >> 14;
+    return plane;
+}
+
+float GaussWeight(int32_t k, int32_t dx, int32_t dy)
+{
+    const float factor = 65535.0f / float(2 * k * k);
+    const float q = factor * float(dx * dx + dy * dy);
+    return MP_GetExpTable()[q < 65535.0f ? int32_t(q) : 65535];
+}
+
+float Lum(const float (&c)[3]) { return kLum[0] * c[0] + kLum[1] * c[1] + kLum[2] * c[2]; }
+
+int32_t Px(const Image& img, int32_t w, int32_t x, int32_t y, int ch)
+{
+    return img[(size_t(y) * w + x) * 3 + ch];
+}
+
+}  // namespace
+
+// The colour-noise kernels' per-pixel formulas on a noisy ramp, against a
+// straightforward evaluation (16-bit workers: plain layer, no geometry).
+TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
+{
+    const int32_t w = 40, h = 14;
+    const Image src = NoisyRamp(w, h);
+    const std::vector<int32_t> plane = Plane(src);
+    const float s = 0.6f;
+
+    // Color: k = trunc(0.9 x 50 / 3) = 15 cut to 12, step 4.
+    {
+        const MP_Params p = Controls(kColour, 0.9f, s);
+        const Image out = RunKernel(kColour, w, h, p, src);
+        const int32_t k = 12, n = 4;
+        auto diff = [](int32_t d) {
+            const int32_t a = d >= 0 ? d : -d - 1;  // a negative d reads |d| - 1
+            return 1.0f / (float(a) / 65535.0f + 0.001f);
+        };
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n,
+                                              [&](int32_t dx, int32_t dy, int32_t C, int32_t L) {
+                                                  return GaussWeight(k, dx, dy) * diff(L - C);
+                                              });
+                const float C = float(plane[size_t(y) * w + x]);
+                const float a[3] = {r.s[0] / r.w, r.s[1] / r.w, r.s[2] / r.w};
+                const float ratio = C / (Lum(a) + 0.001f);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float c0 = float(src[(size_t(y) * w + x) * 3 + ch]);
+                    const float v = std::min(65535.0f, a[ch] * s * ratio + c0 * (1.0f - s));
+                    ASSERT_NEAR(Px(out, w, x, y, ch), int32_t(v), 1) << "Color " << x << "," << y;
+                }
+            }
+    }
+    // ColorClouds: k = trunc(0.03 x 500) = 15 cut to 14, step 2.
+    {
+        const MP_Params p = Controls(kClouds, 0.03f, s);
+        const Image out = RunKernel(kClouds, w, h, p, src);
+        const int32_t k = 14, n = 2;
+        const double e = double(0.05f + 1.95f * s);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n,
+                                              [&](int32_t dx, int32_t dy, int32_t C, int32_t L) {
+                                                  const float d = float(std::abs(C - L));
+                                                  return GaussWeight(k, dx, dy) *
+                                                         (1.0f / (d / 65535.0f + 0.010000001f));
+                                              });
+                const float m = r.d / r.w * 32.0f;
+                const float q = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
+                const float P = q * q;
+                float cm[3];
+                for (int ch = 0; ch < 3; ++ch)
+                    cm[ch] = float(src[(size_t(y) * w + x) * 3 + ch]) * P + r.s[ch] / r.w * (1.0f - P);
+                const float ratio = float(plane[size_t(y) * w + x]) / (Lum(cm) + 0.001f);
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_NEAR(Px(out, w, x, y, ch), int32_t(std::min(65535.0f, cm[ch] * ratio)), 1)
+                        << "ColorClouds " << x << "," << y;
+            }
+    }
+    // Flatten: k = trunc(0.1 x 50) = 5, step 1; every sample counts once.
+    {
+        const MP_Params p = Controls(kFlatten, 0.1f, s);
+        const Image out = RunKernel(kFlatten, w, h, p, src);
+        const int32_t k = 5, n = 1;
+        const double e = double(0.01f + 1.49f * s);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n,
+                                              [](int32_t, int32_t, int32_t, int32_t) { return 1.0f; });
+                const float dev = float(1.0 / 65535.0 / double(r.n));
+                const float m = float(r.sumD) * dev * 1048560.0f;
+                const float K = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
+                const float lum0 = float(plane[size_t(y) * w + x]) / 65535.0f;
+                const float q = K + (float(r.sumL) * dev) / (lum0 + 0.001f) * (1.0f - K);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float c0 = float(src[(size_t(y) * w + x) * 3 + ch]);
+                    ASSERT_NEAR(Px(out, w, x, y, ch), int32_t(std::min(65535.0f, c0 * q)), 1)
+                        << "Flatten " << x << "," << y;
+                }
+            }
+    }
+}
