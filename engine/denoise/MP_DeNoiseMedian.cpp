@@ -141,6 +141,11 @@ void MP_calcPixelDeNoiseMedian_Rows3(TaskFuncParams t) { MedianRows<false>(t); }
 void MP_calcPixelDeNoiseMedian_Rows4(TaskFuncParams t) { MedianRows<false>(t); }
 
 // Reference kernel, the entry: it follows the frame's order (MP_Frame.h).
+SMedianControls MP_ReadMedianControls(const MP_Params* params)
+{
+    return {MP_ControlIn(params->p[0][0], 0.0f, 1.0f)};
+}
+
 int32_t MP_calcPixelDeNoiseMedian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
@@ -172,7 +177,7 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t w, int32_t h, uint16_t* src, uint16_t*
     // 4. The controls and values the workers read once per task.
     c.radius = 1;
     c.destination = work ? work.get() : dst;
-    c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
+    c.strength = MP_ReadMedianControls(params).strength;
     c.pano = MP_GetPanoramaMode() != 0;
     c.unitCurve = MP_IsUnitTable(MP_GetGradationTable());
 

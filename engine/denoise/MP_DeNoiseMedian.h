@@ -5,6 +5,13 @@
 
 #include "MP_Core.h"
 
+// The median's controls, read once; the device version reads them through
+// MP_readMedianControls by the same names and holds.
+struct SMedianControls {
+    float strength;  // p[0][0], held to 0..1 (NaN: 0)
+};
+SMedianControls MP_ReadMedianControls(const MP_Params* params);
+
 // Table worker shared with other kernels: gradation table entries
 // [begin, end) from curve row 1 of t.params.
 void MP_calcPixelDeNoiseMedian_Lut(TaskFuncParams t);

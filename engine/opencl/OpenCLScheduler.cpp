@@ -6,6 +6,7 @@
 #include "opencl/OpenCLManager.h"
 
 #include "MP_Classify.h"
+#include "MP_Controls.h"
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_KernelRows.h"
@@ -61,6 +62,9 @@ bool OpenCLManager::hasDeviceImage() const { return m_deviceImageBytes > 0; }
 void OpenCLManager::fillEngineFields(const char* name, int32_t width, int32_t height,
                                      MP_Params* params)
 {
+    // The header holds of the CPU dispatcher, so that a device run reads the
+    // same luminance weights and preview scale.
+    MP_HoldHeaderValues(params);
     params->geometry_needed = 0;
     const int32_t g = MP_GetKernelGeometryRow(name);
     if (g >= 0 && g < MP_MAX_PARAMETER)

@@ -32,6 +32,19 @@ float4 MP_median9(float4* v)
     return v[4];
 }
 
+/* The median's controls as the CPU kernel reads them (MP_ReadMedianControls):
+ * the strength held to 0..1, NaN to 0. */
+struct MedianControls {
+    float strength;
+};
+
+struct MedianControls MP_readMedianControls(STRUCTTYPE struct Params* params)
+{
+    struct MedianControls c;
+    c.strength = fmin(fmax(params->p[0][0], 0.0f), 1.0f);
+    return c;
+}
+
 MP_KERNEL(DeNoiseMedian)
 {
     int x = get_global_id(0);
@@ -51,7 +64,7 @@ MP_KERNEL(DeNoiseMedian)
                                                ? MP_tex2D16intSeemless(x + dx, yy, w, h, source)
                                                : MP_tex2D16intClip(x + dx, yy, w, h, source);
         }
-        float s = params->p[0][0];
+        float s = MP_readMedianControls(params).strength;
         float4 f = s * MP_median9(v) + (1.0f - s) * color0;
         result = MP_denoiseCurveMix(color0, f, MP_lumUnit(color0, MP_lumWeights(params)), params);
         result = MP_denoiseFinalBlend(color0, result, op, 2, params);

@@ -9,6 +9,8 @@
 #include "MP_Geometry.h"
 #include "MP_State.h"
 #include "opencl_denoise_test_support.h"
+
+#include "MP_Classify.h"
 #include "opencl_test_support.h"
 
 #include <gtest/gtest.h>
@@ -431,6 +433,39 @@ TEST_F(DeNoiseDevice, MedianWrapsColumnsInPanoramaMode)
     q.p[0][0] = 1.0f;
     const Image clamped = RunDevice(m, k.name, w, h, src, q);
     EXPECT_NE(Compare(dev, clamped).max, 0);
+}
+
+// A strength from a preset outside 0..1 is held alike on both paths: above
+// 1 the device picture is that of strength 1; NaN gives that of strength 0,
+// the source itself. (A strength of 0 or below is neutral: the scheduler
+// skips the kernel.)
+TEST_F(DeNoiseDevice, MedianHoldsItsStrengthAsTheCPUDoes)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    const int w = kWidth, h = 6;
+    const Image src = NoisyRamp(w, h, 3000, 5);
+    const SDeviceKernel& k = Kernel("MP_calcPixelDeNoiseMedian");
+    MP_Params negative = Block(k, kFlatCurve);
+    negative.p[0][0] = -3.0f;
+    EXPECT_EQ(MP_KernelHasEffect(k.name, &negative), 0);
+    for (float value : {5.0f, INFINITY, NAN}) {
+        UseDevice(1e9);
+        MP_Params p = Block(k, kFlatCurve);
+        p.p[0][0] = value;
+        const Image dev = RunDevice(m, k.name, w, h, src, p);
+        if (value > 1.0f) {
+            MP_Params q = Block(k, kFlatCurve);
+            q.p[0][0] = 1.0f;
+            EXPECT_EQ(dev, RunDevice(m, k.name, w, h, src, q)) << value;
+        } else {
+            EXPECT_LE(Compare(dev, src).max, 1) << value;
+        }
+        bool built = false;
+        const Image cpu = RunCPU(m, k.name, w, h, src, p, &built);
+        if (built)
+            EXPECT_LE(Compare(dev, cpu).max, 1) << value;
+    }
 }
 
 // The chrominance filter treats the channels separately: on an image flat

@@ -238,6 +238,31 @@ TEST(OpenCLDevice, SyntheticExposureMatchesTheCPUKernel)
     }
 }
 
+TEST(OpenCLDevice, DeviceRunsReadTheHeldHeader)
+{
+    // A negative luminance weight counts as 0 on the device as on the CPU.
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 37, h = 5;
+    const auto src = MP_TestNoise(w, h, 6);
+    auto run = [&](float lumr) {
+        MP_Params p = MP_TestParams();
+        p.p[0][0] = 0.9f;
+        p.lumr = lumr;
+        std::vector<uint16_t> dev(src.size());
+        g_testCPURuns = 0;
+        EXPECT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h,
+                                   const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp, &p,
+                                   -1, 0, 0),
+                  MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, 0);
+        EXPECT_EQ(p.lumr, std::max(lumr, 0.0f));
+        return dev;
+    };
+    EXPECT_EQ(run(-1.0f), run(0.0f));
+}
+
 TEST(OpenCLDevice, StripeRunMatchesTheCPUAndReportsProgressWithinItsSpan)
 {
     MP_REQUIRE_OPENCL(m);
