@@ -549,56 +549,6 @@ TEST_F(DeNoiseBilateral, OutOfMemoryLeavesTheDestination)
 // pixel by pixel in the documented order: rows cut at the image, columns cut
 // at the edges, weight Gauss x reciprocal, mix by the power of the mean
 // distance. Covers the pixels summed in groups and those summed alone.
-TEST_F(DeNoiseBilateral, BandingMatchesAStraightforwardFootprintSum)
-{
-    const int32_t w = 64, h = 30;
-    const Image src = NoisyRamp(w, h);
-    const float s = 0.7f;
-    const MP_Params p = Controls(kBanding, 0.03f, s);  // k = 15 cut to 14, step 2
-    const Image out = RunKernel(kBanding, w, h, p, src);
-
-    const int32_t k = 14, n = 2;
-    const float factor = 65535.0f / float(2 * k * k);
-    const float* expTable = MP_GetExpTable();
-    std::vector<int32_t> plane(size_t(w) * h);
-    for (size_t i = 0; i < plane.size(); ++i)
-        plane[i] = (4096 * src[3 * i] + 8192 * src[3 * i + 1] + 4096 * src[3 * i + 2]) >> 14;
-    const float e = 0.05f + 1.45f * s;
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t C = plane[size_t(y) * w + x];
-            float sw = 0, sr = 0, sg = 0, sb = 0, sd = 0;
-            for (int32_t dy = -k; dy <= k; dy += n) {
-                if (y + dy < 0 || y + dy > h - 1)
-                    continue;
-                const int32_t l = p.lx[MP_MAX_KERNEL_HEIGHT + dy];
-                for (int32_t dx = -l; dx <= l; dx += n) {
-                    if (x + dx < 0 || x + dx > w - 1)
-                        continue;
-                    const size_t i = size_t(y + dy) * w + size_t(x + dx);
-                    const float q = factor * float(dx * dx + dy * dy);
-                    const float g = expTable[q < 65535.0f ? int32_t(q) : 65535];
-                    const int32_t d = std::abs(C - plane[i]);
-                    const float wt = g * (1.0f / (float(d) / 65535.0f + 0.010000001f));
-                    sw += wt;
-                    sr += wt * float(src[3 * i]);
-                    sg += wt * float(src[3 * i + 1]);
-                    sb += wt * float(src[3 * i + 2]);
-                    sd += wt * float(d);
-                }
-            }
-            const float m = sd / sw * 32.0f;
-            const float P = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0,
-                                           double(e)));
-            const float mean[3] = {sr / sw, sg / sw, sb / sw};
-            const size_t o = (size_t(y) * w + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                const float r = float(src[o + ch]) * P + mean[ch] * (1.0f - P);
-                ASSERT_EQ(out[o + ch], uint16_t(int32_t(r))) << x << "," << y << " ch " << ch;
-            }
-        }
-}
-
 namespace {
 
 // Footprint sums of the 16-bit workers, rows and columns in the kernels'
@@ -653,6 +603,16 @@ float GaussWeight(int32_t k, int32_t dx, int32_t dy)
     return MP_GetExpTable()[q < 65535.0f ? int32_t(q) : 65535];
 }
 
+// ColorClouds' and Banding's weight: Gaussian times the reciprocal of the
+// luminance difference (e = 0.01 in single precision).
+auto ReciprocalWeight(int32_t k)
+{
+    return [k](int32_t dx, int32_t dy, int32_t C, int32_t L) {
+        const float d = float(std::abs(C - L));
+        return GaussWeight(k, dx, dy) * (1.0f / (d / 65535.0f + 0.010000001f));
+    };
+}
+
 float Lum(const float (&c)[3]) { return kLum[0] * c[0] + kLum[1] * c[1] + kLum[2] * c[2]; }
 
 int32_t Px(const Image& img, int32_t w, int32_t x, int32_t y, int ch)
@@ -661,6 +621,31 @@ int32_t Px(const Image& img, int32_t w, int32_t x, int32_t y, int ch)
 }
 
 }  // namespace
+
+TEST_F(DeNoiseBilateral, BandingMatchesAStraightforwardFootprintSum)
+{
+    const int32_t w = 64, h = 30;
+    const Image src = NoisyRamp(w, h);
+    const float s = 0.7f;
+    const MP_Params p = Controls(kBanding, 0.03f, s);  // k = 15 cut to 14, step 2
+    const Image out = RunKernel(kBanding, w, h, p, src);
+
+    const int32_t k = 14, n = 2;
+    const std::vector<int32_t> plane = Plane(src);
+    const float e = 0.05f + 1.45f * s;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n, ReciprocalWeight(k));
+            const float m = r.d / r.w * 32.0f;
+            const float P = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0,
+                                           double(e)));
+            const size_t o = (size_t(y) * w + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float v = float(src[o + ch]) * P + r.s[ch] / r.w * (1.0f - P);
+                ASSERT_EQ(out[o + ch], uint16_t(int32_t(v))) << x << "," << y << " ch " << ch;
+            }
+        }
+}
 
 // The colour-noise kernels' per-pixel formulas on a noisy ramp, against a
 // straightforward evaluation (16-bit workers: plain layer, no geometry).
@@ -704,12 +689,7 @@ TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
         const double e = double(0.05f + 1.95f * s);
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
-                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n,
-                                              [&](int32_t dx, int32_t dy, int32_t C, int32_t L) {
-                                                  const float d = float(std::abs(C - L));
-                                                  return GaussWeight(k, dx, dy) *
-                                                         (1.0f / (d / 65535.0f + 0.010000001f));
-                                              });
+                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n, ReciprocalWeight(k));
                 const float m = r.d / r.w * 32.0f;
                 const float q = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
                 const float P = q * q;

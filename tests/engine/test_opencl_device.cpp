@@ -57,6 +57,14 @@ std::vector<uint16_t> runWhole(OpenCLManager* m, const char* name, int w, int h,
     return dst;
 }
 
+// Through the scheduler, as the application runs a kernel.
+int32_t schedule(OpenCLManager* m, const char* name, int w, int h, const std::vector<uint16_t>& src,
+                 std::vector<uint16_t>& dst, MP_Params& p)
+{
+    return m->executeKernel(name, w, h, const_cast<uint16_t*>(src.data()), dst.data(), kBpp, kBpp,
+                            &p, -1, 0, 0);
+}
+
 }  // namespace
 
 TEST(OpenCLDevice, ParameterBlockHasTheHostLayout)
@@ -221,9 +229,7 @@ TEST(OpenCLDevice, SyntheticExposureMatchesTheCPUKernel)
         MP_Params q = p;
         std::vector<uint16_t> dev(src.size()), cpu(src.size());
         g_testCPURuns = 0;
-        ASSERT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h,
-                                   const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp, &p,
-                                   -1, 0, 0),
+        ASSERT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p),
                   MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 0) << "ran on the CPU";
         ASSERT_EQ(MP_DispatchKernel("MP_calcPixelSyntheticExposePicture", w, h,
@@ -252,9 +258,7 @@ TEST(OpenCLDevice, DeviceRunsReadTheHeldHeader)
         p.lumr = lumr;
         std::vector<uint16_t> dev(src.size());
         g_testCPURuns = 0;
-        EXPECT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h,
-                                   const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp, &p,
-                                   -1, 0, 0),
+        EXPECT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p),
                   MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 0);
         EXPECT_EQ(p.lumr, std::max(lumr, 0.0f));
@@ -349,14 +353,12 @@ TEST(OpenCLDevice, NeutralControlsSkipTheKernel)
     p.p[3][1] = 100.0f;
     std::vector<uint16_t> dst(src.size(), 7);
     g_testCPURuns = 0;
-    EXPECT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h, const_cast<uint16_t*>(src.data()),
-                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
               MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 0);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
     p.p[1][0] = 0.3f;  // any other strength runs
-    EXPECT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h, const_cast<uint16_t*>(src.data()),
-                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
               MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 1);
 }
@@ -376,17 +378,14 @@ TEST(OpenCLDevice, CPUOnlyKernelIgnoresAForcedDeviceMode)
         std::vector<uint16_t> dst(src.size(), 0);
         MP_Params p = MP_TestParams();
         g_testCPURuns = 0;
-        EXPECT_EQ(m->executeKernel("MP_calcPixelTestShiftCPUOnly", w, h,
-                                   const_cast<uint16_t*>(src.data()), dst.data(), kBpp, kBpp, &p,
-                                   -1, 0, 0),
+        EXPECT_EQ(schedule(m, "MP_calcPixelTestShiftCPUOnly", w, h, src, dst, p),
                   MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 1) << forced;
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
         EXPECT_EQ(dst, expected) << forced;
         p.p[0][0] = 0.5f;
         g_testCPURuns = 0;
-        EXPECT_EQ(m->executeKernel("MP_calcPixelMandelbrot", w, h, const_cast<uint16_t*>(src.data()),
-                                   dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+        EXPECT_EQ(schedule(m, "MP_calcPixelMandelbrot", w, h, src, dst, p),
                   MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 1) << forced;
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
@@ -420,9 +419,7 @@ TEST(OpenCLDevice, GeometryNeededCountsUpToTheLastUsedSet)
             p.p[4][8 * s] = 1.0f;
         std::vector<uint16_t> dst(src.size());
         g_testCPURuns = 0;
-        ASSERT_EQ(m->executeKernel("MP_calcPixelLocalContrast", w, h,
-                                   const_cast<uint16_t*>(src.data()), dst.data(), kBpp, kBpp, &p,
-                                   -1, 0, 0),
+        ASSERT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
                   MP_SUCCESS);
         ASSERT_EQ(g_testCPURuns, 1);
         EXPECT_EQ(g_testLastCPUParams.geometry_needed, c.expected) << c.expected;
