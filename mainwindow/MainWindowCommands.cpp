@@ -9,7 +9,7 @@
 #include "model/CExposureSeries.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "pending/HDRBenchmarkWindow.h"
-#include "pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 
 #include <QAction>
 

@@ -27,7 +27,7 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
-#include "pending/HDRStatisticWindow.h"
+#include "batch/statistic/HDRStatisticWindow.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "MainWindowTimelineHost.h"
 #include "views/CCropWindow.h"
@@ -152,7 +152,7 @@ void HDRMainWindow::createToolWindows(CStepTimer& timer)
     m_pSRCompareWindow = named(new CSRCompareWindow(this), "super_resolution_compare_window");
     m_pTextureSelector = named(new CTextureSelector(this), "texture_selector_window");
     timer.step(" ms - createTextureSelector");
-    m_pStatisticWindow = named(new HDRStatisticWindow(this), "statistic_window");
+    m_pStatisticWindow = named(new HDRStatisticWindow(this, m_pHDRStatistic.get()), "statistic_window");
     timer.step(" ms - createStatisticWindow");
     m_pBenchmarkWindow = named(new HDRBenchmarkWindow(this), "benchmark_window");
     timer.step(" ms - createBenchmarkWindow");
