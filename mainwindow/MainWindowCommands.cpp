@@ -8,7 +8,7 @@
 #include "commands/SettingsCommand.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "pending/HDRBenchmarkWindow.h"
+#include "batch/benchmark/HDRBenchmarkWindow.h"
 #include "batch/statistic/HDRStatistic.h"
 
 #include <QAction>
