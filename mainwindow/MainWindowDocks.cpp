@@ -16,7 +16,6 @@
 #include "pending/CSequencePlayer.h"
 #include "pending/CStencilPainter.h"
 #include "pending/HDRAlgorithmBrowser.h"
-#include "pending/HDRBatchWindow.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "MainWindowOperatorDockHost.h"
@@ -26,7 +25,9 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
+#include "MainWindowBatchHost.h"
 #include "batch/benchmark/HDRBenchmarkWindow.h"
+#include "batch/browser/HDRBatchWindow.h"
 #include "batch/statistic/HDRStatisticWindow.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "MainWindowTimelineHost.h"
@@ -159,7 +160,8 @@ void HDRMainWindow::createToolWindows(CStepTimer& timer)
     m_pCropWindow = named(new CCropWindow(this, 0), "crop_window");
     m_pCropWindowSeries = named(new CCropWindow(this, 1), "crop_window_es");
     timer.step(" ms - createCropWindow");
-    m_pBatchWindow = named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    m_pBatchWindow = named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                              new CMainWindowBatchHost(this)), "batch_window");
     timer.step(" ms - createBatchWindow");
     m_pPresetCombineWindow = named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
     timer.step(" ms - createPresetCombineWindow");
