@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -178,6 +179,10 @@ void HDRBatchWindow::buildSeriesGroup(QVBoxLayout* column)
     m_pSeriesLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pSeriesLayout->setDirection(QBoxLayout::BottomToTop);
     m_pSeriesScrollArea->setWidget(m_pSeriesContainer);
+    m_pLayoutTimer = new QTimer(this);
+    m_pLayoutTimer->setSingleShot(true);
+    m_pLayoutTimer->setInterval(100);
+    connect(m_pLayoutTimer, &QTimer::timeout, this, &HDRBatchWindow::flushPendingSeries);
 }
 
 HDRBatchWindow::~HDRBatchWindow()

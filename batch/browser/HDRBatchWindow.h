@@ -30,6 +30,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace GUI {
@@ -118,6 +119,7 @@ private:
     void loadThreadFinished(HDRBatchLoadThread* thread, quint64 generation);
     void takeLoadedImage(HDRBatchLoadThread* thread);
     void setStatus(const QString& text);
+    void flushPendingSeries();
     void updateSeriesTitle(int count);
 
     IBatchWindowHost* m_pHost = nullptr;
@@ -147,4 +149,11 @@ private:
     quint64 m_uScanGeneration = 0;
     quint64 m_uLoadGeneration = 0;
     bool m_bScanning = false;
+
+    // New series wait here for at most 100 ms before they enter the layout
+    // together: every insertion at the top moves all series below it, so
+    // one relayout per batch instead of one per image keeps the GUI fluid
+    // on folders of thousands of images.
+    QVector<HDRBatchExposureWidget*> m_PendingSeries;
+    QTimer* m_pLayoutTimer = nullptr;
 };

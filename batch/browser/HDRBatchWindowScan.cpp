@@ -174,6 +174,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
         --m_iRunningLoadThreads;
     }
     if (m_iRunningLoadThreads == 0 && !startNextLoadThreads()) {
+        flushPendingSeries();
         m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
         m_bLoading = false;
         for (HDRBatchExposureWidget* widget : m_SeriesWidgets)
@@ -205,20 +206,36 @@ void HDRBatchWindow::takeLoadedImage(HDRBatchLoadThread* thread)
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure)
 {
     auto* widget = new HDRBatchExposureWidget(m_iBrowserMode, m_pHost);
-    m_pSeriesLayout->addWidget(widget);
+    widget->setParent(m_pSeriesContainer);
+    widget->hide();
+    m_PendingSeries.append(widget);
+    if (!m_pLayoutTimer->isActive())
+        m_pLayoutTimer->start();
     m_SeriesWidgets.append(widget);
     if (!widget->addExposure(exposure))
         delete exposure;
-    m_pSeriesContainer->adjustSize();
-    updateSeriesTitle(visibleSeriesCount() + (widget->isVisible() ? 0 : 1));
+    // Every series of the browser is shown: the list's length is the count.
+    updateSeriesTitle(int(m_SeriesWidgets.size()));
     connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this,
             &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     hideHoverPreview();
     return widget;
 }
 
+void HDRBatchWindow::flushPendingSeries()
+{
+    m_pLayoutTimer->stop();
+    for (HDRBatchExposureWidget* widget : m_PendingSeries) {
+        m_pSeriesLayout->addWidget(widget);
+        widget->show();
+    }
+    m_PendingSeries.clear();
+}
+
 void HDRBatchWindow::clearSeries()
 {
+    m_pLayoutTimer->stop();
+    m_PendingSeries.clear();
     for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i) {
         m_pSeriesLayout->removeWidget(m_SeriesWidgets[i]);
         delete m_SeriesWidgets[i];
