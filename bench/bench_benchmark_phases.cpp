@@ -78,13 +78,7 @@ void BM_BenchmarkPhase(benchmark::State& state)
             state.ResumeTiming();
             const double start = MP_GetPerfCounter();
             MP_Params p;
-            std::memset(&p, 0, sizeof(p));
-            MP_GetLumWeights(&p.lumr, &p.lumg, &p.lumb);
-            p.lummin = 0.1f;
-            p.lummax = 0.9f;
-            p.previewscalingfactor = 1.0f;
-            p.kernel_exponent = MP_GetKernelExponent();
-            p.loopstep = MP_GetLoopstep();
+            Benchmark::initFrameParams(&p);
             for (const Benchmark::SKernelStep& step : Benchmark::phaseKernels(Benchmark::phaseAt(e))) {
                 step.fill(&p, e);
                 manager->executeKernel(step.name, kSide, kSide, work.data(), work.data(), 6, 6, &p, -1, 0.0f, 0.0f);

@@ -1,6 +1,7 @@
 #include "BenchmarkScript.h"
 
 #include "engine/MP_Core.h"
+#include "engine/MP_State.h"
 
 #include <QCoreApplication>
 
@@ -143,6 +144,17 @@ int reportPhaseAt(double e)
 const std::vector<SKernelStep>& phaseKernels(int phase)
 {
     return kScript[size_t(std::clamp(phase, 0, kDemonstration))];
+}
+
+void initFrameParams(MP_Params* p)
+{
+    std::memset(p, 0, sizeof(MP_Params));
+    MP_GetLumWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->lummin = 0.1f;
+    p->lummax = 0.9f;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = MP_GetKernelExponent();
+    p->loopstep = MP_GetLoopstep();
 }
 
 float shiftTarget(int phase, double e, float currentTarget)

@@ -33,6 +33,9 @@ struct SKernelStep
     void (*fill)(MP_Params* params, double e);
 };
 const std::vector<SKernelStep>& phaseKernels(int phase);
+// A frame's parameter block before its kernels: zeroed, the engine's
+// luminance weights, loop step and kernel exponent, range 0.1..0.9.
+void initFrameParams(MP_Params* params);
 
 // The column the view moves towards during a phase (the demonstration's
 // target is also where the view is put at once).

@@ -197,13 +197,7 @@ float HDRBenchmarkWindow::runPhaseKernels(int phase, double e)
 {
     const double frameStart = GUI::nowMs();
     MP_Params params;
-    std::memset(&params, 0, sizeof(params));
-    MP_GetLumWeights(&params.lumr, &params.lumg, &params.lumb);
-    params.lummin = 0.1f;
-    params.lummax = 0.9f;
-    params.previewscalingfactor = 1.0f;
-    params.kernel_exponent = MP_GetKernelExponent();
-    params.loopstep = MP_GetLoopstep();
+    Benchmark::initFrameParams(&params);
     OpenCLManager* manager = getOpenCLManager();
     for (const Benchmark::SKernelStep& step : Benchmark::phaseKernels(phase)) {
         step.fill(&params, e);
