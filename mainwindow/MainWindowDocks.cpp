@@ -13,7 +13,7 @@
 #include "views/CCompareDockWidget.h"
 #include "raw/CRawModule.h"
 #include "pending/CSRCompareWindow.h"
-#include "pending/CSequencePlayer.h"
+#include "views/tools/CSequencePlayer.h"
 #include "pending/CStencilPainter.h"
 #include "pending/HDRAlgorithmBrowser.h"
 #include "views/HDRExposureDockWidget.h"

@@ -5,7 +5,7 @@
 #include "app/windows/HDRAboutWindow.h"
 #include "app/windows/HDRShortcutWindow.h"
 #include "views/CCompareDockWidget.h"
-#include "pending/CSequencePlayer.h"
+#include "views/tools/CSequencePlayer.h"
 #include "views/HDRPanoramaView.h"
 #include "postprocessing/presets/HDRPresetCombineWindow.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
