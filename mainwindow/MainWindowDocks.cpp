@@ -12,7 +12,7 @@
 #include "app/windows/HDRWelcomeWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "raw/CRawModule.h"
-#include "pending/CSRCompareWindow.h"
+#include "views/tools/CSRCompareWindow.h"
 #include "views/tools/CSequencePlayer.h"
 #include "pending/CStencilPainter.h"
 #include "pending/HDRAlgorithmBrowser.h"
