@@ -15,7 +15,7 @@
 #include "views/tools/CSRCompareWindow.h"
 #include "views/tools/CSequencePlayer.h"
 #include "pending/CStencilPainter.h"
-#include "pending/HDRAlgorithmBrowser.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "MainWindowOperatorDockHost.h"
