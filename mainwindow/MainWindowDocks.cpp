@@ -14,7 +14,7 @@
 #include "raw/CRawModule.h"
 #include "views/tools/CSRCompareWindow.h"
 #include "views/tools/CSequencePlayer.h"
-#include "pending/CStencilPainter.h"
+#include "views/tools/CStencilPainter.h"
 #include "views/tools/HDRAlgorithmBrowser.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
@@ -131,6 +131,7 @@ void HDRMainWindow::createWindows(CStepTimer& timer)
     m_pGeometryPainter = named(new CGeometryPainter(this), "geometry_painter_window");
     timer.step(" ms - createGeometyPainterWindow");
     m_pStencilPainter = named(new CStencilPainter(this), "stencil_painter_window");
+    m_pStencilPainter->setSafetyPrompts([this] { return safetyPromptsEnabled(); });
     timer.step(" ms - createStencilPainterWindow");
     m_pSequencePlayer = named(new CSequencePlayer(this), "sequence_player_window");
     timer.step(" ms - createSequencePlayerWindow");
