@@ -10,6 +10,8 @@
 #include "engine/analysis/align/MP_StencilMatch.h"
 #include "engine/analysis/views/MP_Overlays.h"
 
+#include "bench_qt_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -110,13 +112,4 @@ BENCHMARK(BM_SequencePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddStencilUnit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_BareFindBestMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }
