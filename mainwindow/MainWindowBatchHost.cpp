@@ -8,6 +8,7 @@
 #include "GUI/MainWindowLink.h"
 #include "GUI/StyleSheet.h"
 #include "model/CExposureSeries.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -51,20 +52,29 @@ void CMainWindowBatchHost::writeLastSaveSetting(const QString& key, const QStrin
 
 QString CMainWindowBatchHost::seriesPath() const
 {
-    notBuiltYet("options window (default folders)");
-    return QString();
+    return g_pOptionsWindow ? g_pOptionsWindow->seriesPath() : QString();
 }
 
-QString CMainWindowBatchHost::singlePath() const { return QString(); }
+QString CMainWindowBatchHost::singlePath() const
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->singlePath() : QString();
+}
 
 bool CMainWindowBatchHost::browserStartsInLastFolder() const
 {
-    notBuiltYet("options window (browser start folder)");
-    return false;
+    return g_pOptionsWindow && g_pOptionsWindow->batchAutoLoadLastFolder();
 }
 
-bool CMainWindowBatchHost::browserIncludesSubfolders() const { return false; }
-bool CMainWindowBatchHost::autoRotate() const { return false; }
+bool CMainWindowBatchHost::browserIncludesSubfolders() const
+{
+    return g_pOptionsWindow && g_pOptionsWindow->batchIncludeSubfolders();
+}
+
+bool CMainWindowBatchHost::autoRotate() const
+{
+    notBuiltYet("import option for automatic rotation");
+    return false;
+}
 
 FIBITMAP* CMainWindowBatchHost::applyExifOrientation(FIBITMAP* bitmap, bool autoRotate) const
 {

@@ -1,8 +1,8 @@
-// The image browser's view of the main window: style, last folder, EXIF
-// rotation, textures and info dock. The options window, the post-processing,
-// HDR operator and presets docks are not part of the build yet: their answers
-// are neutral (empty folders, switches off, no presets) and each use is
-// logged once.
+// The image browser's view of the main window: style, last folder, the
+// options window's browser settings, EXIF rotation, textures and info dock.
+// The post-processing, HDR operator and presets docks' parts the previews use
+// are not connected yet: their answers are neutral (no presets, no noise
+// values) and each use is logged once.
 #pragma once
 
 #include "batch/browser/IBatchWindowHost.h"
