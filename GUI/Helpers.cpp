@@ -38,6 +38,21 @@ float logBase(float base, float value)
     return 0.0f;
 }
 
+float normalizedRangePosition(float min, float max, float value)
+{
+    if (max <= min)
+        return 0.0f;
+    return std::clamp((value - min) / (max - min), 0.0f, 1.0f);
+}
+
+QPointF mapToImage(const QPointF& relative, const QSizeF& contents, const QRectF& displayed)
+{
+    if (contents.isEmpty() || displayed.width() <= 0.0 || displayed.height() <= 0.0)
+        return QPointF(-1.0, -1.0);
+    return QPointF((relative.x() * contents.width() - displayed.x()) / displayed.width(),
+                   (relative.y() * contents.height() - displayed.y()) / displayed.height());
+}
+
 int clampInt(int value, int lo, int hi)
 {
     if (hi < lo)

@@ -32,6 +32,13 @@ int clampInt(int value, int lo, int hi);
 float clampFloat(float value, float lo, float hi);
 // (value - minimum) / (maximum - minimum) held to 0..1; 0 for an empty range.
 float normalizedIntValue(int minimum, int maximum, int value);
+// (value - min) / (max - min) held to [0, 1]; 0 when max <= min.
+float normalizedRangePosition(float min, float max, float value);
+// A label position as a normalised image position: relative (0..1 of the
+// contents) scaled to the contents size, minus the displayed image
+// rectangle's origin, divided by its size; (-1, -1) when the contents or the
+// displayed size is empty.
+QPointF mapToImage(const QPointF& relative, const QSizeF& contents, const QRectF& displayed);
 int lerpIntClamped(int a, int b, float t);
 int lerpIntPingPong(int a, int b, float t);
 QColor blendColorsPingPong(const QColor& a, const QColor& b, float t);

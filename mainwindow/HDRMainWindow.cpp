@@ -21,7 +21,7 @@
 #include "engine/opencl/OpenCLManager.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
-#include "pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/ViewsResources.h"
 

@@ -117,6 +117,8 @@ public:
     bool InterpretReceivedMessage(const QString& text, bool atStart);
     // Loads the texture files of the groups into the engine's slots.
     void loadTextures(const STextureGroups& groups);
+    // Frees every engine texture and clears their loaded flags.
+    void freeAllTextures();
 
     // The installed add-ons, read at start (n outside 0..127: false or
     // empty), the texture groups those in use ask for, and the import of a

@@ -8,8 +8,8 @@
 #include "commands/SettingsCommand.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "pending/HDRBenchmarkWindow.h"
-#include "pending/HDRStatistic.h"
+#include "batch/benchmark/HDRBenchmarkWindow.h"
+#include "batch/statistic/HDRStatistic.h"
 
 #include <QAction>
 

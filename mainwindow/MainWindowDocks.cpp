@@ -12,12 +12,10 @@
 #include "app/windows/HDRWelcomeWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "raw/CRawModule.h"
-#include "pending/CSRCompareWindow.h"
-#include "pending/CSequencePlayer.h"
-#include "pending/CStencilPainter.h"
-#include "pending/HDRAlgorithmBrowser.h"
-#include "pending/HDRBatchWindow.h"
-#include "pending/HDRBenchmarkWindow.h"
+#include "views/tools/CSRCompareWindow.h"
+#include "views/tools/CSequencePlayer.h"
+#include "views/tools/CStencilPainter.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "MainWindowOperatorDockHost.h"
@@ -27,7 +25,10 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
-#include "pending/HDRStatisticWindow.h"
+#include "MainWindowBatchHost.h"
+#include "batch/benchmark/HDRBenchmarkWindow.h"
+#include "batch/browser/HDRBatchWindow.h"
+#include "batch/statistic/HDRStatisticWindow.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "MainWindowTimelineHost.h"
 #include "views/CCropWindow.h"
@@ -130,6 +131,7 @@ void HDRMainWindow::createWindows(CStepTimer& timer)
     m_pGeometryPainter = named(new CGeometryPainter(this), "geometry_painter_window");
     timer.step(" ms - createGeometyPainterWindow");
     m_pStencilPainter = named(new CStencilPainter(this), "stencil_painter_window");
+    m_pStencilPainter->setSafetyPrompts([this] { return safetyPromptsEnabled(); });
     timer.step(" ms - createStencilPainterWindow");
     m_pSequencePlayer = named(new CSequencePlayer(this), "sequence_player_window");
     timer.step(" ms - createSequencePlayerWindow");
@@ -152,14 +154,15 @@ void HDRMainWindow::createToolWindows(CStepTimer& timer)
     m_pSRCompareWindow = named(new CSRCompareWindow(this), "super_resolution_compare_window");
     m_pTextureSelector = named(new CTextureSelector(this), "texture_selector_window");
     timer.step(" ms - createTextureSelector");
-    m_pStatisticWindow = named(new HDRStatisticWindow(this), "statistic_window");
+    m_pStatisticWindow = named(new HDRStatisticWindow(this, m_pHDRStatistic.get()), "statistic_window");
     timer.step(" ms - createStatisticWindow");
     m_pBenchmarkWindow = named(new HDRBenchmarkWindow(this), "benchmark_window");
     timer.step(" ms - createBenchmarkWindow");
     m_pCropWindow = named(new CCropWindow(this, 0), "crop_window");
     m_pCropWindowSeries = named(new CCropWindow(this, 1), "crop_window_es");
     timer.step(" ms - createCropWindow");
-    m_pBatchWindow = named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    m_pBatchWindow = named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                              new CMainWindowBatchHost(this)), "batch_window");
     timer.step(" ms - createBatchWindow");
     m_pPresetCombineWindow = named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
     timer.step(" ms - createPresetCombineWindow");

@@ -8,7 +8,7 @@
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
-#include "pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRHistogramDockWidget.h"

@@ -1,7 +1,7 @@
 #include "MainWindowOperatorDockHost.h"
 
 #include "HDRMainWindow.h"
-#include "pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 
 #include "GUI/StyleSheet.h"

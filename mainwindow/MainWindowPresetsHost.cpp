@@ -11,7 +11,7 @@
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
-#include "pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "views/ViewsHost.h"
 

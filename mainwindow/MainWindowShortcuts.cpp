@@ -6,7 +6,7 @@
 #include "GUI/ShortcutSettings.h"
 #include "app/windows/HDRShortcutWindow.h"
 #include "raw/CRawModule.h"
-#include "pending/HDRAlgorithmBrowser.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "views/CCropWindow.h"
 #include "views/CGeometryPainter.h"

@@ -49,6 +49,7 @@ CExposureSeries::~CExposureSeries()
 }
 
 CExposureSeries* CExposureSeries::current() { return g_current; }
+void CExposureSeries::setCurrent(CExposureSeries* series) { g_current = series; }
 
 bool CExposureSeries::AddExposure(SExp exp)
 {

@@ -35,6 +35,9 @@ public:
 
     // The series made last and not yet destroyed, or null.
     static CExposureSeries* current();
+    // Makes another series (or none) the current one again; a series made
+    // only for display (the image browser's) hands the place back with it.
+    static void setCurrent(CExposureSeries* series);
 
     bool AddExposure(SExp exp);
     void AddBatchExposure(CExposureBatch* exposure);

@@ -8,7 +8,7 @@
 #include "GUI/RunOnWorker.h"
 #include "app/ProgramInfo.h"
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "mainwindow/pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "views/ViewsHost.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // and the window's host leaves with the window.
 #include "MainWindowFixture.h"
 
-#include "mainwindow/pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/operators/OperatorDockHost.h"
 

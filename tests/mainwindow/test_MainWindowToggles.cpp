@@ -5,7 +5,7 @@
 #include "GUI/GuiTestEnvironment.h"
 #include "app/ProgramInfo.h"
 #include "postprocessing/options/HDROptionsWindow.h"
-#include "mainwindow/pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"
 #include "mainwindow/documents/ProjectPaths.h"
 #include "views/HDRExifDockwidget.h"

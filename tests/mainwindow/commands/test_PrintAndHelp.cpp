@@ -4,7 +4,7 @@
 
 #include "../MainWindowFixture.h"
 #include "app/UrlOpener.h"
-#include "mainwindow/pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 
 #include <QApplication>
 #include <QFile>

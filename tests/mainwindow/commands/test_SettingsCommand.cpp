@@ -3,7 +3,7 @@
 #include "mainwindow/commands/SettingsCommand.h"
 
 #include "../MainWindowFixture.h"
-#include "mainwindow/pending/HDRStatistic.h"
+#include "batch/statistic/HDRStatistic.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,0 +1,68 @@
+#include "BatchThreads.h"
+
+#include "BrowserGeometry.h"
+#include "IBatchWindowHost.h"
+
+#include <QFile>
+
+#include <iostream>
+
+FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate)
+{
+    // The file system's encoding keeps names outside ASCII readable.
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    if (fif == FIF_UNKNOWN)
+        fif = FreeImage_GetFIFFromFilename(name.constData());
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
+        return nullptr;
+    const int flags = (fif == FIF_JPEG || fif == FIF_RAW) ? 1 : 0;  // JPEG_FAST, RAW_PREVIEW
+    FIBITMAP* bitmap = FreeImage_Load(fif, name.constData(), flags);
+    if (host)
+        bitmap = host->applyExifOrientation(bitmap, autoRotate);
+    if (!bitmap)
+        return nullptr;
+    const int width = int(FreeImage_GetWidth(bitmap));
+    const int height = int(FreeImage_GetHeight(bitmap));
+    const QSize reduced = Browser::reducedSize(width, height);
+    if (reduced != QSize(width, height)) {
+        std::cout << reduced.width() << " - " << reduced.height() << std::endl;
+        FIBITMAP* scaled = FreeImage_Rescale(bitmap, reduced.width(), reduced.height(), FILTER_BICUBIC);
+        if (scaled) {
+            FreeImage_CloneMetadata(scaled, bitmap);
+            FreeImage_Unload(bitmap);
+            bitmap = scaled;
+        }
+    }
+    return bitmap;
+}
+
+HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, quint64 generation, const IBatchWindowHost* host,
+                                       bool autoRotate)
+    : m_Path(path)
+    , m_uGeneration(generation)
+    , m_pHost(host)
+    , m_bAutoRotate(autoRotate)
+{
+}
+
+HDRBatchLoadThread::~HDRBatchLoadThread()
+{
+    wait();
+    releaseBitmap();
+}
+
+void HDRBatchLoadThread::releaseBitmap()
+{
+    if (m_pBitmap)
+        FreeImage_Unload(m_pBitmap);
+    m_pBitmap = nullptr;
+}
+
+void HDRBatchLoadThread::run() { m_pBitmap = loadBrowserBitmap(m_Path, m_pHost, m_bAutoRotate); }
+
+void HDRBatchPreviewsThread::run()
+{
+    for (unsigned i = 0; i < m_iSeriesCount && !m_bStop.load(); ++i)
+        emit calculatePreview(i);
+}

@@ -1,0 +1,266 @@
+// Choosing and listing the source folder, turning loaded images into series,
+// the series list and the hand-over of a series to the main window.
+#include "HDRBatchWindow.h"
+
+#include "BatchGlobals.h"
+#include "BatchThreads.h"
+#include "BrowserGeometry.h"
+#include "HDRBatchExposureWidget.h"
+#include "IBatchWindowHost.h"
+
+#include "GUI/Controls.h"
+#include "model/CExposureBatch.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFutureWatcher>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <iostream>
+
+void HDRBatchWindow::selectSource()
+{
+    QString start = m_pSourcePathLineEdit->text();
+    const QString seriesFolder = m_pHost ? m_pHost->seriesPath() : QString();
+    if (start.isEmpty()) {
+        start = m_pHost ? m_pHost->readLastSaveSetting(QStringLiteral("lastDialogPath")) : QString();
+        if (!seriesFolder.isEmpty())
+            start = seriesFolder;
+    }
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Quellpfad auswählen"), start,
+                                                             QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    if (seriesFolder.isEmpty() && m_pHost)
+        m_pHost->writeLastSaveSetting(QStringLiteral("lastDialogPath"), chosen);
+    // Through the empty text, so that the folder shown already is listed again.
+    m_pSourcePathLineEdit->setText(QString());
+    m_pSourcePathLineEdit->setText(chosen);
+}
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    const QString text = m_pSourcePathLineEdit->text();
+    const QDir folder(text);
+    if (text.isEmpty() || folder.isRelative() || !folder.exists()) {
+        cancelScan();
+        stopLoadThreads();
+        stopPreviews();
+        m_SourcePath.clear();
+        clearSeries();
+        setStatus(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    if (text != m_SourcePath) {
+        m_SourcePath = text;
+        scanSourceFolder();
+    }
+}
+
+void HDRBatchWindow::filterTextChanged()
+{
+    if (m_pTextFilterLineEdit->text() == m_FilterText)
+        return;
+    m_FilterText = m_pTextFilterLineEdit->text();
+    rescan();
+}
+
+void HDRBatchWindow::resetFilterClicked()
+{
+    m_pTextFilterLineEdit->setText(QString());
+    filterTextChanged();
+}
+
+void HDRBatchWindow::extensionSelected(int) { rescan(); }
+void HDRBatchWindow::recursiveClicked() { rescan(); }
+void HDRBatchWindow::matchModeSelected(int) { rescan(); }
+
+void HDRBatchWindow::rescan()
+{
+    stopLoadThreads();
+    stopPreviews();
+    clearSeries();
+    scanSourceFolder();
+}
+
+void HDRBatchWindow::cancelScan()
+{
+    if (m_pScanCancel)
+        m_pScanCancel->store(true);
+    m_pScanCancel.reset();
+    ++m_uScanGeneration;
+    m_bScanning = false;
+}
+
+void HDRBatchWindow::scanSourceFolder()
+{
+    stopLoadThreads();
+    cancelScan();
+    setStatus(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::cout << "LoadPath: " << m_SourcePath.toStdString() << std::endl;
+    if (m_SourcePath.isEmpty()) {
+        scanFinished(m_uScanGeneration, Browser::SScanResult());
+        return;
+    }
+
+    Browser::SScanRequest request;
+    request.folder = m_SourcePath;
+    request.recursive = m_pRecursiveCheckBox->isChecked();
+    request.groupMask = m_pExtensionComboBox->currentData().toInt();
+    request.filter = m_pTextFilterLineEdit->text();
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_pScanCancel = cancel;
+    const quint64 generation = m_uScanGeneration;
+    m_bScanning = true;
+    auto* watcher = new QFutureWatcher<Browser::SScanResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        scanFinished(generation, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([request, cancel] { return Browser::scanFolder(request, cancel.get()); }));
+}
+
+void HDRBatchWindow::scanFinished(quint64 generation, const Browser::SScanResult& result)
+{
+    // A cancelled scan's late result is dropped.
+    if (generation != m_uScanGeneration || result.cancelled)
+        return;
+    m_bScanning = false;
+    m_pScanCancel.reset();
+    std::cout << "Batchfiles before Extension Filter: " << result.listedCount << std::endl;
+    std::cout << "Batchfiles after Extension Filter: " << result.files.size() << std::endl;
+    if (result.files.isEmpty()) {
+        setStatus(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    const bool autoRotate = m_pHost && m_pHost->autoRotate();
+    const quint64 loadGeneration = m_uLoadGeneration;
+    for (const QString& path : result.files) {
+        auto* thread = new HDRBatchLoadThread(path, loadGeneration, m_pHost, autoRotate);
+        connect(thread, &QThread::finished, this,
+                [this, thread, loadGeneration] { loadThreadFinished(thread, loadGeneration); });
+        m_LoadThreads.append(thread);
+    }
+    setStatus(tr("Order wird nach Bildmaterial durchsucht..."));
+    m_bLoading = startNextLoadThreads();
+    if (m_bLoading) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 generation)
+{
+    QMutexLocker lock(&m_Mutex);
+    // A report of a stopped run: its thread may be gone, so it is not touched.
+    if (!m_bLoading || generation != m_uLoadGeneration)
+        return;
+    if (m_LoadThreads.contains(thread)) {
+        takeLoadedImage(thread);
+        thread->releaseBitmap();
+        ++m_iLoadedCount;
+        m_pProgressBar->setValue(Browser::loadProgress(m_pProgressBar->maximum(), m_iLoadedCount,
+                                                       int(m_LoadThreads.size())));
+        --m_iRunningLoadThreads;
+    }
+    if (m_iRunningLoadThreads == 0 && !startNextLoadThreads()) {
+        flushPendingSeries();
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+        m_bLoading = false;
+        for (HDRBatchExposureWidget* widget : m_SeriesWidgets)
+            widget->m_bInteractive = true;
+        startPreviews();
+    }
+}
+
+void HDRBatchWindow::takeLoadedImage(HDRBatchLoadThread* thread)
+{
+    auto* exposure = new CExposureBatch;
+    if (!exposure->SetImage(thread->m_Path, thread->m_pBitmap)
+        || !exposure->Load(thread->m_pBitmap, thread->m_fPreviewLuminance)) {
+        delete exposure;
+    } else if (m_pMatchModeComboBox->currentData().toInt() == 1) {
+        addSeriesWidget(exposure);
+    } else {
+        // Only single images are grouped here; nothing else takes it.
+        delete exposure;
+    }
+    for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i) {
+        for (CExposure* member : m_SeriesWidgets[i]->series()->m_Exposures) {
+            if (auto* batch = dynamic_cast<CExposureBatch*>(member))
+                batch->FreeFullBuffer();
+        }
+    }
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure)
+{
+    auto* widget = new HDRBatchExposureWidget(m_iBrowserMode, m_pHost);
+    widget->setParent(m_pSeriesContainer);
+    widget->hide();
+    m_PendingSeries.append(widget);
+    if (!m_pLayoutTimer->isActive())
+        m_pLayoutTimer->start();
+    m_SeriesWidgets.append(widget);
+    if (!widget->addExposure(exposure))
+        delete exposure;
+    // Every series of the browser is shown: the list's length is the count.
+    updateSeriesTitle(int(m_SeriesWidgets.size()));
+    connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this,
+            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+    hideHoverPreview();
+    return widget;
+}
+
+void HDRBatchWindow::flushPendingSeries()
+{
+    m_pLayoutTimer->stop();
+    for (HDRBatchExposureWidget* widget : m_PendingSeries) {
+        m_pSeriesLayout->addWidget(widget);
+        widget->show();
+    }
+    m_PendingSeries.clear();
+}
+
+void HDRBatchWindow::clearSeries()
+{
+    m_pLayoutTimer->stop();
+    m_PendingSeries.clear();
+    for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i) {
+        m_pSeriesLayout->removeWidget(m_SeriesWidgets[i]);
+        delete m_SeriesWidgets[i];
+    }
+    m_SeriesWidgets.clear();
+    updateSeriesTitle(-1);
+    hideHoverPreview();
+}
+
+int HDRBatchWindow::visibleSeriesCount() const
+{
+    int count = 0;
+    for (const HDRBatchExposureWidget* widget : m_SeriesWidgets)
+        count += widget->isVisible() ? 1 : 0;
+    return count;
+}
+
+void HDRBatchWindow::contextMenuOpenSeriesAsProject()
+{
+    for (HDRBatchExposureWidget* widget : m_SeriesWidgets) {
+        if (widget == sender()) {
+            widget->collectFiles();
+            m_ProjectFiles = widget->files();
+            break;
+        }
+    }
+    QTimer::singleShot(5, this, &HDRBatchWindow::close);
+}

@@ -1,0 +1,152 @@
+// The image browser on a folder of 2,000 JPEGs of 320 x 256 (made once,
+// outside the timing): the listing (walk, extension and text filters, sort)
+// against a bare directory walk; scanning and loading up to the last series
+// against decoding the same files with FreeImage (JPEG_FAST) on one thread;
+// and the longest gap of a 10 ms GUI timer while the browser works.
+#include "batch/browser/BatchThreads.h"
+#include "batch/browser/BrowserFiles.h"
+#include "batch/browser/HDRBatchWindow.h"
+#include "batch/browser/IBatchWindowHost.h"
+
+#include "GUI/Clock.h"
+#include "GUI/Controls.h"
+
+#include "bench_qt_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// MP_BENCH_FILES overrides the count for quick runs.
+const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES") ? qEnvironmentVariableIntValue("MP_BENCH_FILES") : 2000;
+
+class CBenchHost : public IBatchWindowHost
+{
+public:
+    QString expandStyleSheet(const QString& s) const override { return s; }
+    QString readLastSaveSetting(const QString&) const override { return QString(); }
+    void writeLastSaveSetting(const QString&, const QString&) override {}
+    QString seriesPath() const override { return QString(); }
+    QString singlePath() const override { return QString(); }
+    bool browserStartsInLastFolder() const override { return false; }
+    bool browserIncludesSubfolders() const override { return false; }
+    bool autoRotate() const override { return false; }
+    FIBITMAP* applyExifOrientation(FIBITMAP* b, bool) const override { return b; }
+    int structureType() const override { return 0; }
+    void setStructureType(int) override {}
+    void loadTextures() override {}
+    void freeAllTextures() override {}
+    bool hasDocument() const override { return false; }
+    QString infoDockHtml() const override { return QString(); }
+    void setInfoDockHtml(const QString&) override {}
+    QString hdrKernelName() const override { return QString(); }
+    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override { std::memset(p, 0, sizeof(p)); }
+    QString isoPresetCaption() const override { return QStringLiteral("Prozentual"); }
+    CPostProcessing* presetByTitle(const QString&) const override { return nullptr; }
+    float sourceIsoEquivalent() const override { return 800.0f; }
+    float measuredResidualNoise() const override { return 0.0f; }
+};
+
+const QString& Folder()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        FIBITMAP* bitmap = FreeImage_Allocate(320, 256, 24);
+        for (int y = 0; y < 256; ++y) {
+            BYTE* row = FreeImage_GetScanLine(bitmap, y);
+            for (int x = 0; x < 320 * 3; ++x)
+                row[x] = BYTE((x * 7 + y * 13) & 255);
+        }
+        for (int i = 0; i < kFiles; ++i)
+            FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')))).constData(), 0);
+        FreeImage_Unload(bitmap);
+        made = true;
+    }
+    static const QString path = dir.path();
+    return path;
+}
+
+void BM_BareWalk(benchmark::State& state)
+{
+    const QString folder = Folder();
+    for (auto _ : state) {
+        int count = 0;
+        QDirIterator it(folder, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+void BM_Listing(benchmark::State& state)
+{
+    const QString folder = Folder();
+    for (auto _ : state) {
+        const Browser::SScanResult result = Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
+        benchmark::DoNotOptimize(result.files.size());
+    }
+}
+
+void BM_FreeImageLoadAll(benchmark::State& state)
+{
+    const QStringList files = Browser::listSourceFiles(Folder(), false);
+    for (auto _ : state) {
+        for (const QString& path : files) {
+            FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 1);
+            FreeImage_Unload(b);
+        }
+    }
+}
+
+// From the folder's choice to the last series (previews not included), with
+// a 10 ms timer measuring the longest gap of the event loop.
+void BM_ScanToLastSeries(benchmark::State& state)
+{
+    const QString folder = Folder();
+    CBenchHost host;
+    double longestGap = 0.0;
+    for (auto _ : state) {
+        HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
+        window.setBrowserMode(1);
+        window.show();
+        double last = GUI::nowMs();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const double now = GUI::nowMs();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+        });
+        timer.start(10);
+        window.m_pSourcePathLineEdit->setText(folder);
+        while (window.isScanning() || window.isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        benchmark::DoNotOptimize(window.seriesWidgets().size());
+        window.stopPreviews();
+        window.reject();
+    }
+    state.counters["longest GUI gap ms"] = longestGap;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }

@@ -1,0 +1,318 @@
+#include "BrowserTestSupport.h"
+
+#include "batch/browser/BatchGlobals.h"
+#include "batch/browser/BatchThreads.h"
+#include "batch/browser/HDRBatchExposureWidget.h"
+#include "batch/browser/HDRBatchWindow.h"
+
+#include "GUI/Controls.h"
+#include "GUI/GuiTestEnvironment.h"
+#include "app/SessionState.h"
+#include "engine/MP_State.h"
+#include "model/CExposureBatch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using BrowserTest::writeImage;
+
+class BatchWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_Window.setBrowserMode(1); }
+    void TearDown() override
+    {
+        if (m_Window.isVisible())
+            m_Window.reject();
+    }
+
+    // Shows the browser on the folder and waits until listing, loading and
+    // the preview pass have ended.
+    void browse(const QString& folder)
+    {
+        m_Window.setStartFolder(folder);
+        m_Window.show();
+        waitUntilIdle();
+    }
+    void waitUntilIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !m_Window.isScanning() && !m_Window.isLoading()
+                   && (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
+        }, 10000));
+        QTest::qWait(20);  // the queued preview signals and the end of the pass
+    }
+    QStringList titlesTopToBottom() const
+    {
+        QList<HDRBatchExposureWidget*> widgets(m_Window.seriesWidgets().begin(), m_Window.seriesWidgets().end());
+        std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QStringList titles;
+        for (auto* w : widgets)
+            titles << w->title();
+        return titles;
+    }
+    QStringList titlesInLoadOrder() const
+    {
+        QStringList titles;
+        for (auto* w : m_Window.seriesWidgets())
+            titles << w->title();
+        return titles;
+    }
+
+    QTemporaryDir m_Dir;
+    FakeBatchHost m_Host;
+    HDRBatchWindow m_Window{nullptr, nullptr, nullptr, &m_Host};
+};
+
+TEST_F(BatchWindowTest, ConstructionState)
+{
+    HDRBatchWindow window(nullptr, nullptr, nullptr, &m_Host);
+    EXPECT_TRUE(window.m_pMatchModeComboBox->isHidden());
+    EXPECT_TRUE(window.m_pCloseBrowserButton->isHidden());
+    EXPECT_FALSE(window.m_pProgressBar->isEnabled());
+    EXPECT_EQ(window.m_pProgressBar->value(), 0);
+    EXPECT_EQ(window.m_pExtensionComboBox->currentText(), "alle Bilder");
+    QList<int> masks;
+    for (int i = 0; i < window.m_pExtensionComboBox->count(); ++i)
+        masks << window.m_pExtensionComboBox->itemData(i).toInt();
+    EXPECT_EQ(masks, QList<int>({63, 8, 1, 2, 16, 4}));
+    ASSERT_NE(g_pHoverPreviewLabel, nullptr);
+    EXPECT_TRUE(g_pHoverPreviewLabel->isWindow());
+    EXPECT_TRUE(g_pHoverPreviewLabel->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(g_pHoverPreviewLabel->size(), QSize(300, 300));
+}
+
+TEST_F(BatchWindowTest, ImagesLoadLatestFirstAndShowInNameOrder)
+{
+    writeImage(m_Dir.filePath("IMG_1.png"), {300, 300}, 10);
+    writeImage(m_Dir.filePath("IMG_2.jpg"), {300, 300}, 20);
+    writeImage(m_Dir.filePath("IMG_3.tif"), {300, 300}, 30);
+    writeImage(m_Dir.filePath("small.png"), {200, 150});
+    QFile fake(m_Dir.filePath("notes.jpg"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("no picture here");
+    fake.close();
+
+    browse(m_Dir.path());
+    EXPECT_EQ(titlesInLoadOrder(), QStringList({"IMG_3_tif", "IMG_2_jpg", "IMG_1_png"}));
+    EXPECT_EQ(titlesTopToBottom(), QStringList({"IMG_1_png", "IMG_2_jpg", "IMG_3_tif"}));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 3");
+    EXPECT_EQ(m_Window.m_pProgressBar->value(), 100);
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bildersuche abgeschlossen");
+    for (auto* w : m_Window.seriesWidgets())
+        EXPECT_TRUE(w->m_bInteractive);
+    // Every preview pass asked for the balanced ISO presets.
+    EXPECT_TRUE(m_Host.presetTitles.contains("Prozentual ISO 800"));
+
+    m_Window.m_pSourcePathLineEdit->setText("relative/folder");
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder");
+    EXPECT_TRUE(m_Window.seriesWidgets().isEmpty());
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
+}
+
+TEST_F(BatchWindowTest, AFolderWithoutUsableImagesSaysSo)
+{
+    writeImage(m_Dir.filePath("small.png"), {200, 150});
+    browse(m_Dir.path());
+    EXPECT_TRUE(m_Window.seriesWidgets().isEmpty());
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Der Quellordner enthält keine Bilddateien.");
+    EXPECT_EQ(m_Window.m_pProgressBar->value(), 0);
+}
+
+TEST_F(BatchWindowTest, ARescanDuringLoadingStartsAfreshAndDropsStaleReports)
+{
+    for (int i = 0; i < 10; ++i)
+        writeImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), {300, 300}, i * 20);
+    QList<int> values;
+    QObject guard;
+    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard, [&](int v) { values << v; });
+    m_Window.setStartFolder(m_Dir.path());
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.isLoading(); }, 5000));
+    // The running thread is waited for; its report and the older ones are
+    // then stale.
+    m_Window.m_pExtensionComboBox->setCurrentIndex(4);  // "Png"
+    EXPECT_EQ(m_Window.m_pProgressBar->value(), 0);
+    EXPECT_TRUE(m_Window.seriesWidgets().isEmpty());
+    values.clear();
+    waitUntilIdle();
+    EXPECT_EQ(m_Window.seriesWidgets().size(), 10);
+    // 8, 16, ... 80 while loading, then up to 100 with the previews.
+    QList<int> loading;
+    for (int v : values)
+        if (v > 0 && v <= 80 && !loading.contains(v))
+            loading << v;
+    EXPECT_EQ(loading, QList<int>({8, 16, 24, 32, 40, 48, 56, 64, 72, 80}));
+    EXPECT_EQ(values.last(), 100);
+}
+
+TEST_F(BatchWindowTest, ManyFilesAreListedWhileTheGuiKeepsRunning)
+{
+    for (int i = 0; i < 2000; ++i) {
+        QFile f(m_Dir.filePath(QString("f%1.txt").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    browse(m_Dir.path());
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Der Quellordner enthält keine Bilddateien.");
+    // Closed in the middle of a scan: the late result is dropped.
+    m_Window.m_pSourcePathLineEdit->setText(QString());
+    m_Window.m_pSourcePathLineEdit->setText(m_Dir.path());
+    EXPECT_TRUE(m_Window.isScanning());
+    m_Window.reject();
+    QTest::qWait(200);
+    EXPECT_FALSE(m_Window.isScanning());
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
+    EXPECT_GT(ticks, 0);
+}
+
+TEST_F(BatchWindowTest, ShowAndLeaveRestoreTheEngineOnce)
+{
+    MP_SetTimingLog(1);
+    MP_SetPanoramaMode(1);
+    MP_SetTonemappingMultipleMode(2);
+    m_Host.structure = 5;
+    for (int path = 0; path < 3; ++path) {
+        m_Host.texturesFreed = m_Host.texturesLoaded = 0;
+        m_Host.document = path == 1;
+        m_Window.show();
+        EXPECT_EQ(MP_GetBatchMode(), 1);
+        EXPECT_EQ(MP_GetTimingLog(), 0);
+        EXPECT_EQ(MP_GetPanoramaMode(), 0);
+        EXPECT_EQ(MP_GetTonemappingMultipleMode(), 0);
+        EXPECT_EQ(m_Host.structure, 0);
+        EXPECT_TRUE(CSessionState::instance()->m_bPreviewMode);
+        EXPECT_EQ(m_Host.infoHtml, "HDRBatchWindowBrowser Infotext mireval");
+        if (path == 0)
+            m_Window.m_pCloseBrowserButton->click();
+        else if (path == 1)
+            m_Window.reject();
+        else
+            m_Window.close();
+        EXPECT_FALSE(m_Window.isVisible());
+        EXPECT_EQ(MP_GetBatchMode(), 0);
+        EXPECT_EQ(MP_GetTimingLog(), 1);
+        EXPECT_EQ(MP_GetPanoramaMode(), 1);
+        EXPECT_EQ(MP_GetTonemappingMultipleMode(), 2);
+        EXPECT_EQ(m_Host.structure, 5);
+        EXPECT_EQ(m_Host.texturesFreed, 1) << path;
+        // With a document open the table is loaded again.
+        EXPECT_EQ(m_Host.texturesPresent, path == 1) << path;
+        EXPECT_FALSE(CSessionState::instance()->m_bPreviewMode);
+        EXPECT_EQ(m_Host.infoHtml, "main help");
+    }
+    MP_SetPanoramaMode(0);
+    MP_SetTonemappingMultipleMode(0);
+    CSessionState::instance()->m_bPreviewMode = true;
+}
+
+TEST_F(BatchWindowTest, StartFolderRules)
+{
+    QTemporaryDir last, single, series, dropped;
+    m_Host.lastFolder = last.path();
+    const struct
+    {
+        bool option;
+        QString seriesFolder;
+        QString start;
+        QString expected;
+    } cases[] = {
+        {false, "", "", ""},
+        {true, "", "", last.path()},
+        {true, series.path(), "", single.path()},
+        {true, series.path(), dropped.path(), dropped.path()},
+        {false, "", dropped.path(), dropped.path()},
+    };
+    m_Host.singleFolder = single.path();
+    for (const auto& c : cases) {
+        m_Host.startInLastFolder = c.option;
+        m_Host.seriesFolder = c.seriesFolder;
+        m_Window.setStartFolder(c.start);
+        m_Window.show();
+        EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), c.expected) << c.option << " " << c.start.toStdString();
+        m_Window.reject();
+    }
+    // A dropped folder is listed once only.
+    m_Host.startInLastFolder = false;
+    m_Window.show();
+    EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), QString());
+    m_Window.reject();
+}
+
+TEST_F(BatchWindowTest, OpenAsProjectHandsTheFileOverAndKeepsTheDocument)
+{
+    writeImage(m_Dir.filePath("IMG_0815.jpg"), {300, 300});
+    CExposureSeries document;
+    ASSERT_EQ(CExposureSeries::current(), &document);
+    browse(m_Dir.path());
+    ASSERT_EQ(m_Window.seriesWidgets().size(), 1);
+    EXPECT_EQ(CExposureSeries::current(), &document);
+    HDRBatchExposureWidget* widget = m_Window.seriesWidgets()[0];
+    widget->openAsProjectAction()->trigger();
+    EXPECT_TRUE(m_Window.isVisible());
+    ASSERT_EQ(m_Window.m_ProjectFiles.size(), 1u);
+    EXPECT_EQ(m_Window.m_ProjectFiles[0].path, m_Dir.filePath("IMG_0815.jpg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_Window.isVisible(); }, 1000));
+    EXPECT_EQ(m_Window.m_ProjectFiles.size(), 1u);
+    EXPECT_EQ(CExposureSeries::current(), &document);
+}
+
+TEST_F(BatchWindowTest, SeriesWidgetOfOneExposure)
+{
+    writeImage(m_Dir.filePath("scan"), {300, 300});
+    m_Window.show();
+    QFile::rename(m_Dir.filePath("scan"), m_Dir.filePath("scan.png"));
+    FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath("scan.png"), &m_Host, false);
+    ASSERT_NE(bitmap, nullptr);
+    auto* exposure = new CExposureBatch;
+    ASSERT_TRUE(exposure->SetImage(m_Dir.filePath("scan.png"), bitmap));
+    ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
+    FreeImage_Unload(bitmap);
+    HDRBatchExposureWidget* widget = m_Window.addSeriesWidget(exposure);
+    QTest::qWait(1);
+    const auto& labels = widget->labels();
+    ASSERT_EQ(labels.size(), 15);
+    EXPECT_FALSE(labels[0]->pixmap().isNull());
+    EXPECT_TRUE(labels[1]->pixmap().isNull());
+    EXPECT_FALSE(labels[1]->isHidden());
+    EXPECT_TRUE(labels[2]->isHidden());
+    EXPECT_EQ(widget->title(), "scan_png");
+    EXPECT_EQ(widget->findLabel(labels[1]), nullptr);
+    EXPECT_EQ(widget->findLabel(labels[0]), labels[0]);
+
+    // Before loading has ended: no enlarged copy, no hand-over.
+    QSignalSpy open(widget, &HDRBatchExposureWidget::openSeriesAsProject);
+    emit labels[0]->entered();
+    EXPECT_EQ(g_pHoverLabel, nullptr);
+    emit widget->previewLabel()->SigDoubleClicked();
+    EXPECT_EQ(open.count(), 0);
+    widget->m_bInteractive = true;
+    emit labels[0]->entered();
+    EXPECT_EQ(g_pHoverLabel, labels[0]);
+    EXPECT_TRUE(g_pHoverPreviewLabel->isVisible());
+    g_bBatchMenuOpen = true;
+    emit labels[0]->left();
+    EXPECT_EQ(g_pHoverLabel, labels[0]);
+    g_bBatchMenuOpen = false;
+    emit labels[0]->left();
+    EXPECT_EQ(g_pHoverLabel, nullptr);
+    emit widget->previewLabel()->SigDoubleClicked();
+    EXPECT_EQ(open.count(), 1);
+}
+
+}  // namespace

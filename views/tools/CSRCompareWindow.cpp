@@ -1,0 +1,7 @@
+#include "CSRCompareWindow.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    hide();
+}
