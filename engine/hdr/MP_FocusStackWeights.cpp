@@ -286,11 +286,14 @@ void WindowL_Rows(TaskFuncParams tfp)
 constexpr float kStrength[] = {0.13f, 0.29f, 0.32f, 0.2f, 0.05f, 0.006f};
 constexpr float kExponent[] = {0.0f, 0.01f, 0.05f, 0.05f, 0.45f, 0.11f};
 
-// Window radius, series weight and offset into the context.
-void Setup(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p,
-           float strength = 0.0f)
+// The frame's start, then window radius, series weight and offset into the
+// context.
+MP_FrameStart Setup(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                    MP_Params* p, float strength = 0.0f)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart start = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!start.run)
+        return start;
     s_fs = SFocusState{};
     const float rf = p->previewscalingfactor * (p->p[0][0] * 50.0f) * p->unit_kernel_multiplier;
     // Bounded to the half-width table; NaN gives the smallest window.
@@ -302,6 +305,7 @@ void Setup(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     s_fs.lr = MP_HDRFixedWeight(p->lumr, 16384.0f);
     s_fs.lg = MP_HDRFixedWeight(p->lumg, 16384.0f);
     s_fs.lb = MP_HDRFixedWeight(p->lumb, 16384.0f);
+    return start;
 }
 
 // The scratch block for n pixels of the given size; none when the size
@@ -315,9 +319,9 @@ void* PlaneBlock(uint64_t n, uint64_t bytesPerPixel)
 
 int32_t RunL(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    Setup(m, w, h, src, dst, p);
+    const MP_FrameStart start = Setup(m, w, h, src, dst, p);
+    if (!start.run)
+        return start.result;
     s_fs.L = static_cast<uint16_t*>(PlaneBlock(uint64_t(w) * uint64_t(h), 2));
     if (!s_fs.L)
         return -1;
@@ -329,9 +333,9 @@ int32_t RunL(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 template <EFocusMeasure M, float (*Detail)(int64_t, int64_t)>
 int32_t RunD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    Setup(M, w, h, src, dst, p);
+    const MP_FrameStart start = Setup(M, w, h, src, dst, p);
+    if (!start.run)
+        return start.result;
     const uint64_t n = uint64_t(w) * uint64_t(h);
     float* block = static_cast<float*>(PlaneBlock(n, 8));
     if (!block)
@@ -422,9 +426,9 @@ template <EFocusMeasure M, float (*Detail)(int64_t, int64_t)>
 int32_t RunPyramid(float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                    MP_Params* p)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    Setup(M, w, h, src, dst, p, strength);
+    const MP_FrameStart start = Setup(M, w, h, src, dst, p, strength);
+    if (!start.run)
+        return start.result;
     const uint64_t n = uint64_t(w) * uint64_t(h);
     float* block = static_cast<float*>(PlaneBlock(n, 8));
     if (!block)

@@ -562,10 +562,10 @@ int32_t RunPlaneKernel(MP_TaskFunc tables, MP_TaskFunc general, MP_TaskFunc radi
                        float dayNightFactor, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                        MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     ReadWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     s_win.plane = static_cast<uint16_t*>(
         MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(uint16_t)));
     if (!s_win.plane)
@@ -583,10 +583,10 @@ int32_t RunPlaneKernel(MP_TaskFunc tables, MP_TaskFunc general, MP_TaskFunc radi
 int32_t MP_calcPixelHDRlumrgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                               int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     ReadWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     s_records = static_cast<SColourRecord*>(
         MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(SColourRecord)));
     if (!s_records)
@@ -602,11 +602,11 @@ int32_t MP_calcPixelHDRlumrgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 int32_t MP_calcPixelHDRloglinear(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                  int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     g_hdrJob.bp = (1.0f - p->p[1][0]) * 1.999f + 0.001f;
     ReadWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     s_logRecords = static_cast<SLogRecord*>(MP_GetScratchBuffer(pixels * sizeof(SLogRecord)));
     s_logSquares = static_cast<float*>(std::malloc(size_t(kLogSteps) * sizeof(float)));
@@ -628,10 +628,10 @@ int32_t MP_calcPixelHDRloglinear(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 int32_t MP_calcPixelHDRsatlig(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                               int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     ReadWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     s_satRecords = static_cast<SSatRecord*>(MP_GetScratchBuffer(pixels * sizeof(SSatRecord)));
     s_win.plane = static_cast<uint16_t*>(std::malloc(size_t(pixels * sizeof(uint16_t))));

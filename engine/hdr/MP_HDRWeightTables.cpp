@@ -78,12 +78,14 @@ void LuminanceLookup_Rows(TaskFuncParams tfp)
     }
 }
 
-// Shared table kernel: fill the context, take the table from the scratch
+// Shared table kernel: begin the frame, take the table from the scratch
 // block, fill it with the measure, then look every pixel up.
 int32_t RunTableKernel(MP_TaskFunc lut, MP_TaskFunc rows, int32_t w, int32_t h, uint16_t* src,
                        uint16_t* dst, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     g_hdrJob.table = static_cast<uint16_t*>(MP_GetScratchBuffer(65536 * sizeof(uint16_t)));
     if (!g_hdrJob.table)
         return MP_OUTOFMEMORY;

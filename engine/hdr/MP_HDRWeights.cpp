@@ -65,21 +65,19 @@ void FastHDRrgrbgb_Rows(TaskFuncParams tfp)
 
 }  // namespace
 
-void MP_HDRFillContext(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
+MP_FrameStart MP_HDRBeginFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
-    g_hdrJob = SHDRJobContext{};
-    g_hdrJob.head.width = w;
-    g_hdrJob.head.height = h;
-    g_hdrJob.head.params = p;
-    g_hdrJob.head.source = src;
-    g_hdrJob.head.destination = dst;
-    g_hdrJob.W = MP_HDRSeriesWeight(p);
-    g_hdrJob.bp = (1.0f - p->p[1][0]) * 1.99f + 0.001f;
-    g_hdrJob.dn = p->p[3][0];
-    g_hdrJob.g = p->p[5][0];
-    g_hdrTask = TaskFuncParams{};
-    g_hdrTask.params = p;
-    g_hdrTask.context = &g_hdrJob.head;
+    SHDRJobContext c;
+    const MP_FrameStart s = MP_BeginFrame(c.head, MP_FrameRows{}, w, h, src, dst, p);
+    if (!s.run)
+        return s;
+    c.W = MP_HDRSeriesWeight(p);
+    c.bp = (1.0f - p->p[1][0]) * 1.99f + 0.001f;
+    c.dn = p->p[3][0];
+    c.g = p->p[5][0];
+    g_hdrJob = c;
+    g_hdrTask = MP_FrameRecord(g_hdrJob.head);
+    return s;
 }
 
 void MP_HDRRunRows(MP_TaskFunc worker, int32_t w, int32_t h)
@@ -92,7 +90,9 @@ void MP_HDRRunRows(MP_TaskFunc worker, int32_t w, int32_t h)
 int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     g_hdrJob.constantWeight = MP_HDRStoreWeight(MP_ClampF(p->p[2][0], 0.0f, 1.0f));
     MP_HDRRunRows(HDRaverage_Rows, w, h);
     return MP_SUCCESS;
@@ -101,7 +101,9 @@ int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 int32_t MP_calcPixelFastHDRrgrbgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     g_hdrJob.tableP = s_mixPower;
     g_hdrJob.tableD = s_mixDayNight;
     MP_RunTablePass(FastHDRrgrbgb_Lut, g_hdrTask);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "MP_Frame.h"
 #include "MP_Maths.h"
 
 #include <cstdint>
@@ -55,8 +56,11 @@ inline float MP_HDRSeriesWeight(const MP_Params* p)
     return MP_Pow(2.0f * p->p[2][0], float(HDR_WEIGHT_POWER));
 }
 
-// Fill the context fields every table kernel reads (dn, W, bp, g, size).
-void MP_HDRFillContext(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p);
+// The start of a merge-weight kernel: the frame's checks (an image without
+// pixels returns at once and leaves the context as it was), then the
+// context every weight kernel reads (size, buffers, dn, W, bp, g) and its
+// task record.
+MP_FrameStart MP_HDRBeginFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p);
 // Row pass in the band schedule with no progress.
 void MP_HDRRunRows(MP_TaskFunc worker, int32_t w, int32_t h);
 

@@ -217,10 +217,10 @@ void MP_calcPixelHDRdetail_Rows2(TaskFuncParams tfp)
 
 int32_t RunDetail(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p, bool rgb)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     SetWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     float* block = static_cast<float*>(MP_GetScratchBuffer(pixels * 8));
     if (!block)
@@ -323,10 +323,10 @@ int32_t MP_calcPixelHDRrgbdetail(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 int32_t MP_calcPixelHDRlinear(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                               int32_t, MP_Params* p)
 {
-    MP_HDRFillContext(w, h, src, dst, p);
+    const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
+    if (!s.run)
+        return s.result;
     SetWindow(p);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     s_win.L = static_cast<uint16_t*>(MP_GetScratchBuffer(pixels * 2));
     if (!s_win.L)
