@@ -8,6 +8,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -340,26 +341,27 @@ MP_W3_CLONES void SubAverageRows(TaskFuncParams t)
     }
 }
 
-// Common start of both entries: image sizes checked, temporary image taken.
-uint16_t* TakeTemporary(int32_t w, int32_t h, int32_t srcBpp, int32_t dstBpp)
-{
-    if (srcBpp != 6 || dstBpp != 6)  // the workers write 6 bytes per pixel
-        return nullptr;
-    return static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * 6));
-}
+// The workers write 6 bytes per pixel: other sizes fail at the frame.
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
+constexpr MP_FrameRows kSubFrameRows = {-1, kSubGeometryRow, true};
 
-SAverageJob& FillJob(int32_t w, int32_t h, uint16_t* src, uint16_t* temp, MP_Params* params)
+// Common start of both entries: the frame's checks, then the temporary
+// image the workers write (copied to the destination at the end).
+MP_FrameStart BeginAverage(const MP_FrameRows& rows, int32_t w, int32_t h, uint16_t* src,
+                           uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
     SAverageJob& c = g_job;
     c = SAverageJob{};
-    c.width = w;
-    c.height = h;
+    MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start;
+    auto* temp = static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * 6));
+    if (!temp)
+        return {false, MP_OUTOFMEMORY};
     c.radius = 1;
-    c.params = params;
-    c.source = src;
     c.destination = temp;
     c.pano = MP_GetPanoramaMode() != 0;
-    return c;
+    return start;
 }
 
 }  // namespace
@@ -380,48 +382,31 @@ void MP_calcPixelSubDeNoiseAverage_Rows2(TaskFuncParams t) { SubAverageRows<fals
 int32_t MP_calcPixelDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    uint16_t* temp = TakeTemporary(w, h, srcBpp, dstBpp);
-    if (!temp)
-        return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SAverageJob& c = FillJob(w, h, src, temp, params);
+    const MP_FrameStart start = BeginAverage(kFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start.result;
+    SAverageJob& c = g_job;
     // An exponent below 0 would make entry 0 infinite.
     c.exponent = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    MP_RunTablePass(MP_calcPixelDeNoiseAverage_Lut, tfp);
-    MP_RunTablePass(MP_calcPixelDeNoiseMedian_Lut, tfp);
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelDeNoiseAverage_Rows1 : MP_calcPixelDeNoiseAverage_Rows2, tfp,
-                   w, h, 4);
-    std::memcpy(dst, temp, MP_PixelCount(w, h) * 6);
+    MP_FrameRunTable(MP_calcPixelDeNoiseAverage_Lut, c);
+    MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
+    MP_FrameRunRows(MP_calcPixelDeNoiseAverage_Rows2, MP_calcPixelDeNoiseAverage_Rows1, c, 4);
+    std::memcpy(dst, c.destination, MP_PixelCount(w, h) * 6);
     return MP_SUCCESS;
 }
 
 int32_t MP_calcPixelSubDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kSubGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    uint16_t* temp = TakeTemporary(w, h, srcBpp, dstBpp);
-    if (!temp)
-        return MP_OUTOFMEMORY;
-    SAverageJob& c = FillJob(w, h, src, temp, params);
+    const MP_FrameStart start =
+        BeginAverage(kSubFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start.result;
+    SAverageJob& c = g_job;
     c.weight = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
     c.share = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    const bool geometry = MP_GetBlendSetup(params, -1, w, h).geometry;
-    MP_RunRowBands(geometry ? MP_calcPixelSubDeNoiseAverage_Rows1
-                            : MP_calcPixelSubDeNoiseAverage_Rows2,
-                   tfp, w, h, 8);
-    std::memcpy(dst, temp, MP_PixelCount(w, h) * 6);
+    // Without a layer row the blending worker is picked by the geometry alone.
+    MP_FrameRunRows(MP_calcPixelSubDeNoiseAverage_Rows2, MP_calcPixelSubDeNoiseAverage_Rows1, c, 8);
+    std::memcpy(dst, c.destination, MP_PixelCount(w, h) * 6);
     return MP_SUCCESS;
 }

@@ -23,6 +23,8 @@ namespace
 constexpr int32_t kCurveRow = 3;
 constexpr int32_t kLayerRow = 4;
 constexpr int32_t kGeometryRow = 5;
+// The passes write 6 bytes per pixel: other sizes fail at the frame.
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
 
 struct SGapfillJob : SJobContext {
     float threshold = 0.0f;  // t_k of the pass
@@ -199,10 +201,12 @@ int32_t MP_GapfillPassCount(float control)
 int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (srcBpp != 6 || dstBpp != 6)  // the passes write 6 bytes per pixel
-        return MP_OUTOFMEMORY;
+    SGapfillJob& c = g_job;
+    c = SGapfillJob{};
+    const MP_FrameStart start =
+        MP_BeginFrame(c, kFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start.result;
     const float threshold = params->p[0][0];
     const int32_t passes = MP_GapfillPassCount(params->p[1][0]);
     // The slider is 0..1: the result then stays a mix of window values.
@@ -212,22 +216,11 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t
     std::unique_ptr<uint16_t[]> imageB(imageA ? new (std::nothrow) uint16_t[samples] : nullptr);
     if (!imageA || !imageB)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
 
-    TaskFuncParams tfp;
-    tfp.params = params;
-    MP_RunTablePass(MP_calcPixelDeNoiseGapfill_Lut, tfp);
-
-    SGapfillJob& c = g_job;
-    c = SGapfillJob{};
-    c.width = w;
-    c.height = h;
+    MP_FrameRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
     c.radius = 1;
-    c.params = params;
     c.pano = MP_GetPanoramaMode() != 0;
-    tfp.context = &c;
-    const MP_BlendSetup bs = MP_GetBlendSetup(params, kLayerRow, w, h);
+    const MP_BlendSetup bs = MP_FrameBlendSetup(c, params);
     MP_TaskFunc worker =
         bs.geometry
             ? (c.pano ? MP_calcPixelDeNoiseGapfill_Rows1 : MP_calcPixelDeNoiseGapfill_Rows2)
@@ -239,20 +232,14 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t
     uint16_t* last = src;
     for (int32_t k = 0; k < passes; ++k) {
         SetPass(c, k, passes, threshold, smoothing, last, images[k & 1]);
-        MP_RunRowBands(worker, tfp, w, h, -1);
+        MP_RunRowBands(worker, MP_FrameRecord(c), w, h, -1);
         last = images[k & 1];
         MP_ReportKernelProgress(k + 1, passes);
     }
 
-    if (bs.blends) {
-        c.source = src;
-        c.third = last;
-        c.destination = dst;
-        c.method = bs.method;
-        c.opacity = bs.opacity;
-        MP_RunRowBands(MP_FrameFinalBlend_Rows, tfp, w, h, -1);
-    } else {
-        std::memcpy(dst, last, samples * sizeof(uint16_t));
-    }
+    c.source = src;
+    c.third = last;
+    c.destination = dst;
+    MP_FrameFinalBlend(c);
     return MP_SUCCESS;
 }

@@ -6,6 +6,7 @@
 
 #include "MP_Blend.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -20,6 +21,7 @@ namespace
 constexpr int32_t kCurveRow = 1;
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SMinMaxJob : SPostJobContext {
     float strength = 0.0f;  // s
@@ -141,32 +143,19 @@ float MP_MinMaxStrength(float control)
 int32_t MP_calcPixelDeNoiseMinMax(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    auto* plane =
-        static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * sizeof(uint16_t)));
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-
     SMinMaxJob& c = g_job;
     c = SMinMaxJob{};
-    c.width = w;
-    c.height = h;
-    c.params = params;
-    c.source = src;
-    c.destination = dst;
-    c.luminance = plane;
+    const MP_FrameStart start = MP_BeginFrame(c, kFrameRows, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
+    c.luminance =
+        static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * sizeof(uint16_t)));
+    if (!c.luminance)
+        return MP_OUTOFMEMORY;
     c.strength = MP_MinMaxStrength(params->p[0][0]);
     c.pano = MP_GetPanoramaMode() != 0;
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    MP_RunRowPass(MP_CalcLuminancePlane_Rows, tfp, w, h);
-    MP_RunTablePass(MP_calcPixelDeNoiseMinMax_Lut, tfp);
-    MP_RunRowBands(blend ? MP_calcPixelDeNoiseMinMax_Rows1 : MP_calcPixelDeNoiseMinMax_Rows2, tfp,
-                   w, h, 8);
+    MP_RunRowPass(MP_CalcLuminancePlane_Rows, MP_FrameRecord(c), w, h);
+    MP_FrameRunTable(MP_calcPixelDeNoiseMinMax_Lut, c);
+    MP_FrameRunRows(MP_calcPixelDeNoiseMinMax_Rows2, MP_calcPixelDeNoiseMinMax_Rows1, c, 8);
     return MP_SUCCESS;
 }
