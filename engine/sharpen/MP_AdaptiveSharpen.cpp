@@ -2,6 +2,7 @@
 #include "sharpen/MP_AdaptiveSharpen.h"
 
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
@@ -21,6 +22,7 @@ namespace
 
 constexpr int32_t kLayerRow = 6;
 constexpr int32_t kGeometryRow = 7;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SAdaptiveJob : SPostJobContext {
     float strength = 0.0f;     // s, 0..4
@@ -180,8 +182,11 @@ void MP_calcPixelGradientSharpen_Rows2(TaskFuncParams t) { AdaptiveRows<false>(t
 int32_t MP_calcPixelGradientSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SAdaptiveJob& c = g_job;
+    c = SAdaptiveJob{};
+    const MP_FrameStart start = MP_BeginFrame(c, kFrameRows, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // Controls held to their sliders' ranges: r 1..25, s 0..4, C 0..100.
     const float radius = 24.0f * MP_ControlIn(params->p[0][0], 0.0f, 1.0f) *
                          MP_ControlIn(params->previewscalingfactor, 0.0f, 1.0f);
@@ -193,35 +198,22 @@ int32_t MP_calcPixelGradientSharpen(int32_t w, int32_t h, uint16_t* src, uint16_
     auto* output = static_cast<uint16_t*>(MP_GetScratchBuffer(outBytes));
     if (!p1 || !p2 || !output)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
 
-    SAdaptiveJob& c = g_job;
-    c = SAdaptiveJob{};
-    c.width = w;
-    c.height = h;
-    c.params = params;
     c.radius = 1 + int32_t(radius);
     c.strength = 4.0f * std::sqrt(MP_ControlIn(params->p[1][0], 0.0f, 1.0f));
     c.artefacts = MP_ControlIn(params->p[3][0], 0.0f, 1.0f);
     c.noise = MP_ControlIn(params->p[4][0], 0.0f, 1.0f);
     c.colour = MP_ControlIn(params->p[5][0], 0.0f, 1.0f);
-    c.source = src;
     c.luminance = p1.get();
     c.smooth = p2.get();
     c.output = output;
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    MP_RunRowPass(MP_CalcLuminancePlane_Rows, tfp, w, h);
+    MP_RunRowPass(MP_CalcLuminancePlane_Rows, MP_FrameRecord(c), w, h);
 
     std::memcpy(p2.get(), p1.get(), n * sizeof(uint16_t));
     const int32_t blur = std::max(3, int32_t(0.75 * double(w) * double(smoothing) / 100.0));
     MP_BoxBlurU16(blur, 3, w, h, p2.get(), p2.get(), 2, 2);  // unblurred copy on failure
 
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelGradientSharpen_Rows1 : MP_calcPixelGradientSharpen_Rows2,
-                   tfp, w, h);
+    MP_FrameRunRows(MP_calcPixelGradientSharpen_Rows2, MP_calcPixelGradientSharpen_Rows1, c);
     std::memcpy(dst, output, n * size_t(dstBpp > 0 ? std::min(dstBpp, 6) : 6));
     return MP_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #include "MP_Blend.h"
 #include "MP_BlendRows.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -17,6 +18,8 @@ namespace
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
 constexpr int32_t kSubGeometryRow = 2;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
+constexpr MP_FrameRows kSubFrameRows = {-1, kSubGeometryRow};
 
 struct SSharpenJob : SPostJobContext {
     float strength = 0.0f;  // s
@@ -177,30 +180,26 @@ MP_W3_CLONES void SubSharpenRows(TaskFuncParams t)
 
 // Common part of both entries: the plane from the scratch buffer and the
 // plane pass. Returns false when the scratch buffer refuses the plane.
-bool BuildPlane(SSharpenJob& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                MP_Params* params)
+// Common start of both entries: the frame's checks, then the luminance
+// plane the workers read.
+MP_FrameStart BeginSharpen(SSharpenJob& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                           uint16_t* src, uint16_t* dst, MP_Params* params)
 {
-    auto* plane =
-        static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * sizeof(uint16_t)));
-    if (!plane)
-        return false;
     c = SSharpenJob{};
-    c.width = w;
-    c.height = h;
-    c.params = params;
-    c.source = src;
-    c.destination = dst;
-    c.luminance = plane;
+    const MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, params);
+    if (!start.run)
+        return start;
+    c.luminance =
+        static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * sizeof(uint16_t)));
+    if (!c.luminance)
+        return {false, MP_OUTOFMEMORY};
     c.pano = MP_GetPanoramaMode() != 0;
-    return true;
+    return start;
 }
 
-void RunPlanePass(SSharpenJob& c, MP_Params* params)
+void RunPlanePass(SSharpenJob& c)
 {
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    MP_RunRowPass(MP_CalcLuminancePlane_Rows, tfp, c.width, c.height);
+    MP_RunRowPass(MP_CalcLuminancePlane_Rows, MP_FrameRecord(c), c.width, c.height);
 }
 
 }  // namespace
@@ -213,44 +212,30 @@ void MP_calcPixelSubSharpen_Rows2(TaskFuncParams t) { SubSharpenRows<false>(t); 
 int32_t MP_calcPixelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                             int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
     SSharpenJob& c = g_job;
-    if (!BuildPlane(c, w, h, src, dst, params))
-        return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    const MP_FrameStart start = BeginSharpen(c, kFrameRows, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // The slider is 0..1; beyond it the gain would leave the 16-bit range.
     c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
-    RunPlanePass(c, params);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    MP_RunTablePass(MP_calcPixelDeNoiseMedian_Lut, tfp);
-    const bool blend = MP_KernelBlends(params, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelSharpen_Rows1 : MP_calcPixelSharpen_Rows2, tfp, w, h, 8);
+    RunPlanePass(c);
+    MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
+    MP_FrameRunRows(MP_calcPixelSharpen_Rows2, MP_calcPixelSharpen_Rows1, c, 8);
     return MP_SUCCESS;
 }
 
 int32_t MP_calcPixelSubSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                int32_t dstBpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kSubGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
     SSharpenJob& c = g_job;
-    if (!BuildPlane(c, w, h, src, dst, params))
-        return MP_OUTOFMEMORY;
+    const MP_FrameStart start = BeginSharpen(c, kSubFrameRows, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // Both controls are 0..1; the gain then never falls below 0.
     c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
     c.mix = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
-    RunPlanePass(c, params);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &c;
-    const bool geometry = MP_GetBlendSetup(params, -1, w, h).geometry;
-    MP_RunRowBands(geometry ? MP_calcPixelSubSharpen_Rows1 : MP_calcPixelSubSharpen_Rows2, tfp, w,
-                   h, 8);
+    RunPlanePass(c);
+    // Without a layer row the blending worker is picked by the geometry alone.
+    MP_FrameRunRows(MP_calcPixelSubSharpen_Rows2, MP_calcPixelSubSharpen_Rows1, c, 8);
     return MP_SUCCESS;
 }
