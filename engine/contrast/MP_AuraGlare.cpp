@@ -22,10 +22,10 @@
 namespace
 {
 
-constexpr uint64_t kPixelBytes = 6;
 constexpr int32_t kCurveRow = 2;
 constexpr int32_t kLayerRow = 3;
 constexpr int32_t kGeometryRow = 4;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 float Unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
@@ -172,41 +172,21 @@ int32_t MP_calcPixelGaussAura(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (!src || !dst || !p)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
-    if (pixels > uint64_t(PTRDIFF_MAX) / kPixelBytes)
-        return MP_OUTOFMEMORY;
-    const int32_t r = MP_GaussBlurRadius(p->p[0][0], w, h);
-    const float intensity = Unit(p->p[1][0]);
-    const float e = Unit(p->p[2][0]) * 3.0f + 1.0f;
+    // The geometry sets as they were before preparing them (which may write
+    // the row) serve the stretch at the end.
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, p->p[kGeometryRow], sizeof(geometry));
-    std::unique_ptr<uint16_t[]> blurred(new (std::nothrow) uint16_t[pixels * 3]);
-    if (!blurred)
-        return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
     SAuraJob& c = g_auraJob;
     c = SAuraJob{};
-    c.width = w;
-    c.height = h;
-    c.radius = r;
-    c.params = p;
-    c.source = src;
-    c.destination = dst;
-    c.third = blurred.get();
-    c.intensity = intensity;
-    c.gammaExponent = e;
-    TaskFuncParams t;
-    t.params = p;
-    t.context = &c;
-    MP_RunTablePass(MP_CalcPowerTable_Lut, t, MP_LUT_SIZE);
-    std::memcpy(blurred.get(), src, pixels * kPixelBytes);
-    // A blur that cannot get its working memory leaves the copy as the source.
-    MP_BoxBlurRGB48(r, 4, w, h, blurred.get(), blurred.get(), 6, 6);
-    const bool blend = MP_KernelBlends(p, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelGaussAura_Rows1 : MP_calcPixelGaussAura_Rows2, t, w, h, 4);
+    std::unique_ptr<uint16_t[]> blurred;
+    const MP_FrameStart start = MP_GaussBlurBegin(c, kFrameRows, w, h, src, dst, p, blurred);
+    if (!start.run)
+        return start.result;
+    c.intensity = Unit(p->p[1][0]);
+    c.gammaExponent = Unit(p->p[2][0]) * 3.0f + 1.0f;
+    MP_FrameRunTable(MP_CalcPowerTable_Lut, c, MP_LUT_SIZE);
+    MP_GaussBlurCopy(c);
+    MP_FrameRunRows(MP_calcPixelGaussAura_Rows2, MP_calcPixelGaussAura_Rows1, c, 4);
     blurred.reset();
     // Stretch the aura to full range within the same geometry: a plain layer
     // at full opacity in row 0, the geometry in row 1.

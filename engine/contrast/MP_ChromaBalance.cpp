@@ -2,6 +2,7 @@
 #include "contrast/MP_ChromaBalance.h"
 
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -18,6 +19,7 @@ namespace
 constexpr int32_t kCurveRow = 2;
 constexpr int32_t kLayerRow = 3;
 constexpr int32_t kGeometryRow = 4;
+constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SBalanceChromaJob : SPostJobContext {
     float strength = 0.0f;     // s
@@ -163,35 +165,24 @@ int32_t MP_calcPixelBalanceChroma(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (!src || !dst || !p)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SBalanceChromaJob& c = g_job;
+    c = SBalanceChromaJob{};
+    const MP_FrameStart start = MP_BeginFrame(c, kFrameRows, w, h, src, dst, p);
+    if (!start.run)
+        return start.result;
     const float s = 0.1f * Unit(p->p[0][0]);
     const int32_t n = MP_BalanceChromaIterations(p->p[1][0]);
     const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
     void* scratch = MP_GetScratchBuffer(pixels * 2);
     if (!scratch)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SBalanceChromaJob& c = g_job;
-    c = SBalanceChromaJob{};
     c.exponent = MP_BalanceChromaExponent(s, n);
     const float ln2 = float(std::log(2.0));
     c.scale = 1.0f / float(std::pow(double(ln2), double(c.exponent)));
     c.strength = s;
     c.iterations = n;
-    c.width = w;
-    c.height = h;
-    c.params = p;
-    c.source = src;
-    c.destination = dst;
     c.luminance = static_cast<uint16_t*>(scratch);
-    TaskFuncParams t;
-    t.params = p;
-    t.context = &c;
-    MP_RunTablePass(MP_calcPixelBalanceChroma_Lut, t, MP_LUT_SIZE);
-    const bool blend = MP_KernelBlends(p, kLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelBalanceChroma_Rows1 : MP_calcPixelBalanceChroma_Rows2, t, w,
-                   h, 1);
+    MP_FrameRunTable(MP_calcPixelBalanceChroma_Lut, c, MP_LUT_SIZE);
+    MP_FrameRunRows(MP_calcPixelBalanceChroma_Rows2, MP_calcPixelBalanceChroma_Rows1, c);
     return MP_SUCCESS;
 }

@@ -183,46 +183,29 @@ void MaskedRows(TaskFuncParams t)
         }
 }
 
-// Shared entry: scratch image, geometry, table pass, band pass, final copy.
+// Shared entry: the frame's checks (the workers read and write 6 bytes per
+// pixel), scratch image, table pass, band pass, final copy.
 int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                         int32_t dstBpp, MP_Params* params, bool popart)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (srcBpp != 6 || dstBpp != 6)  // the workers read and write 6 bytes per pixel
-        return MP_OUTOFMEMORY;
+    const MP_FrameRows rows = {popart ? kPopartLayerRow : kPsychoLayerRow,
+                               popart ? kPopartGeometryRow : kPsychoGeometryRow, true};
+    const MP_FrameStart start =
+        MP_BeginFrame(g_job, rows, w, h, src, dst, srcBpp, dstBpp, params);
+    if (!start.run)
+        return start.result;
     const uint64_t bytes = uint64_t(MP_PixelCount(w, h)) * uint64_t(dstBpp);
     auto* out = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
     if (!out)
         return MP_OUTOFMEMORY;
-    const int32_t geoRow = popart ? kPopartGeometryRow : kPsychoGeometryRow;
-    const int32_t layerRow = popart ? kPopartLayerRow : kPsychoLayerRow;
-    if (MP_PrepareGeometry(w, h, geoRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
 
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.context = &g_job;
-    if (popart)
-        MP_RunTablePass(MP_calcPixelPosterize_Lut, tfp);
-    else
-        MP_RunTablePass(MP_calcPixelDeNoiseGapfill_Lut, tfp);
-
-    const MP_BlendSetup bs = MP_GetBlendSetup(params, layerRow, w, h);
-    g_job.width = w;
-    g_job.height = h;
-    g_job.source = src;
+    MP_FrameRunTable(popart ? MP_calcPixelPosterize_Lut : MP_calcPixelDeNoiseGapfill_Lut, g_job);
     g_job.destination = out;
-    g_job.method = bs.method;
-    g_job.opacity = bs.opacity;
-    g_job.params = params;
     g_job.factors = popart ? MP_GetGammaTable() : MP_GetGradationTable();
-    MP_TaskFunc worker;
     if (popart)
-        worker = bs.blends ? MP_calcPixelPopart_Rows1 : MP_calcPixelPopart_Rows2;
+        MP_FrameRunRows(MP_calcPixelPopart_Rows2, MP_calcPixelPopart_Rows1, g_job);
     else
-        worker = bs.blends ? MP_calcPixelPsycho_Rows1 : MP_calcPixelPsycho_Rows2;
-    MP_RunRowBands(worker, tfp, w, h);
+        MP_FrameRunRows(MP_calcPixelPsycho_Rows2, MP_calcPixelPsycho_Rows1, g_job);
     std::memcpy(dst, out, size_t(bytes));
     return MP_SUCCESS;
 }

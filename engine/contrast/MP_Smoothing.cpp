@@ -31,6 +31,7 @@ constexpr int32_t kImageLayerRow = 3;
 constexpr int32_t kImageGeometryRow = 4;
 constexpr int32_t kGaussLayerRow = 1;
 constexpr int32_t kGaussGeometryRow = 2;
+constexpr MP_FrameRows kGaussFrameRows = {kGaussLayerRow, kGaussGeometryRow};
 
 SSmoothJob g_job;
 
@@ -188,6 +189,30 @@ int32_t MP_SmoothRun(SBilateralJob& c, int32_t w, int32_t h, uint16_t* dst, MP_P
     return MP_SUCCESS;
 }
 
+MP_FrameStart MP_GaussBlurBegin(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                                uint16_t* src, uint16_t* dst, MP_Params* p,
+                                std::unique_ptr<uint16_t[]>& blurred)
+{
+    const MP_FrameStart start = MP_BeginFrame(c, rows, w, h, src, dst, p);
+    if (!start.run)
+        return start;
+    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
+    if (pixels > uint64_t(PTRDIFF_MAX) / kPixelBytes)
+        return {false, MP_OUTOFMEMORY};
+    blurred.reset(new (std::nothrow) uint16_t[pixels * 3]);
+    if (!blurred)
+        return {false, MP_OUTOFMEMORY};
+    c.radius = MP_GaussBlurRadius(p->p[0][0], w, h);
+    c.third = blurred.get();
+    return start;
+}
+
+void MP_GaussBlurCopy(const SJobContext& c)
+{
+    std::memcpy(c.third, c.source, MP_PixelCount(c.width, c.height) * kPixelBytes);
+    MP_BoxBlurRGB48(c.radius, 4, c.width, c.height, c.third, c.third, 6, 6);
+}
+
 int32_t MP_GaussBlurRadius(float p0, int32_t w, int32_t h)
 {
     const int32_t side = std::min(w, h);
@@ -278,34 +303,13 @@ int32_t MP_calcPixelGaussSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     if (!src || !dst || !p)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
-    if (pixels > uint64_t(PTRDIFF_MAX) / kPixelBytes)
-        return MP_OUTOFMEMORY;
-    const int32_t r = MP_GaussBlurRadius(p->p[0][0], w, h);
-    std::unique_ptr<uint16_t[]> blurred(new (std::nothrow) uint16_t[pixels * 3]);
-    if (!blurred)
-        return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kGaussGeometryRow, p) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    std::memcpy(blurred.get(), src, pixels * kPixelBytes);
-    // A blur that cannot get its working memory leaves the copy unblurred.
-    MP_BoxBlurRGB48(r, 4, w, h, blurred.get(), blurred.get(), 6, 6);
     SGaussSmoothJob& c = g_gaussJob;
     c = SGaussSmoothJob{};
-    c.width = w;
-    c.height = h;
-    c.radius = r;
-    c.params = p;
-    c.source = src;
-    c.destination = dst;
-    c.third = blurred.get();
-    TaskFuncParams t;
-    t.params = p;
-    t.context = &c;
-    const bool blend = MP_KernelBlends(p, kGaussLayerRow, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelGaussSmooth_Rows1 : MP_calcPixelGaussSmooth_Rows2, t, w, h,
-                   1);
+    std::unique_ptr<uint16_t[]> blurred;
+    const MP_FrameStart start = MP_GaussBlurBegin(c, kGaussFrameRows, w, h, src, dst, p, blurred);
+    if (!start.run)
+        return start.result;
+    MP_GaussBlurCopy(c);
+    MP_FrameRunRows(MP_calcPixelGaussSmooth_Rows2, MP_calcPixelGaussSmooth_Rows1, c);
     return MP_SUCCESS;
 }

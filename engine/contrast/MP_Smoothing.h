@@ -12,11 +12,13 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "MP_Frame.h"
 #include "denoise/MP_DeNoiseBilateral.h"
 #include "common/MP_BilateralFootprint.h"
 #include "common/MP_FootprintSums.h"
 
 #include <cstdint>
+#include <memory>
 
 // Job context of the bilateral smoothing kernels: the footprint walk's
 // fields (radius R, step, half-widths, reach, wrap table, Gaussian and range
@@ -43,6 +45,19 @@ int32_t MP_SmoothRun(SBilateralJob& c, int32_t w, int32_t h, uint16_t* dst, MP_P
 // Gauss blur radius r = trunc(float(p0^1.3) x float(min(w, h)) x 0.48f),
 // the float operands multiplied in double, held to 0..min(w, h).
 int32_t MP_GaussBlurRadius(float p0, int32_t w, int32_t h);
+
+// The start of the blur-and-blend entries (Gauss smoothing, aura): the
+// frame's checks, the blur radius of row 0 (c.radius) and the storage of the
+// blurred copy (c.third, owned by `blurred`). Returns what the frame
+// decided, or MP_OUTOFMEMORY without the storage.
+MP_FrameStart MP_GaussBlurBegin(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                                uint16_t* src, uint16_t* dst, MP_Params* p,
+                                std::unique_ptr<uint16_t[]>& blurred);
+
+// The blurred copy: the source copied to c.third and blurred there by four
+// box passes of c.radius; a blur that cannot get its working memory leaves
+// the copy as the source.
+void MP_GaussBlurCopy(const SJobContext& c);
 
 void MP_calcPixelChannelSmooth_Lut(TaskFuncParams t);
 void MP_calcPixelChannelSmooth_Rows1(TaskFuncParams t);
