@@ -29,6 +29,11 @@
 #include <cstdint>
 #include <type_traits>
 
+// Marks an effect lambda for inlining into its worker: a worker built for
+// several instruction sets (target_clones) then keeps the effect, and what
+// it calls, inside each of its builds.
+#define MP_INLINE_EFFECT __attribute__((always_inline))
+
 // What a pixel outside every geometry set (opacity 0) gets.
 enum class EMPOutside {
     Copy,      // the original's samples, unchanged
@@ -39,7 +44,7 @@ enum class EMPOutside {
 // geometry opacity 0 stores o; otherwise effect(o) goes through the final
 // blend. The effect is computed only where it is seen.
 template <class Effect>
-inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
+MP_INLINE_EFFECT inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
                           Effect&& effect)
 {
     const float g = MP_BlendGeometry(bs, x, y);
@@ -48,6 +53,18 @@ inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB 
         return;
     }
     MP_BlendStore(bs, o, effect(o), g, dst);
+}
+
+// One pixel of a worker pair, the variant picked at compile time: the plain
+// worker stores effect(o); the blending one goes through MP_BlendPixel.
+template <bool Blend, class Effect>
+MP_INLINE_EFFECT inline void MP_StorePixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
+                          Effect&& effect)
+{
+    if constexpr (Blend)
+        MP_BlendPixel(bs, x, y, o, dst, effect);
+    else
+        MP_StoreRGB(dst, effect(o));
 }
 
 // One row of a blending worker: pixels [x0, x1) of row y, original from

@@ -3,6 +3,7 @@
 #include "MP_ChromaHDRows.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 
 #include <algorithm>
@@ -191,25 +192,14 @@ void BandRows(const TaskFuncParams& t)
             const size_t i = size_t(y) * size_t(s.W) + size_t(x);
             const SChromaHDPixel& px = c->records[i];
             const MP_RGB o = {px.r, px.g, px.b};
-            uint16_t* dst = c->destination + i * 3;
-            float op = 1.0f;
-            if constexpr (Blend) {
-                op = MP_BlendGeometry(bs, x, y);
-                if (op <= 0.0f) {
-                    MP_StoreRGB(dst, o);
-                    continue;
-                }
-            }
-            const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
-            const MP_RGBLanes m = Estimate(s, border, fn, x, y);
-            MP_RGB u = {m[0], m[1], m[2]};
-            if constexpr (Output == MP_CHROMAHD_SHARPEN)
-                u = {2.0f * o.r - u.r, 2.0f * o.g - u.g, 2.0f * o.b - u.b};
-            const MP_RGB e = MP_ApplyCurve(o, u, MP_CurveWeight(curve, lum));
-            if constexpr (Blend)
-                MP_BlendStore(bs, o, e, op, dst);
-            else
-                MP_StoreRGB(dst, e);
+            MP_StorePixel<Blend>(bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
+                const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+                const MP_RGBLanes m = Estimate(s, border, fn, x, y);
+                MP_RGB u = {m[0], m[1], m[2]};
+                if constexpr (Output == MP_CHROMAHD_SHARPEN)
+                    u = {2.0f * o.r - u.r, 2.0f * o.g - u.g, 2.0f * o.b - u.b};
+                return MP_ApplyCurve(o, u, MP_CurveWeight(curve, lum));
+            });
         }
 }
 

@@ -5,6 +5,7 @@
 #include "MP_LumHDRows.h"
 
 #include "MP_Blend.h"
+#include "MP_BlendRows.h"
 #include "MP_Curves.h"
 #include "MP_Maths.h"
 
@@ -273,27 +274,16 @@ __attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const Ta
             const size_t i = size_t(y) * size_t(s.W) + size_t(x);
             const SLumHDPixel& px = c->planes[i];
             const MP_RGB o = {px.r, px.g, px.b};
-            uint16_t* dst = c->destination + i * 3;
-            float op = 1.0f;
-            if constexpr (Blend) {
-                op = MP_BlendGeometry(bs, x, y);
-                if (op <= 0.0f) {
-                    MP_StoreRGB(dst, o);
-                    continue;
-                }
-            }
-            const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
-            const bool inside =
-                x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
-            MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
-                              : BorderPixel(s, border, fn, x, y);
-            if constexpr (Effect == MP_LUMHD_SHARPEN)
-                e = SharpenFromEstimate(o, e);
-            e = MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
-            if constexpr (Blend)
-                MP_BlendStore(bs, o, e, op, dst);
-            else
-                MP_StoreRGB(dst, e);
+            MP_StorePixel<Blend>(bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
+                const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+                const bool inside =
+                    x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
+                MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
+                                  : BorderPixel(s, border, fn, x, y);
+                if constexpr (Effect == MP_LUMHD_SHARPEN)
+                    e = SharpenFromEstimate(o, e);
+                return MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
+            });
         }
 }
 
