@@ -12,6 +12,7 @@
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "common/MP_BilateralFootprint.h"
+#include "denoise/MP_BilateralSums.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
@@ -32,54 +33,29 @@ inline const SColorSmoothJob& Job(const TaskFuncParams& t)
 // Footprint sums
 // ---------------------------------------------------------------------------
 
-// Weight sum, weighted channel sums (16-bit units) and weighted sum of the
-// difference power.
-struct SSmoothSums {
-    float w = 0.0f;
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float q = 0.0f;
-};
+// Weight sum, weighted channel sums (16-bit units) and, in d, the weighted
+// sum of the difference power.
+using SSmoothSums = SBilateralSums;
 
-// Sums of L neighbouring pixels at once (L > 1 only where all of them lie
-// inside); each pixel's sums are taken in the same order as alone.
+// Gauss x difference reciprocal of L - C (signed index); the extra value is
+// the difference power of the same index.
 template <int L>
 inline void SumSmooth(const SColorSmoothJob& c, int32_t x, int32_t y, SFootprintRows rows,
                       const int32_t* centre, SSmoothSums* out)
 {
-    const uint16_t* plane = c.luminance;
-    const uint16_t* src = c.source;
     const float* rcp = c.diffReciprocal;
     const float* power = c.diffPower;
-    float sw[L] = {}, sr[L] = {}, sg[L] = {}, sb[L] = {}, sq[L] = {};
-    auto visit = [&](float gauss, size_t i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < L; ++j) {
-            const int32_t d = int32_t(plane[i + size_t(j)]) - centre[j];
-            const uint16_t* px = src + 3 * (i + size_t(j));
-            const float w = gauss * rcp[d];
-            sw[j] += w;
-            sr[j] += w * float(px[0]);
-            sg[j] += w * float(px[1]);
-            sb[j] += w * float(px[2]);
-            sq[j] += w * power[d];
-        }
-    };
-    if constexpr (L == 1)
-        MP_BilateralWalk(c, x, y, rows, visit);
-    else
-        MP_BilateralWalkInside(c, x, y, rows, visit);
-    for (int j = 0; j < L; ++j)
-        out[j] = {sw[j], sr[j], sg[j], sb[j], sq[j]};
+    MP_BilateralSumColours<L, true>(
+        c, x, y, rows, centre,
+        [rcp, power](float gauss, int32_t l, int32_t C, float& extra) {
+            const int32_t d = l - C;
+            extra = power[d];
+            return gauss * rcp[d];
+        },
+        out);
 }
 
-constexpr int kLanes = 8;
-
-inline int32_t GroupSize(const SBilateralJob& c, int32_t x, int32_t end)
-{
-    return x + kLanes <= end && MP_BilateralInside(c, x, kLanes) ? kLanes : 1;
-}
+constexpr int kLanes = MP_BILATERAL_LANES;
 
 // ---------------------------------------------------------------------------
 // Per pixel
@@ -109,7 +85,7 @@ inline MP_RGB Effect(const SColorSmoothJob& c, MP_Float3 ut, MP_RGB o, const SSm
 {
     if (!(a.w > 0.0f))
         return o;
-    const float detail = a.q / a.w;
+    const float detail = a.d / a.w;
     const float k = 1.0f - detail;
     const MP_RGB s = {a.r / a.w / 65535.0f * k + o.r * detail,
                       a.g / a.w / 65535.0f * k + o.g * detail,
@@ -144,7 +120,7 @@ void SmoothRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = GroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(c, x, t.x1);
             int32_t C[kLanes];
             float g[kLanes];
             bool any = false;

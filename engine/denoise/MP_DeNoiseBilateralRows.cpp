@@ -7,6 +7,7 @@
 #include "MP_Blend.h"
 #include "MP_Curves.h"
 #include "common/MP_BilateralFootprint.h"
+#include "denoise/MP_BilateralSums.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,48 +29,9 @@ inline const SBilateralJob& Job(const TaskFuncParams& t)
 // Sums over the footprint
 // ---------------------------------------------------------------------------
 
-// Weight sum, weighted channel sums (16-bit units) and weighted sum of the
-// luminance distances to the centre.
-struct SColourSums {
-    float w = 0.0f;
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float d = 0.0f;
-};
-
-// Sums of L neighbouring pixels at once (L > 1 only where all of them lie
-// inside, see MP_BilateralInside); each pixel's sums are taken in the same
-// order as alone, so grouping never changes a result.
-template <int L, bool kDistance, class Weight>
-MP_BIL_SUM void SumColours(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
-                           const int32_t* centre, Weight weight, SColourSums* out)
-{
-    const uint16_t* plane = c.luminance;
-    const uint16_t* src = c.source;
-    // One array per sum, so that the lanes of a sum can share a register.
-    float sw[L] = {}, sr[L] = {}, sg[L] = {}, sb[L] = {}, sd[L] = {};
-    auto visit = [&](float gauss, size_t i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < L; ++j) {
-            const uint16_t* px = src + 3 * (i + size_t(j));
-            float dist;
-            const float w = weight(gauss, plane[i + size_t(j)], centre[j], dist);
-            sw[j] += w;
-            sr[j] += w * float(px[0]);
-            sg[j] += w * float(px[1]);
-            sb[j] += w * float(px[2]);
-            if constexpr (kDistance)
-                sd[j] += w * dist;
-        }
-    };
-    if constexpr (L == 1)
-        MP_BilateralWalk(c, x, y, rows, visit);
-    else
-        MP_BilateralWalkInside(c, x, y, rows, visit);
-    for (int j = 0; j < L; ++j)
-        out[j] = {sw[j], sr[j], sg[j], sb[j], sd[j]};
-}
+// The colour sums; d holds the weighted luminance distances to the centre
+// where the weight rule gives them.
+using SColourSums = SBilateralSums;
 
 // Cloud and banding weight: Gauss x reciprocal of |C - L|.
 template <int L>
@@ -77,7 +39,7 @@ MP_BIL_SUM void SumByDistance(const SBilateralJob& c, int32_t x, int32_t y, SFoo
                               const int32_t* centre, SColourSums* out)
 {
     const float* rcp = c.reciprocal;
-    SumColours<L, true>(
+    MP_BilateralSumColours<L, true>(
         c, x, y, rows, centre,
         [rcp](float gauss, int32_t l, int32_t C, float& dist) {
             const int32_t d = std::abs(C - l);  // branch-free on noisy data
@@ -93,7 +55,7 @@ MP_BIL_SUM void SumByDifference(const SBilateralJob& c, int32_t x, int32_t y, SF
                                 const int32_t* centre, SColourSums* out)
 {
     const float* rcp = c.diffReciprocal;
-    SumColours<L, false>(
+    MP_BilateralSumColours<L, false>(
         c, x, y, rows, centre,
         [rcp](float gauss, int32_t l, int32_t C, float& dist) {
             dist = 0.0f;
@@ -334,15 +296,7 @@ struct SFlatten : SLumCentre {
 // Row loops
 // ---------------------------------------------------------------------------
 
-// Pixels whose footprints lie inside are taken kLanes at a time: their sums
-// run side by side, which hides the latency of the additions.
-constexpr int kLanes = 8;
-
-// Number of pixels from x on that are summed together.
-inline int32_t GroupSize(const SBilateralJob& c, int32_t x, int32_t end)
-{
-    return x + kLanes <= end && MP_BilateralInside(c, x, kLanes) ? kLanes : 1;
-}
+constexpr int kLanes = MP_BILATERAL_LANES;
 
 template <class K>
 MP_BIL_SUM void SumGroup(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
@@ -365,7 +319,7 @@ MP_BIL_CLONES void PlainRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = GroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(c, x, t.x1);
             int32_t C[kLanes];
             typename K::Sums a[kLanes];
             for (int32_t j = 0; j < count; ++j)
@@ -391,7 +345,7 @@ MP_BIL_CLONES void BlendRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = GroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(c, x, t.x1);
             MP_RGB o[kLanes];
             float g[kLanes];
             int32_t C[kLanes];

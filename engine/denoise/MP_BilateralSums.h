@@ -1,0 +1,67 @@
+// Weighted colour sums over a bilateral footprint, shared by the bilateral
+// colour-noise kernels and the colour-selective smoothing: the weight sum,
+// the weighted channel sums (16-bit units) and one more weighted value the
+// kernel's weight rule gives per sample.
+#pragma once
+
+#include "common/MP_BilateralFootprint.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct SBilateralSums {
+    float w = 0.0f;
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float d = 0.0f;  // sum of weight x the rule's extra value
+};
+
+// Pixels whose footprints lie inside are taken this many at a time: their
+// sums run side by side, which hides the latency of the additions.
+constexpr int MP_BILATERAL_LANES = 8;
+
+// Number of pixels from x on that are summed together.
+inline int32_t MP_BilateralGroupSize(const SBilateralJob& c, int32_t x, int32_t end)
+{
+    return x + MP_BILATERAL_LANES <= end && MP_BilateralInside(c, x, MP_BILATERAL_LANES)
+               ? MP_BILATERAL_LANES
+               : 1;
+}
+
+// Sums of L neighbouring pixels at once (L > 1 only where all of them lie
+// inside, see MP_BilateralInside); each pixel's sums are taken in the same
+// order as alone, so grouping never changes a result. weight(gauss, l, C,
+// extra) gives a sample's weight from the Gauss factor, its luminance l and
+// the centre's C, and sets the extra value summed into d when kExtra.
+template <int L, bool kExtra, class Weight>
+[[gnu::always_inline]] inline void MP_BilateralSumColours(const SBilateralJob& c, int32_t x,
+                                                          int32_t y, SFootprintRows rows,
+                                                          const int32_t* centre, Weight weight,
+                                                          SBilateralSums* out)
+{
+    const uint16_t* plane = c.luminance;
+    const uint16_t* src = c.source;
+    // One array per sum, so that the lanes of a sum can share a register.
+    float sw[L] = {}, sr[L] = {}, sg[L] = {}, sb[L] = {}, sd[L] = {};
+    auto visit = [&](float gauss, size_t i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j) {
+            const uint16_t* px = src + 3 * (i + size_t(j));
+            float extra;
+            const float w = weight(gauss, plane[i + size_t(j)], centre[j], extra);
+            sw[j] += w;
+            sr[j] += w * float(px[0]);
+            sg[j] += w * float(px[1]);
+            sb[j] += w * float(px[2]);
+            if constexpr (kExtra)
+                sd[j] += w * extra;
+        }
+    };
+    if constexpr (L == 1)
+        MP_BilateralWalk(c, x, y, rows, visit);
+    else
+        MP_BilateralWalkInside(c, x, y, rows, visit);
+    for (int j = 0; j < L; ++j)
+        out[j] = {sw[j], sr[j], sg[j], sb[j], sd[j]};
+}
