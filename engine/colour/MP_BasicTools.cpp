@@ -197,15 +197,15 @@ void MP_calcPixelBasicTools_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SBasicT
 int32_t MP_calcPixelBasicTools(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kBasicLayerRow, kBasicGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     const float b = (params->p[0][0] - 0.5f) * 2.0f;
     const float k = params->p[1][0] * 2.0f;
     const float q = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
     const float gamma = q < 1.0f ? q : q * q;
-    if (MP_PrepareGeometry(w, h, kBasicGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kBasicLayerRow);
     c.f[0] = b;
     c.f[1] = k;
     c.f[2] = gamma;
@@ -224,16 +224,16 @@ void MP_calcPixelHighlightProtect_Rows(TaskFuncParams t)
 int32_t MP_calcPixelHighlightProtect(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kHighlightLayerRow, kHighlightGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // The pass count is held to the row's range 1..10 (a stray value must
     // not run for ever).
     const float passes = params->p[0][0] * 9.0f + 1.0f;
     const int32_t n = passes > 1.0f ? (passes < 10.0f ? int32_t(passes) : 10) : 1;
     const float u = 0.25f + 0.45f * std::sqrt(float(20 - n) / 20.0f) * params->p[2][0];
-    if (MP_PrepareGeometry(w, h, kHighlightGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kHighlightLayerRow);
     c.f[0] = params->p[1][0];
     MP_LogPowerFromValue(u, &c.logPower, &c.logScale);
     MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);
@@ -247,8 +247,11 @@ int32_t MP_calcPixelHighlightProtect(int32_t w, int32_t h, uint16_t* src, uint16
 int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kHighlightLayerRow, kHighlightGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // Strength held to the slider's 0..1: beyond it the fixed-point weights
     // leave 14 bits.
     const float s = MP_Clamp01(params->p[0][0]);
@@ -258,12 +261,12 @@ int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16
     auto* plane = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
     auto* chroma = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));
     auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
-    if (!plane || !chroma || !work || MP_PrepareGeometry(w, h, kHighlightGeometryRow, params) != MP_SUCCESS) {
+    if (!plane || !chroma || !work) {
         std::free(plane);
         std::free(chroma);
         return MP_OUTOFMEMORY;
     }
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, work, dst, params, kHighlightLayerRow);
+    c.source = work;
     c.f[0] = e;
     c.n[0] = int32_t(s * 16384.0f);
     MP_FrameRunTable(RecoverTables_Lut, c);

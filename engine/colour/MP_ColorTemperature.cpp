@@ -191,13 +191,13 @@ void MP_calcPixelDaytime_Rows2(TaskFuncParams t) { DaytimeRows<false>(t); }
 int32_t MP_calcPixelColorTemperature(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kLayerRow, kGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     float e[3];
     TemperatureExponents(params->p[0][0], e);
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
     std::copy(e, e + 3, c.channelExp);
     MP_FrameRunTable(TemperatureMask_Lut, c);
     MP_FrameRunTable(MP_CalcChannelTables_Lut, c);
@@ -208,8 +208,11 @@ int32_t MP_calcPixelColorTemperature(int32_t w, int32_t h, uint16_t* src, uint16
 int32_t MP_calcPixelDaytime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                             int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kLayerRow, kGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     // The hour is held to the slider's 0..24 so the hourly tables are never
     // read past their ends.
     const float hour = MP_Clamp01(params->p[0][0]) * 24.0f * 0.9999f;
@@ -222,10 +225,7 @@ int32_t MP_calcPixelDaytime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     const float t = (1.0f - f) * kDayTemperature[i] + f * kDayTemperature[i + 1];
     float light[3];
     MP_ColorTemperatureToRGB(t * 15500.0f + 1000.0f, &light[0], &light[1], &light[2]);
-    if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
     const float a = MP_UI_GetAverageLuminance(float(w), float(h), src);
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
     c.f[0] = g;
     c.f[1] = (a - 0.5f) * 1.7f + 1.0f;
     std::copy(light, light + 3, c.f + 2);

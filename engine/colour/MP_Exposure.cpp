@@ -95,14 +95,15 @@ void MP_calcPixelSyntheticExposePicture_Rows(TaskFuncParams t) { SyntheticExpose
 int32_t MP_calcPixelReExposePicture(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start = MP_ColourBeginFrame(c, {-1, -1}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     const float a = MP_Pow(1.5f - params->p[0][0], 1.3f);
     const float b = MP_Pow(1.5f - params->p[1][0], 1.3f);
     auto* table = static_cast<uint16_t*>(std::malloc(MP_LUT_SIZE * sizeof(uint16_t)));
     if (!table)
         return MP_OUTOFMEMORY;
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, -1);
     c.f[0] = 1.0f / a;
     c.f[1] = b;
     c.table = table;
@@ -116,8 +117,10 @@ int32_t MP_calcPixelReExposePicture(int32_t w, int32_t h, uint16_t* src, uint16_
 int32_t MP_calcPixelSyntheticExposePicture(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                            int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start = MP_ColourBeginFrame(c, {-1, -1}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     const float u = params->p[0][0];
     float e, o;
     if (u > 0.5f) {
@@ -129,7 +132,6 @@ int32_t MP_calcPixelSyntheticExposePicture(int32_t w, int32_t h, uint16_t* src, 
         e = 1.0f + 2.0f * g;
         o = -0.125f * g;
     }
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, -1);
     c.f[0] = e;
     c.f[1] = o;
     MP_RunTablePass(MP_calcPixelSyntheticExposePicture_Lut, Record(c));

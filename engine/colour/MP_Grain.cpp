@@ -380,8 +380,10 @@ void AnalogTint(const MP_Params* params, int32_t* fixed)
 int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                              int32_t, MP_Params* params)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start = MP_ColourBeginFrame(c, {3, 4}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     const float s0 = Position(params->p[0][0]);
     const float s1 = Position(params->p[1][0]);
     const float side = float(std::max(w, h));
@@ -392,11 +394,6 @@ int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     int16_t* plane = static_cast<int16_t*>(std::malloc(MP_PixelCount(w, h) * sizeof(int16_t)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS) {
-        std::free(plane);
-        return MP_OUTOFMEMORY;
-    }
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);
     c.n[kSlotCurveRow] = 2;
     c.n[kSlotAmplitude] = amplitude;
     c.n[kSlotSeed] = MP_GetRandomSeed();
