@@ -44,8 +44,8 @@ enum class EMPOutside {
 // geometry opacity 0 stores o; otherwise effect(o) goes through the final
 // blend. The effect is computed only where it is seen.
 template <class Effect>
-MP_INLINE_EFFECT inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
-                          Effect&& effect)
+MP_INLINE_EFFECT inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o,
+                                           uint16_t* dst, Effect&& effect)
 {
     const float g = MP_BlendGeometry(bs, x, y);
     if (g <= 0.0f) {
@@ -58,8 +58,8 @@ MP_INLINE_EFFECT inline void MP_BlendPixel(const MP_BlendSetup& bs, int32_t x, i
 // One pixel of a worker pair, the variant picked at compile time: the plain
 // worker stores effect(o); the blending one goes through MP_BlendPixel.
 template <bool Blend, class Effect>
-MP_INLINE_EFFECT inline void MP_StorePixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o, uint16_t* dst,
-                          Effect&& effect)
+MP_INLINE_EFFECT inline void MP_StorePixel(const MP_BlendSetup& bs, int32_t x, int32_t y, MP_RGB o,
+                                           uint16_t* dst, Effect&& effect)
 {
     if constexpr (Blend)
         MP_BlendPixel(bs, x, y, o, dst, effect);

@@ -2,8 +2,8 @@
 #include "contrast/MP_ChromaBalance.h"
 
 #include "MP_Blend.h"
-#include "MP_Frame.h"
 #include "MP_Curves.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Runner.h"

@@ -190,8 +190,7 @@ int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
 {
     const MP_FrameRows rows = {popart ? kPopartLayerRow : kPsychoLayerRow,
                                popart ? kPopartGeometryRow : kPsychoGeometryRow, true};
-    const MP_FrameStart start =
-        MP_BeginFrame(g_job, rows, w, h, src, dst, srcBpp, dstBpp, params);
+    const MP_FrameStart start = MP_BeginFrame(g_job, rows, w, h, src, dst, srcBpp, dstBpp, params);
     if (!start.run)
         return start.result;
     const uint64_t bytes = uint64_t(MP_PixelCount(w, h)) * uint64_t(dstBpp);

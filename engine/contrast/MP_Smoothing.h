@@ -13,9 +13,9 @@
 
 #include "MP_Core.h"
 #include "MP_Frame.h"
-#include "denoise/MP_DeNoiseBilateral.h"
 #include "common/MP_BilateralFootprint.h"
 #include "common/MP_FootprintSums.h"
+#include "denoise/MP_DeNoiseBilateral.h"
 
 #include <cstdint>
 #include <memory>

@@ -192,14 +192,15 @@ void BandRows(const TaskFuncParams& t)
             const size_t i = size_t(y) * size_t(s.W) + size_t(x);
             const SChromaHDPixel& px = c->records[i];
             const MP_RGB o = {px.r, px.g, px.b};
-            MP_StorePixel<Blend>(bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
-                const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
-                const MP_RGBLanes m = Estimate(s, border, fn, x, y);
-                MP_RGB u = {m[0], m[1], m[2]};
-                if constexpr (Output == MP_CHROMAHD_SHARPEN)
-                    u = {2.0f * o.r - u.r, 2.0f * o.g - u.g, 2.0f * o.b - u.b};
-                return MP_ApplyCurve(o, u, MP_CurveWeight(curve, lum));
-            });
+            MP_StorePixel<Blend>(
+                bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
+                    const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+                    const MP_RGBLanes m = Estimate(s, border, fn, x, y);
+                    MP_RGB u = {m[0], m[1], m[2]};
+                    if constexpr (Output == MP_CHROMAHD_SHARPEN)
+                        u = {2.0f * o.r - u.r, 2.0f * o.g - u.g, 2.0f * o.b - u.b};
+                    return MP_ApplyCurve(o, u, MP_CurveWeight(curve, lum));
+                });
         }
 }
 

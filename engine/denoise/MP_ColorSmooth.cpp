@@ -10,9 +10,9 @@
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "common/MP_BilateralFootprint.h"
 #include "denoise/MP_BilateralSums.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseMedian.h"
 #include "common/MP_Window3.h"
+#include "denoise/MP_DeNoiseMedian.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -398,8 +398,7 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t
 int32_t MP_calcPixelSubDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    const MP_FrameStart start =
-        BeginAverage(kSubFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
+    const MP_FrameStart start = BeginAverage(kSubFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
     if (!start.run)
         return start.result;
     SAverageJob& c = g_job;

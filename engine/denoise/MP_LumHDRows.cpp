@@ -274,16 +274,17 @@ __attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const Ta
             const size_t i = size_t(y) * size_t(s.W) + size_t(x);
             const SLumHDPixel& px = c->planes[i];
             const MP_RGB o = {px.r, px.g, px.b};
-            MP_StorePixel<Blend>(bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
-                const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
-                const bool inside =
-                    x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
-                MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
-                                  : BorderPixel(s, border, fn, x, y);
-                if constexpr (Effect == MP_LUMHD_SHARPEN)
-                    e = SharpenFromEstimate(o, e);
-                return MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
-            });
+            MP_StorePixel<Blend>(
+                bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
+                    const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+                    const bool inside =
+                        x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
+                    MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
+                                      : BorderPixel(s, border, fn, x, y);
+                    if constexpr (Effect == MP_LUMHD_SHARPEN)
+                        e = SharpenFromEstimate(o, e);
+                    return MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
+                });
         }
 }
 

@@ -7,8 +7,8 @@
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
-#include "common/MP_SharedRows.h"
 #include "common/MP_SampleHelpers.h"
+#include "common/MP_SharedRows.h"
 #include "image/MP_BoxBlur.h"
 
 #include <algorithm>

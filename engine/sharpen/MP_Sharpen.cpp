@@ -9,8 +9,8 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "common/MP_SharedRows.h"
-#include "denoise/MP_DeNoiseMedian.h"
 #include "common/MP_Window3.h"
+#include "denoise/MP_DeNoiseMedian.h"
 
 namespace
 {
