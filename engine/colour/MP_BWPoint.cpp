@@ -135,14 +135,20 @@ void OpacityMix_Rows(TaskFuncParams t)
 // Entry side
 // ---------------------------------------------------------------------------
 
-SBWPointJob& BeginJob(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params,
-                      int32_t layerRow)
+// The level fields of a context whose head is filled.
+SBWPointJob& BeginLevels()
 {
-    MP_ColourBeginJob(g_job, w, h, src, dst, params, layerRow);
     g_job.tables = 1;
     g_job.histograms = nullptr;
     g_job.mixWeight = 16384;
     return g_job;
+}
+
+SBWPointJob& BeginJob(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params,
+                      int32_t layerRow)
+{
+    MP_ColourBeginJob(g_job, w, h, src, dst, params, layerRow);
+    return BeginLevels();
 }
 
 // Builds the level table at `table` from the block's lummin and lummax.
@@ -167,15 +173,15 @@ int32_t RunLevelKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Pa
 {
     if (!src || !dst || !params)
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(g_job, {layerRow, geometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     const uint64_t bytes = uint64_t(points.tables) * kLevelTableBytes;
     auto* tables = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
     if (!tables)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    SBWPointJob& c = BeginJob(w, h, src, dst, params, layerRow);
+    SBWPointJob& c = BeginLevels();
     for (int32_t k = 0; k < points.tables; ++k) {
         if (points.black) {
             params->lummin = points.black[k];

@@ -257,13 +257,14 @@ int32_t MP_calcPixelRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 {
     if (BadArguments(src, dst, params))
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (MP_PrepareGeometry(w, h, kTransformGeometryRow, params) != MP_SUCCESS) {
-        ReportSpanFraction(1.0f);
-        return MP_OUTOFMEMORY;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kTransformLayerRow, kTransformGeometryRow}, w, h, src, dst, params);
+    if (!start.run) {
+        if (start.result != MP_SUCCESS)
+            ReportSpanFraction(1.0f);
+        return start.result;
     }
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kTransformLayerRow);
     for (int32_t ch = 0; ch < 3; ++ch)
         TransformChannel(c, ch, params->p[3 * ch][0], params->p[3 * ch + 1][0],
                          params->p[3 * ch + 2][0]);
@@ -279,16 +280,14 @@ int32_t MP_calcPixelWeighedRGB(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 {
     if (BadArguments(src, dst, params))
         return MP_ZEROPOINTER;
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
+    SColourJobContext& c = g_job;
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {kWeighedLayerRow, kWeighedGeometryRow}, w, h, src, dst, params);
+    if (!start.run)
+        return start.result;
     auto* hist = static_cast<int32_t*>(std::malloc(3 * kLevels * sizeof(int32_t)));
     if (!hist)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, kWeighedGeometryRow, params) != MP_SUCCESS) {
-        std::free(hist);
-        return MP_OUTOFMEMORY;
-    }
-    SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kWeighedLayerRow);
     const int64_t pixels = CountChannels(src, w, h, 1, hist);
     for (int32_t ch = 0; ch < 3; ++ch) {
         const float p = Position(params->p[ch][0]);
