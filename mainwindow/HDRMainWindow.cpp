@@ -4,6 +4,10 @@
 #include "MainWindowRawHost.h"
 #include "MainWindowPresetsHost.h"
 #include "MainWindowPostProcessingDockHost.h"
+#include "DefaultChain.h"
+#include "MainWindowDocumentHost.h"
+#include "MainWindowModelHost.h"
+#include "MainWindowPostProcessingHost.h"
 #include "MainWindowViewsHost.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
@@ -14,6 +18,7 @@
 #include "GUI/Clock.h"
 #include "GUI/Cursors.h"
 #include "GUI/Dialogs.h"
+#include "GUI/StyleSheet.h"
 #include "app/ProgramInfo.h"
 #include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
@@ -22,10 +27,12 @@
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "batch/statistic/HDRStatistic.h"
+#include "postprocessing/CPostProcessing.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/ViewsResources.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QShortcut>
 #include <QDir>
 #include <QFile>
@@ -76,6 +83,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     m_pRawHost = std::make_unique<CMainWindowRawHost>(this);
     m_pPresetsHost = std::make_unique<CMainWindowPresetsHost>(this);
     m_pPostProcessingDockHost = std::make_unique<CMainWindowPostProcessingDockHost>(this);
+    createDocumentServices();
     m_pTextureLoader =
         std::make_unique<CTextureLoader>(m_sSettingsPath, QCoreApplication::applicationDirPath());
     m_pAddonManager = std::make_unique<CAddonManager>(m_sSettingsPath, this);
@@ -95,6 +103,11 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+    m_pDocuments.reset();
+    m_pDocumentHost.reset();
+    m_pPostProcessingHost.reset();
+    m_pModelHost.reset();
     if (currentMainWindow() == this)
         setCurrentMainWindow(nullptr);
     if (g_pInstance == this)
@@ -117,6 +130,7 @@ void HDRMainWindow::buildSteps(CStepTimer& timer, const QString& arguments)
     createInfoDocks(timer);
     createWindows(timer);
     createImagePreview(timer);
+    connectWorkflowSignals();
     createShortCuts();
     timer.step(" ms - createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)
@@ -201,4 +215,33 @@ bool HDRMainWindow::askQuestion(const QString& title, const QString& text)
     box.setAcceptDefault();
     box.exec();
     return box.isAccepted();
+}
+
+void HDRMainWindow::informUser(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    if (g_questionSeam) {
+        std::cout << title.toStdString() << ": " << text.toStdString() << std::endl;
+        return;
+    }
+    HDRMessageBox box(this, icon, title, text, tr("Ok"), QString());
+    box.exec();
+}
+
+// "Ja" 1, "Nein" 0; "Abbrechen" and closing the box -1.
+int HDRMainWindow::askSaveQuestion()
+{
+    const QString title = tr("Warnung");
+    const QString text = tr("Projekt nicht gespeichert. Speichern?");
+    if (g_questionSeam)
+        return g_questionSeam(title, text) ? 1 : 0;
+    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton);
+    box.setInformativeText(text);
+    box.setStyleSheet(expandStyleSheet(QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+        "QPushButton { min-width:85px; min-height: 20px; }")));
+    QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("Nein"), QMessageBox::NoRole);
+    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == yes ? 1 : box.clickedButton() == no ? 0 : -1;
 }

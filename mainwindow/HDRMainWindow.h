@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QObject>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -20,6 +22,13 @@ class CAddonManager;
 class CWebDownloads;
 class IWebHost;
 class CCompareDockWidget;
+class CDocuments;
+class CMainWindowDocumentHost;
+class CMainWindowModelHost;
+class CMainWindowPostProcessingHost;
+class HDRPresetGroupBox;
+class IExposure;
+struct SRawValueBlock;
 class CCropWindow;
 class CExposure;
 class CExposureSeries;
@@ -74,12 +83,19 @@ class QShortcut;
 class QToolBar;
 class QWidgetAction;
 
+Q_MOC_INCLUDE("postprocessing/presets/HDRPresetGroupBox.h")
+
 class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
     friend class CMainWindowTimelineHost;
     friend class CMainWindowPostProcessingDockHost;
 
+    friend class CMainWindowDocumentHost;
+    friend class CMainWindowModelHost;
+    friend class CMainWindowOperatorDockHost;
+    friend class CMainWindowPostProcessingHost;
+    friend class CMainWindowViewsHost;
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
     ~HDRMainWindow() override;
@@ -193,6 +209,42 @@ public:
     // stage (false).
     void rebuildToolBar(bool editing);
 
+    // The document commands (opening, saving, projects, undo points).
+    CDocuments* documents() const { return m_pDocuments.get(); }
+    CExposureSeries* exposureSeries() const { return m_pExposureSeries; }
+    CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // The chain the post-processing stage shows when no preset tile hands
+    // one over: "Entrauschen Luminance (HD)" then "Entrauschen (Farbe)".
+    CPostProcessing* defaultPostProcessing() const { return m_pDefaultPostProcessing.get(); }
+
+    // The current images (RGB48): null and 0 x 0 without a series.
+    const uint16_t* currentImage(int& width, int& height) const;
+    const uint16_t* seriesImage(int& width, int& height) const;
+    const uint16_t* masterExposureImage(int& width, int& height) const;
+    QPixmap masterExposurePixmap() const;
+    QPixmap currentViewPixmap() const;
+    // Show delay of a progress window: 500 ms for images up to the preview
+    // budget, else 0 (and 0 without a series).
+    int progressWindowDelay() const;
+    // Whether the series stage (exposure dock visible) is shown.
+    bool seriesStageShown() const;
+
+    void updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly);
+    void refreshCompareDock();
+    void setInfoWindowChecked(bool checked);
+    // Draws a histogram (of the source, else of the result when fromResult)
+    // into the dock or the preview; the small one becomes the action's icon.
+    void updateHistogramPixmap(IExposure* source, bool fromResult, int width, int height, bool intoDock);
+    // Creates the series when there is none and hands it the HDR operator.
+    bool ensureExposureSeries();
+    void recalculateSeries(bool showStage);
+    void updateOperatorWithProgress();
+    // Develops every RAW exposure of the series again with the RAW module's
+    // values, then recomputes as after a geometry change.
+    void developRawSeries(const SRawValueBlock& values);
+    // How often a progress run ran (for tests).
+    int progressRuns() const { return m_iProgressRuns; }
+
 public slots:
     // Documents.
     void newProjectFromAction();
@@ -230,6 +282,37 @@ public slots:
     void infoAddonClicked();
     // Stages, docks, windows and styles.
     void postProcessing();
+    // Processing runs of both stages.
+    void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
+    void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool thumbnailOnly);
+    void updateCurrentPostProcessing();
+    void previewModeToggled(bool on);
+    void refreshClicked();
+    void realTimeModeToggled(bool on);
+    void showLimitsClicked();
+    void geometryClicked();
+    void showResultImage();
+    void weightSliderUpdated() { showResultImage(); }
+    void updateHistogram();
+    void showHistogram();
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    // The preset combine window, modal, inside the thumbnail pause.
+    void presetCombineClicked();
+    // Series stage.
+    void activateExposure(CExposure* exposure, bool active);
+    void deleteExposure(CExposure* exposure);
+    void displayExposureColour(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
+    void globalWeightChanged(CExposure* exposure, float weight);
+    void synExposureValueChanged(CExposure* exposure, float value);
+    void syntheticExposure(CExposure* exposure);
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void editExposureLatitude();
+    void editWeightMaps();
+    void editWeightMaps(bool) { editWeightMaps(); }
+    void showHeatmapClicked();
     void restoreDefaultWindowState();
     void resetWindowState();
     void dockVisibilityChanged(bool visible);
@@ -430,8 +513,35 @@ private:
     void stopThumbnails();
     void restartThumbnails();
     void startDownload(const char* which);
+    void createDocumentServices();
+    void connectWorkflowSignals();
+
+    // Processing runs: the thumbnail pause, the main render of a chain and
+    // the refresh after a chain run.
+    void enterThumbnailPause();
+    void leaveThumbnailPause();
+    void setStage(int stage) { showWorkflowDocks(stage); }
+    bool hasExposures() const;
+    bool runChain(CPostProcessing* chain, const uint16_t* source, int width, int height, bool thumbnail);
+    bool renderMain(CPostProcessing* chain);
+    void showMainResult(bool thumbnail);
+    void refreshAfterChainRun();
+    void updatePresetPreviews();
+    void renderTileThumbnail(CPostProcessing* chain, HDRPresetGroupBox* tile, const uint16_t* source,
+                             int width, int height);
+    void enableTileButtons(HDRPresetGroupBox* tile);
+    void selectSeriesPicture(CExposure* exposure, bool colour);
+    bool recalculate(bool forced);
+    bool gatedRecalculation(bool forced);
+    void setRefreshEnabled(bool on);
+    void drawDockHistogram(IExposure* source, bool fromResult);
+    IExposure* shownSeriesPicture() const;
 
     bool askQuestion(const QString& title, const QString& text);
+    // A message with "Ok" (logged instead while tests answer the questions).
+    void informUser(QMessageBox::Icon icon, const QString& title, const QString& text);
+    // The save question of the documents: 1 "Ja", 0 "Nein", -1 cancelled.
+    int askSaveQuestion();
 
     int m_iOpenCLStatus = -2;
     QString m_sPlatform;
@@ -469,4 +579,10 @@ private:
     std::unique_ptr<CMainWindowRawHost> m_pRawHost;
     std::unique_ptr<CMainWindowPresetsHost> m_pPresetsHost;
     std::unique_ptr<CMainWindowPostProcessingDockHost> m_pPostProcessingDockHost;
+    std::unique_ptr<CMainWindowDocumentHost> m_pDocumentHost;
+    std::unique_ptr<CMainWindowModelHost> m_pModelHost;
+    std::unique_ptr<CMainWindowPostProcessingHost> m_pPostProcessingHost;
+    std::unique_ptr<CDocuments> m_pDocuments;
+    std::unique_ptr<CPostProcessing> m_pDefaultPostProcessing;
+    int m_iProgressRuns = 0;
 };

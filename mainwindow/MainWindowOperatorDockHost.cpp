@@ -4,8 +4,13 @@
 #include "batch/statistic/HDRStatistic.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 
+#include "model/CExposureSeries.h"
+#include "views/HDRImagePreview.h"
+
 #include "GUI/StyleSheet.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QSet>
 
 #include <cstdio>
@@ -51,29 +56,34 @@ SRawDeghostState CMainWindowOperatorDockHost::rawDeghostState() const
 
 void CMainWindowOperatorDockHost::recalculateDeghosting(bool) { notConnected("recalculateDeghosting"); }
 void CMainWindowOperatorDockHost::clearDeghosting(bool) { notConnected("clearDeghosting"); }
-void CMainWindowOperatorDockHost::updateOperatorWithProgress() { notConnected("updateOperatorWithProgress"); }
+void CMainWindowOperatorDockHost::updateOperatorWithProgress() { m_pWindow->updateOperatorWithProgress(); }
 void CMainWindowOperatorDockHost::saveDepthMap() { notConnected("saveDepthMap"); }
 
 const uint16_t* CMainWindowOperatorDockHost::seriesImage(int* width, int* height)
 {
-    notConnected("seriesImage");
-    *width = *height = 0;
-    return nullptr;
+    return m_pWindow->seriesImage(*width, *height);
 }
 
-bool CMainWindowOperatorDockHost::seriesDynamicRange(float*) const
+bool CMainWindowOperatorDockHost::seriesDynamicRange(float* range) const
 {
-    notConnected("seriesDynamicRange");
-    return false;
+    const CExposureSeries* series = m_pWindow->exposureSeries();
+    if (!series)
+        return false;
+    *range = series->m_fDynamicRange;
+    return true;
 }
 
 bool CMainWindowOperatorDockHost::previewModeButtonShown() const
 {
-    notConnected("previewModeButtonShown");
-    return false;
+    const HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+    return preview && preview->previewModeAction() && preview->previewModeAction()->isVisible();
 }
 
-void CMainWindowOperatorDockHost::togglePreviewMode() { notConnected("togglePreviewMode"); }
+void CMainWindowOperatorDockHost::togglePreviewMode()
+{
+    if (m_pWindow->m_pImagePreview)
+        m_pWindow->m_pImagePreview->previewModeButton()->toggle();
+}
 void CMainWindowOperatorDockHost::exportToHostApplication() { notConnected("exportToHostApplication"); }
 
 void CMainWindowOperatorDockHost::closeMainWindow() { m_pWindow->close(); }

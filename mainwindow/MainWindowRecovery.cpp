@@ -1,6 +1,8 @@
 // The offer to reopen the project saved automatically after a crash.
 #include "HDRMainWindow.h"
 
+#include "documents/CDocuments.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -34,8 +36,11 @@ void HDRMainWindow::offerRecovery(const QString& arguments)
     // A recovery project that failed to load stays for a later try.
     if (accepted && !loaded)
         return;
+    // The loaded document holds everything it read; it is saved under a new
+    // name, never over the recovery files.
     removeRecoveryFiles(project);
     if (accepted) {
+        m_pDocuments->setProjectPath(QString());
         m_sProjectPath.clear();
         updateWindowTitle();
         saveProjectAct->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "MainWindowTimelineHost.h"
 
 #include "HDRMainWindow.h"
+#include "documents/CDocuments.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "documents/UndoFolders.h"
 
@@ -28,16 +29,9 @@ QSize CMainWindowTimelineHost::hoverPreviewSize() const
 
 int CMainWindowTimelineHost::changesSinceUndo() const { return m_pWindow->m_iChangeCounter; }
 
-// The window's document commands take these over once it owns its documents.
-void CMainWindowTimelineHost::writeUndoSnapshot()
-{
-    std::printf("Timeline: writing an undo point is not available in this window yet\n");
-}
+void CMainWindowTimelineHost::writeUndoSnapshot() { m_pWindow->documents()->writeUndoSnapshot(); }
 
-void CMainWindowTimelineHost::readUndoSnapshot(int index)
-{
-    std::printf("Timeline: restoring undo point %d is not available in this window yet\n", index);
-}
+void CMainWindowTimelineHost::readUndoSnapshot(int index) { m_pWindow->documents()->readUndoSnapshot(index); }
 
 void CMainWindowTimelineHost::deleteUndoPoint(int index)
 {

@@ -2,6 +2,8 @@
 // itself; the modal tool windows; the frame-colour label.
 #include "HDRMainWindow.h"
 
+#include "ProcessingRun.h"
+
 #include "app/windows/HDRAboutWindow.h"
 #include "app/windows/HDRShortcutWindow.h"
 #include "views/CCompareDockWidget.h"
@@ -93,6 +95,12 @@ void HDRMainWindow::panoramaView()
     stopThumbnails();
     m_pPanoramaView->exec();
     restartThumbnails();
+}
+
+void HDRMainWindow::presetCombineClicked()
+{
+    const CThumbnailPause pause;
+    m_pPresetCombineWindow->exec();
 }
 
 void HDRMainWindow::stopThumbnails()

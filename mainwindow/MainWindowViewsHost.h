@@ -1,6 +1,6 @@
 // The image tools' view of the main window: its settings folder, style and
-// questions. Installed while the window lives; the series and pictures stay
-// empty until the window holds a series.
+// questions, the series and its pictures, and the preview's mode buttons.
+// Installed while the window lives.
 #pragma once
 
 #include "views/ViewsHost.h"
@@ -13,9 +13,9 @@ public:
     explicit CMainWindowViewsHost(HDRMainWindow* window);
     ~CMainWindowViewsHost() override;
 
-    SHostImage currentImage() override { return SHostImage(); }
-    SHostImage seriesPreviewImage() override { return SHostImage(); }
-    QSize seriesSize() override { return QSize(); }
+    SHostImage currentImage() override;
+    SHostImage seriesPreviewImage() override;
+    QSize seriesSize() override;
     QString settingsPath() override;
     QString openCurveFileDialog() override { return QString(); }
     QString saveCurveFileDialog() override { return QString(); }
@@ -24,6 +24,26 @@ public:
     bool askQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
                      const QString& no) override;
     QPoint cursorPos() override;
+
+    void previewModeToggled(bool on) override;
+    void realTimeModeToggled(bool on) override;
+    void refreshClicked() override;
+    void updateRadar(float x, float y) override;
+    QPixmap masterExposurePixmap() override;
+    QPixmap currentViewPixmap() override;
+    bool hasSeries() override;
+    int seriesExposureCount() override;
+    CExposure* seriesExposure(int index) override;
+    CExposure* seriesMaster() override;
+    int seriesActiveCount() override;
+    QSize seriesPreviewSize() override;
+    void swapSeriesExposures(int i, int j) override;
+    void calcGlobalWeights(int method) override;
+    void recalculateSeries(bool forced) override;
+    bool postProcessingStage() override;
+    SHostImage seriesImage() override;
+    SHostImage resultImage() override;
+    SHostImage masterExposureImage() override;
 
 private:
     HDRMainWindow* m_pWindow;

@@ -1,25 +1,67 @@
 // The program for end-to-end tests: the real start-up and main window, plus a
-// script that reports when the window is on screen and closes it on request.
-// The folder named by MIREVAL_E2E_DIR carries both: the script writes
-// "shown.txt" (the window's frame "x y w h") once the window is exposed, and
-// closes the window as soon as a file "exit" appears there.
+// script that acts through the window's slots and its documents module once
+// the window is on screen. The folder named by MIREVAL_E2E_DIR carries the
+// exchange with the test:
+// - with MIREVAL_E2E_SESSION=denoise the script switches preview mode off,
+//   applies the default chain, saves the result as "result.tiff" (16 bit)
+//   and the project as "session.mirevalProject";
+// - in every session it dumps the shown result ("result.rgb48") and the
+//   loaded photo ("source.rgb48"), each with "<name>.txt" holding
+//   "width height";
+// - then it writes "shown.txt" (the window's frame "x y w h") and, once a
+//   file "exit" appears, triggers the window's exit action.
+// Every question box is answered "Nein" (and logged).
 #include "mainwindow/HDRMainWindow.h"
 
+#include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QWindow>
 
+#include <iostream>
+
 namespace {
+
+// Exposes the exit action to the script.
+class CScriptedWindow : public HDRMainWindow
+{
+public:
+    using HDRMainWindow::HDRMainWindow;
+    QAction* exitAction() const { return exitAct; }
+};
+
+void writeDump(const QDir& dir, const QString& name, const uint16_t* image, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0) {
+        std::cout << "e2e: nothing to dump for " << name.toStdString() << std::endl;
+        return;
+    }
+    QFile raw(dir.filePath(name + QStringLiteral(".rgb48")));
+    if (raw.open(QIODevice::WriteOnly))
+        raw.write(reinterpret_cast<const char*>(image), qint64(width) * height * 6);
+    QFile size(dir.filePath(name + QStringLiteral(".txt")));
+    if (size.open(QIODevice::WriteOnly))
+        size.write(QStringLiteral("%1 %2\n").arg(width).arg(height).toLatin1());
+}
 
 class CScriptedSession : public QObject
 {
 public:
-    explicit CScriptedSession(HDRMainWindow* window)
+    explicit CScriptedSession(CScriptedWindow* window)
         : QObject(window)
         , m_pWindow(window)
         , m_Dir(qEnvironmentVariable("MIREVAL_E2E_DIR"))
+        , m_sSession(qEnvironmentVariable("MIREVAL_E2E_SESSION"))
     {
+        HDRMainWindow::setQuestionSeam([](const QString& title, const QString& text) {
+            std::cout << "e2e: answered Nein: " << title.toStdString() << " / " << text.toStdString()
+                      << std::endl;
+            return false;
+        });
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &CScriptedSession::poll);
         timer->start(50);
@@ -28,33 +70,64 @@ public:
 private:
     void poll()
     {
-        if (!m_bReported && m_pWindow->isVisible() && m_pWindow->windowHandle() &&
-            m_pWindow->windowHandle()->isExposed())
-            reportShown();
-        if (m_bReported && QFile::exists(m_Dir.filePath(QStringLiteral("exit"))))
-            m_pWindow->close();
+        if (!m_bStarted && m_pWindow->isVisible() && m_pWindow->windowHandle() &&
+            m_pWindow->windowHandle()->isExposed()) {
+            m_bStarted = true;
+            QTimer::singleShot(200, this, &CScriptedSession::runSession);
+        }
+        if (m_bReported && !m_bExiting && QFile::exists(m_Dir.filePath(QStringLiteral("exit")))) {
+            m_bExiting = true;
+            m_pWindow->exitAction()->trigger();
+        }
+    }
+
+    void runSession()
+    {
+        if (m_sSession == QLatin1String("denoise"))
+            denoise();
+        int width = 0, height = 0;
+        const uint16_t* result = m_pWindow->resultImageBuffer(width, height);
+        writeDump(m_Dir, QStringLiteral("result"), result, width, height);
+        const uint16_t* source = m_pWindow->seriesImage(width, height);
+        writeDump(m_Dir, QStringLiteral("source"), source, width, height);
+        // One more turn of the event loop so the window has painted.
+        QTimer::singleShot(500, this, &CScriptedSession::reportShown);
+    }
+
+    void denoise()
+    {
+        m_pWindow->previewModeToggled(false);
+        CPostProcessing* chain = m_pWindow->defaultPostProcessing();
+        if (chain) {
+            chain->refreshRequested = true;
+            m_pWindow->updatePostProcessing(chain, nullptr);
+        }
+        const bool saved = m_pWindow->documents()->saveResultImage(m_Dir.filePath(QStringLiteral("result.tiff")));
+        const bool project =
+            m_pWindow->documents()->saveProjectTo(m_Dir.filePath(QStringLiteral("session.mirevalProject")));
+        std::cout << "e2e: result saved " << saved << ", project saved " << project << std::endl;
     }
 
     void reportShown()
     {
-        // One more turn of the event loop so the window has painted.
         m_bReported = true;
-        QTimer::singleShot(500, this, [this] {
-            const QRect frame = m_pWindow->frameGeometry();
-            QFile file(m_Dir.filePath(QStringLiteral("shown.txt")));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(QStringLiteral("%1 %2 %3 %4\n")
-                               .arg(frame.x())
-                               .arg(frame.y())
-                               .arg(frame.width())
-                               .arg(frame.height())
-                               .toLatin1());
-        });
+        const QRect frame = m_pWindow->frameGeometry();
+        QFile file(m_Dir.filePath(QStringLiteral("shown.txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral("%1 %2 %3 %4\n")
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .toLatin1());
     }
 
-    HDRMainWindow* m_pWindow;
+    CScriptedWindow* m_pWindow;
     QDir m_Dir;
+    QString m_sSession;
+    bool m_bStarted = false;
     bool m_bReported = false;
+    bool m_bExiting = false;
 };
 
 }  // namespace
@@ -62,7 +135,7 @@ private:
 std::unique_ptr<IMainWindow> createMainWindow(int openCLStatus, const QString& arguments,
                                               const QString& platform)
 {
-    auto window = std::make_unique<HDRMainWindow>(openCLStatus, arguments, platform);
+    auto window = std::make_unique<CScriptedWindow>(openCLStatus, arguments, platform);
     new CScriptedSession(window.get());
     return window;
 }

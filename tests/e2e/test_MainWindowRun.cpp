@@ -1,6 +1,13 @@
-// The real program under Xvfb with a temporary home: its main window reaches
-// the screen, and a session that closes the window ends with exit code 0.
+// The real program under Xvfb with a temporary home: a photo opened from the
+// command line is denoised with the default chain, saved as a 16-bit TIFF
+// and as a project, the project reopens to the same result, the window
+// reaches the screen, and a session that closes the window ends with exit
+// code 0.
 #include "ProgramRun.h"
+
+#include "analysis/noise/MP_NoiseEstimate.h"
+
+#include <FreeImage.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +19,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 
 namespace {
@@ -73,22 +83,73 @@ bool waitForFile(QProcess& process, const QString& path, int ms)
     return QFile::exists(path);
 }
 
-}  // namespace
+struct SDump {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;
+};
 
-TEST(MainWindowRun, TheWindowShowsWithThePhotoAndTheSessionEndsWithZero)
+SDump readDump(const QString& folder, const QString& name)
 {
-    if (!display())
-        GTEST_SKIP() << "no Xvfb";
-    CProgramHome home;
-    const QString script = home.path() + QStringLiteral("/e2e");
+    SDump dump;
+    QFile size(folder + "/" + name + ".txt");
+    QFile raw(folder + "/" + name + ".rgb48");
+    if (!size.open(QIODevice::ReadOnly) || !raw.open(QIODevice::ReadOnly))
+        return dump;
+    const QList<QByteArray> values = size.readAll().simplified().split(' ');
+    if (values.size() != 2)
+        return dump;
+    dump.width = values[0].toInt();
+    dump.height = values[1].toInt();
+    const QByteArray bytes = raw.readAll();
+    if (bytes.size() != qint64(dump.width) * dump.height * 6)
+        return SDump();
+    dump.pixels.resize(size_t(bytes.size()) / 2);
+    memcpy(dump.pixels.data(), bytes.constData(), size_t(bytes.size()));
+    return dump;
+}
+
+// A 16-bit RGB TIFF as RGB48 rows from the top.
+SDump readTiff16(const QString& path)
+{
+    SDump dump;
+    FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData(), 0);
+    if (!bitmap)
+        return dump;
+    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+        dump.width = int(FreeImage_GetWidth(bitmap));
+        dump.height = int(FreeImage_GetHeight(bitmap));
+        dump.pixels.resize(size_t(dump.width) * size_t(dump.height) * 3);
+        for (int y = 0; y < dump.height; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, dump.height - 1 - y));
+            for (int x = 0; x < dump.width; ++x) {
+                uint16_t* out = &dump.pixels[(size_t(y) * size_t(dump.width) + size_t(x)) * 3];
+                out[0] = row[x].red;
+                out[1] = row[x].green;
+                out[2] = row[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return dump;
+}
+
+float noiseOf(SDump& dump) { return MP_EstimateNoiseAll(dump.width, dump.height, dump.pixels.data(), 1); }
+
+// One run of mireval_e2e with an argument: waits for the script's report,
+// checks the window area on the screen, then exits through the exit action.
+void runSession(CProgramHome& home, const QString& script, const QString& session, const QString& argument)
+{
     QDir().mkpath(script);
     QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("MIREVAL_E2E_DIR"), script);
+    env.insert(QStringLiteral("MIREVAL_E2E_SESSION"), session);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(MP_MIREVAL_E2E_PATH), {QStringLiteral(MP_TEST_PHOTO)});
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(MP_MIREVAL_E2E_PATH), {argument});
     ASSERT_TRUE(waitForFile(program, script + QStringLiteral("/shown.txt"), 60000))
-        << program.readAllStandardError().constData();
+        << program.readAll().constData();
 
     const QRect frame = readRect(script + QStringLiteral("/shown.txt"));
     ASSERT_FALSE(frame.isEmpty());
@@ -99,7 +160,40 @@ TEST(MainWindowRun, TheWindowShowsWithThePhotoAndTheSessionEndsWithZero)
     QFile(script + QStringLiteral("/exit")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().constData();
+}
+
+}  // namespace
+
+TEST(MainWindowRun, APhotoIsDenoisedSavedAndReopenedFromItsProject)
+{
+    if (!display())
+        GTEST_SKIP() << "no Xvfb";
+    CProgramHome home;
+    const QString first = home.path() + QStringLiteral("/e2e");
+    runSession(home, first, QStringLiteral("denoise"), QStringLiteral(MP_TEST_PHOTO));
+    if (HasFatalFailure())
+        return;
+
+    SDump source = readDump(first, QStringLiteral("source"));
+    SDump result = readDump(first, QStringLiteral("result"));
+    ASSERT_EQ(source.width, 600);
+    ASSERT_EQ(source.height, 400);
+    ASSERT_EQ(result.width, source.width);
+    ASSERT_EQ(result.height, source.height);
+    EXPECT_NE(result.pixels, source.pixels);
+    EXPECT_LT(noiseOf(result), noiseOf(source));
+    const SDump tiff = readTiff16(first + QStringLiteral("/result.tiff"));
+    EXPECT_EQ(tiff.width, result.width);
+    EXPECT_TRUE(tiff.pixels == result.pixels) << "the saved TIFF differs from the shown result";
+
+    const QString second = home.path() + QStringLiteral("/e2e-project");
+    runSession(home, second, QStringLiteral("reload"), first + QStringLiteral("/session.mirevalProject"));
+    if (HasFatalFailure())
+        return;
+    const SDump reloaded = readDump(second, QStringLiteral("result"));
+    EXPECT_EQ(reloaded.width, result.width);
+    EXPECT_TRUE(reloaded.pixels == result.pixels) << "the reopened project shows another result";
 }
 
 TEST(MainWindowRun, ThePlainProgramPutsItsWindowOnTheScreen)

@@ -4,6 +4,12 @@
 
 #include "mainwindow/HDRMainWindow.h"
 
+#include "GUI/Progress.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <iostream>
 #include <sstream>
 
@@ -62,6 +68,37 @@ public:
     using HDRMainWindow::postProcessingAct;
     using HDRMainWindow::restoreDefaultWindowStateAct;
     using HDRMainWindow::m_sProjectPath;
+    using HDRMainWindow::m_pImagePreview;
+    using HDRMainWindow::m_pCurrentPostProcessing;
+    using HDRMainWindow::m_pExposureSeries;
+    using HDRMainWindow::m_pSelectedExposure;
+    using HDRMainWindow::m_bSelectedExposureColour;
+    using HDRMainWindow::saveResultImageAct;
+    using HDRMainWindow::m_pPresetCombineWindow;
+};
+
+// Answers the "Fortfahren" prompt of every progress window that reported an
+// error, as a user would, while the object lives.
+class CContinueClicker
+{
+public:
+    CContinueClicker()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<HDRProgressWindow*>(widget))
+                    if (window->continueButton()->isVisible()) {
+                        ++m_iClicks;
+                        window->continueButton()->click();
+                    }
+        });
+        m_Timer.start(10);
+    }
+    int clicks() const { return m_iClicks; }
+
+private:
+    QTimer m_Timer;
+    int m_iClicks = 0;
 };
 
 // Standard output while the object lives.

@@ -7,6 +7,8 @@
 #include "GUI/Controls.h"
 #include "GUI/RunOnWorker.h"
 #include "app/ProgramInfo.h"
+#include "mainwindow/documents/CDocuments.h"
+#include "model/CExposureSeries.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "views/ViewsHost.h"
@@ -19,7 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <atomic>
@@ -166,8 +170,8 @@ TEST(HDRMainWindow, RecoveryOffer)
         bool asked;
         bool filesKept;
     };
-    // Loading a project is not possible yet, so an accepted offer fails to
-    // load and keeps the files for a later try.
+    // The recovery project here is incomplete, so an accepted offer fails
+    // to load and keeps the files for a later try.
     const Case cases[] = {
         {"", false, true, false, false},
         {"", true, false, true, false},
@@ -177,6 +181,7 @@ TEST(HDRMainWindow, RecoveryOffer)
     const QString settings = Program::settingsFolderPath();
     const QString project = settings + "Recover.mirevalProject";
     const QString data = project + ".mirevaldata";
+    const CContinueClicker clicker;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.arguments) + (c.fileThere ? " file" : " none") +
                      (c.answer ? " Ja" : " Nein"));
@@ -281,4 +286,34 @@ TEST(HDRMainWindow, IsTheImageToolsHostWhileItLives)
         EXPECT_FALSE(hostSafetyPrompts());
     }
     EXPECT_EQ(viewsHost(), nullptr);
+}
+
+TEST(HDRMainWindow, AnAcceptedRecoveryProjectLoadsAndItsFilesGo)
+{
+    const QString settings = Program::settingsFolderPath();
+    const QString project = settings + "Recover.mirevalProject";
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    QImage picture(300, 260, QImage::Format_RGB888);
+    picture.fill(QColor(120, 90, 60));
+    ASSERT_TRUE(picture.save(photo));
+    const CContinueClicker clicker;
+    {
+        CTestMainWindow window(photo);
+        ASSERT_NE(window.exposureSeries(), nullptr);
+        ASSERT_TRUE(window.saveProjectTo(project));
+    }
+    ASSERT_TRUE(QFile::exists(project));
+    HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return true; });
+    {
+        CTestMainWindow window;
+        HDRMainWindow::setQuestionSeam(nullptr);
+        ASSERT_NE(window.exposureSeries(), nullptr);
+        EXPECT_EQ(window.exposureSeries()->m_iWidth, 300);
+        EXPECT_TRUE(window.documents()->projectPath().isEmpty());
+        EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    }
+    HDRMainWindow::setQuestionSeam(nullptr);
+    EXPECT_FALSE(QFile::exists(project));
+    EXPECT_FALSE(QDir(project + ".mirevaldata").exists());
 }

@@ -4,6 +4,9 @@
 
 #include "GUI/GuiTestEnvironment.h"
 #include "app/ProgramInfo.h"
+#include "app/windows/OptionAccessors.h"
+#include "postprocessing/presets/HDRPresetCombineWindow.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -189,4 +193,22 @@ TEST(MainWindowToggles, ResultBufferHoverSizeAndDrags)
     accepted.setAccepted(false);
     window.dragEnterEvent(&accepted);
     EXPECT_TRUE(accepted.isAccepted());
+}
+
+TEST(MainWindowToggles, PresetCombineWindowRunsInsideTheThumbnailPause)
+{
+    CTestMainWindow window;
+    QTimer thumbnails;
+    registerPresetsPreviewTimer(&thumbnails);
+    thumbnails.start(1000);
+    bool stoppedWhileOpen = false;
+    QTimer::singleShot(0, &window, [&] {
+        stoppedWhileOpen = !thumbnails.isActive();
+        window.m_pPresetCombineWindow->reject();
+    });
+    emit window.m_pPresetsDockWidget->combineClicked();
+    EXPECT_TRUE(stoppedWhileOpen);
+    EXPECT_TRUE(thumbnails.isActive());
+    EXPECT_EQ(thumbnails.interval(), 20);
+    registerPresetsPreviewTimer(nullptr);
 }

@@ -82,12 +82,14 @@ TEST(Program, StartAfterAKilledFirstBecomesFirst)
     first.waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(home.socketPath()));  // left behind
 
+    // An argument that names nothing to open: a missing project would stop
+    // the start-up at its warning box.
     QProcess next;
-    home.start(next, {"x.mirevalProject"});
+    home.start(next, {"notes.txt"});
     QByteArray nextOutput;
     ASSERT_TRUE(CProgramHome::waitUntilStarted(next, nextOutput)) << nextOutput.constData();
     const QByteArray log = readAll(home.settingsFolder() + "startup.log");
-    EXPECT_TRUE(log.contains("Argc: 2 Argv: x.mirevalProject\n")) << log.constData();
+    EXPECT_TRUE(log.contains("Argc: 2 Argv: notes.txt\n")) << log.constData();
     EXPECT_FALSE(log.contains("Application already running"));
     EXPECT_EQ(home.run({"c"}), 0);
     EXPECT_TRUE(waitForOutput(next, nextOutput, "Message received: c\n"));

@@ -1,0 +1,402 @@
+#include "MainWindowDocumentHost.h"
+
+#include "HDRMainWindow.h"
+#include "ProcessingRun.h"
+
+#include "app/SessionState.h"
+#include "documents/CDocuments.h"
+#include "engine/MP_State.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
+#include "batch/statistic/HDRStatistic.h"
+#include "documents/HDRTimelineDockWidget.h"
+#include "postprocessing/CPostProcessing.h"
+#include "views/CCompareDockWidget.h"
+#include "views/CCropWindow.h"
+#include "views/HDRExifDockwidget.h"
+#include "views/HDRExposureDockWidget.h"
+#include "views/HDRHistogramDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QToolBar>
+
+#include <iostream>
+
+CMainWindowDocumentHost::CMainWindowDocumentHost(HDRMainWindow* window)
+    : m_pWindow(window)
+{
+}
+
+CMainWindowDocumentHost::~CMainWindowDocumentHost() = default;
+
+int CMainWindowDocumentHost::masterExposureDpi() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series && series->m_pMaster ? series->m_pMaster->m_iResolutionX : 0;
+}
+
+void CMainWindowDocumentHost::paintSubtitle(QPainter* painter, const SCropData* data)
+{
+    m_pWindow->m_pCropWindow->PaintSubtitle(painter, data);
+}
+
+bool CMainWindowDocumentHost::fillExposureBlendSet(SExposureBlendSet*)
+{
+    std::cout << "Exposure blend of float formats not available; the merged image is written" << std::endl;
+    return false;
+}
+
+bool CMainWindowDocumentHost::postProcessingDockVisible() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget->isVisible();
+}
+
+SCropResult CMainWindowDocumentHost::showResultCropWindow() { return m_pWindow->m_pCropWindow->Show(); }
+
+QString CMainWindowDocumentHost::askSaveFileName(const QString& title, const QString& startFile,
+                                                 const QString& filters, QString* filter)
+{
+    return QFileDialog::getSaveFileName(m_pWindow, title, startFile, filters, filter);
+}
+
+QString CMainWindowDocumentHost::proposedResultFileName() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series ? series->ProposeResultFileName(200) : QString();
+}
+
+bool CMainWindowDocumentHost::previewMode() const { return CSessionState::instance()->m_bPreviewMode; }
+
+bool CMainWindowDocumentHost::askYesNo(const QString& title, const QString& text)
+{
+    return m_pWindow->askQuestion(title, text);
+}
+
+void CMainWindowDocumentHost::togglePreviewModeButton() { m_pWindow->m_pImagePreview->previewModeButton()->toggle(); }
+
+// The merged series image in the series stage; otherwise the chain's result
+// once a chain has been shown, else the merged image.
+SResultSource CMainWindowDocumentHost::resultSource()
+{
+    SResultSource source = currentImage();
+    source.blend = m_pWindow->seriesStageShown();
+    return source;
+}
+
+SResultSource CMainWindowDocumentHost::currentImage()
+{
+    SResultSource source;
+    if (!m_pWindow->seriesStageShown() && m_pWindow->m_pCurrentPostProcessing) {
+        source.image = m_pWindow->resultImageBuffer(source.width, source.height);
+        if (source.image)
+            return source;
+    }
+    source.image = m_pWindow->seriesImage(source.width, source.height);
+    return source;
+}
+
+QString CMainWindowDocumentHost::masterExposurePath() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series && series->m_pMaster ? series->m_pMaster->m_sFilePath : QString();
+}
+
+void CMainWindowDocumentHost::countUsage(const char* counter, int amount)
+{
+    if (m_pWindow->hdrStatistic())
+        m_pWindow->hdrStatistic()->add(QLatin1String(counter), amount);
+}
+
+void CMainWindowDocumentHost::openProgressWindow(int levels, int showDelayMs)
+{
+    m_pProgress.reset();
+    m_pProgress = std::make_unique<CProgressRun>(levels, showDelayMs);
+}
+
+void CMainWindowDocumentHost::closeProgressWindow() { m_pProgress.reset(); }
+
+bool CMainWindowDocumentHost::hasSeries() const { return m_pWindow->m_pExposureSeries != nullptr; }
+
+bool CMainWindowDocumentHost::newProject() { return m_pWindow->m_pDocuments->newProject(); }
+
+QString CMainWindowDocumentHost::askOpenFileName(const QString& title, const QString& folder,
+                                                 const QString& filters, QString* filter)
+{
+    return QFileDialog::getOpenFileName(m_pWindow, title, folder, filters, filter);
+}
+
+QStringList CMainWindowDocumentHost::askOpenFileNames(const QString& title, const QString& folder,
+                                                      const QString& filters, QString* filter)
+{
+    return QFileDialog::getOpenFileNames(m_pWindow, title, folder, filters, filter);
+}
+
+QString CMainWindowDocumentHost::askCurveFileName(bool save, const QString& title, const QString& folder,
+                                                  const QString& filters)
+{
+    return save ? QFileDialog::getSaveFileName(m_pWindow, title, folder, filters)
+                : QFileDialog::getOpenFileName(m_pWindow, title, folder, filters);
+}
+
+void CMainWindowDocumentHost::showWarning(const QString& title, const QString& text)
+{
+    m_pWindow->informUser(QMessageBox::Warning, title, text);
+}
+
+void CMainWindowDocumentHost::showInformation(const QString& title, const QString& text)
+{
+    m_pWindow->informUser(QMessageBox::Information, title, text);
+}
+
+void CMainWindowDocumentHost::showLoadRefused()
+{
+    m_pWindow->informUser(QMessageBox::Warning, HDRMainWindow::tr("Ladevorgang abgelehnt"),
+                          HDRMainWindow::tr("Ladevorgang abgelehnt"));
+}
+
+bool CMainWindowDocumentHost::ensureExposureSeries() { return m_pWindow->ensureExposureSeries(); }
+
+int CMainWindowDocumentHost::loadIntoSeries(VecSExp& images)
+{
+    CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    if (!series)
+        return 0;
+    series->TakeStateSnapshot();
+    series->LoadImages(images);
+    return int(series->m_Exposures.size());
+}
+
+void CMainWindowDocumentHost::deleteSeries()
+{
+    m_pWindow->m_pSelectedExposure = nullptr;
+    m_pWindow->m_pCurrentPostProcessing = nullptr;
+    delete m_pWindow->m_pExposureSeries;
+    m_pWindow->m_pExposureSeries = nullptr;
+}
+
+// The views of a loaded series, before its stage is entered.
+void CMainWindowDocumentHost::showLoadedSeries(bool mergeStage)
+{
+    HDRMainWindow& w = *m_pWindow;
+    w.updateExposureView(false, true, false);
+    w.m_pExifDock->setExposure(w.m_pExposureSeries->m_pMaster);
+    w.showWorkflowDocks(mergeStage ? 1 : 3);
+    w.m_pExifDock->setVisible(w.showExifAct->isChecked());
+    w.m_pHistogramDock->setVisible(w.showHistogramAct->isChecked());
+    w.m_pCurrentPostProcessing = nullptr;
+    w.m_pImagePreview->show();
+    w.toolBarImage->show();
+    w.m_pImagePreview->hidePreviewModeButton();
+    if (w.m_pExposureSeries->StateChanged(true))
+        w.m_pImagePreview->setRefreshEnabled(false);
+    w.m_pExposureSeriesDock->scrollToTop();
+    w.m_pInfoDockWidget->setSizeFixed(true);
+    w.m_pInfoDockWidget->setVisible(w.infoAct->isChecked());
+    w.infoAct->setEnabled(true);
+    w.m_pInfoDockWidgetStart->hide();
+    for (QAction* action : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
+        action->setEnabled(true);
+    w.rebuildToolBar(true);
+}
+
+void CMainWindowDocumentHost::estimateSourceNoise()
+{
+    if (m_pWindow->m_pExposureSeries)
+        m_pWindow->m_pExposureSeries->SetDenoiseSourceValue();
+}
+
+void CMainWindowDocumentHost::resetDenoiseArea() { m_pWindow->m_pPostProcessingDockWidget->clickDenoiseDefaultButton(); }
+
+void CMainWindowDocumentHost::enterStage(bool mergeStage)
+{
+    HDRMainWindow& w = *m_pWindow;
+    if (mergeStage)
+        w.showWorkflowDocks(1);
+    else
+        w.postProcessing();
+    w.m_pCompareDock->setVisible(w.compareWindowAct->isChecked());
+    w.m_pTimelineDock->setVisible(w.timelineWindowAct->isChecked());
+}
+
+void CMainWindowDocumentHost::setProjectSaveEnabled(bool on) { m_pWindow->saveProjectAct->setEnabled(on); }
+void CMainWindowDocumentHost::setProjectSaveEnabledState(bool on) { setProjectSaveEnabled(on); }
+void CMainWindowDocumentHost::setRealTimeMode(bool on) { CSessionState::instance()->m_bRealTimeMode = on; }
+void CMainWindowDocumentHost::refreshClicked() { m_pWindow->refreshClicked(); }
+void CMainWindowDocumentHost::setRefreshEnabled(bool on) { m_pWindow->m_pImagePreview->setRefreshEnabled(on); }
+
+bool CMainWindowDocumentHost::fitPreviewToScreen()
+{
+    if (!m_pWindow->m_pImagePreview)
+        return false;
+    m_pWindow->m_pImagePreview->enableFitToScreen();
+    return true;
+}
+
+bool CMainWindowDocumentHost::exposureDockVisible() const { return m_pWindow->seriesStageShown(); }
+// The title names the documents' project.
+void CMainWindowDocumentHost::updateWindowTitle()
+{
+    m_pWindow->m_sProjectPath = m_pWindow->m_pDocuments->projectPath();
+    m_pWindow->updateWindowTitle();
+}
+
+void CMainWindowDocumentHost::createProjectSeries()
+{
+    deleteSeries();
+    m_pWindow->m_pExposureSeries = new CExposureSeries;
+}
+
+void CMainWindowDocumentHost::applyOperatorToSeries() { m_pWindow->ensureExposureSeries(); }
+
+int CMainWindowDocumentHost::seriesExposureCount() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series ? int(series->m_Exposures.size()) : 0;
+}
+
+void CMainWindowDocumentHost::recomputeSeries()
+{
+    if (!m_pWindow->m_pExposureSeries)
+        return;
+    m_pWindow->m_pExposureSeries->StateChanged(true);
+    m_pWindow->m_pExposureSeries->CalcHDR(true);
+}
+
+void CMainWindowDocumentHost::stopPresetPreviews() { m_pWindow->stopThumbnails(); }
+void CMainWindowDocumentHost::restartPresetPreviews() { m_pWindow->restartThumbnails(); }
+void CMainWindowDocumentHost::checkUndoSpace(bool ask) { m_pWindow->checkUndoSpace(ask); }
+
+int CMainWindowDocumentHost::askSaveQuestion() { return m_pWindow->askSaveQuestion(); }
+
+bool CMainWindowDocumentHost::isProjectSaveEnabled() const { return m_pWindow->saveProjectAct->isEnabled(); }
+bool CMainWindowDocumentHost::isProjectSaveAsEnabled() const { return m_pWindow->saveProjectAsAct->isEnabled(); }
+
+void CMainWindowDocumentHost::prepareNewProject() { MP_SetEditMode(0); }
+
+void CMainWindowDocumentHost::resetForNewProject()
+{
+    HDRMainWindow& w = *m_pWindow;
+    deleteSeries();
+    CPostProcessing::FreeBuffers();
+    w.hideWorkspaceDocks();
+    w.updateExposureView(false, true, false);
+    for (QAction* action : {w.saveProjectAct, w.saveProjectAsAct, w.setUndoAct, w.getUndoAct})
+        action->setEnabled(false);
+    w.m_pInfoDockWidget->hide();
+    w.m_pInfoDockWidgetStart->show();
+    w.rebuildToolBar(false);
+    w.updateWindowTitle();
+}
+
+QString CMainWindowDocumentHost::askProjectFileName(bool save, const QString& title, const QString& start,
+                                                    const QString& filter)
+{
+    return save ? QFileDialog::getSaveFileName(m_pWindow, title, start, filter)
+                : QFileDialog::getOpenFileName(m_pWindow, title, start, filter);
+}
+
+void CMainWindowDocumentHost::prepareClose() { m_pWindow->stopThumbnails(); }
+void CMainWindowDocumentHost::storeWindowState() { m_pWindow->storeWindowState(true); }
+
+int CMainWindowDocumentHost::screenWidth() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+void CMainWindowDocumentHost::setGetUndoEnabled(bool on) { m_pWindow->getUndoAct->setEnabled(on); }
+void CMainWindowDocumentHost::syncTimelineAction() { m_pWindow->syncTimelineAction(); }
+
+bool CMainWindowDocumentHost::startDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void CMainWindowDocumentHost::closeMainWindow() { m_pWindow->close(); }
+
+void CMainWindowDocumentHost::bringToFront()
+{
+    m_pWindow->raise();
+    m_pWindow->activateWindow();
+}
+
+void CMainWindowDocumentHost::browseFolderLater(const QString& folder)
+{
+    std::cout << "Image browser not available for " << folder.toStdString() << std::endl;
+}
+
+SResultSource CMainWindowDocumentHost::seriesDepthMap()
+{
+    SResultSource map;
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    if (series && series->m_pDepthMap) {
+        map.image = static_cast<const uint16_t*>(series->m_pDepthMap);
+        map.width = series->m_iDepthMapWidth;
+        map.height = series->m_iDepthMapHeight;
+    }
+    return map;
+}
+
+void CMainWindowDocumentHost::openTimeline()
+{
+    if (!m_pWindow->timelineWindowAct->isChecked())
+        m_pWindow->timelineWindowAct->trigger();
+}
+
+void CMainWindowDocumentHost::clearTimeline() { m_pWindow->m_pTimelineDock->clearEntries(); }
+
+// The last entry of a batch (the current one) refreshes the dock's title.
+void CMainWindowDocumentHost::addTimelineEntry(const QByteArray& thumbnail, int width, int height, int index,
+                                               const QString& text, bool current)
+{
+    m_pWindow->m_pTimelineDock->addEntry(thumbnail, width, height, index, text, current);
+}
+
+void CMainWindowDocumentHost::keepTimelineEntries() { m_pWindow->m_pTimelineDock->keepEntries(); }
+int CMainWindowDocumentHost::timelineHighestEntry() const { return m_pWindow->m_pTimelineDock->highestEntry(); }
+void CMainWindowDocumentHost::setTimelineHighestEntry(int entry) { m_pWindow->m_pTimelineDock->setHighestEntry(entry); }
+void CMainWindowDocumentHost::removeTimelineEntry(int index) { m_pWindow->m_pTimelineDock->removeEntry(index); }
+void CMainWindowDocumentHost::updateTimelineTitle() { m_pWindow->m_pTimelineDock->updateTitle(); }
+// Read from the options window on the GUI thread; other threads get the
+// last snapshot.
+SImageWriteOptions CMainWindowDocumentHost::imageWriteOptions() const
+{
+    QMutexLocker lock(&m_OptionsMutex);
+    const HDROptionsWindow* options = m_pWindow->m_pOptionsWindow;
+    if (options && QThread::currentThread() == m_pWindow->thread()) {
+        m_WriteOptions.jpegQuality = options->jpgQuality();
+        m_WriteOptions.jpegProgressive = options->jpgProgressive();
+        m_WriteOptions.jpegOptimize = options->jpgOptimize();
+        m_WriteOptions.tiffCompression = options->tifCompression();
+        m_WriteOptions.pngCompression = options->pngCompression();
+        m_WriteOptions.pngInterlace = options->pngInterlace();
+    }
+    return m_WriteOptions;
+}
+
+QString CMainWindowDocumentHost::resultsFolder() const { return m_pWindow->m_pOptionsWindow->resultsPath(); }
+QString CMainWindowDocumentHost::singleImageFolder() const { return m_pWindow->m_pOptionsWindow->singlePath(); }
+QString CMainWindowDocumentHost::seriesFolder() const { return m_pWindow->m_pOptionsWindow->seriesPath(); }
+QString CMainWindowDocumentHost::presetsFolder() const { return m_pWindow->m_pOptionsWindow->presetsPath(); }
+QString CMainWindowDocumentHost::projectsFolder() const { return m_pWindow->m_pOptionsWindow->projectsPath(); }
+QString CMainWindowDocumentHost::exportPrefix() const { return m_pWindow->m_pOptionsWindow->exportPrefix(); }
+QString CMainWindowDocumentHost::exportSuffix() const { return m_pWindow->m_pOptionsWindow->exportSuffix(); }
+
+bool CMainWindowDocumentHost::showImportPreparation() const
+{
+    return m_pWindow->m_pOptionsWindow->showImagePreparationOnImport();
+}
+
+void CMainWindowDocumentHost::saveRawGroupStates() { m_pWindow->m_pRAWDevelopmentWindow->saveGroupStates(); }
+void CMainWindowDocumentHost::restoreRawGroupStates() { m_pWindow->m_pRAWDevelopmentWindow->restoreGroupStates(); }
+void CMainWindowDocumentHost::uncheckAllRawGroups() { m_pWindow->m_pRAWDevelopmentWindow->uncheckAllGroups(); }

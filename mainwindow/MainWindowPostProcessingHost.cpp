@@ -1,0 +1,118 @@
+#include "MainWindowPostProcessingHost.h"
+
+#include "HDRMainWindow.h"
+
+#include "documents/CDocuments.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "views/HDRImagePreview.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QThread>
+
+CMainWindowPostProcessingHost::CMainWindowPostProcessingHost(HDRMainWindow* window)
+    : m_pWindow(window)
+{
+    setPostProcessingHost(this);
+}
+
+CMainWindowPostProcessingHost::~CMainWindowPostProcessingHost()
+{
+    if (&postProcessingHost() == this)
+        setPostProcessingHost(nullptr);
+}
+
+void CMainWindowPostProcessingHost::beginDocumentRun()
+{
+    if (m_pWindow->m_pExposureSeries)
+        m_pWindow->saveProjectAct->setEnabled(true);
+}
+
+void CMainWindowPostProcessingHost::refreshAfterCancel()
+{
+    m_pWindow->m_pImagePreview->setRefreshEnabled(true);
+    m_pWindow->m_pImagePreview->setRefreshLocked(true);
+}
+
+const uint16_t* CMainWindowPostProcessingHost::masterExposureImage(int* width, int* height)
+{
+    int w = 0, h = 0;
+    const uint16_t* image = m_pWindow->masterExposureImage(w, h);
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return image;
+}
+
+bool CMainWindowPostProcessingHost::depthMapSize(CExposureSeries* series, int* width, int* height)
+{
+    if (!series || !series->m_pDepthMap)
+        return false;
+    if (width)
+        *width = series->m_iDepthMapWidth;
+    if (height)
+        *height = series->m_iDepthMapHeight;
+    return true;
+}
+
+void CMainWindowPostProcessingHost::showCritical(const QString& title, const QString& text)
+{
+    QMessageBox::critical(nullptr, title, text);
+}
+
+void CMainWindowPostProcessingHost::applyLuminanceWeights()
+{
+    if (m_pWindow->m_pOptionsWindow && QThread::currentThread() == m_pWindow->thread())
+        m_pWindow->m_pOptionsWindow->applyLuminanceWeights();
+}
+
+bool CMainWindowPostProcessingHost::hasDock() const { return m_pWindow->m_pPostProcessingDockWidget != nullptr; }
+
+bool CMainWindowPostProcessingHost::hasKernel(const QString& kernel) const
+{
+    return !m_pWindow->m_pPostProcessingDockWidget || m_pWindow->m_pPostProcessingDockWidget->hasKernel(kernel);
+}
+
+int CMainWindowPostProcessingHost::currentFilmType() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->currentFilmType() : 0;
+}
+
+float CMainWindowPostProcessingHost::filmIntensity() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->filmIntensity() : 0.0f;
+}
+
+float CMainWindowPostProcessingHost::filmGraining() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->filmGraining() : 0.0f;
+}
+
+bool CMainWindowPostProcessingHost::isAutoLuminanceWeights() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget && m_pWindow->m_pPostProcessingDockWidget->isAutoLuminanceWeights();
+}
+
+int CMainWindowPostProcessingHost::denoiseViewMode() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->denoiseViewMode() : 0;
+}
+
+float CMainWindowPostProcessingHost::differenceAmount() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->differenceAmount() : 0.0f;
+}
+
+float CMainWindowPostProcessingHost::sourceNoiseLevel() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget ? m_pWindow->m_pPostProcessingDockWidget->sourceNoiseLevel() : 0.0f;
+}
+
+void CMainWindowPostProcessingHost::showResultNoise(const QString& text, float level)
+{
+    if (m_pWindow->m_pPostProcessingDockWidget)
+        m_pWindow->m_pPostProcessingDockWidget->showResultNoise(text, level);
+}

@@ -1,0 +1,38 @@
+// The operator chain's view of the main window: the document bookkeeping
+// of a run, the master image, the frame colour and the messages. The dock's
+// own state comes from the post-processing dock.
+#pragma once
+
+#include "postprocessing/PostProcessingHost.h"
+
+class HDRMainWindow;
+
+class CMainWindowPostProcessingHost : public IPostProcessingHost
+{
+public:
+    explicit CMainWindowPostProcessingHost(HDRMainWindow* window);
+    ~CMainWindowPostProcessingHost() override;
+
+    bool hasDock() const override;
+    bool hasKernel(const QString& kernel) const override;
+    int currentFilmType() const override;
+    float filmIntensity() const override;
+    float filmGraining() const override;
+    bool isAutoLuminanceWeights() const override;
+    int denoiseViewMode() const override;
+    float differenceAmount() const override;
+    float sourceNoiseLevel() const override;
+    void showResultNoise(const QString& text, float level) override;
+    void applyLuminanceWeights() override;
+    void beginDocumentRun() override;
+    void refreshAfterCancel() override;
+    const uint16_t* masterExposureImage(int* width, int* height) override;
+    bool depthMapSize(CExposureSeries* series, int* width, int* height) override;
+    void addHighestRunTime(int) override {}
+    // The preview takes the shared frame colour of the picture it is given.
+    void setFrameColour(uint8_t, uint8_t, uint8_t) override {}
+    void showCritical(const QString& title, const QString& text) override;
+
+private:
+    HDRMainWindow* m_pWindow;
+};
