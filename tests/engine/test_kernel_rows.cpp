@@ -48,13 +48,16 @@ TEST(KernelRows, RowsByName)
 // passes run only by other code.
 bool hasNoGeometryRow(const std::string& n)
 {
-    static const std::set<std::string> others = {
-        "MP_calcPixelCombinedPrePass", "MP_calcPixelRAWGeometry",
-        "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
-        "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture",
-        "MP_calcPixelbwpoint", "MP_calcPixelColorSpaceConversion"};
-    const bool hdrMerge = n.rfind("MP_calcPixelHDR", 0) == 0 ||
-                          n.rfind("MP_calcPixelFastHDR", 0) == 0;
+    static const std::set<std::string> others = {"MP_calcPixelCombinedPrePass",
+                                                 "MP_calcPixelRAWGeometry",
+                                                 "MP_calcPixelSubDeNoiseAverage",
+                                                 "MP_calcPixelSubSharpen",
+                                                 "MP_calcPixelSyntheticExposePicture",
+                                                 "MP_calcPixelReExposePicture",
+                                                 "MP_calcPixelbwpoint",
+                                                 "MP_calcPixelColorSpaceConversion"};
+    const bool hdrMerge =
+        n.rfind("MP_calcPixelHDR", 0) == 0 || n.rfind("MP_calcPixelFastHDR", 0) == 0;
     return hdrMerge || others.count(n) != 0;
 }
 
