@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 1;
+constexpr int32_t kCurveRow = SMedianControls::kCurveRow;
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SMedianControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
 
 struct SMedianJob : SJobContext {

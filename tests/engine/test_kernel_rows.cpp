@@ -1,3 +1,4 @@
+#include "MP_ControlRows.h"
 #include "MP_Dispatcher.h"
 #include "MP_KernelRows.h"
 
@@ -92,6 +93,23 @@ TEST(KernelRows, EveryCurveRowBelongsToADispatcherKernel)
         }
     }
     EXPECT_EQ(withCurve, 84);
+}
+
+// Each controls struct names the rows it reads as curve and geometry sets;
+// they must be the rows the dispatcher's tables give for that kernel, and
+// each name is a built dispatcher kernel listed by one family only.
+TEST(KernelRows, ControlsStructsNameTheTableRows)
+{
+    std::set<std::string> seen;
+    const std::vector<MP_KernelControlRows> all = MP_AllKernelControlRows();
+    ASSERT_FALSE(all.empty());
+    for (const MP_KernelControlRows& k : all) {
+        SCOPED_TRACE(k.name);
+        EXPECT_TRUE(MP_IsKernelBuilt(k.name));
+        EXPECT_TRUE(seen.insert(k.name).second);
+        EXPECT_EQ(k.curveRow, MP_GetKernelCurveRow(k.name));
+        EXPECT_EQ(k.geometryRow, MP_GetKernelGeometryRow(k.name));
+    }
 }
 
 }  // namespace
