@@ -77,8 +77,8 @@ inline float MP_LayerChannel(float o, float e, int32_t method)
     case 18: return e + 2.0f * o - 1.0f;
     case 19:
     case 21: {
-        const float v = o <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * o + eps)
-                                  : e / (2.0f * (1.0f - o) + eps);
+        const float v =
+            o <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * o + eps) : e / (2.0f * (1.0f - o) + eps);
         if (method == 19)
             return v;
         return v < 0.5f ? 0.0f : 1.0f;
@@ -115,7 +115,8 @@ inline MP_RGB MP_calcLayerMethod(MP_RGB o, MP_RGB e, int32_t method)
     case 30:
         if ((e.r + e.g + e.b) * 0.33333f < 0.5f)
             return {2.0f * o.r * e.r, 2.0f * o.g * e.g, 2.0f * o.b * e.b};
-        return {1.0f - 2.0f * (1.0f - o.r) * (1.0f - e.r), 1.0f - 2.0f * (1.0f - o.g) * (1.0f - e.g),
+        return {1.0f - 2.0f * (1.0f - o.r) * (1.0f - e.r),
+                1.0f - 2.0f * (1.0f - o.g) * (1.0f - e.g),
                 1.0f - 2.0f * (1.0f - o.b) * (1.0f - e.b)};
     default:
         return {MP_LayerChannel(o.r, e.r, method), MP_LayerChannel(o.g, e.g, method),
@@ -148,10 +149,10 @@ inline MP_RGB MP_calcLayerMethodOpacity(MP_RGB o, MP_RGB e, int32_t method, floa
 
 // The blend values of one kernel call, read once per worker call.
 struct MP_BlendSetup {
-    int32_t method = 0;   // layer method, integer part of p[L][0]
-    float opacity = 1.0f; // p[L][1] x 0.01
-    bool geometry = false; // geometry sets in use and prepared for this block and size
-    bool blends = false;   // method > 0, opacity < 1 or geometry: the blending worker is needed
+    int32_t method = 0;     // layer method, integer part of p[L][0]
+    float opacity = 1.0f;   // p[L][1] x 0.01
+    bool geometry = false;  // geometry sets in use and prepared for this block and size
+    bool blends = false;    // method > 0, opacity < 1 or geometry: the blending worker is needed
     MP_GeometryView geo;
 };
 

@@ -5,9 +5,9 @@
 #include "MP_State.h"
 
 #include <atomic>
-#include <iterator>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -57,8 +57,7 @@ bool neutralManualBWPoint(const MP_Params& b)
 }
 bool neutralLightShadow(const MP_Params& b)
 {
-    return full(p0(b, 0)) && off(p0(b, 1)) && middle(p0(b, 2)) && middle(p0(b, 3)) &&
-           off(p0(b, 4));
+    return full(p0(b, 0)) && off(p0(b, 1)) && middle(p0(b, 2)) && middle(p0(b, 3)) && off(p0(b, 4));
 }
 bool neutralColorLightShadow(const MP_Params& b)
 {
@@ -144,75 +143,35 @@ const SEffectEntry kEffectTable[] = {
 // Name sets
 // ---------------------------------------------------------------------------
 const SKernelName kWholeImage[] = {
-    {"MP_calcPixelRAWGeometry"},
-    {"MP_calcPixelLightPaint"},
-    {"MP_calcPixelGaussSmooth"},
-    {"MP_calcPixelGaussAura"},
-    {"MP_calcPixelVignette"},
-    {"MP_calcPixelCenterLight"},
-    {"MP_calcPixelLensCorrection"},
-    {"MP_calcPixelChromaticMove"},
-    {"MP_calcPixelFocus"},
-    {"MP_calcPixelTiltShift"},
-    {"MP_calcPixelTiltFog"},
-    {"MP_calcPixelFlash"},
-    {"MP_calcPixelTiltColor"},
-    {"MP_calcPixelTiltGamma"},
-    {"MP_calcPixelKirlian"},
-    {"MP_calcPixelFire"},
-    {"MP_calcPixelSmoke"},
-    {"MP_calcPixelSoftKirlian"},
-    {"MP_calcPixelFluidKirlian"},
-    {"MP_calcPixelOelbild"},
-    {"MP_calcPixelPaintbrush"},
-    {"MP_calcPixelChalkPaint"},
-    {"MP_calcPixelUnderWater"},
-    {"MP_calcPixelMandelbrot"},
-    {"MP_calcPixelAirbag"},
-    {"MP_calcPixelRotate"},
-    {"MP_calcPixelChromaticZoom"},
-    {"MP_calcPixelKaleidoskop"},
-    {"MP_calcPixelAddFrame"},
-    {"MP_calcPixelTrapez"},
-    {"MP_calcPixelPerspective"},
-    {"MP_calcPixelHorizon"},
-    {"MP_calcPixelPointilize"},
-    {"MP_calcPixelDissolve"},
-    {"MP_calcPixelHorMirror"},
-    {"MP_calcPixelVerMirror"},
-    {"MP_calcPixelTwirl"},
-    {"MP_calcPixelMagnet"},
-    {"MP_calcPixelWarp"},
-    {"MP_calcPixelDirBlur"},
-    {"MP_calcPixelDirSharpen"},
-    {"MP_calcPixelGradientSharpen"},
-    {"MP_calcPixelKernelSharpen"},
-    {"MP_calcPixelRadialBlur"},
-    {"MP_calcPixelWaveDistort"},
-    {"MP_calcPixelBorder"},
-    {"MP_calcPixelPopart"},
-    {"MP_calcPixelFotoMosaik"},
+    {"MP_calcPixelRAWGeometry"},    {"MP_calcPixelLightPaint"},    {"MP_calcPixelGaussSmooth"},
+    {"MP_calcPixelGaussAura"},      {"MP_calcPixelVignette"},      {"MP_calcPixelCenterLight"},
+    {"MP_calcPixelLensCorrection"}, {"MP_calcPixelChromaticMove"}, {"MP_calcPixelFocus"},
+    {"MP_calcPixelTiltShift"},      {"MP_calcPixelTiltFog"},       {"MP_calcPixelFlash"},
+    {"MP_calcPixelTiltColor"},      {"MP_calcPixelTiltGamma"},     {"MP_calcPixelKirlian"},
+    {"MP_calcPixelFire"},           {"MP_calcPixelSmoke"},         {"MP_calcPixelSoftKirlian"},
+    {"MP_calcPixelFluidKirlian"},   {"MP_calcPixelOelbild"},       {"MP_calcPixelPaintbrush"},
+    {"MP_calcPixelChalkPaint"},     {"MP_calcPixelUnderWater"},    {"MP_calcPixelMandelbrot"},
+    {"MP_calcPixelAirbag"},         {"MP_calcPixelRotate"},        {"MP_calcPixelChromaticZoom"},
+    {"MP_calcPixelKaleidoskop"},    {"MP_calcPixelAddFrame"},      {"MP_calcPixelTrapez"},
+    {"MP_calcPixelPerspective"},    {"MP_calcPixelHorizon"},       {"MP_calcPixelPointilize"},
+    {"MP_calcPixelDissolve"},       {"MP_calcPixelHorMirror"},     {"MP_calcPixelVerMirror"},
+    {"MP_calcPixelTwirl"},          {"MP_calcPixelMagnet"},        {"MP_calcPixelWarp"},
+    {"MP_calcPixelDirBlur"},        {"MP_calcPixelDirSharpen"},    {"MP_calcPixelGradientSharpen"},
+    {"MP_calcPixelKernelSharpen"},  {"MP_calcPixelRadialBlur"},    {"MP_calcPixelWaveDistort"},
+    {"MP_calcPixelBorder"},         {"MP_calcPixelPopart"},        {"MP_calcPixelFotoMosaik"},
     {"MP_calcPixelThemeMosaik"},
 };
 static_assert(sizeof(kWholeImage) / sizeof(kWholeImage[0]) == 49);
 
 const SKernelName kTonemapping[] = {
-    {"MP_calcPixelTMmeandiff"},
-    {"MP_calcPixelTMmeanlog"},
-    {"MP_calcPixelTMmeanlin"},
-    {"MP_calcPixelTMmeanexp"},
-    {"MP_calcPixelTMfattal"},
-    {"MP_calcPixelTMgradlum"},
-    {"MP_calcPixelTMconstgradlum"},
-    {"MP_calcPixelTMsigmoid"},
-    {"MP_calcPixelTMlummeangrad"},
-    {"MP_calcPixelTMintense"},
-    {"MP_calcPixelTMitercontrast"},
-    {"MP_calcPixelTMiterbrillance"},
-    {"MP_calcPixelTMiterHDcontrast"},
-    {"MP_calcPixelTMiterHDbrillance"},
-    {"MP_calcPixelRetinex"},
-    {"MP_calcPixelLumRetinex"},
+    {"MP_calcPixelTMmeandiff"},       {"MP_calcPixelTMmeanlog"},
+    {"MP_calcPixelTMmeanlin"},        {"MP_calcPixelTMmeanexp"},
+    {"MP_calcPixelTMfattal"},         {"MP_calcPixelTMgradlum"},
+    {"MP_calcPixelTMconstgradlum"},   {"MP_calcPixelTMsigmoid"},
+    {"MP_calcPixelTMlummeangrad"},    {"MP_calcPixelTMintense"},
+    {"MP_calcPixelTMitercontrast"},   {"MP_calcPixelTMiterbrillance"},
+    {"MP_calcPixelTMiterHDcontrast"}, {"MP_calcPixelTMiterHDbrillance"},
+    {"MP_calcPixelRetinex"},          {"MP_calcPixelLumRetinex"},
 };
 
 const SKernelName kNeedsOriginal[] = {
@@ -221,18 +180,12 @@ const SKernelName kNeedsOriginal[] = {
 };
 
 const SKernelName kLoopstep09[] = {
-    {"MP_calcPixelTMmeandiff"},
-    {"MP_calcPixelTMmeanlog"},
-    {"MP_calcPixelTMmeanlin"},
-    {"MP_calcPixelTMmeanexp"},
-    {"MP_calcPixelTMfattal"},
-    {"MP_calcPixelTMgradlum"},
-    {"MP_calcPixelTMconstgradlum"},
-    {"MP_calcPixelTMlummeangrad"},
-    {"MP_calcPixelTMitercontrast"},
-    {"MP_calcPixelTMiterbrillance"},
-    {"MP_calcPixelTMiterHDcontrast"},
-    {"MP_calcPixelTMiterHDbrillance"},
+    {"MP_calcPixelTMmeandiff"},       {"MP_calcPixelTMmeanlog"},
+    {"MP_calcPixelTMmeanlin"},        {"MP_calcPixelTMmeanexp"},
+    {"MP_calcPixelTMfattal"},         {"MP_calcPixelTMgradlum"},
+    {"MP_calcPixelTMconstgradlum"},   {"MP_calcPixelTMlummeangrad"},
+    {"MP_calcPixelTMitercontrast"},   {"MP_calcPixelTMiterbrillance"},
+    {"MP_calcPixelTMiterHDcontrast"}, {"MP_calcPixelTMiterHDbrillance"},
 };
 
 // ---------------------------------------------------------------------------
@@ -243,20 +196,13 @@ const SKernelName kLoopstep09[] = {
 std::atomic<int32_t> g_cpuFlags[MP_CPUFLAG_COUNT] = {};
 
 const char* const kCPUFlagKernels[MP_CPUFLAG_COUNT] = {
-    "MP_calcPixelReExposePicture",
-    "MP_calcPixelSyntheticExposePicture",
-    "MP_calcPixelColorIntensity",
-    "MP_calcPixelDeNoiseMedian",
-    "MP_calcPixelSharpen",
-    "MP_calcPixelColorSpaceConversion",
-    "MP_calcPixelDeNoiseLumHD",
-    "MP_calcPixelHDLumSharpen",
-    "MP_calcPixelHDRlumentropy",
-    "MP_calcPixelHDRlumrgb",
-    "MP_calcPixelHDRlinear",
-    "MP_calcPixelHDRloglinear",
-    "MP_calcPixelHDRquadriclinear",
-    "MP_calcPixelHDRsatlig",
+    "MP_calcPixelReExposePicture",  "MP_calcPixelSyntheticExposePicture",
+    "MP_calcPixelColorIntensity",   "MP_calcPixelDeNoiseMedian",
+    "MP_calcPixelSharpen",          "MP_calcPixelColorSpaceConversion",
+    "MP_calcPixelDeNoiseLumHD",     "MP_calcPixelHDLumSharpen",
+    "MP_calcPixelHDRlumentropy",    "MP_calcPixelHDRlumrgb",
+    "MP_calcPixelHDRlinear",        "MP_calcPixelHDRloglinear",
+    "MP_calcPixelHDRquadriclinear", "MP_calcPixelHDRsatlig",
 };
 
 enum ECPURule : int32_t { kCPUOnly, kMayUseOpenCL, kByCPUFlag, kByTMVariant };
@@ -266,10 +212,22 @@ struct SCPUEntry {
     int32_t flag;
 };
 
-#define MP_DEVICE_RULE_cpu {kCPUOnly, -1}
-#define MP_DEVICE_RULE_device {kMayUseOpenCL, -1}
-#define MP_DEVICE_RULE_speedcheck(flag) {kByCPUFlag, flag}
-#define MP_DEVICE_RULE_tmvariant {kByTMVariant, -1}
+#define MP_DEVICE_RULE_cpu \
+    {                      \
+        kCPUOnly, -1       \
+    }
+#define MP_DEVICE_RULE_device \
+    {                         \
+        kMayUseOpenCL, -1     \
+    }
+#define MP_DEVICE_RULE_speedcheck(flag) \
+    {                                   \
+        kByCPUFlag, flag                \
+    }
+#define MP_DEVICE_RULE_tmvariant \
+    {                            \
+        kByTMVariant, -1         \
+    }
 const SCPUEntry kCPUTable[] = {
 #define MP_KERNEL(name, state, device) MP_DEVICE_RULE_##device,
 #include "MP_KernelList.h"

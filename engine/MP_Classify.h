@@ -58,7 +58,7 @@ enum EMPKernelCPUFlag : int32_t {
 };
 
 void MP_SetKernelCPUFlag(int32_t flag, int32_t value);  // ignored outside 0..13
-int32_t MP_GetKernelCPUFlag(int32_t flag);               // 0 outside 0..13
+int32_t MP_GetKernelCPUFlag(int32_t flag);              // 0 outside 0..13
 void MP_ResetKernelCPUFlags();
 // Full kernel name of a flag (for the settings file keys); null outside 0..13.
 const char* MP_GetKernelCPUFlagKernel(int32_t flag);

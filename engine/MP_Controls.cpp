@@ -20,7 +20,8 @@ void MP_HoldHeaderValues(MP_Params* params)
     // The preview scale: 1 at full size, 0 for none; NaN counts as full size,
     // and a scale far above full size (radii and counts grow with it) is cut.
     const float pf = params->previewscalingfactor;
-    params->previewscalingfactor = pf == pf ? (pf < kMaxPreviewScale ? pf : kMaxPreviewScale) : 1.0f;
+    params->previewscalingfactor =
+        pf == pf ? (pf < kMaxPreviewScale ? pf : kMaxPreviewScale) : 1.0f;
 }
 
 int32_t MP_LayerMethodOf(float value)

@@ -104,7 +104,10 @@ void GradationRowsWorker(TaskFuncParams t)
     FillTable(Coefficients(x, y), t.begin, t.end, g_gradation);
 }
 
-void UnitRowsWorker(TaskFuncParams t) { std::fill(g_gradation + t.begin, g_gradation + t.end, 1.0f); }
+void UnitRowsWorker(TaskFuncParams t)
+{
+    std::fill(g_gradation + t.begin, g_gradation + t.end, 1.0f);
+}
 
 }  // namespace
 
@@ -116,9 +119,8 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
     return Evaluate(Coefficients(xs, ys), x, clamp != 0);
 }
 
-void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6,
-                               float y1, float y2, float y3, float y4, float y5, float y6,
-                               MP_Params* params)
+void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                               float y2, float y3, float y4, float y5, float y6, MP_Params* params)
 {
     if (!params)
         return;

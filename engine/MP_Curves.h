@@ -26,9 +26,8 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
 // Fills a, b, c, d and xp of the block from six curve points. Knot positions
 // that coincide with the previous one (closer than 1e-6) are moved 0.001 to
 // the right of it, so the coefficients stay finite.
-void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6,
-                               float y1, float y2, float y3, float y4, float y5, float y6,
-                               MP_Params* params);
+void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                               float y2, float y3, float y4, float y5, float y6, MP_Params* params);
 
 // Fills entries begin..end-1 of a 65,536-entry table with the clamped curve
 // value at i / 65535.

@@ -1,8 +1,8 @@
 // Free-disk query of the file system that holds a path.
 #include "MP_State.h"
 
-#include <cstring>
 #include <sys/statvfs.h>
+#include <cstring>
 
 void MP_GetDiskSpace(const char* path, double* totalGiB, double* freeGiB)
 {
@@ -15,6 +15,8 @@ void MP_GetDiskSpace(const char* path, double* totalGiB, double* freeGiB)
         total = double(st.f_blocks) * unit / 1073741824.0;
         avail = double(st.f_bfree) * unit / 1073741824.0;
     }
-    if (totalGiB) *totalGiB = total;
-    if (freeGiB) *freeGiB = avail;
+    if (totalGiB)
+        *totalGiB = total;
+    if (freeGiB)
+        *freeGiB = avail;
 }

@@ -22,9 +22,9 @@ constexpr int32_t kKernelCount = int32_t(sizeof(kKernelTable) / sizeof(kKernelTa
 
 int32_t MP_DispatchKernelInTable(const SKernelTableEntry* table, int32_t count, const char* name,
                                  int32_t width, int32_t height, uint16_t* source,
-                                 uint16_t* destination, int32_t sourceBpp,
-                                 int32_t destinationBpp, MP_Params* params,
-                                 int32_t progressHandle, float progressOffset, float progressSpan)
+                                 uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                 MP_Params* params, int32_t progressHandle, float progressOffset,
+                                 float progressSpan)
 {
     MP_SetProgressTriple(progressHandle, progressOffset, progressSpan);
     if (!source || !destination)
@@ -36,8 +36,8 @@ int32_t MP_DispatchKernelInTable(const SKernelTableEntry* table, int32_t count, 
     int32_t result = MP_SUCCESS;
     for (int32_t i = 0; i < count; ++i) {
         if (MP_KernelNameMatches(name, length, table[i].name))
-            result = table[i].entry(width, height, source, destination, sourceBpp,
-                                    destinationBpp, params);
+            result = table[i].entry(width, height, source, destination, sourceBpp, destinationBpp,
+                                    params);
     }
     return result;
 }
@@ -48,8 +48,8 @@ int32_t MP_DispatchKernel(const char* name, int32_t width, int32_t height, uint1
                           float progressSpan)
 {
     return MP_DispatchKernelInTable(kKernelTable, kKernelCount, name, width, height, source,
-                                    destination, sourceBpp, destinationBpp, params,
-                                    progressHandle, progressOffset, progressSpan);
+                                    destination, sourceBpp, destinationBpp, params, progressHandle,
+                                    progressOffset, progressSpan);
 }
 
 int32_t MP_GetDispatcherKernelCount() { return kKernelCount; }

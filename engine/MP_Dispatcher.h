@@ -25,9 +25,9 @@ int32_t MP_DispatchKernel(const char* name, int32_t width, int32_t height, uint1
 // table. Lets tests run the dispatching rule over entries of their own.
 int32_t MP_DispatchKernelInTable(const SKernelTableEntry* table, int32_t count, const char* name,
                                  int32_t width, int32_t height, uint16_t* source,
-                                 uint16_t* destination, int32_t sourceBpp,
-                                 int32_t destinationBpp, MP_Params* params,
-                                 int32_t progressHandle, float progressOffset, float progressSpan);
+                                 uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                 MP_Params* params, int32_t progressHandle, float progressOffset,
+                                 float progressSpan);
 
 // The kernel table's names in table order (null outside 0..count-1).
 int32_t MP_GetDispatcherKernelCount();

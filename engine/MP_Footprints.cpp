@@ -12,8 +12,8 @@
 namespace {
 
 float g_gauss[MP_GAUSS_TABLE_STRIDE * MP_GAUSS_TABLE_STRIDE];
-float* const g_gaussCentre = g_gauss + MP_GAUSS_TABLE_RADIUS * MP_GAUSS_TABLE_STRIDE +
-                             MP_GAUSS_TABLE_RADIUS;
+float* const g_gaussCentre =
+    g_gauss + MP_GAUSS_TABLE_RADIUS * MP_GAUSS_TABLE_STRIDE + MP_GAUSS_TABLE_RADIUS;
 
 SGaussJobContext g_gaussCtx;
 
@@ -52,9 +52,9 @@ struct SWorkSplitName {
 };
 
 const SWorkSplitName kWorkSplitNames[] = {
-    {"MP_calcPixelDeNoiseHD", false},    {"MP_calcPixelDeNoiseLumHD", false},
+    {"MP_calcPixelDeNoiseHD", false},        {"MP_calcPixelDeNoiseLumHD", false},
     {"MP_calcPixelDeNoiseLumIterHD", false}, {"MP_calcPixelHDSharpen", false},
-    {"MP_calcPixelHDLumSharpen", false}, {"MP_calcPixelDeNoiseLumUHD", true},
+    {"MP_calcPixelHDLumSharpen", false},     {"MP_calcPixelDeNoiseLumUHD", true},
     {"MP_calcPixelUHDLumSharpen", true},
 };
 

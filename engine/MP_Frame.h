@@ -62,8 +62,8 @@ MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w,
                             MP_Params* params);
 
 // The same for a kernel that does not look at the bytes per pixel.
-inline MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w,
-                                   int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params)
+inline MP_FrameStart MP_BeginFrame(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                                   uint16_t* src, uint16_t* dst, MP_Params* params)
 {
     return MP_BeginFrame(c, rows, w, h, src, dst, 6, 6, params);
 }

@@ -17,10 +17,10 @@ namespace {
 // One active set as the preparation passes read it.
 struct SGeometrySet {
     int32_t index = 0;
-    float invHalfWidth = 0.0f;  // normalised [1]
-    float invHalfHeight = 0.0f; // normalised [2]
-    float edge = 0.0f;          // h
-    float shape = 0.0f;         // m
+    float invHalfWidth = 0.0f;   // normalised [1]
+    float invHalfHeight = 0.0f;  // normalised [2]
+    float edge = 0.0f;           // h
+    float shape = 0.0f;          // m
     float strength = 0.0f;
     float cx = 0.0f;
     float cy = 0.0f;
@@ -113,7 +113,8 @@ void TermWorker(TaskFuncParams t)
                 terms[2 * size_t(i)] = Term(d * s.invHalfWidth, s.shape);
             }
             if (i < c->height)
-                terms[2 * size_t(i) + 1] = Term(std::fabs(float(i) - s.cy) * s.invHalfHeight, s.shape);
+                terms[2 * size_t(i) + 1] =
+                    Term(std::fabs(float(i) - s.cy) * s.invHalfHeight, s.shape);
         }
     }
 }
@@ -134,10 +135,10 @@ void RowListWorker(TaskFuncParams t)
     const MP_Params* p = t.params;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const size_t row = size_t(y);
-        BuildRowList(y, p->geometry_addidx, p->geometry_addam,
-                     g_addIdx + row * MP_MAX_GEOMETRYSETS, g_addCnt + row);
-        BuildRowList(y, p->geometry_subidx, p->geometry_subam,
-                     g_subIdx + row * MP_MAX_GEOMETRYSETS, g_subCnt + row);
+        BuildRowList(y, p->geometry_addidx, p->geometry_addam, g_addIdx + row * MP_MAX_GEOMETRYSETS,
+                     g_addCnt + row);
+        BuildRowList(y, p->geometry_subidx, p->geometry_subam, g_subIdx + row * MP_MAX_GEOMETRYSETS,
+                     g_subCnt + row);
     }
 }
 

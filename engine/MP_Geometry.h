@@ -22,14 +22,14 @@
 struct MP_GeometryView {
     const int32_t* terms[MP_MAX_GEOMETRYSETS] = {};  // pairs: [2x] column term, [2y+1] row term
     const float* falloff[MP_MAX_GEOMETRYSETS] = {};  // 16,384 entries per set
-    const uint8_t* addIdx = nullptr;   // 32 additive set indices per row
-    const int32_t* addCnt = nullptr;   // count per row
-    const uint8_t* subIdx = nullptr;   // 32 subtractive set indices per row
+    const uint8_t* addIdx = nullptr;                 // 32 additive set indices per row
+    const int32_t* addCnt = nullptr;                 // count per row
+    const uint8_t* subIdx = nullptr;                 // 32 subtractive set indices per row
     const int32_t* subCnt = nullptr;
-    int32_t addam = 0;                 // additive sets of the prepared block
-    int32_t width = 0;                 // image the tables were prepared for
+    int32_t addam = 0;  // additive sets of the prepared block
+    int32_t width = 0;  // image the tables were prepared for
     int32_t height = 0;
-    const MP_Params* params = nullptr; // block the tables were prepared from
+    const MP_Params* params = nullptr;  // block the tables were prepared from
 };
 
 // Grows the geometry tables for an image of w x h. Returns MP_SUCCESS, or

@@ -6,9 +6,9 @@
 #include "MP_State.h"
 #include "MP_Textures.h"
 #include "analysis/MP_AnalysisCaches.h"
-#include "analysis/views/MP_ColorWheel.h"
-#include "analysis/masks/MP_MaskPaint.h"
 #include "analysis/align/MP_NormalTable.h"
+#include "analysis/masks/MP_MaskPaint.h"
+#include "analysis/views/MP_ColorWheel.h"
 #include "effects/MP_Mandelbrot.h"
 
 #include <cstdio>

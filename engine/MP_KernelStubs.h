@@ -10,7 +10,7 @@
 // Writes "<kernel name>: kernel not built\n" to stderr; returns MP_NOTBUILT.
 int32_t MP_KernelNotBuilt(const char* kernelName);
 
-#define MP_KERNEL_NOT_BUILT(name)                                                          \
+#define MP_KERNEL_NOT_BUILT(name)                                                        \
     int32_t MP_calcPixel##name(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, \
                                MP_Params*)                                               \
     {                                                                                    \

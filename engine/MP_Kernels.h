@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#define MP_KERNEL(name, state, device)                                                  \
-    int32_t MP_calcPixel##name(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,      \
-                               int32_t sbpp, int32_t dbpp, MP_Params* p);
+#define MP_KERNEL(name, state, device)                                                           \
+    int32_t MP_calcPixel##name(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, \
+                               int32_t dbpp, MP_Params* p);
 #include "MP_KernelList.h"
 #undef MP_KERNEL

@@ -19,7 +19,10 @@ inline float MP_ClampF(float x, float lo, float hi) { return x > lo ? (hi < x ? 
 
 inline int32_t MP_IMin(int32_t a, int32_t b) { return b < a ? b : a; }
 inline int32_t MP_IMax(int32_t a, int32_t b) { return b > a ? b : a; }
-inline int32_t MP_ClampI(int32_t x, int32_t lo, int32_t hi) { return x < lo ? lo : (hi < x ? hi : x); }
+inline int32_t MP_ClampI(int32_t x, int32_t lo, int32_t hi)
+{
+    return x < lo ? lo : (hi < x ? hi : x);
+}
 
 struct MP_Float3 {
     float x, y, z;

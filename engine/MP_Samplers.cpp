@@ -22,20 +22,13 @@ float zoomWeight(int32_t type, float v)
     const float root = float(std::sqrt(double(r)));
     const float cube = float(std::pow(double(r), double(0.333f)));
     switch (type) {
-    case 1:
-        return v;
-    case 2:
-        return (s * root + 1.0f) * 0.5f;
-    case 3:
-        return (s * cube + 1.0f) * 0.5f;
-    case 4:
-        return (float(std::sin(double(dv * pi))) + 1.0f) * 0.5f;
-    case 5:
-        return (float(std::sin(double(s * root * 0.5f * pi))) + 1.0f) * 0.5f;
-    case 6:
-        return (float(std::sin(double(s * cube * 0.5f * pi))) + 1.0f) * 0.5f;
-    default:
-        return 0.0f;
+    case 1: return v;
+    case 2: return (s * root + 1.0f) * 0.5f;
+    case 3: return (s * cube + 1.0f) * 0.5f;
+    case 4: return (float(std::sin(double(dv * pi))) + 1.0f) * 0.5f;
+    case 5: return (float(std::sin(double(s * root * 0.5f * pi))) + 1.0f) * 0.5f;
+    case 6: return (float(std::sin(double(s * cube * 0.5f * pi))) + 1.0f) * 0.5f;
+    default: return 0.0f;
     }
 }
 
@@ -85,8 +78,10 @@ void MP_tex2D16intBilinearLarge(float x, float y, int32_t w, int32_t h, const ui
         y1 = uh - 1;
     const uint64_t x2 = x1 + 1 >= uw ? uw - 1 : x1 + 1;
     const uint64_t y2 = y1 + 1 >= uh ? uh - 1 : y1 + 1;
-    const Taps t{int64_t((y1 * uw + x1) * 3), int64_t((y2 * uw + x1) * 3),
-                 int64_t((y1 * uw + x2) * 3), int64_t((y2 * uw + x2) * 3),
+    const Taps t{int64_t((y1 * uw + x1) * 3),
+                 int64_t((y2 * uw + x1) * 3),
+                 int64_t((y1 * uw + x2) * 3),
+                 int64_t((y2 * uw + x2) * 3),
                  int32_t((double(x) - double(ix)) * double(kOne)),
                  int32_t((double(y) - double(iy)) * double(kOne))};
     *r = channel<14>(img, t, 0);

@@ -196,8 +196,7 @@ void MP_tex2D16intBilinearZoom(float x, float y, int32_t w, int32_t h, const uin
 // 16-bit RGB, wrapping edge (panorama images, seamless textures)
 // ---------------------------------------------------------------------------
 inline void MP_tex2D16intBilinearISeemless(float x, float y, int32_t w, int32_t h,
-                                           const uint16_t* img, int32_t* r, int32_t* g,
-                                           int32_t* b)
+                                           const uint16_t* img, int32_t* r, int32_t* g, int32_t* b)
 {
     using namespace mp_sampler_detail;
     const Taps t = wrapTaps(x, y, w, h);
@@ -226,8 +225,8 @@ inline float MP_tex2D16intBilinearSeemlessG(float x, float y, int32_t w, int32_t
 // ---------------------------------------------------------------------------
 // 8-bit RGB textures (rows blended with >> 6, lifting bytes to 16 bits)
 // ---------------------------------------------------------------------------
-inline void MP_tex2D8Bilinear(float x, float y, int32_t w, int32_t h, const uint8_t* img,
-                              float* r, float* g, float* b)
+inline void MP_tex2D8Bilinear(float x, float y, int32_t w, int32_t h, const uint8_t* img, float* r,
+                              float* g, float* b)
 {
     using namespace mp_sampler_detail;
     const Taps t = clampTaps(x, y, w, h);
@@ -261,8 +260,7 @@ inline int32_t MP_tex2D8BilinearMono(float x, float y, int32_t w, int32_t h, con
     return channel<6>(img, clampTaps(x, y, w, h), 1);
 }
 
-inline float MP_tex2D8BilinearSeemlessG(float x, float y, int32_t w, int32_t h,
-                                        const uint8_t* img)
+inline float MP_tex2D8BilinearSeemlessG(float x, float y, int32_t w, int32_t h, const uint8_t* img)
 {
     using namespace mp_sampler_detail;
     return toFloat(channel<6>(img, wrapTaps(x, y, w, h), 1));

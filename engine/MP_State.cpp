@@ -93,8 +93,8 @@ uint64_t g_scratchCapacity = 0;
 }  // namespace
 
 // Getter and setter of a setting that is stored unchanged.
-#define MP_STORED_SETTING(Name, Type, field)         \
-    Type MP_Get##Name() { return g_s.field; }         \
+#define MP_STORED_SETTING(Name, Type, field)  \
+    Type MP_Get##Name() { return g_s.field; } \
     void MP_Set##Name(Type v) { g_s.field = v; }
 
 void MP_ResetSettings() { g_s = SEngineSettings{}; }
@@ -132,7 +132,10 @@ void MP_UI_SetMaxMemAllocSize(int32_t mode, double bytes)
         g_s.maxAlloc[mode] = bytes;
 }
 
-double MP_UI_GetMaxPictureSize(int32_t mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
+double MP_UI_GetMaxPictureSize(int32_t mode)
+{
+    return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0;
+}
 
 // ---------------------------------------------------------------------------
 // Kernel settings
@@ -158,9 +161,12 @@ float MP_GetTMEdgeProtectExp() { return g_s.tmEdgeExp; }
 
 void MP_GetLumWeights(float* r, float* g, float* b)
 {
-    if (r) *r = g_s.lum[0];
-    if (g) *g = g_s.lum[1];
-    if (b) *b = g_s.lum[2];
+    if (r)
+        *r = g_s.lum[0];
+    if (g)
+        *g = g_s.lum[1];
+    if (b)
+        *b = g_s.lum[2];
 }
 
 void MP_SetLumWeights(float r, float g, float b)
@@ -183,9 +189,12 @@ void MP_GetLumWeightPreset(int32_t type, float* r, float* g, float* b)
     if (type < 1 || type > 3)
         return;
     const float* w = presets[type - 1];
-    if (r) *r = w[0];
-    if (g) *g = w[1];
-    if (b) *b = w[2];
+    if (r)
+        *r = w[0];
+    if (g)
+        *g = w[1];
+    if (b)
+        *b = w[2];
 }
 
 // ---------------------------------------------------------------------------
@@ -207,8 +216,10 @@ void MP_ReducePreviewSize(int32_t w, int32_t h, int32_t* outW, int32_t* outH)
         if (tracked)
             g_s.previewReduction *= 2;
     }
-    if (outW) *outW = w;
-    if (outH) *outH = h;
+    if (outW)
+        *outW = w;
+    if (outH)
+        *outH = h;
 }
 
 // ---------------------------------------------------------------------------
@@ -221,7 +232,10 @@ int32_t MP_GetTM3d() { return g_s.tm3d; }
 void MP_SetTM3d(int32_t v) { g_s.tm3d = std::max(0, v); }
 MP_STORED_SETTING(MergeMode, int32_t, mergeMode)
 float MP_GetMergeParameter() { return g_s.mergeParameter; }
-void MP_SetMergeParameter(float x) { g_s.mergeParameter = x < 0.0f ? 0.0f : (x > 31.0f ? 31.0f : x); }
+void MP_SetMergeParameter(float x)
+{
+    g_s.mergeParameter = x < 0.0f ? 0.0f : (x > 31.0f ? 31.0f : x);
+}
 MP_STORED_SETTING(AlignRefine, int32_t, alignRefine)
 MP_STORED_SETTING(DeGhostBitmapMode, int32_t, deGhostBitmapMode)
 int32_t MP_GetDeGhostLocalMethod() { return g_s.deGhostLocalMethod; }
@@ -287,7 +301,10 @@ MP_STORED_SETTING(BackgroundColor, int32_t, backgroundColor)
 void MP_SetFrameColor(int32_t rgb) { g_s.frameColor = rgb; }
 int32_t MP_GetFrameColor(int32_t type) { return MP_DeriveFrameColor(g_s.frameColor, type); }
 int32_t MP_GetHighlightColor() { return MP_DeriveHighlightColor(g_s.backgroundColor); }
-int32_t MP_GetBackgroundShade(int32_t percent) { return MP_DeriveBackgroundShade(g_s.backgroundColor, percent); }
+int32_t MP_GetBackgroundShade(int32_t percent)
+{
+    return MP_DeriveBackgroundShade(g_s.backgroundColor, percent);
+}
 
 // ---------------------------------------------------------------------------
 // Progress value

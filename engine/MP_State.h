@@ -5,11 +5,11 @@
 // one include gives a kernel all of the engine state.
 #pragma once
 
-#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Core.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
 #include "MP_Timer.h"
+#include "analysis/align/MP_AlignQuality.h"
 
 #include <cstdint>
 
@@ -187,9 +187,9 @@ uint64_t MP_GetScratchBufferCapacity();
 void MP_FreeScratchBuffer();
 
 // Global tables, filled once by MP_Init.
-const float* MP_GetExpTable();    // 65,536: exp(-i / 65535)
-const float* MP_GetSqrtTable();   // 65,536: sqrt(i / 65535)
-const float* MP_GetLog2Table();   // 65,536: log2(1 + i / 65535), entry 0 = 0.001
+const float* MP_GetExpTable();         // 65,536: exp(-i / 65535)
+const float* MP_GetSqrtTable();        // 65,536: sqrt(i / 65535)
+const float* MP_GetLog2Table();        // 65,536: log2(1 + i / 65535), entry 0 = 0.001
 const float* MP_GetFourthRootTable();  // 65,536: (i / 65535)^0.25
-const int16_t* MP_GetClampTable();  // index -65536..65535 (pointer at index 0)
+const int16_t* MP_GetClampTable();     // index -65536..65535 (pointer at index 0)
 void MP_BuildGlobalTables();

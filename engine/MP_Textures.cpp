@@ -101,7 +101,10 @@ void MP_ResetTextureTable()
 uint8_t* MP_GetTextureData(uint32_t index) { return Valid(index) ? g_slots[index].data : nullptr; }
 int32_t MP_GetTextureWidth(uint32_t index) { return Valid(index) ? g_slots[index].width : -1; }
 int32_t MP_GetTextureHeight(uint32_t index) { return Valid(index) ? g_slots[index].height : -1; }
-int32_t MP_GetTextureBytesPerPixel(uint32_t index) { return Valid(index) ? g_slots[index].bytesPerPixel : 0; }
+int32_t MP_GetTextureBytesPerPixel(uint32_t index)
+{
+    return Valid(index) ? g_slots[index].bytesPerPixel : 0;
+}
 int32_t MP_GetTextureFlag(uint32_t index) { return Valid(index) ? g_slots[index].flag : -1; }
 
 void MP_SetTextureNeeded(uint32_t index, int32_t value)

@@ -22,14 +22,10 @@ int32_t MP_DeriveFrameColor(int32_t frame, int32_t type)
 {
     const int32_t r = Channel(frame, 16), g = Channel(frame, 8), b = Channel(frame, 0);
     switch (type) {
-    case 0:
-        return Pack(r >> 1, g >> 1, b >> 1);
-    case 2:
-        return Pack(Boost(r, 48, 32, 171), Boost(g, 3, 2, 171), std::min(255, b * 150 / 100));
-    case 3:
-        return Pack(Boost(r, 3, 1, 86), Boost(g, 3, 1, 86), std::min(255, b * 3));
-    default:
-        return frame;
+    case 0: return Pack(r >> 1, g >> 1, b >> 1);
+    case 2: return Pack(Boost(r, 48, 32, 171), Boost(g, 3, 2, 171), std::min(255, b * 150 / 100));
+    case 3: return Pack(Boost(r, 3, 1, 86), Boost(g, 3, 1, 86), std::min(255, b * 3));
+    default: return frame;
     }
 }
 

@@ -22,8 +22,8 @@
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseBilateral.h"
 #include "common/MP_BilateralFootprint.h"
+#include "denoise/MP_DeNoiseBilateral.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
@@ -36,8 +36,7 @@
 #define MP_OILPAINT_LAYER_ROW 1
 #define MP_OILPAINT_GEOMETRY_ROW 2
 
-namespace
-{
+namespace {
 
 // Job context of both kernels: the footprint fields of the bilateral walk
 // plus the response table and its power.
@@ -120,7 +119,8 @@ void Artwork_Rows(TaskFuncParams t)
 {
     const SArtworkJob& c = Job(t);
     const MP_BlendSetup bs =
-        Blend ? MP_GetBlendSetup(t.params, MP_ARTWORK_LAYER_ROW, c.width, c.height) : MP_BlendSetup{};
+        Blend ? MP_GetBlendSetup(t.params, MP_ARTWORK_LAYER_ROW, c.width, c.height)
+              : MP_BlendSetup{};
     const size_t stride = size_t(c.width) * 3;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* s = c.source + size_t(y) * stride;
@@ -278,8 +278,8 @@ void MP_calcPixelArtworkEnhance_Rows2(TaskFuncParams t) { Artwork_Rows<false>(t)
 void MP_calcPixelOilpaint_Rows1(TaskFuncParams t) { Oilpaint_Rows1(t); }
 void MP_calcPixelOilpaint_Rows2(TaskFuncParams t) { Oilpaint_Rows2(t); }
 
-int32_t MP_calcPixelArtworkEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                   int32_t sbpp, int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelArtworkEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                   int32_t dbpp, MP_Params* params)
 {
     (void)sbpp;
     (void)dbpp;
@@ -331,8 +331,8 @@ int32_t MP_calcPixelOilpaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     if (!BeginJob(c, w, h, src, work, params, MP_OILPAINT_LAYER_ROW, wrap))
         return MP_OUTOFMEMORY;
     const bool blend = MP_KernelBlends(params, MP_OILPAINT_LAYER_ROW, w, h);
-    MP_RunRowBands(blend ? MP_calcPixelOilpaint_Rows1 : MP_calcPixelOilpaint_Rows2, Record(c), w,
-                   h, 1);
+    MP_RunRowBands(blend ? MP_calcPixelOilpaint_Rows1 : MP_calcPixelOilpaint_Rows2, Record(c), w, h,
+                   1);
     std::memcpy(dst, work, size_t(bytes));
     return MP_SUCCESS;
 }

@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLevelTableBytes = MP_LEVEL_TABLE_SIZE * int32_t(sizeof(uint16_t));
 
@@ -36,9 +35,9 @@ constexpr int32_t kWeighedGeometryRow = 2;
 constexpr int32_t kHistogramTasks = 8;
 
 struct SBWPointJob : SColourJobContext {
-    int32_t tables = 1;              // level tables at `third`: 1, or 3 (per channel)
-    int32_t* histograms = nullptr;   // kHistogramTasks x 65,536 counters
-    int32_t mixWeight = 16384;       // opacity in 14-bit fixed point
+    int32_t tables = 1;             // level tables at `third`: 1, or 3 (per channel)
+    int32_t* histograms = nullptr;  // kHistogramTasks x 65,536 counters
+    int32_t mixWeight = 16384;      // opacity in 14-bit fixed point
 };
 
 SBWPointJob g_job;
@@ -71,8 +70,7 @@ struct SLevelTables {
     const uint16_t* g;
     const uint16_t* b;
     explicit SLevelTables(const SColourJobContext& c, int32_t count)
-        : r(c.third),
-          g(c.third + (count == 3 ? MP_LEVEL_TABLE_SIZE : 0)),
+        : r(c.third), g(c.third + (count == 3 ? MP_LEVEL_TABLE_SIZE : 0)),
           b(c.third + (count == 3 ? 2 * MP_LEVEL_TABLE_SIZE : 0))
     {
     }
@@ -320,8 +318,8 @@ void MP_ApplyLevelTables3_Rows(TaskFuncParams t)
 // Kernel entries
 // ---------------------------------------------------------------------------
 
-int32_t MP_calcPixelbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                            int32_t, MP_Params* params)
+int32_t MP_calcPixelbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                            MP_Params* params)
 {
     if (!src || !dst || !params)
         return MP_ZEROPOINTER;
@@ -352,8 +350,7 @@ int32_t MP_calcPixelmanualbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t*
 int32_t MP_calcPixelautomaticbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                      int32_t, MP_Params* params)
 {
-    return RunLevelKernel(w, h, src, dst, params, SLevelPoints{}, kAutoLayerRow,
-                          kAutoGeometryRow);
+    return RunLevelKernel(w, h, src, dst, params, SLevelPoints{}, kAutoLayerRow, kAutoGeometryRow);
 }
 
 int32_t MP_calcPixelManualRGBpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
@@ -373,8 +370,8 @@ int32_t MP_calcPixelManualRGBpoint(int32_t w, int32_t h, uint16_t* src, uint16_t
     return RunLevelKernel(w, h, src, dst, params, points, kRGBLayerRow, kRGBGeometryRow);
 }
 
-int32_t MP_calcPixelWeighedBW(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* params)
+int32_t MP_calcPixelWeighedBW(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* params)
 {
     if (!src || !dst || !params)
         return MP_ZEROPOINTER;

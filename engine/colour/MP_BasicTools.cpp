@@ -26,8 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kBasicLayerRow = 4;
 constexpr int32_t kBasicGeometryRow = 5;
@@ -87,9 +86,9 @@ struct SHighlightProtectEffect {
         // A white pixel whose luminance rounds below 1 has D = 0; its
         // channel terms are all 0, so its weight is 0 rather than 0/0.
         const float d = (1.0f - o.r) + (1.0f - o.g) + (1.0f - o.b);
-        const float wm = d > 0.0f ? o.g * (1.0f - o.g) / d + o.r * (1.0f - o.r) / d +
-                                        o.b * (1.0f - o.b) / d
-                                  : 0.0f;
+        const float wm =
+            d > 0.0f ? o.g * (1.0f - o.g) / d + o.r * (1.0f - o.r) / d + o.b * (1.0f - o.b) / d
+                     : 0.0f;
         const float l3 = l * l * l;
         const float m = k * l3;
         const float n = wm * m / l + (1.0f - m);
@@ -143,9 +142,8 @@ void RecoverRows(TaskFuncParams t)
         for (size_t x = 0; x < w; ++x, px += 3) {
             const int32_t a = (s14 * int32_t(v[x])) >> 16;
             const int32_t m = 16384 - a;
-            const int32_t l =
-                int32_t(sqrtTable[(int32_t(px[2]) + 2 * int32_t(px[1]) + int32_t(px[0])) >> 2] *
-                        16384.0f);
+            const int32_t l = int32_t(
+                sqrtTable[(int32_t(px[2]) + 2 * int32_t(px[1]) + int32_t(px[0])) >> 2] * 16384.0f);
             const int32_t o = 16384 - l;
             for (int32_t k = 0; k < 3; ++k) {
                 const int32_t X = px[k];
@@ -191,8 +189,14 @@ void RecoverIteration(SColourJobContext& c, uint16_t* input, uint16_t* chroma, f
 
 }  // namespace
 
-void MP_calcPixelBasicTools_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SBasicToolsEffect, true>(t); }
-void MP_calcPixelBasicTools_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SBasicToolsEffect, false>(t); }
+void MP_calcPixelBasicTools_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SBasicToolsEffect, true>(t);
+}
+void MP_calcPixelBasicTools_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SBasicToolsEffect, false>(t);
+}
 
 int32_t MP_calcPixelBasicTools(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
@@ -239,7 +243,8 @@ int32_t MP_calcPixelHighlightProtect(int32_t w, int32_t h, uint16_t* src, uint16
     MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);
     for (int32_t i = 0; i < n; ++i) {
         c.source = i == 0 ? src : dst;
-        MP_ColourRunRows(MP_calcPixelHighlightProtect_Rows, MP_calcPixelHighlightProtect_Rows, c, -1);
+        MP_ColourRunRows(MP_calcPixelHighlightProtect_Rows, MP_calcPixelHighlightProtect_Rows, c,
+                         -1);
     }
     return MP_SUCCESS;
 }

@@ -22,8 +22,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -34,20 +33,29 @@ constexpr float kFogMask[12] = {0, 0, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 
 
 // Season keys January, April, July, October, January of the fed controls.
 enum ESeasonRow {
-    kRed, kPurple, kOrange, kMagenta, kGreen, kTemperature, kRoyalBlue, kHighlights, kSkyBlue,
-    kYellow, kSeasonRows
+    kRed,
+    kPurple,
+    kOrange,
+    kMagenta,
+    kGreen,
+    kTemperature,
+    kRoyalBlue,
+    kHighlights,
+    kSkyBlue,
+    kYellow,
+    kSeasonRows
 };
 constexpr float kSeasons[kSeasonRows][5] = {
-    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f},   // ColorPalette "Rot"
-    {0.46f, 0.5f, 0.5f, 0.47f, 0.46f},   // ColorPalette "Lila"
-    {0.28f, 0.55f, 0.57f, 0.92f, 0.28f}, // ColorPalette "Orange"
-    {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},      // ColorPalette "Magenta"
-    {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},   // ColorPalette "Grün"
-    {0.28f, 0.5f, 0.5f, 0.39f, 0.28f},   // ColorTemperature "Temperatur"
-    {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},     // ColorPalette "Königsblau"
-    {0.1f, 0.45f, 0.5f, 0.25f, 0.1f},    // LightShadow "Lichter anpassen"
-    {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},    // ColorPalette "Himmelblau"
-    {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},     // ColorPalette "Gelb"
+    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f},    // ColorPalette "Rot"
+    {0.46f, 0.5f, 0.5f, 0.47f, 0.46f},    // ColorPalette "Lila"
+    {0.28f, 0.55f, 0.57f, 0.92f, 0.28f},  // ColorPalette "Orange"
+    {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},       // ColorPalette "Magenta"
+    {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},    // ColorPalette "Grün"
+    {0.28f, 0.5f, 0.5f, 0.39f, 0.28f},    // ColorTemperature "Temperatur"
+    {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},      // ColorPalette "Königsblau"
+    {0.1f, 0.45f, 0.5f, 0.25f, 0.1f},     // LightShadow "Lichter anpassen"
+    {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},     // ColorPalette "Himmelblau"
+    {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},      // ColorPalette "Gelb"
 };
 
 struct SFree {
@@ -162,8 +170,8 @@ int32_t MP_calcPixelPolfilter(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     }
     if (r == MP_SUCCESS) {
         const float m = 1.0f - light * 0.4f;
-        const float darken[12] = {0, 0, 0.2f, 0.2f * m, 0.4f, 0.4f * m, 0.6f, 0.6f * m,
-                                  0.8f, 0.8f * m, 1, 1};
+        const float darken[12] = {0,    0,        0.2f, 0.2f * m, 0.4f, 0.4f * m,
+                                  0.6f, 0.6f * m, 0.8f, 0.8f * m, 1,    1};
         MP_CompositeSetCurve(block, 0, darken);
         MP_CompositeStepRows(block, 1, 2);
         r = MP_calcPixelGradationLagrange(w, h, out, out, sbpp, dbpp, &block);
@@ -221,15 +229,15 @@ int32_t MP_calcPixelReduceFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     return r;
 }
 
-namespace
-{
+namespace {
 
 SKaleidoskopJobContext g_kaleidoskop;
 
 // The n mirror passes: pass 0 from the source into B, then odd passes B to
 // A and even passes A to B, each keeping the lighter of a pixel and its
 // turned copy. Returns the image the last pass wrote.
-uint16_t* MirrorPasses(SKaleidoskopJobContext& c, int32_t n, uint16_t* src, uint16_t* a, uint16_t* b)
+uint16_t* MirrorPasses(SKaleidoskopJobContext& c, int32_t n, uint16_t* src, uint16_t* a,
+                       uint16_t* b)
 {
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();

@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
@@ -42,8 +41,8 @@ struct SIntensity {
     const float* curve;
     float lr, lg, lb;
     SIntensity(const SColourJobContext&, const MP_Params& p)
-        : power(MP_GetColourPowerTable()), curve(MP_GetColourCurveTable()), lr(p.lumr),
-          lg(p.lumg), lb(p.lumb)
+        : power(MP_GetColourPowerTable()), curve(MP_GetColourCurveTable()), lr(p.lumr), lg(p.lumg),
+          lb(p.lumb)
     {
     }
     MP_RGB operator()(MP_RGB c) const
@@ -193,8 +192,8 @@ void OriginalBlend_RowsBlend(TaskFuncParams t)
 struct SColorMix {
     float s, s1, r, g, b, y0, lr, lg, lb;
     SColorMix(const SColourJobContext& c, const MP_Params& p)
-        : s(c.f[0]), s1(1.0f - c.f[0]), r(c.f[1]), g(c.f[2]), b(c.f[3]), lr(p.lumr),
-          lg(p.lumg), lb(p.lumb)
+        : s(c.f[0]), s1(1.0f - c.f[0]), r(c.f[1]), g(c.f[2]), b(c.f[3]), lr(p.lumr), lg(p.lumg),
+          lb(p.lumb)
     {
         // At least 0.001 also for luminance weights outside 0..1.
         y0 = s / std::max(lr * r + lg * g + lb * b + 0.001f, 0.001f);

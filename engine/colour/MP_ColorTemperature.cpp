@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 1;
 constexpr int32_t kLayerRow = 2;
@@ -27,17 +26,16 @@ constexpr float kNeutral = 0.35385185f;
 constexpr float kWarmScale = 0.64614815f;
 
 // Hourly tables of Daytime, hour 0..24.
-constexpr float kDayTemperature[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f,
-                                       0.42f, 0.41f, 0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f,
-                                       0.38f, 0.41f, 0.43f, 0.45f, 0.35f, 0.31f, 0.28f,
-                                       0.26f, 0.25f, 0.25f, 0.25f};
+constexpr float kDayTemperature[25] = {
+    0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f, 0.42f, 0.41f, 0.38f, 0.36f, 0.3538f, 0.3538f,
+    0.36f, 0.38f, 0.41f, 0.43f, 0.45f, 0.35f, 0.31f, 0.28f, 0.26f, 0.25f, 0.25f, 0.25f};
 constexpr float kDayLevel[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,  0.86f, 0.92f,
                                  0.95f, 0.98f, 1.01f, 1.0f,  0.98f, 0.95f, 0.91f, 0.86f, 0.8f,
                                  0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0.0f,  0.0f};
 
 SColourJobContext g_job;
 
-float g_maskTable[MP_LUT_SIZE];   // ColorTemperature's mask curve
+float g_maskTable[MP_LUT_SIZE];     // ColorTemperature's mask curve
 int32_t g_levelTable[MP_LUT_SIZE];  // Daytime's level table P
 
 // x held to 0..4; NaN gives 0.
@@ -45,8 +43,8 @@ inline float ExponentIn(float x) { return x > 0.0f ? (x < 4.0f ? x : 4.0f) : 0.0
 
 void RowSpline(const float* r, int32_t begin, int32_t end, float* table)
 {
-    MP_FillSplineLut(begin, end, table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
-                     r[7], r[9], r[11]);
+    MP_FillSplineLut(begin, end, table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
+                     r[9], r[11]);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,8 +181,14 @@ void DaytimeRows(TaskFuncParams t)
 
 }  // namespace
 
-void MP_calcPixelColorTemperature_Rows1(TaskFuncParams t) { MP_ColourPixelRows<STemperatureEffect, true>(t); }
-void MP_calcPixelColorTemperature_Rows2(TaskFuncParams t) { MP_ColourPixelRows<STemperatureEffect, false>(t); }
+void MP_calcPixelColorTemperature_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<STemperatureEffect, true>(t);
+}
+void MP_calcPixelColorTemperature_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<STemperatureEffect, false>(t);
+}
 void MP_calcPixelDaytime_Rows1(TaskFuncParams t) { DaytimeRows<true>(t); }
 void MP_calcPixelDaytime_Rows2(TaskFuncParams t) { DaytimeRows<false>(t); }
 

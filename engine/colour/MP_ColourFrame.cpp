@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 float g_blueTable[MP_LUT_SIZE];
 int32_t g_intTable[MP_LUT_SIZE];
@@ -110,4 +109,3 @@ void MP_ColourRunRows(MP_TaskFunc plain, MP_TaskFunc blend, SColourJobContext& c
 {
     MP_FrameRunRows(plain, blend, c, progressEvery);
 }
-

@@ -47,14 +47,14 @@
 // the final blend) and the gamma exponent of MP_CalcPowerTable_Lut come from
 // the bases; the slots hold each kernel's working values.
 struct SColourJobContext : SPostJobContext {
-    int32_t layerRow = -1;            // layer row of the running kernel (-1: none)
-    float f[MP_COLOUR_SLOTS] = {};    // float working values
-    int32_t n[MP_COLOUR_SLOTS] = {};  // integer working values
-    float logPower = 1.0f;            // p of MP_CalcLogPowerTable_Lut
-    float logScale = 1.0f;            // s of MP_CalcLogPowerTable_Lut
+    int32_t layerRow = -1;                     // layer row of the running kernel (-1: none)
+    float f[MP_COLOUR_SLOTS] = {};             // float working values
+    int32_t n[MP_COLOUR_SLOTS] = {};           // integer working values
+    float logPower = 1.0f;                     // p of MP_CalcLogPowerTable_Lut
+    float logScale = 1.0f;                     // s of MP_CalcLogPowerTable_Lut
     float channelExp[3] = {1.0f, 1.0f, 1.0f};  // red, green, blue of MP_CalcChannelTables_Lut
-    const void* table = nullptr;      // a kernel's private table
-    double posterizeStep = 0.5;       // q of MP_calcPixelPosterize_Lut
+    const void* table = nullptr;               // a kernel's private table
+    double posterizeStep = 0.5;                // q of MP_calcPixelPosterize_Lut
 };
 
 // ---------------------------------------------------------------------------

@@ -23,8 +23,7 @@
 #include <cstring>
 #include <memory>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 SBilateralJob g_window;
@@ -54,7 +53,10 @@ void RawRows(TaskFuncParams t)
     }
 }
 
-inline uint16_t StoreRaw(float v) { return uint16_t(int32_t(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f)); }
+inline uint16_t StoreRaw(float v)
+{
+    return uint16_t(int32_t(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f));
+}
 
 // ---------------------------------------------------------------------------
 // Greyscale: f[0..5] the sector weights red .. violet.
@@ -156,7 +158,10 @@ struct SColorFilter {
 // ---------------------------------------------------------------------------
 struct SSolarize {
     float z, lr, lg, lb;
-    SSolarize(const SColourJobContext& c, const MP_Params& p) : z(c.f[0]), lr(p.lumr), lg(p.lumg), lb(p.lumb) {}
+    SSolarize(const SColourJobContext& c, const MP_Params& p)
+        : z(c.f[0]), lr(p.lumr), lg(p.lumg), lb(p.lumb)
+    {
+    }
     MP_RGB operator()(MP_RGB c) const
     {
         const float L = lr * c.r + lg * c.g + lb * c.b;
@@ -335,7 +340,8 @@ int32_t MP_calcPixelLocalWhitebalance(int32_t w, int32_t h, uint16_t* src, uint1
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, t, w, h);
     MP_EnhanceFillGauss(g_window);
     MP_FrameRunTable(LocalWhitebalance_Lut, c);
-    MP_ColourRunRows(MP_calcPixelLocalWhitebalance_Rows2, MP_calcPixelLocalWhitebalance_Rows1, c, 1);
+    MP_ColourRunRows(MP_calcPixelLocalWhitebalance_Rows2, MP_calcPixelLocalWhitebalance_Rows1, c,
+                     1);
     std::memmove(dst, temp, pixels * 6);
     std::free(plane);
     return MP_SUCCESS;
@@ -368,7 +374,8 @@ int32_t MP_calcPixelColorFilter(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     const float f = h6 - std::floor(h6);
     const float g = params->p[1][0] * 4.0f;
     for (int32_t ch = 0; ch < 3; ++ch) {
-        const float mix = f * kFilterCorners[ch][(i + 1) % 6] + (1.0f - f) * kFilterCorners[ch][i % 6];
+        const float mix =
+            f * kFilterCorners[ch][(i + 1) % 6] + (1.0f - f) * kFilterCorners[ch][i % 6];
         c->f[ch] = (1.0f - g) * 0.5f + g * mix;
     }
     c->f[3] = 1.0f - params->p[2][0];

@@ -51,8 +51,8 @@ void MP_CompositeProgress(float fraction)
                       MP_GetProgressOffset() + fraction * MP_GetProgressSpan());
 }
 
-int32_t MP_CompositeFinish(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
-                           uint16_t* dst, uint16_t* effect, MP_Params* params, int32_t layerRow,
+int32_t MP_CompositeFinish(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                           uint16_t* effect, MP_Params* params, int32_t layerRow,
                            int32_t geometryRow)
 {
     if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS)

@@ -50,6 +50,6 @@ void MP_CompositeProgress(float fraction);
 // layer row and geometry (in bands, no progress), or copies the effect image
 // when nothing calls for a blend. MP_OUTOFMEMORY when the geometry tables
 // cannot be grown (the destination is then untouched).
-int32_t MP_CompositeFinish(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src,
-                           uint16_t* dst, uint16_t* effect, MP_Params* params, int32_t layerRow,
+int32_t MP_CompositeFinish(SColourJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                           uint16_t* effect, MP_Params* params, int32_t layerRow,
                            int32_t geometryRow);

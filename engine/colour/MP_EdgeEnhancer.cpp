@@ -20,8 +20,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 4;
 constexpr int32_t kGeometryRow = 5;
@@ -89,8 +88,8 @@ void ColorEnhance_Lut(TaskFuncParams t)
 // ---------------------------------------------------------------------------
 // Window response a = S / Sum of one pixel
 // ---------------------------------------------------------------------------
-inline float WindowResponse(const SBilateralJob& win, const uint16_t* plane, int32_t x,
-                            int32_t y, SFootprintRows rows, float sumStart)
+inline float WindowResponse(const SBilateralJob& win, const uint16_t* plane, int32_t x, int32_t y,
+                            SFootprintRows rows, float sumStart)
 {
     const float* wd = MP_GetDifferenceReciprocalTable();
     const float* rs = MP_GetDifferencePowerTable();
@@ -115,13 +114,17 @@ struct SEnhance {
     static constexpr float kSumStart = 0.0f;
     const float* curve;
     float dm, dmu;
-    SEnhance(const SColourJobContext& c) : curve(MP_GetColourCurveTable()), dm(c.f[kMacro]), dmu(c.f[kMicro]) {}
+    SEnhance(const SColourJobContext& c)
+        : curve(MP_GetColourCurveTable()), dm(c.f[kMacro]), dmu(c.f[kMicro])
+    {
+    }
     bool Active(MP_RGB) const { return true; }
     MP_RGB operator()(MP_RGB o, float a, int32_t lum) const
     {
         const float len = std::sqrt(o.r * o.r + o.g * o.g + o.b * o.b);
-        const float F = 1.0f - dm + dm * ((1.0f - dmu) * (1.0f + 1.3f * a) +
-                                          dmu * (1.0f + 5.0f * a / (len + 0.001f)));
+        const float F =
+            1.0f - dm +
+            dm * ((1.0f - dmu) * (1.0f + 1.3f * a) + dmu * (1.0f + 5.0f * a / (len + 0.001f)));
         const float v = curve[lum];
         const float k = 1.0f - v + v * F;
         return {o.r * k, o.g * k, o.b * k};
@@ -135,11 +138,15 @@ struct SColorEnhance {
     float dmu;
     SColorEnhance(const SColourJobContext& c)
         : hue(MP_GetColourPowerTable()),
-          target(MP_Normalize3(c.f[kTargetR] + 0.001f, c.f[kTargetG] + 0.001f, c.f[kTargetB] + 0.001f)),
+          target(MP_Normalize3(c.f[kTargetR] + 0.001f, c.f[kTargetG] + 0.001f,
+                               c.f[kTargetB] + 0.001f)),
           dmu(c.f[kMicro])
     {
     }
-    float Kappa(MP_RGB o) const { return 1.0f / (std::sqrt(o.r * o.r + o.g * o.g + o.b * o.b) + 0.001f); }
+    float Kappa(MP_RGB o) const
+    {
+        return 1.0f / (std::sqrt(o.r * o.r + o.g * o.g + o.b * o.b) + 0.001f);
+    }
     float HueWeight(MP_RGB o) const
     {
         const float k = Kappa(o);
@@ -151,7 +158,8 @@ struct SColorEnhance {
     MP_RGB operator()(MP_RGB o, float a, int32_t) const
     {
         const float h = HueWeight(o);
-        const float k = (1.0f - h) + h * ((1.0f - dmu) * (1.0f + a) + dmu * (1.0f + 5.0f * a * Kappa(o)));
+        const float k =
+            (1.0f - h) + h * ((1.0f - dmu) * (1.0f + a) + dmu * (1.0f + 5.0f * a * Kappa(o)));
         return {o.r * k, o.g * k, o.b * k};
     }
 };
@@ -199,7 +207,8 @@ int32_t RunEnhancer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Param
                     MP_TaskFunc lumRows, MP_TaskFunc lut, MP_TaskFunc plain, MP_TaskFunc blend,
                     const float* slots)
 {
-    uint16_t* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 2u));
+    uint16_t* plane =
+        static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 2u));
     std::unique_ptr<int32_t[]> wrap;
     if (!plane || MP_EnhanceBeginWindow(g_window, w, h, params, wrap) != MP_SUCCESS ||
         MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
@@ -243,7 +252,8 @@ int32_t MP_EnhanceBeginWindow(SBilateralJob& win, int32_t w, int32_t h, const MP
 
 void MP_EnhanceFillGauss(const SBilateralJob& win)
 {
-    MP_FillGaussTable(std::max(win.radius, win.reach), 65535.0f / float(2 * win.radius * win.radius));
+    MP_FillGaussTable(std::max(win.radius, win.reach),
+                      65535.0f / float(2 * win.radius * win.radius));
 }
 
 void MP_CalcLuminancePlane2_Rows(TaskFuncParams t) { MP_CalcLuminancePlane_Rows(t); }

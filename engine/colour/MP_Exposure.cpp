@@ -16,8 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 

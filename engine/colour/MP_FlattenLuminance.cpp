@@ -18,8 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 int32_t g_toneWeights[MP_LUT_SIZE];  // 14-bit weight of a grey level

@@ -26,8 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -39,11 +38,11 @@ constexpr int32_t kFractalStreams = 8;
 // Integer slots of the job context.
 enum : int32_t {
     kSlotCurveRow = 0,
-    kSlotAmplitude = 1,  // AddGrain: A; FractalGrain: per-level amplitude
-    kSlotSeed = 2,       // AddGrain: the generator state
-    kSlotTint = 3,       // AnalogGrain: 3 fixed-point tint factors
-    kSlotLevelWidth = 6, // FractalGrain: width of the level being built
-    kSlotTextureSize = 6, // AnalogGrain: texture width and height
+    kSlotAmplitude = 1,    // AddGrain: A; FractalGrain: per-level amplitude
+    kSlotSeed = 2,         // AddGrain: the generator state
+    kSlotTint = 3,         // AnalogGrain: 3 fixed-point tint factors
+    kSlotLevelWidth = 6,   // FractalGrain: width of the level being built
+    kSlotTextureSize = 6,  // AnalogGrain: texture width and height
 };
 
 inline const SColourJobContext& Ctx(const TaskFuncParams& t)
@@ -122,8 +121,7 @@ void GrainAdd_Rows(TaskFuncParams t)
             const int32_t n = GrainOffset<Source>(c, size_t(y) * w + x);
             int32_t moved[3];
             for (int32_t ch = 0; ch < 3; ++ch) {
-                const int32_t add =
-                    Source == kLayers ? int32_t((tint[ch] * int64_t(n)) >> 14) : n;
+                const int32_t add = Source == kLayers ? int32_t((tint[ch] * int64_t(n)) >> 14) : n;
                 moved[ch] = std::clamp(int32_t(s[ch]) + add, 0, 65535);
             }
             if constexpr (!Blend) {
@@ -377,8 +375,8 @@ void AnalogTint(const MP_Params* params, int32_t* fixed)
 
 }  // namespace
 
-int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                             int32_t, MP_Params* params)
+int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                             MP_Params* params)
 {
     SColourJobContext& c = g_job;
     const MP_FrameStart start = MP_ColourBeginFrame(c, {3, 4}, w, h, src, dst, params);
@@ -387,7 +385,8 @@ int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     const float s0 = Position(params->p[0][0]);
     const float s1 = Position(params->p[1][0]);
     const float side = float(std::max(w, h));
-    const int32_t amplitude = std::clamp(int32_t(side * (s0 * 32766.0f) / 4000.0f + 1.0f), 1, 32767);
+    const int32_t amplitude =
+        std::clamp(int32_t(side * (s0 * 32766.0f) / 4000.0f + 1.0f), 1, 32767);
     const float radius = std::max(side * s1 * 0.05f * 0.48f - 1.0f, 1.0f);
     const int32_t passes = radius >= 3.0f ? 3 : (radius >= 2.0f ? 2 : 1);
 
@@ -456,7 +455,8 @@ int32_t MP_calcPixelFractalGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                        0.0f, float(fw), float(fh), acc, temp);
             std::memcpy(acc, temp, MP_PixelCount(gw, gh) * 2);
         } else {
-            MP_ReportProgress(MP_GetProgressHandle(), MP_GetProgressOffset() + MP_GetProgressSpan());
+            MP_ReportProgress(MP_GetProgressHandle(),
+                              MP_GetProgressOffset() + MP_GetProgressSpan());
         }
     }
     c.table = acc;
@@ -477,7 +477,8 @@ int32_t MP_calcPixelAnalogGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     // The preview scaling factor is held to the engine's range 0..1, so a
     // stamp spans at most 21 x 21 pixels.
     const float stamp =
-        std::pow(Position(params->p[2][0]), 1.5f) * 10.0f * Position(params->previewscalingfactor) + 1.0f;
+        std::pow(Position(params->p[2][0]), 1.5f) * 10.0f * Position(params->previewscalingfactor) +
+        1.0f;
     const int32_t z = int32_t(Position(params->p[3][0]) * 1000.0f);
     int32_t tint[3];
     AnalogTint(params, tint);

@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kHslLayerRow = 4;
 constexpr int32_t kHslGeometryRow = 5;
@@ -33,8 +32,8 @@ struct SHslEffect {
     const float* curve;
     float dh, ds, dv, lr, lg, lb;
     SHslEffect(const SColourJobContext& c, const MP_Params& p)
-        : curve(MP_GetColourCurveTable()), dh(c.f[0] * 360.0f), ds(c.f[1]), dv(c.f[2]),
-          lr(p.lumr), lg(p.lumg), lb(p.lumb)
+        : curve(MP_GetColourCurveTable()), dh(c.f[0] * 360.0f), ds(c.f[1]), dv(c.f[2]), lr(p.lumr),
+          lg(p.lumg), lb(p.lumb)
     {
     }
     MP_RGB operator()(MP_RGB o, const uint16_t*) const
@@ -75,8 +74,14 @@ struct SAdjustHslEffect {
 
 void MP_calcPixelHSL_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SHslEffect, true>(t); }
 void MP_calcPixelHSL_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SHslEffect, false>(t); }
-void MP_calcPixelAdjustHSL_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SAdjustHslEffect, true>(t); }
-void MP_calcPixelAdjustHSL_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SAdjustHslEffect, false>(t); }
+void MP_calcPixelAdjustHSL_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SAdjustHslEffect, true>(t);
+}
+void MP_calcPixelAdjustHSL_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SAdjustHslEffect, false>(t);
+}
 
 int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                         int32_t dbpp, MP_Params* params)

@@ -19,8 +19,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -283,8 +282,7 @@ int32_t MP_calcPixelBWcorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* 
         MP_CompositeProgress(0.8f);
     }
     if (r == MP_SUCCESS && !Off(bl)) {
-        r = BrightnessStage(w, h, stepped ? out : src, out, sbpp, dbpp, block, sx, kShadowGain,
-                            bl);
+        r = BrightnessStage(w, h, stepped ? out : src, out, sbpp, dbpp, block, sx, kShadowGain, bl);
         stepped = true;
         MP_CompositeProgress(0.9f);
     }
@@ -294,8 +292,8 @@ int32_t MP_calcPixelBWcorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     return r;
 }
 
-int32_t MP_calcPixelToneCalibrate(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                  int32_t sbpp, int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelToneCalibrate(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;

@@ -16,8 +16,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -26,12 +25,12 @@ enum ESlot { kStrength, kWhiteR, kWhiteG, kWhiteB, kShadow };
 
 // Values every task derives once from the context and the block.
 struct SPrePassSetup {
-    int32_t lR, lG, lB;     // 14-bit luminance weights (x 16383)
-    float lumR, lumG, lumB; // float luminance weights
-    float s;                // smoothing strength
-    float gamma;            // gate slope (1 - s^4) x 10 + 1
-    float mix;              // s^0.25
-    float U;                // shadow strength
+    int32_t lR, lG, lB;         // 14-bit luminance weights (x 16383)
+    float lumR, lumG, lumB;     // float luminance weights
+    float s;                    // smoothing strength
+    float gamma;                // gate slope (1 - s^4) x 10 + 1
+    float mix;                  // s^0.25
+    float U;                    // shadow strength
     float gainR, gainG, gainB;  // mean factor minus each white factor
     float A[9];
     float B[9];
@@ -109,7 +108,8 @@ inline void Smooth(const SPrePassSetup& k, const SWindowStats& st, float* v)
 {
     if (st.hi - st.lo < 1)
         return;
-    const int32_t N = int32_t(65535.0f * ((k.lumG * v[1] + k.lumR * v[0] + k.lumB * v[2]) * MP_INV65535));
+    const int32_t N =
+        int32_t(65535.0f * ((k.lumG * v[1] + k.lumR * v[0] + k.lumB * v[2]) * MP_INV65535));
     const float q = 1.0f - MP_FMin((float(st.hi - st.lo) * MP_INV65535) * k.gamma, 1.0f);
     const float ratio =
         ((float(st.sum) / float(st.count)) * MP_INV65535) / (float(N) * MP_INV65535 + 0.001f);

@@ -18,8 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 // RGBTransform: rows 0-8 black, gamma, white of red, green, blue; layer 9; geometry 10.
 constexpr int32_t kTransformLayerRow = 9;
@@ -216,7 +215,7 @@ bool BadArguments(const uint16_t* src, const uint16_t* dst, const MP_Params* par
 // ---------------------------------------------------------------------------
 
 struct SAutoChannel {
-    float black = 0.0f;   // slider positions
+    float black = 0.0f;  // slider positions
     float white = 1.0f;
     float gamma = 0.5f;
     float step = 0.25f;
@@ -275,8 +274,8 @@ int32_t MP_calcPixelRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     return r;
 }
 
-int32_t MP_calcPixelWeighedRGB(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                               int32_t, MP_Params* params)
+int32_t MP_calcPixelWeighedRGB(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                               MP_Params* params)
 {
     if (BadArguments(src, dst, params))
         return MP_ZEROPOINTER;

@@ -24,22 +24,21 @@
 
 #define MP_RAWGEOMETRY_MAX_TASKS 64
 
-namespace
-{
+namespace {
 
 // The working values of one call, in single precision.
 struct SRawGeometry {
-    float W, H, m;       // width, height, min(W, H)
-    float lens;          // the lens control itself
-    float u, g;          // lens distance and gain
-    float kv, kh;        // keystones
-    float phi;           // rotation in radians
-    float a;             // aspect
-    float dx, dy;        // shifts
-    float cx, cy;        // centre of the corrections
-    float P0, P1;        // trapezoids
-    float Sy, Sx;        // stretches
-    float k;             // 0.9995 / Z
+    float W, H, m;  // width, height, min(W, H)
+    float lens;     // the lens control itself
+    float u, g;     // lens distance and gain
+    float kv, kh;   // keystones
+    float phi;      // rotation in radians
+    float a;        // aspect
+    float dx, dy;   // shifts
+    float cx, cy;   // centre of the corrections
+    float P0, P1;   // trapezoids
+    float Sy, Sx;   // stretches
+    float k;        // 0.9995 / Z
 };
 
 struct SRawGeometryJob : SColourJobContext {

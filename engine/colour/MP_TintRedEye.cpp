@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kTintCurveRow = 1;
 constexpr int32_t kTintLayerRow = 2;

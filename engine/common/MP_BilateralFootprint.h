@@ -39,8 +39,9 @@ inline SFootprintRows MP_BilateralFootprintRows(const SBilateralJob& c, int32_t 
 // Visiting index i + j for j < L serves L neighbouring pixels at once when
 // all of them lie that far inside.
 template <class Visit>
-[[gnu::always_inline]] inline void MP_BilateralWalkInside(const SBilateralJob& c, int32_t x, int32_t y,
-                                   SFootprintRows rows, Visit&& visit)
+[[gnu::always_inline]] inline void MP_BilateralWalkInside(const SBilateralJob& c, int32_t x,
+                                                          int32_t y, SFootprintRows rows,
+                                                          Visit&& visit)
 {
     const int32_t n = c.loopstep;
     for (int32_t dy = rows.y1; dy <= rows.y2; dy += n) {

@@ -31,13 +31,14 @@ inline void LumChunk(const uint16_t* __restrict s, uint16_t* __restrict l, int32
 {
     for (size_t x = 0; x < kLumChunk; ++x)
         l[x] = ToPlane(int32_t(std::clamp<int64_t>(
-            (int64_t(wr) * s[3 * x] + int64_t(wg) * s[3 * x + 1] + int64_t(wb) * s[3 * x + 2]) >> 14,
+            (int64_t(wr) * s[3 * x] + int64_t(wg) * s[3 * x + 1] + int64_t(wb) * s[3 * x + 2]) >>
+                14,
             -1, 65536)));
 }
 
 __attribute__((target_clones("avx2", "default"))) void LumRow(const uint16_t* s, uint16_t* l,
-                                                             size_t w, int32_t wr, int32_t wg,
-                                                             int32_t wb)
+                                                              size_t w, int32_t wr, int32_t wg,
+                                                              int32_t wb)
 {
     size_t x = 0;
     for (; x + kLumChunk <= w; x += kLumChunk)
@@ -72,7 +73,8 @@ void ChromaRows(const TaskFuncParams& t)
         const uint16_t* m = c->original + row * 3;
         uint16_t* l = c->luminance + row;
         for (size_t x = 0; x < w; ++x) {
-            const uint32_t v = uint32_t(s[3 * x]) * m[3 * x] + uint32_t(s[3 * x + 1]) * m[3 * x + 1] +
+            const uint32_t v = uint32_t(s[3 * x]) * m[3 * x] +
+                               uint32_t(s[3 * x + 1]) * m[3 * x + 1] +
                                uint32_t(s[3 * x + 2]) * m[3 * x + 2];
             const uint32_t q = v >> 15;
             l[x] = uint16_t(q > 65535u ? 65535u : q);

@@ -18,11 +18,11 @@
 // luminance (plane written), original (chromaticity map, null when none),
 // mask (plane).
 struct SPostJobContext : SJobContext {
-    int32_t rangeLow = 0;             // mask range, read by MP_NormalizeMask_Rows
+    int32_t rangeLow = 0;  // mask range, read by MP_NormalizeMask_Rows
     int32_t rangeHigh = 0;
-    int32_t* taskMinimum = nullptr;   // MP_MASK_RANGE_TASKS slots, one per task
+    int32_t* taskMinimum = nullptr;  // MP_MASK_RANGE_TASKS slots, one per task
     int32_t* taskMaximum = nullptr;
-    float gammaExponent = 1.0f;       // read by MP_CalcPowerTable_Lut
+    float gammaExponent = 1.0f;  // read by MP_CalcPowerTable_Lut
 };
 
 // Rows [begin, end) of the luminance plane: (WR R + WG G + WB B) >> 14 with

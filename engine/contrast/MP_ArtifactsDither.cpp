@@ -13,18 +13,17 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMaxSpread = 9;
 // 0.9999 / (3 x 65535) as a float, used in double precision.
 const double kLumScale = double(5.085832e-6f);
 
 struct SArtifactJob : SJobContext {
-    float correction = 0.0f;               // k = 1 - "Korrektur"
-    int32_t spread = 1;                    // S, 1..9
-    const int32_t* columns = nullptr;      // clamp(j, 0, w - 1) x 3 at j + 2w
-    float scaleWeight[kMaxSpread + 1] = {}; // t_i
+    float correction = 0.0f;                 // k = 1 - "Korrektur"
+    int32_t spread = 1;                      // S, 1..9
+    const int32_t* columns = nullptr;        // clamp(j, 0, w - 1) x 3 at j + 2w
+    float scaleWeight[kMaxSpread + 1] = {};  // t_i
 };
 
 SArtifactJob g_job;
@@ -101,8 +100,8 @@ inline void AddShare(uint16_t* v, int32_t share)
 // geometry opacity is 0 keep their value and diffuse nothing.
 template <typename WeightOf>
 void Diffuse(int32_t w, int32_t h, uint16_t* work, uint16_t* dst, const MP_Params* p,
-             int32_t method, float opacity, float levels, float unit,
-             float progressShare, float progressBase, WeightOf weightOf)
+             int32_t method, float opacity, float levels, float unit, float progressShare,
+             float progressBase, WeightOf weightOf)
 {
     const float step = 1.0f / levels;
     const MP_BlendSetup bs = MP_GetBlendSetupWith(p, w, h, method, opacity);
@@ -182,8 +181,7 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     c.spread = S;
     c.columns = columns.get();
     for (int32_t i = 0; i <= S; ++i)
-        c.scaleWeight[i] =
-            std::pow(1.0f - float(i) / float(2 * S + 1), 1.0f + 8.0f * k);
+        c.scaleWeight[i] = std::pow(1.0f - float(i) / float(2 * S + 1), 1.0f + 8.0f * k);
     c.source = dst;
     c.destination = work.get();
     c.luminance = flat.get();
@@ -201,8 +199,8 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelDitherFS(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t,
-                             int32_t, MP_Params* p)
+int32_t MP_calcPixelDitherFS(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t, int32_t,
+                             MP_Params* p)
 {
     if (!dst || !p)
         return MP_ZEROPOINTER;

@@ -19,8 +19,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 2;
 constexpr int32_t kLayerRow = 3;
@@ -116,27 +115,28 @@ void GlareRows(const TaskFuncParams& t)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, kLayerRow, c.width, c.height);
-    MP_FootprintRows<Blend, false>(c, t, c.diffReciprocal, nullptr,
-                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& sm) {
-        const uint16_t* sp = c.source + 3 * i;
-        uint16_t* dp = c.destination + 3 * i;
-        const float m = c.mask[c.luminance[i]];
-        if constexpr (Blend) {
-            const float g = MP_BlendGeometry(bs, x, y);
-            if (g <= 0.0f) {
-                MP_CopyPixel(dp, sp);
-                return;
+    MP_FootprintRows<Blend, false>(
+        c, t, c.diffReciprocal, nullptr,
+        [&](int32_t x, int32_t y, size_t i, const SFootprintSums& sm) {
+            const uint16_t* sp = c.source + 3 * i;
+            uint16_t* dp = c.destination + 3 * i;
+            const float m = c.mask[c.luminance[i]];
+            if constexpr (Blend) {
+                const float g = MP_BlendGeometry(bs, x, y);
+                if (g <= 0.0f) {
+                    MP_CopyPixel(dp, sp);
+                    return;
+                }
+                const MP_RGB o = MP_LoadRGB(sp);
+                MP_BlendStore(bs, o, GlareColour(sm, o, s, m, gamma, 1.0f), g, dp);
+            } else {
+                const MP_RGB o = {float(sp[0]), float(sp[1]), float(sp[2])};
+                const MP_RGB e = GlareColour(sm, o, s, m, gamma, 65535.0f);
+                dp[0] = Store16(e.r);
+                dp[1] = Store16(e.g);
+                dp[2] = Store16(e.b);
             }
-            const MP_RGB o = MP_LoadRGB(sp);
-            MP_BlendStore(bs, o, GlareColour(sm, o, s, m, gamma, 1.0f), g, dp);
-        } else {
-            const MP_RGB o = {float(sp[0]), float(sp[1]), float(sp[2])};
-            const MP_RGB e = GlareColour(sm, o, s, m, gamma, 65535.0f);
-            dp[0] = Store16(e.r);
-            dp[1] = Store16(e.g);
-            dp[2] = Store16(e.b);
-        }
-    });
+        });
 }
 
 }  // namespace

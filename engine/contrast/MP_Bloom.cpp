@@ -8,8 +8,8 @@
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_LuminanceWindow.h"
 #include "common/MP_SharedRows.h"
+#include "contrast/MP_LuminanceWindow.h"
 #include "image/MP_BoxBlur.h"
 #include "image/MP_CachedTables.h"
 #include "image/MP_Statistics.h"
@@ -21,8 +21,7 @@
 #include <new>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kColourRow = 3;
 constexpr int32_t kLayerRow = 4;
@@ -114,8 +113,9 @@ void MP_calcPixelNeonLight_Rows3(TaskFuncParams t)
             const float a1 = MP_SampleToFloat(s[1]) + 0.001f;
             const float a2 = MP_SampleToFloat(s[2]) + 0.001f;
             const float inv = 1.0f / std::sqrt(a0 * a0 + a1 * a1 + a2 * a2);
-            const float dist = std::max(std::max(std::fabs(d.x - a0 * inv), std::fabs(d.y - a1 * inv)),
-                                        std::fabs(d.z - a2 * inv));
+            const float dist =
+                std::max(std::max(std::fabs(d.x - a0 * inv), std::fabs(d.y - a1 * inv)),
+                         std::fabs(d.z - a2 * inv));
             const float hh = std::max((1.0f - dist) - 0.4f, 0.0f) / 0.6f;
             const float kk = std::min(hh * hh * hh * hh, 1.0f);
             c.glow[k] = int16_t(MP_FloatToInt(kk * 32767.0f));
@@ -125,8 +125,8 @@ void MP_calcPixelNeonLight_Rows3(TaskFuncParams t)
 void MP_calcPixelNeonLight_Rows1(TaskFuncParams t) { NeonRows<true>(t); }
 void MP_calcPixelNeonLight_Rows2(TaskFuncParams t) { NeonRows<false>(t); }
 
-int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     if (!src || !dst || !p)
         return MP_ZEROPOINTER;
@@ -165,16 +165,15 @@ int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 
     const bool masked = c.method > 0 || c.opacity < 1.0f || p->geometry_needed != 0;
     c.destination = dst;
-    MP_RunRowBands(masked ? MP_calcPixelNeonLight_Rows1 : MP_calcPixelNeonLight_Rows2, g_task, w,
-                   h, 8);
+    MP_RunRowBands(masked ? MP_calcPixelNeonLight_Rows1 : MP_calcPixelNeonLight_Rows2, g_task, w, h,
+                   8);
     return MP_SUCCESS;
 }
 
 // ---------------------------------------------------------------------------
 // Bloom
 // ---------------------------------------------------------------------------
-namespace
-{
+namespace {
 
 constexpr int32_t kBloomCurveRow = 3;
 
@@ -239,9 +238,8 @@ void BloomRows(const TaskFuncParams& t)
 int32_t BloomRadius(const MP_Params* p, int32_t& step)
 {
     const float f = p->p[0][0] * 500.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
-    const int32_t r0 = f > 0.0f ? (f < float(MP_MAX_KERNEL_HEIGHT) ? int32_t(f)
-                                                                   : MP_MAX_KERNEL_HEIGHT)
-                                : 0;
+    const int32_t r0 =
+        f > 0.0f ? (f < float(MP_MAX_KERNEL_HEIGHT) ? int32_t(f) : MP_MAX_KERNEL_HEIGHT) : 0;
     step = std::max(1, MP_calcLoopstep(p->loopstep, r0, p->cpu_loopstep_mulitplier));
     return std::max(1, r0 - r0 % step);
 }
@@ -251,8 +249,8 @@ int32_t BloomRadius(const MP_Params* p, int32_t& step)
 void MP_calcPixelImageBloom_Rows1(TaskFuncParams t) { BloomRows<true>(t); }
 void MP_calcPixelImageBloom_Rows2(TaskFuncParams t) { BloomRows<false>(t); }
 
-int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                               int32_t srcBpp, int32_t dstBpp, MP_Params* p)
+int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, MP_Params* p)
 {
     if (!src || !dst || !p)
         return MP_ZEROPOINTER;
@@ -303,8 +301,8 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     for (int32_t ch = 0; ch < 3; ++ch)
         c.tint[ch] = v - tc[ch];
     const bool masked = c.method > 0 || c.opacity < 1.0f || p->geometry_needed != 0;
-    MP_RunRowBands(masked ? MP_calcPixelImageBloom_Rows1 : MP_calcPixelImageBloom_Rows2, g_task,
-                   w, h);
+    MP_RunRowBands(masked ? MP_calcPixelImageBloom_Rows1 : MP_calcPixelImageBloom_Rows2, g_task, w,
+                   h);
     std::memcpy(dst, block, pixels * 6);
     return MP_SUCCESS;
 }

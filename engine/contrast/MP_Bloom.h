@@ -5,8 +5,8 @@
 
 #include "MP_Core.h"
 
-int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                               int32_t srcBpp, int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, MP_Params* params);
 void MP_calcPixelImageBloom_Rows1(TaskFuncParams t);  // layer method and geometry row 5
 void MP_calcPixelImageBloom_Rows2(TaskFuncParams t);  // plain
 

@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 2;
 constexpr int32_t kLayerRow = 3;
@@ -22,10 +21,10 @@ constexpr int32_t kGeometryRow = 4;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SBalanceChromaJob : SPostJobContext {
-    float strength = 0.0f;     // s
-    int32_t iterations = 1;    // n
-    float exponent = 1.0f;     // e
-    float scale = 1.0f;        // g = 1 / (ln 2)^e
+    float strength = 0.0f;   // s
+    int32_t iterations = 1;  // n
+    float exponent = 1.0f;   // e
+    float scale = 1.0f;      // g = 1 / (ln 2)^e
 };
 
 SBalanceChromaJob g_job;
@@ -93,8 +92,8 @@ template <bool Blend>
 void BalanceRows(const TaskFuncParams& t)
 {
     const auto& c = *static_cast<const SBalanceChromaJob*>(t.context);
-    const SBalanceSetup k = {t.params->lumr, t.params->lumg, t.params->lumb, c.strength,
-                             c.iterations, g_logPower,   MP_GetGradationTable()};
+    const SBalanceSetup k = {t.params->lumr, t.params->lumg, t.params->lumb,        c.strength,
+                             c.iterations,   g_logPower,     MP_GetGradationTable()};
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, kLayerRow, c.width, c.height);

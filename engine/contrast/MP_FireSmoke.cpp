@@ -17,8 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 8;
 constexpr int32_t kGeometryRow = 9;
@@ -29,8 +28,8 @@ struct SFireJob : SStreakJobContext {
     int32_t imageHeight = 0;
     bool fixed = false;
     float wind = 0.0f;
-    float glowScale = 1.0f;          // merge factor e
-    float* light = nullptr;          // normalised glow, transposed order
+    float glowScale = 1.0f;  // merge factor e
+    float* light = nullptr;  // normalised glow, transposed order
 };
 
 SFireJob g_fire;
@@ -141,9 +140,8 @@ void MP_calcPixelFire_Rows1(TaskFuncParams t)
             const size_t k = (size_t(X) * size_t(h) + size_t(Y)) * 3;
             const float c1 = float(c.gradient[k + 1]) / 65535.0f;
             const float len = (std::fabs(c1 - 0.5f) * 2.0f - 0.005f) * q * float(w);
-            const float A = geometry ? MP_calcGeometryMethodOpacity(X, Y, w, h, kGeometryRow,
-                                                                    t.params)
-                                     : 1.0f;
+            const float A =
+                geometry ? MP_calcGeometryMethodOpacity(X, Y, w, h, kGeometryRow, t.params) : 1.0f;
             float steps = A * len;
             if (!(steps >= 1.0f))
                 continue;
@@ -166,9 +164,7 @@ void MP_calcPixelFire_Rows1(TaskFuncParams t)
 void MP_calcPixelFire_Rows2(TaskFuncParams t) { FireMerge<true>(t); }
 void MP_calcPixelFire_Rows3(TaskFuncParams t) { FireMerge<false>(t); }
 
-namespace
-{
-
+namespace {
 
 void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
 {
@@ -188,7 +184,8 @@ void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
     c.cohesion = (p->p[5][0] + 0.1f) * 0.1f;
     c.wind = (2.0f * MP_Clamp01(p->p[4][0]) - 1.0f) * 1.5f;
     // Tint components 0..1 (a colour).
-    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]), tb = MP_Clamp01(p->p[7][4]);
+    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]),
+                tb = MP_Clamp01(p->p[7][4]);
     const float n = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
     c.tint[0] = tr / n;
     c.tint[1] = tg / n;

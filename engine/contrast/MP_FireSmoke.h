@@ -14,6 +14,5 @@ void MP_calcPixelFire_Rows1(TaskFuncParams t);
 void MP_calcPixelFire_Rows2(TaskFuncParams t);
 void MP_calcPixelFire_Rows3(TaskFuncParams t);
 
-
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p);

@@ -15,23 +15,22 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 3;
 constexpr int32_t kGeometryRow = 4;
 constexpr int32_t kFixedLimit = 32767;
 
 struct SGatherJob : SStreakJobContext {
-    int32_t length = 1;      // len, the path's step count
-    bool fixed = false;      // slopes prescaled for fixed-point stepping
-    bool transposed = false; // source, gradient and gather in transposed order
-    int32_t imageWidth = 0;  // the untransposed image
+    int32_t length = 1;       // len, the path's step count
+    bool fixed = false;       // slopes prescaled for fixed-point stepping
+    bool transposed = false;  // source, gradient and gather in transposed order
+    int32_t imageWidth = 0;   // the untransposed image
     int32_t imageHeight = 0;
-    float slopeX = 0.0f;     // float paths: velocity change per slope unit along x
-    float slopeY = 0.0f;     // ... along y
-    float driftY = 0.0f;     // ... and the steady change along y
-    float* gather = nullptr; // mean colour per pixel, 0..65535 units
+    float slopeX = 0.0f;      // float paths: velocity change per slope unit along x
+    float slopeY = 0.0f;      // ... along y
+    float driftY = 0.0f;      // ... and the steady change along y
+    float* gather = nullptr;  // mean colour per pixel, 0..65535 units
 };
 
 SGatherJob g_gather;
@@ -75,8 +74,7 @@ void MP_RunStreakBands(MP_TaskFunc worker, int32_t rows, int32_t bandDivisor, SJ
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     int32_t begin = 0;
     for (int32_t j = 0; j < bands; ++j) {
-        const int32_t end =
-            std::min(rows, int32_t(float(j + 1) / float(bands) * float(rows)));
+        const int32_t end = std::min(rows, int32_t(float(j + 1) / float(bands) * float(rows)));
         if (end > begin) {
             for (int32_t k = 0; k < T; ++k) {
                 TaskFuncParams t;
@@ -95,8 +93,7 @@ void MP_RunStreakBands(MP_TaskFunc worker, int32_t rows, int32_t bandDivisor, SJ
     }
 }
 
-namespace
-{
+namespace {
 
 struct SSums {
     float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -185,10 +182,10 @@ void GatherRows(const TaskFuncParams& t)
     for (int32_t row = t.begin; row < t.end; ++row)
         for (int32_t col = t.index; col < frameWidth; col += stride) {
             const int32_t x = c.transposed ? row : col, y = c.transposed ? col : row;
-            const float A = geometry ? MP_calcGeometryMethodOpacity(x, y, c.imageWidth,
-                                                                    c.imageHeight, kGeometryRow,
-                                                                    t.params)
-                                     : 1.0f;
+            const float A = geometry
+                                ? MP_calcGeometryMethodOpacity(x, y, c.imageWidth, c.imageHeight,
+                                                               kGeometryRow, t.params)
+                                : 1.0f;
             const int32_t steps = std::max(1, int32_t(float(c.length) * A));
             const SSums s = c.fixed ? GatherFixed(c, x, y, steps) : GatherFloat(c, x, y, steps);
             StoreMean(c.gather + FrameIndex(c, x, y) * 3, s);
@@ -269,8 +266,7 @@ void MP_calcPixelFluidKirlian_Rows5(TaskFuncParams t)
         }
 }
 
-namespace
-{
+namespace {
 
 void PrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
 
@@ -287,9 +283,9 @@ void SetUpGather(SGatherJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* 
     c.cohesion = (p->p[2][0] - 0.5f) * 2.0f;
     // Length slider 0..1: 100 steps at full size; a hostile preview scale
     // may not ask for more than kMaxGatherSteps.
-    c.length = MP_FloatToIntClamped(std::sqrt(p->previewscalingfactor) *
-                                        MP_Clamp01(p->p[1][0]) * 100.0f,
-                                    1, kMaxGatherSteps, 1);
+    c.length =
+        MP_FloatToIntClamped(std::sqrt(p->previewscalingfactor) * MP_Clamp01(p->p[1][0]) * 100.0f,
+                             1, kMaxGatherSteps, 1);
     c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
     c.opacity = p->p[kLayerRow][1] * 0.01f;
     c.fixed = w < kFixedLimit && h < kFixedLimit;
@@ -306,7 +302,8 @@ bool GradientFrontEnd(SGatherJob& c, MP_Params* p, bool print)
         return false;
     c.plane = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
     c.gradient = static_cast<uint16_t*>(std::malloc(pixels * 6));
-    if (!c.plane || !c.gradient || MP_PrepareGeometry(c.width, c.height, kGeometryRow, p) != MP_SUCCESS) {
+    if (!c.plane || !c.gradient ||
+        MP_PrepareGeometry(c.width, c.height, kGeometryRow, p) != MP_SUCCESS) {
         std::free(c.gradient);
         c.gradient = nullptr;
         return false;

@@ -12,13 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 8;
 constexpr int32_t kGeometryRow = 9;
@@ -64,8 +63,8 @@ inline void Deposit(int64_t* glow, size_t pixel, SStreak& s, float decay)
 }
 
 // Straight streak in fixed point, 15 fractional bits at scale 32767.
-void StraightFixed(const SStreakJobContext& k, int32_t x, int32_t y, float dx, float dy,
-                   int32_t n, SStreak& s)
+void StraightFixed(const SStreakJobContext& k, int32_t x, int32_t y, float dx, float dy, int32_t n,
+                   SStreak& s)
 {
     const int32_t w = k.width, h = k.height;
     int64_t px = int64_t(x) * 32767, py = int64_t(y) * 32767;
@@ -83,8 +82,8 @@ void StraightFixed(const SStreakJobContext& k, int32_t x, int32_t y, float dx, f
 }
 
 // Straight streak with float positions (images with a side of 32767 or more).
-void StraightFloat(const SStreakJobContext& k, int32_t x, int32_t y, float dx, float dy,
-                   int32_t n, SStreak& s)
+void StraightFloat(const SStreakJobContext& k, int32_t x, int32_t y, float dx, float dy, int32_t n,
+                   SStreak& s)
 {
     float px = float(x), py = float(y);
     for (int32_t i = 0; i < n; ++i) {
@@ -121,7 +120,7 @@ void Curved(const SStreakJobContext& k, int32_t x, int32_t y, float dx, float dy
     }
 }
 
-} // namespace
+}  // namespace
 
 void MP_calcPixelKirlian_Rows3(TaskFuncParams t)
 {
@@ -164,8 +163,7 @@ void MP_calcPixelKirlian_Rows3(TaskFuncParams t)
         }
 }
 
-namespace
-{
+namespace {
 
 inline MP_RGB MergeEffect(const SStreakJobContext& k, size_t i)
 {
@@ -177,7 +175,7 @@ inline MP_RGB MergeEffect(const SStreakJobContext& k, size_t i)
             std::min(1.0f, MP_StreakGlowValue(g[2]) * f + o * float(s[2]) / 65535.0f)};
 }
 
-} // namespace
+}  // namespace
 
 void MP_calcPixelKirlian_Rows1(TaskFuncParams t)
 {
@@ -205,8 +203,7 @@ void MP_calcPixelKirlian_Rows2(TaskFuncParams t)
         }
 }
 
-namespace
-{
+namespace {
 
 void StreakStep(SStreakJobContext* k, int32_t tasks)
 {
@@ -263,21 +260,22 @@ void SetControls(SStreakJobContext& k, const MP_Params* p)
     // at most kMaxStreakStart (a preview scale near 0): beyond them the
     // streaks' light outgrows the glow accumulators.
     k.decay = MP_Clamp01(std::sqrt(MP_Clamp01(p->p[1][0])) * rootPf * 0.01f + 0.989f);
-    k.start = std::min(MP_Clamp01(p->p[2][0]) / rootPf * 2.0f * 0.006f + 0.001f,
-                       MP_STREAK_MAX_START);
+    k.start =
+        std::min(MP_Clamp01(p->p[2][0]) / rootPf * 2.0f * 0.006f + 0.001f, MP_STREAK_MAX_START);
     k.original = p->p[3][0];
     k.base = 2.0f * (1.0f - p->p[4][0]) - 1.0f;
     k.cohesion = -MP_Sign(k.base) * (2.0f * p->p[5][0] - 1.0f) * 0.02f;
     k.unrest = 0.02f * p->p[6][0];
     // Tint components 0..1 (a colour).
-    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]), tb = MP_Clamp01(p->p[7][4]);
+    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]),
+                tb = MP_Clamp01(p->p[7][4]);
     const float len = std::sqrt(MP_FMax(tr * tr + tg * tg + tb * tb, 0.001f));
     k.tint[0] = tr / len;
     k.tint[1] = tg / len;
     k.tint[2] = tb / len;
 }
 
-} // namespace
+}  // namespace
 
 int32_t MP_calcPixelKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                             int32_t dstBpp, MP_Params* params)

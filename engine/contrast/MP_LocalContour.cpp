@@ -8,8 +8,8 @@
 #include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_LuminanceWindow.h"
 #include "common/MP_SharedRows.h"
+#include "contrast/MP_LuminanceWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,7 @@
 #include <cstring>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Window job: the common head plus the strength s.
 struct SContourContext : SJobContext {
@@ -30,8 +29,8 @@ SContourContext g_job;
 constexpr int32_t kLut = MP_LUT_SIZE;
 constexpr int32_t kGeometryRow = 4;
 constexpr int32_t kLayerRow = 3;
-float g_curve[kLut];     // mask curve at i / 65535
-float g_power[kLut];     // s x^(1 + 4x)
+float g_curve[kLut];  // mask curve at i / 65535
+float g_power[kLut];  // s x^(1 + 4x)
 float g_rangeStore[2 * kLut - 1];
 float* const g_range = g_rangeStore + (kLut - 1);  // index -65535..65535
 
@@ -45,8 +44,8 @@ SWindowControls ReadControls(const MP_Params* params)
 {
     // The window tables hold offsets up to 500; a zero loop step would
     // never advance.
-    const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
-                     params->unit_kernel_multiplier;
+    const float rf =
+        params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int32_t r0 = rf > 0.0f ? int32_t(std::min(rf, float(MP_GAUSS_TABLE_RADIUS))) : 0;
     SWindowControls c;
     c.step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
@@ -59,8 +58,8 @@ SWindowControls ReadControls(const MP_Params* params)
 void FillCurveAndRange(TaskFuncParams t)
 {
     const float* q = t.params->p[2];
-    MP_FillSplineLut(t.begin, t.end, g_curve, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3],
-                     q[5], q[7], q[9], q[11]);
+    MP_FillSplineLut(t.begin, t.end, g_curve, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5],
+                     q[7], q[9], q[11]);
     for (int32_t i = t.begin; i < t.end; ++i) {
         const float r = 1.0f / (float(i) * MP_INV65535 + 0.01f);
         g_range[i] = r;
@@ -128,8 +127,8 @@ void ForEachPixel(TaskFuncParams t, Pixel&& pixel)
 
 // The mixed contour colour of a pixel with centre luminance k0. A window
 // without samples has no mean: the pixel keeps its colour.
-inline MP_RGB Contour(const SContourContext& c, const SLuminanceWindow& win, int32_t x,
-                      int32_t y, int32_t k0, MP_RGB c0)
+inline MP_RGB Contour(const SContourContext& c, const SLuminanceWindow& win, int32_t x, int32_t y,
+                      int32_t k0, MP_RGB c0)
 {
     float s, sl;
     MP_LuminanceWindowSums(win, x, y, k0, sl, s);
@@ -174,9 +173,8 @@ inline MP_RGB ColourContrast(const SContourContext& c, const SLuminanceWindow& w
     auto channel = [&](float ch, float mc) {
         const float diff = ch - mc;
         const float b = a * mc + base;
-        const float v = diff >= 0.0f
-                            ? b + g_power[std::min(int32_t(diff * 65535.0f), kLut - 1)]
-                            : b - g_power[std::min(int32_t(-diff * 65535.0f), kLut - 1)];
+        const float v = diff >= 0.0f ? b + g_power[std::min(int32_t(diff * 65535.0f), kLut - 1)]
+                                     : b - g_power[std::min(int32_t(-diff * 65535.0f), kLut - 1)];
         return std::clamp(float(ch * v * inv), 0.0f, 1.0f);
     };
     m = g_curve[k0];
@@ -214,8 +212,8 @@ void MP_calcPixelLocalContour_Rows1(TaskFuncParams t)
 
 void MP_calcPixelLocalContour_Rows2(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
-                       const MP_BlendSetup&, int32_t x, int32_t y, int64_t i) {
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, const MP_BlendSetup&,
+                       int32_t x, int32_t y, int64_t i) {
         const MP_RGB e = Contour(c, win, x, y, c.luminance[i], MP_LoadRGB(c.source + i * 3));
         uint16_t* out = c.destination + i * 3;
         out[0] = MP_StoreSample(e.r);
@@ -248,8 +246,8 @@ void MP_calcPixelColorContrast_Rows1(TaskFuncParams t)
 
 void MP_calcPixelColorContrast_Rows2(TaskFuncParams t)
 {
-    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win,
-                       const MP_BlendSetup&, int32_t x, int32_t y, int64_t i) {
+    ForEachPixel(t, [](const SContourContext& c, const SLuminanceWindow& win, const MP_BlendSetup&,
+                       int32_t x, int32_t y, int64_t i) {
         const int32_t k0 = c.luminance[i];
         const MP_RGB o = MP_LoadRGB(c.source + i * 3);
         float m;
@@ -283,8 +281,8 @@ int32_t MP_calcPixelLocalContour(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     TaskFuncParams tfp;
     tfp.params = params;
     MP_RunTablePass(MP_calcPixelLocalContour_Lut, tfp);
-    RunBands(wc, MP_calcPixelLocalContour_Rows1, MP_calcPixelLocalContour_Rows2, s, w, h, src,
-             dst, plane, params);
+    RunBands(wc, MP_calcPixelLocalContour_Rows1, MP_calcPixelLocalContour_Rows2, s, w, h, src, dst,
+             plane, params);
     return MP_SUCCESS;
 }
 

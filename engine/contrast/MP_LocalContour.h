@@ -21,7 +21,7 @@ void MP_calcPixelLocalContour_Rows2(TaskFuncParams t);
 void MP_calcPixelColorContrast_Rows1(TaskFuncParams t);
 void MP_calcPixelColorContrast_Rows2(TaskFuncParams t);
 
-int32_t MP_calcPixelLocalContour(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                 int32_t srcBpp, int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelLocalContour(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                 int32_t dstBpp, MP_Params* params);
 int32_t MP_calcPixelColorContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params);

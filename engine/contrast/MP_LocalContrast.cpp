@@ -10,8 +10,8 @@
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "contrast/MP_LuminanceWindow.h"
 #include "common/MP_SharedRows.h"
+#include "contrast/MP_LuminanceWindow.h"
 #include "denoise/MP_DeNoiseMinMax.h"
 #include "image/MP_BoxBlur.h"
 #include "image/MP_CachedTables.h"
@@ -23,8 +23,7 @@
 #include <cstring>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Window job: the common head plus the strength k.
 struct SLocalContrastContext : SJobContext {
@@ -35,8 +34,8 @@ struct SLocalContrastContext : SJobContext {
 SLocalContrastContext g_job;
 
 constexpr int32_t kLut = MP_LUT_SIZE;
-float g_curve[kLut];          // mask curve at i / 65535
-float g_contrast[kLut];       // u^(1 + 4u)
+float g_curve[kLut];     // mask curve at i / 65535
+float g_contrast[kLut];  // u^(1 + 4u)
 float g_rangeStore[2 * kLut - 1];
 float* const g_range = g_rangeStore + (kLut - 1);  // index -65535..65535
 
@@ -62,8 +61,8 @@ uint16_t* AllocPlane(int32_t w, int32_t h, int32_t channels)
 void FillTables(TaskFuncParams t, int32_t curveRow)
 {
     const float* q = t.params->p[curveRow];
-    MP_FillSplineLut(t.begin, t.end, g_curve, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3],
-                     q[5], q[7], q[9], q[11]);
+    MP_FillSplineLut(t.begin, t.end, g_curve, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5],
+                     q[7], q[9], q[11]);
     for (int32_t i = t.begin; i < t.end; ++i) {
         const float u = float(i) * MP_INV65535;
         g_contrast[i] = std::pow(u, 1.0f + 4.0f * u);
@@ -242,8 +241,8 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
         return MP_SUCCESS;
     // Controls. The window tables hold offsets up to 500; a zero loop step
     // would never advance.
-    const float rf = params->p[0][0] * 500.0f * params->previewscalingfactor *
-                     params->unit_kernel_multiplier;
+    const float rf =
+        params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int32_t r0 = rf > 0.0f ? int32_t(std::min(rf, float(MP_GAUSS_TABLE_RADIUS))) : 0;
     const int32_t step =
         std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
@@ -377,15 +376,15 @@ void MP_calcPixelMaskLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t); }
 int32_t MP_calcPixelLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {false, 2, 3, 4, MP_calcPixelLocalContrast_Lut,
-                               MP_calcPixelLocalContrast_Rows1};
+    static const SVariant v = {
+        false, 2, 3, 4, MP_calcPixelLocalContrast_Lut, MP_calcPixelLocalContrast_Rows1};
     return RunLocalContrast(v, w, h, src, dst, srcBpp, dstBpp, params);
 }
 
 int32_t MP_calcPixelMaskLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {true, 7, 8, 9, MP_calcPixelMaskLocalContrast_Lut,
-                               MP_calcPixelMaskLocalContrast_Rows1};
+    static const SVariant v = {
+        true, 7, 8, 9, MP_calcPixelMaskLocalContrast_Lut, MP_calcPixelMaskLocalContrast_Rows1};
     return RunLocalContrast(v, w, h, src, dst, srcBpp, dstBpp, params);
 }

@@ -20,7 +20,7 @@ struct SLuminanceWindow {
     const float* range;         // range weight at range[d], d = -65535..65535
     const int32_t* wrap;        // column c at wrap[c] (panorama), else null
     int32_t width, height, radius, step;
-    int32_t reach;              // widest half-width a row may take
+    int32_t reach;  // widest half-width a row may take
 };
 
 // Column wrap of panorama mode for every column the window can reach
@@ -40,8 +40,16 @@ struct SWindowWrap {
 // radius), the columns where the Gaussian table rows were filled.
 inline SLuminanceWindow MP_MakeLuminanceWindow(const SJobContext& c, const float* range)
 {
-    return {c.luminance, c.params->lx + MP_MAX_KERNEL_HEIGHT, MP_GetGaussTable(), range,
-            nullptr, c.width, c.height, c.radius, std::max(1, c.loopstep), c.radius};
+    return {c.luminance,
+            c.params->lx + MP_MAX_KERNEL_HEIGHT,
+            MP_GetGaussTable(),
+            range,
+            nullptr,
+            c.width,
+            c.height,
+            c.radius,
+            std::max(1, c.loopstep),
+            c.radius};
 }
 
 // Widest half-width of the block's rows -r..r, held to 0..500 (the columns the

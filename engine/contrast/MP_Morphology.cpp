@@ -16,8 +16,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 2;
 constexpr int32_t kLayerRow = 3;

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const SPolygonizeRowsContext* PolyContext(const TaskFuncParams& t)
 {
     return static_cast<const SPolygonizeRowsContext*>(t.context);
@@ -19,7 +18,7 @@ inline uint16_t StoreScaled(float v)
 {
     return uint16_t(int32_t(v > 0.0f ? std::min(v, 65535.0f) : 0.0f));
 }
-} // namespace
+}  // namespace
 
 void MP_calcPixelPolygonize_Rows3(TaskFuncParams t)
 {

@@ -14,8 +14,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kPopartLayerRow = 5;
 constexpr int32_t kPopartGeometryRow = 6;
@@ -23,10 +22,10 @@ constexpr int32_t kPsychoLayerRow = 4;
 constexpr int32_t kPsychoGeometryRow = 5;
 
 struct SColourJob : SColourJobContext {
-    float hueRotation = 0.0f;  // hr / 360
-    float satOffset = 0.0f;    // so
-    float distance = 0.0f;     // d
-    int32_t tiles = 1;         // n (Pop-art)
+    float hueRotation = 0.0f;        // hr / 360
+    float satOffset = 0.0f;          // so
+    float distance = 0.0f;           // d
+    int32_t tiles = 1;               // n (Pop-art)
     const float* factors = nullptr;  // posterize factors or mask curve
 };
 
@@ -167,8 +166,8 @@ void MaskedRows(TaskFuncParams t)
 {
     const SColourJob& c = *static_cast<const SColourJob*>(t.context);
     const MP_Params& p = *t.params;
-    const MP_BlendSetup bs = MP_GetBlendSetup(t.params, Popart ? kPopartLayerRow : kPsychoLayerRow,
-                                              c.width, c.height);
+    const MP_BlendSetup bs =
+        MP_GetBlendSetup(t.params, Popart ? kPopartLayerRow : kPsychoLayerRow, c.width, c.height);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x) {
             const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
@@ -209,7 +208,7 @@ int32_t RunColourKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     return MP_SUCCESS;
 }
 
-} // namespace
+}  // namespace
 
 void MP_calcPixelPopart_Rows1(TaskFuncParams t) { MaskedRows<true>(t); }
 void MP_calcPixelPopart_Rows2(TaskFuncParams t) { PlainRows<true>(t); }

@@ -19,8 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 8;
 constexpr int32_t kGeometryRow = 9;
@@ -29,10 +28,10 @@ struct SSmokeJob : SStreakJobContext {
     int32_t imageWidth = 0;  // the untransposed image
     int32_t imageHeight = 0;
     float wind = 0.0f;
-    float swirl = 0.0f;          // q
-    float colour[3] = {};        // smoke colour
-    float* alldata = nullptr;    // ax, ay, sx, sy per pixel, transposed order
-    int64_t* density = nullptr;  // accumulated density, transposed order
+    float swirl = 0.0f;            // q
+    float colour[3] = {};          // smoke colour
+    float* alldata = nullptr;      // ax, ay, sx, sy per pixel, transposed order
+    int64_t* density = nullptr;    // accumulated density, transposed order
     float* softDensity = nullptr;  // the same as floats, blurred
 };
 
@@ -160,9 +159,8 @@ void MP_calcPixelSmoke_Rows1(TaskFuncParams t)
             const uint16_t* g = c.gradient + (size_t(X) * size_t(h) + size_t(Y)) * 3;
             const float c1 = float(g[1]) / 65535.0f;
             const float len = (std::fabs(c1 - 0.5f) * 2.0f - 0.001f) * q * float(w);
-            const float A = geometry ? MP_calcGeometryMethodOpacity(X, Y, w, h, kGeometryRow,
-                                                                    t.params)
-                                     : 1.0f;
+            const float A =
+                geometry ? MP_calcGeometryMethodOpacity(X, Y, w, h, kGeometryRow, t.params) : 1.0f;
             float steps = A * len;
             if (!(steps >= 1.0f))
                 continue;
@@ -191,9 +189,7 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
         }
 }
 
-namespace
-{
-
+namespace {
 
 void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p)
 {

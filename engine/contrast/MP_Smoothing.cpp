@@ -20,8 +20,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr uint64_t kPixelBytes = 6;  // the workers write RGB48 whatever the caller declares
 
@@ -36,8 +35,7 @@ constexpr MP_FrameRows kGaussFrameRows = {kGaussLayerRow, kGaussGeometryRow};
 SSmoothJob g_job;
 
 // Job of the Gauss smoothing: source, destination, blurred copy (third).
-struct SGaussSmoothJob : SPostJobContext {
-};
+struct SGaussSmoothJob : SPostJobContext {};
 SGaussSmoothJob g_gaussJob;
 
 inline const SSmoothJob& Job(const TaskFuncParams& t)
@@ -95,26 +93,27 @@ void SmoothRows(const TaskFuncParams& t, int32_t layerRow, Mix&& mix)
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(t.params, layerRow, c.width, c.height);
-    MP_FootprintRows<Blend, Power>(c, t, c.diffReciprocal, c.power,
-                                [&](int32_t x, int32_t y, size_t i, const SFootprintSums& s) {
-        const uint16_t* sp = c.source + 3 * i;
-        uint16_t* dp = c.destination + 3 * i;
-        if constexpr (Blend) {
-            const float g = MP_BlendGeometry(bs, x, y);
-            if (g <= 0.0f) {
-                MP_CopyPixel(dp, sp);
-                return;
+    MP_FootprintRows<Blend, Power>(
+        c, t, c.diffReciprocal, c.power,
+        [&](int32_t x, int32_t y, size_t i, const SFootprintSums& s) {
+            const uint16_t* sp = c.source + 3 * i;
+            uint16_t* dp = c.destination + 3 * i;
+            if constexpr (Blend) {
+                const float g = MP_BlendGeometry(bs, x, y);
+                if (g <= 0.0f) {
+                    MP_CopyPixel(dp, sp);
+                    return;
+                }
+                const MP_RGB o = MP_LoadRGB(sp);
+                MP_BlendStore(bs, o, mix(c, s, o, i), g, dp);
+            } else {
+                const MP_RGB o = {float(sp[0]), float(sp[1]), float(sp[2])};
+                const MP_RGB e = mix(c, s, o, i);
+                dp[0] = Store16(e.r);
+                dp[1] = Store16(e.g);
+                dp[2] = Store16(e.b);
             }
-            const MP_RGB o = MP_LoadRGB(sp);
-            MP_BlendStore(bs, o, mix(c, s, o, i), g, dp);
-        } else {
-            const MP_RGB o = {float(sp[0]), float(sp[1]), float(sp[2])};
-            const MP_RGB e = mix(c, s, o, i);
-            dp[0] = Store16(e.r);
-            dp[1] = Store16(e.g);
-            dp[2] = Store16(e.b);
-        }
-    });
+        });
 }
 
 auto g_channelMix = [](const SSmoothJob& c, const SFootprintSums& s, MP_RGB o, size_t) {

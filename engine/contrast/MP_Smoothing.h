@@ -24,10 +24,10 @@
 // fields (radius R, step, half-widths, reach, wrap table, Gaussian and range
 // tables), the source, the output block (destination), the luminance plane.
 struct SSmoothJob : SBilateralJob {
-    float share[3] = {};          // ChannelSmooth: sR, sG, sB
-    float gaussScale = 0.0f;      // C = 65535 / (2 R^2)
-    const float* power = nullptr; // ImageSmooth: difference power table, entry 0
-    const float* mask = nullptr;  // ImageSmooth: mask-curve table
+    float share[3] = {};           // ChannelSmooth: sR, sG, sB
+    float gaussScale = 0.0f;       // C = 65535 / (2 R^2)
+    const float* power = nullptr;  // ImageSmooth: difference power table, entry 0
+    const float* mask = nullptr;   // ImageSmooth: mask-curve table
 };
 
 // Radius, step and Gaussian scale of the window rule, the footprint from the

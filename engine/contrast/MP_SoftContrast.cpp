@@ -297,8 +297,8 @@ void MP_SoftBlurPlane(int16_t* plane, int32_t w, int32_t h, float blurFactor, in
     MP_BoxBlurS16(r, passes, w, h, plane, plane, 2, 2);
 }
 
-void MP_SoftRunEffect(SSoftJobContext* ctx, MP_Params* params, int32_t layerRow,
-                      MP_TaskFunc masked, MP_TaskFunc plain, int32_t progressEvery)
+void MP_SoftRunEffect(SSoftJobContext* ctx, MP_Params* params, int32_t layerRow, MP_TaskFunc masked,
+                      MP_TaskFunc plain, int32_t progressEvery)
 {
     ctx->layerType = MP_LayerMethodOf(params->p[layerRow][0]);
     ctx->opacity = params->p[layerRow][1] * 0.01f;

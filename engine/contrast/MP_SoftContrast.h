@@ -48,8 +48,8 @@ void MP_SoftBlurPlane(int16_t* plane, int32_t w, int32_t h, float blurFactor, in
 // layer type is above 0 or the opacity below 1, else the plain one; row
 // bands with progress every 8 bands; reads the layer row into the context (progressEvery < 0:
 // none).
-void MP_SoftRunEffect(SSoftJobContext* ctx, MP_Params* params, int32_t layerRow,
-                      MP_TaskFunc masked, MP_TaskFunc plain, int32_t progressEvery);
+void MP_SoftRunEffect(SSoftJobContext* ctx, MP_Params* params, int32_t layerRow, MP_TaskFunc masked,
+                      MP_TaskFunc plain, int32_t progressEvery);
 
 // Plane of half the luminance in fixed point, or its complement when A < 0
 // (invert); chroma-weighted when the tone-mapping variant is 1 or more.
@@ -70,9 +70,8 @@ inline float MP_SoftRawLuminance(const MP_Params* p, const uint16_t* work, bool 
 
 // Caller-buffer form of the soft contrast: plane w x h int16, work buffer
 // w x h x 3 uint16. -1 when either is null (nothing touched), else 0.
-int32_t MP_CalcSoftContrastPass(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                int32_t srcBpp, int32_t dstBpp, MP_Params* params,
-                                int16_t* plane, uint16_t* work);
+int32_t MP_CalcSoftContrastPass(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, MP_Params* params, int16_t* plane, uint16_t* work);
 
 void MP_calcPixelLuminanceContrast_Rows1(TaskFuncParams t);
 void MP_calcPixelLuminanceContrast_Rows2(TaskFuncParams t);

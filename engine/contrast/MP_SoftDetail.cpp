@@ -56,9 +56,8 @@ void FillContext(int32_t w, int32_t h, uint16_t* dst, MP_Params* params, int16_t
 // The skeleton from the geometry to the effect pass on given buffers. The
 // chromaticity map is made when a work buffer is given and the variant is
 // above 0.
-void RunSoft(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
-             MP_Params* params, const SSoftSetup& s, int16_t* plane, uint16_t* work,
-             int32_t progressEvery)
+void RunSoft(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params* params,
+             const SSoftSetup& s, int16_t* plane, uint16_t* work, int32_t progressEvery)
 {
     MP_PrepareGeometry(w, h, s.geometryRow, params);
     if (work && MP_GetTMVariant() > 0)
@@ -89,8 +88,8 @@ int32_t RunHeap(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dst
         return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     auto* plane = static_cast<int16_t*>(std::malloc(n * size_t(s.planes) * sizeof(int16_t)));
-    uint16_t *work =
-        withWork ? static_cast<uint16_t *>(std::malloc(n * 3 * sizeof(uint16_t))) : nullptr;
+    uint16_t* work =
+        withWork ? static_cast<uint16_t*>(std::malloc(n * 3 * sizeof(uint16_t))) : nullptr;
     const bool ok = plane && (work || !withWork);
     if (ok)
         RunSoft(w, h, dst, srcBpp, dstBpp, params, s, plane, work, kProgressEvery);
@@ -217,7 +216,8 @@ inline float DetailFactor(float a, float lum, float f)
     return a * q + (1.0f - a);
 }
 
-inline float PlaneValue(const SSoftJobContext *c, size_t j) {
+inline float PlaneValue(const SSoftJobContext* c, size_t j)
+{
     return float(c->plane[j]) * MP_SOFT_INV32767;
 }
 
@@ -484,16 +484,16 @@ int32_t MP_calcPixelSoftContour(int32_t w, int32_t h, uint16_t*, uint16_t* dst, 
     return RunHeap(w, h, dst, srcBpp, dstBpp, params, ContourSetup(params), false);
 }
 
-int32_t MP_calcPixelSoftRGBContrast(int32_t w, int32_t h, uint16_t*, uint16_t* dst,
-                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
+int32_t MP_calcPixelSoftRGBContrast(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t srcBpp,
+                                    int32_t dstBpp, MP_Params* params)
 {
     if (!params)
         return MP_OUTOFMEMORY;
     return RunHeap(w, h, dst, srcBpp, dstBpp, params, RGBSetup(params), false);
 }
 
-int32_t MP_calcPixelSoftBorderlight(int32_t w, int32_t h, uint16_t*, uint16_t* dst,
-                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
+int32_t MP_calcPixelSoftBorderlight(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t srcBpp,
+                                    int32_t dstBpp, MP_Params* params)
 {
     if (!ValidCall(w, h, dst, params))
         return MP_OUTOFMEMORY;

@@ -5,20 +5,19 @@
 #include "MP_Geometry.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
-#include "MP_State.h"
 #include "MP_Runner.h"
+#include "MP_State.h"
 #include "MP_Timer.h"
 #include "image/MP_BoxBlur.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 float g_signedTable[2 * MP_STREAK_TABLE_HALF + 1];
 float g_absoluteTable[2 * MP_STREAK_TABLE_HALF + 1];
@@ -35,7 +34,7 @@ inline uint16_t StoreGradient(float v)
     return uint16_t(int32_t(65535.0f * v));
 }
 
-} // namespace
+}  // namespace
 
 int32_t MP_StreakTableRadius(const MP_Params* params)
 {
@@ -81,8 +80,8 @@ void MP_CalcStreakGradient_Rows(TaskFuncParams t)
                              p->lumb * MP_SampleToFloat(c.source[i + 2]);
             float sx = 0, nx = 0, sy = 0, ny = 0, total = 0, cnt = 0;
             for (int32_t jy = y0; jy <= y1; ++jy) {
-                const int32_t q = std::clamp<int32_t>(p->lx[MP_STREAK_TABLE_HALF + jy], 0,
-                                                      MP_STREAK_TABLE_HALF);
+                const int32_t q =
+                    std::clamp<int32_t>(p->lx[MP_STREAK_TABLE_HALF + jy], 0, MP_STREAK_TABLE_HALF);
                 const int32_t x0 = std::max(-q, -x), x1 = std::min(q, w - 1 - x);
                 const float* row = c.plane + size_t(y + jy) * size_t(w) + size_t(x);
                 float g = 0;
@@ -178,7 +177,7 @@ float MP_StreakGlowMaximum(const int64_t* glow, int32_t w, int32_t h)
 }
 
 void MP_ReduceStreakContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                    int32_t dstBpp, const MP_Params* params)
+                             int32_t dstBpp, const MP_Params* params)
 {
     const double t0 = MP_GetPerfCounter();
     auto* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
@@ -213,10 +212,7 @@ uint16_t* MP_StreakBegin(SStreakJobContext* ctx, int32_t w, int32_t h, uint16_t*
     return reduced;
 }
 
-void MP_StreakPrintStep(const char* format, double t0)
-{
-    std::printf(format, MP_GetElapsedMs(t0));
-}
+void MP_StreakPrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
 
 bool MP_StreakFrontStart(SStreakJobContext* ctx, uint16_t* reduced, MP_Params* params,
                          int32_t geometryRow)

@@ -17,8 +17,8 @@
 #include <atomic>
 #include <cstdint>
 
-#define MP_STREAK_TABLE_HALF 500   // offset weight tables hold j = -500..500
-#define MP_STREAK_MAX_STEPS 5000   // a streak never takes more steps
+#define MP_STREAK_TABLE_HALF 500  // offset weight tables hold j = -500..500
+#define MP_STREAK_MAX_STEPS 5000  // a streak never takes more steps
 
 // Job context of the streak kernels. Common head fields used: width,
 // height, radius (table radius r), params, source (three 16-bit channels).
@@ -28,8 +28,8 @@ struct SStreakJobContext : SFloatPlaneJobContext {  // plane: float luminance, w
     int64_t* glow = nullptr;       // accumulated streak light, w x h x 3 fixed point
     float glowFactor = 0.0f;       // normalisation factor of the merge
     // Streak controls (meaning per kernel).
-    float start = 0.0f;   // start weight G0
-    float decay = 1.0f;   // weight factor L of one step
+    float start = 0.0f;  // start weight G0
+    float decay = 1.0f;  // weight factor L of one step
     float cohesion = 0.0f;
     float base = 0.0f;
     float unrest = 0.0f;

@@ -10,8 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMaxK = MP_CHROMAHD_MAX_RADIUS;
 constexpr int32_t kSide = 2 * kMaxK + 1;
@@ -165,12 +164,9 @@ MP_RGBLanes Estimate(const SChromaSetup& s, SChromaPatch& border, const float* f
     if (x < reach || x + reach >= s.W || y < reach || y + reach >= s.H)
         return BorderEstimate(s, border, fn, x, y);
     switch (s.interior.count) {
-    case 5:
-        return InteriorEstimate<5>(s, self, fn);  // K = 1
-    case 13:
-        return InteriorEstimate<13>(s, self, fn);  // K = 2
-    default:
-        return InteriorEstimate<0>(s, self, fn);
+    case 5: return InteriorEstimate<5>(s, self, fn);    // K = 1
+    case 13: return InteriorEstimate<13>(s, self, fn);  // K = 2
+    default: return InteriorEstimate<0>(s, self, fn);
     }
 }
 

@@ -72,8 +72,8 @@ enum class EHueIndex {
 template <EHueIndex kRule>
 inline int32_t HueIndex(float s)
 {
-    const float v = kRule == EHueIndex::Third ? (1.0f - s * 0.33333f) * 65535.0f
-                                              : (3.0f - s) * 21845.0f;
+    const float v =
+        kRule == EHueIndex::Third ? (1.0f - s * 0.33333f) * 65535.0f : (3.0f - s) * 21845.0f;
     return v >= 0.0f ? (v < 65535.0f ? int32_t(v) : 65535) : 0;
 }
 
@@ -108,8 +108,8 @@ template <bool kBlend, EHueIndex kRule>
 void SmoothRows(const TaskFuncParams& t)
 {
     const SColorSmoothJob& c = Job(t);
-    const MP_Float3 ut = MP_Normalize3(c.target[0] + MP_EPSILON, c.target[1] + MP_EPSILON,
-                                       c.target[2] + MP_EPSILON);
+    const MP_Float3 ut =
+        MP_Normalize3(c.target[0] + MP_EPSILON, c.target[1] + MP_EPSILON, c.target[2] + MP_EPSILON);
     MP_BlendSetup bs;
     if constexpr (kBlend)
         bs = MP_GetBlendSetup(t.params, MP_COLORSMOOTH_LAYER_ROW, c.width, c.height);
@@ -238,8 +238,8 @@ int32_t MP_calcPixelColorSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     return RunSmooth(MP_calcPixelColorSmooth_Rows, w, h, src, dst, p);
 }
 
-int32_t MP_calcPixelSkySmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelSkySmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     return RunSmooth(MP_calcPixelSkySmooth_Rows2, w, h, src, dst, p);
 }

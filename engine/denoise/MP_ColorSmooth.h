@@ -23,10 +23,10 @@
 // luminance (plane of the source), panorama mode and wrap table, footprint
 // widths, the Gaussian table and the difference reciprocal table.
 struct SColorSmoothJob : SBilateralJob {
-    float exponent = 1.0f;             // sharpness exponent e, 0.002..2
+    float exponent = 1.0f;                 // sharpness exponent e, 0.002..2
     float target[3] = {1.0f, 1.0f, 1.0f};  // target colour r, g, b
-    const float* diffPower = nullptr;  // |d / 65535|^e by signed d
-    const float* hue = nullptr;        // (i / 65535)^24 (the gradation table)
+    const float* diffPower = nullptr;      // |d / 65535|^e by signed d
+    const float* hue = nullptr;            // (i / 65535)^24 (the gradation table)
 };
 
 // Lookup-table worker of both kernels: entries [begin, end) of the

@@ -18,8 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
@@ -60,7 +59,8 @@ inline void RowLum14(SLum14 w, const uint16_t* __restrict px, int32_t* __restric
 {
     for (int32_t k = 0; k < MP_W3_CHUNK; ++k)
         out[k] = int32_t((w.r * uint32_t(px[3 * k]) + w.g * uint32_t(px[3 * k + 1]) +
-                          w.b * uint32_t(px[3 * k + 2])) >> 14);
+                          w.b * uint32_t(px[3 * k + 2])) >>
+                         14);
     out[MP_W3_CHUNK] = Lum14(w, px + 3 * MP_W3_CHUNK);
     out[MP_W3_CHUNK + 1] = Lum14(w, px + 3 * (MP_W3_CHUNK + 1));
 }

@@ -9,8 +9,8 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "common/MP_BilateralFootprint.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
@@ -35,18 +35,34 @@ struct SBilateralKernel {
     int32_t progressEvery;
 };
 
-const SBilateralKernel kColorClouds = {ERadiusRule::Wide, MP_calcPixelColorClouds_Lut,
+const SBilateralKernel kColorClouds = {ERadiusRule::Wide,
+                                       MP_calcPixelColorClouds_Lut,
                                        MP_calcPixelColorClouds_Rows1,
-                                       MP_calcPixelColorClouds_Rows2, true, false, 1};
-const SBilateralKernel kBanding = {ERadiusRule::Wide, MP_calcPixelDeNoiseBanding_Lut,
+                                       MP_calcPixelColorClouds_Rows2,
+                                       true,
+                                       false,
+                                       1};
+const SBilateralKernel kBanding = {ERadiusRule::Wide,
+                                   MP_calcPixelDeNoiseBanding_Lut,
                                    MP_calcPixelDeNoiseBanding_Rows1,
-                                   MP_calcPixelDeNoiseBanding_Rows2, true, false, 1};
-const SBilateralKernel kColour = {ERadiusRule::Colour, MP_calcPixelDeNoiseColor_Lut,
-                                  MP_calcPixelDeNoiseColor_Rows1, MP_calcPixelDeNoiseColor_Rows2,
-                                  true, false, 4};
-const SBilateralKernel kFlatten = {ERadiusRule::Flat, MP_calcPixelDeNoiseFlatten_Lut,
+                                   MP_calcPixelDeNoiseBanding_Rows2,
+                                   true,
+                                   false,
+                                   1};
+const SBilateralKernel kColour = {ERadiusRule::Colour,
+                                  MP_calcPixelDeNoiseColor_Lut,
+                                  MP_calcPixelDeNoiseColor_Rows1,
+                                  MP_calcPixelDeNoiseColor_Rows2,
+                                  true,
+                                  false,
+                                  4};
+const SBilateralKernel kFlatten = {ERadiusRule::Flat,
+                                   MP_calcPixelDeNoiseFlatten_Lut,
                                    MP_calcPixelDeNoiseFlatten_Rows1,
-                                   MP_calcPixelDeNoiseFlatten_Rows2, false, true, 1};
+                                   MP_calcPixelDeNoiseFlatten_Rows2,
+                                   false,
+                                   true,
+                                   1};
 
 SBilateralJob g_job;
 TaskFuncParams g_task;
@@ -76,7 +92,8 @@ SSizeStep SizeAndStep(ERadiusRule rule, const MP_Params* p)
         k -= k % 4;
         return k < 1 ? SSizeStep{1, 1} : SSizeStep{k, 4};
     }
-    const long double scale = rule == ERadiusRule::Wide ? MP_MAX_BL_KERNELSIZE : MP_MAX_DN_KERNELSIZE;
+    const long double scale =
+        rule == ERadiusRule::Wide ? MP_MAX_BL_KERNELSIZE : MP_MAX_DN_KERNELSIZE;
     int32_t k = KernelSize(p0 * scale * f * u);
     // A step below 1 (a zero or negative loop step) would divide by zero.
     const int32_t loopstep = std::clamp(p->loopstep, 0, 1 << 20);
@@ -112,8 +129,7 @@ void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16
 
 // The luminance plane in the scratch buffer and the rows written straight
 // into dst.
-int32_t PreparePlaneInScratch(SBilateralJob& c, SBilateralBuffers& b, uint16_t* dst,
-                              MP_Params* p)
+int32_t PreparePlaneInScratch(SBilateralJob& c, SBilateralBuffers& b, uint16_t* dst, MP_Params* p)
 {
     const size_t pixels = MP_PixelCount(c.width, c.height);
     if (pixels > SIZE_MAX / 6)
@@ -159,8 +175,7 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
         MP_FillGaussTable(std::max(c.radius, c.reach), 65535.0f / float(2 * c.radius * c.radius));
     MP_RunTablePass(kernel.lut, g_task, MP_LUT_SIZE);
     const bool blend = MP_KernelBlends(p, MP_BILATERAL_LAYER_ROW, w, h);
-    MP_RunRowBands(blend ? kernel.blendRows : kernel.plainRows, g_task, w, h,
-                   kernel.progressEvery);
+    MP_RunRowBands(blend ? kernel.blendRows : kernel.plainRows, g_task, w, h, kernel.progressEvery);
     if (!kernel.planeInScratch)
         MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;

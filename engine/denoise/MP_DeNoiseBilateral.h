@@ -21,12 +21,12 @@
 // (the scratch image, or the destination for the flat-area kernel) and
 // luminance (the 16-bit plane).
 struct SBilateralJob : SPostJobContext {
-    float strength = 0.0f;     // row 1, held to 0..1
-    float lumR = 0.0f;         // luminance weights of the block
+    float strength = 0.0f;  // row 1, held to 0..1
+    float lumR = 0.0f;      // luminance weights of the block
     float lumG = 0.0f;
     float lumB = 0.0f;
-    int32_t panorama = 0;      // columns wrap around
-    int32_t reach = 0;         // widest footprint half-width of rows -k..k
+    int32_t panorama = 0;           // columns wrap around
+    int32_t reach = 0;              // widest footprint half-width of rows -k..k
     const int32_t* wrap = nullptr;  // panorama: column of x for x in -reach..W-1+reach
     // Engine-wide tables the workers read, taken once per call.
     const float* gauss = nullptr;           // entry (dx, dy) at [dy x 1001 + dx]

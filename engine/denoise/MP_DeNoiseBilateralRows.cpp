@@ -105,7 +105,10 @@ inline MP_RGB MeanUnit(const SColourSums& a)
     return {a.r / a.w * MP_INV65535, a.g / a.w * MP_INV65535, a.b / a.w * MP_INV65535};
 }
 
-inline float Lum(const SBilateralJob& c, MP_RGB v) { return c.lumR * v.r + c.lumG * v.g + c.lumB * v.b; }
+inline float Lum(const SBilateralJob& c, MP_RGB v)
+{
+    return c.lumR * v.r + c.lumG * v.g + c.lumB * v.b;
+}
 
 // o P + m (1 - P)
 inline MP_RGB Mix(MP_RGB o, MP_RGB m, float p)
@@ -188,7 +191,10 @@ inline float CloudPower(const SBilateralJob& c, const SColourSums& a)
 
 // Centre of the float form: the luminance of the source colour.
 struct SLumCentre {
-    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t) { return CentreIndex(Lum(c, o)); }
+    static int32_t Centre(const SBilateralJob& c, MP_RGB o, int32_t)
+    {
+        return CentreIndex(Lum(c, o));
+    }
 };
 
 // Colour clouds (kRelight) and banding: the source mixed with the weighted

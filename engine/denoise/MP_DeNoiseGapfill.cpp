@@ -17,8 +17,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 3;
 constexpr int32_t kLayerRow = 4;

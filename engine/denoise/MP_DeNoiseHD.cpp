@@ -13,8 +13,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kPatchRadius[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr int32_t kBandRows = 16;  // rows per thread and band

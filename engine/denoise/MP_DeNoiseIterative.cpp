@@ -10,8 +10,8 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "common/MP_SharedRows.h"
-#include "denoise/MP_DeNoiseGapfill.h"
 #include "common/MP_Window3.h"
+#include "denoise/MP_DeNoiseGapfill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 3;
 constexpr int32_t kLayerRow = 4;

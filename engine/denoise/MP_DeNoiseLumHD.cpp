@@ -9,9 +9,9 @@
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
+#include "MP_LumHDRows.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "MP_LumHDRows.h"
 
 #include <cmath>
 
@@ -33,19 +33,18 @@ const SLumHDPassSet kDeNoisePasses = {
 
 const SLumHDPassSet& MP_GetDeNoiseLumPasses() { return kDeNoisePasses; }
 
-int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                      MP_Params* p)
+int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w,
+                          int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
     if (!p)
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;  // nothing to filter
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
-    if(pixels> UINT64_MAX / sizeof(SLumHDPixel))  // the byte count would wrap
+    if (pixels > UINT64_MAX / sizeof(SLumHDPixel))  // the byte count would wrap
         return MP_OUTOFMEMORY;
 
-    auto* planes = static_cast<SLumHDPixel*>(
-        MP_GetScratchBuffer(pixels * sizeof(SLumHDPixel)));
+    auto* planes = static_cast<SLumHDPixel*>(MP_GetScratchBuffer(pixels * sizeof(SLumHDPixel)));
     if (!planes)
         return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, set.geometryRow, p) != MP_SUCCESS)
@@ -65,7 +64,7 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
     g_job.width = w;
     g_job.height = h;
     g_job.params = p;
-    g_job.source = const_cast<uint16_t*>( src);  // read only, by the plane pass
+    g_job.source = const_cast<uint16_t*>(src);  // read only, by the plane pass
     g_job.destination = dst;
     g_job.planes = planes;
     g_job.strength = MP_DeNoiseLumStrength(p->p[0][0], pf);
@@ -106,8 +105,7 @@ int32_t MP_DeNoiseLumQuality(float p)
     return q < 9.0f ? int32_t(q) : 9;
 }
 
-float MP_DeNoiseLumStrength(float s, float pf)
-{ return MP_DeNoiseNLMStrength(s, pf, 0.09f); }
+float MP_DeNoiseLumStrength(float s, float pf) { return MP_DeNoiseNLMStrength(s, pf, 0.09f); }
 
 float MP_DeNoiseNLMStrength(float s, float pf, float factor)
 {

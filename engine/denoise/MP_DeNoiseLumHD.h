@@ -63,9 +63,9 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
 int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& passes, int32_t w,
                           int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p);
 
-int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                 int32_t sbpp, int32_t dbpp, MP_Params* p);
+int32_t MP_calcPixelDeNoiseLumHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                 int32_t dbpp, MP_Params* p);
 int32_t MP_calcPixelDeNoiseLumIterHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* p);
-int32_t MP_calcPixelDeNoiseLumUHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                  int32_t sbpp, int32_t dbpp, MP_Params* p);
+int32_t MP_calcPixelDeNoiseLumUHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* p);

@@ -21,12 +21,11 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
-constexpr int32_t kCurveRow = 1;
+constexpr int32_t kCurveRow = SMedianControls::kCurveRow;
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SMedianControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
 
 struct SMedianJob : SJobContext {
@@ -117,10 +116,9 @@ MP_W3_CLONES void MedianRows(TaskFuncParams t)
                 continue;
             }
             for (int32_t k = 0; k < n; ++k)
-                MP_BlendPixel(bs, xa + k, y, MP_LoadRGB(rows.r1 + 3 * (k + 1)),
-                              drow + size_t(xa + k) * 3, [&](MP_RGB o) {
-                                  return MedianEffect(c, curve, lum, o, med + 3 * k);
-                              });
+                MP_BlendPixel(
+                    bs, xa + k, y, MP_LoadRGB(rows.r1 + 3 * (k + 1)), drow + size_t(xa + k) * 3,
+                    [&](MP_RGB o) { return MedianEffect(c, curve, lum, o, med + 3 * k); });
         }
     }
 }

@@ -8,6 +8,8 @@
 // The median's controls, read once; the device version reads them through
 // MP_readMedianControls by the same names and holds.
 struct SMedianControls {
+    static constexpr int32_t kCurveRow = 1;
+    static constexpr int32_t kGeometryRow = 3;
     float strength;  // p[0][0], held to 0..1 (NaN: 0)
 };
 SMedianControls MP_ReadMedianControls(const MP_Params* params);

@@ -15,8 +15,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kCurveRow = 1;
 constexpr int32_t kLayerRow = 2;

@@ -9,8 +9,8 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "denoise/MP_DeNoiseBilateralBuffers.h"
 #include "common/MP_BilateralFootprint.h"
+#include "denoise/MP_DeNoiseBilateralBuffers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,16 +7,15 @@
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "common/MP_BilateralFootprint.h"
 #include "common/MP_SharedRows.h"
 #include "denoise/MP_DeNoiseBilateralBuffers.h"
-#include "common/MP_BilateralFootprint.h"
 #include "denoise/MP_DifferenceTables.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace
-{
+namespace {
 
 SVarianceJob g_job;
 

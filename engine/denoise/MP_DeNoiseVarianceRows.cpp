@@ -7,8 +7,7 @@
 #include "MP_BlendRows.h"
 #include "common/MP_FootprintSums.h"
 
-namespace
-{
+namespace {
 
 inline const SVarianceJob& Job(const TaskFuncParams& t)
 {

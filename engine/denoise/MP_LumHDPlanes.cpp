@@ -24,8 +24,8 @@ void FillTables(const TaskFuncParams& t, int32_t curveRow)
     }
     curveRow = std::clamp(curveRow, 0, MP_MAX_PARAMETER - 1);
     const float* r = t.params->p[curveRow];
-    MP_FillSplineLut(begin, end, MP_GetGradationTable(), r[0], r[2], r[4], r[6], r[8], r[10],
-                     r[1], r[3], r[5], r[7], r[9], r[11]);
+    MP_FillSplineLut(begin, end, MP_GetGradationTable(), r[0], r[2], r[4], r[6], r[8], r[10], r[1],
+                     r[3], r[5], r[7], r[9], r[11]);
 }
 
 }  // namespace

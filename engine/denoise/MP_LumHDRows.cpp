@@ -33,8 +33,9 @@ struct SPatch {
 struct SBandSetup {
     const SLumHDJobContext* c;
     int32_t d, L, W, H;
-    float g[2 * MP_LUMHD_MAX_PATCH + 1][2 * MP_LUMHD_MAX_PATCH + 1];  // g(kx, ky) at [ky + 5][kx + 5]
-    SPatch interior;  // full diamond, weights pre-normalised to g x 65535 / Sg
+    float g[2 * MP_LUMHD_MAX_PATCH + 1]
+           [2 * MP_LUMHD_MAX_PATCH + 1];  // g(kx, ky) at [ky + 5][kx + 5]
+    SPatch interior;                      // full diamond, weights pre-normalised to g x 65535 / Sg
 };
 
 // The diamond |kx| + |ky| <= d cut to kx in [kxs, kxe], ky in [kys, kye],
@@ -297,11 +298,19 @@ template void MP_LumHDBandRows<2, true, MP_LUMHD_SHARPEN>(const TaskFuncParams&)
 template void MP_LumHDBandRows<1, false, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
 template void MP_LumHDBandRows<2, false, MP_LUMHD_SHARPEN>(const TaskFuncParams&);
 
-void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t) {
-    MP_LumHDBandRows<1, true, MP_LUMHD_DENOISE>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t) {
-    MP_LumHDBandRows<2, true, MP_LUMHD_DENOISE>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows4(TaskFuncParams t) {
-    MP_LumHDBandRows<1, false, MP_LUMHD_DENOISE>(t); }
-void MP_calcPixelDeNoiseLumHD_Rows5(TaskFuncParams t) {
-    MP_LumHDBandRows<2, false, MP_LUMHD_DENOISE>(t); }
+void MP_calcPixelDeNoiseLumHD_Rows1(TaskFuncParams t)
+{
+    MP_LumHDBandRows<1, true, MP_LUMHD_DENOISE>(t);
+}
+void MP_calcPixelDeNoiseLumHD_Rows2(TaskFuncParams t)
+{
+    MP_LumHDBandRows<2, true, MP_LUMHD_DENOISE>(t);
+}
+void MP_calcPixelDeNoiseLumHD_Rows4(TaskFuncParams t)
+{
+    MP_LumHDBandRows<1, false, MP_LUMHD_DENOISE>(t);
+}
+void MP_calcPixelDeNoiseLumHD_Rows5(TaskFuncParams t)
+{
+    MP_LumHDBandRows<2, false, MP_LUMHD_DENOISE>(t);
+}

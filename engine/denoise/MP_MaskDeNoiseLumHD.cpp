@@ -24,8 +24,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr SDeNoiseLumSettings kMaskSettings = {7, 8, 9, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1};
 

@@ -19,8 +19,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kBWLayerRow = 3;
 constexpr int32_t kBWGeometryRow = 4;
@@ -50,8 +49,10 @@ void MP_CalcLuminancePlane8_Rows(TaskFuncParams t)
     const size_t n0 = size_t(t.begin) * c.width, n1 = size_t(t.end) * c.width;
     const uint16_t* s = c.source;
     for (size_t i = n0; i < n1; ++i)
-        c.luminance[i] =
-            uint16_t(((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] + int64_t(wb) * s[3 * i + 2]) >> 22) & 0xFF);
+        c.luminance[i] = uint16_t(
+            ((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] + int64_t(wb) * s[3 * i + 2]) >>
+             22) &
+            0xFF);
 }
 
 // Threshold index of the histogram of the neighbourhood of (x, y): the
@@ -195,14 +196,24 @@ struct SColorBalance {
     const float* green;
     const float* blue;
     SColorBalance(const SColourJobContext&, const MP_Params&)
-        : red(MP_GetColourPowerTable()), green(MP_GetColourCurveTable()), blue(MP_GetColourBlueTable())
+        : red(MP_GetColourPowerTable()), green(MP_GetColourCurveTable()),
+          blue(MP_GetColourBlueTable())
     {
     }
-    MP_RGB operator()(MP_RGB, const uint16_t* v) const { return {red[v[0]], green[v[1]], blue[v[2]]}; }
+    MP_RGB operator()(MP_RGB, const uint16_t* v) const
+    {
+        return {red[v[0]], green[v[1]], blue[v[2]]};
+    }
 };
 
-void MP_calcPixelColorBalance_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SColorBalance, true>(t); }
-void MP_calcPixelColorBalance_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SColorBalance, false>(t); }
+void MP_calcPixelColorBalance_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SColorBalance, true>(t);
+}
+void MP_calcPixelColorBalance_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SColorBalance, false>(t);
+}
 
 // ---------------------------------------------------------------------------
 // ColorExchange: three pair mixes in order, on raw values (plain) or 0..1.
@@ -220,11 +231,16 @@ inline MP_RGB Exchange(MP_RGB v, float a, float b, float c)
 
 struct SColorExchange {
     float a, b, c;
-    SColorExchange(const SColourJobContext& j, const MP_Params&) : a(j.f[0]), b(j.f[1]), c(j.f[2]) {}
+    SColorExchange(const SColourJobContext& j, const MP_Params&) : a(j.f[0]), b(j.f[1]), c(j.f[2])
+    {
+    }
     MP_RGB operator()(MP_RGB o) const { return Exchange(o, a, b, c); }
 };
 
-void MP_calcPixelColorExchange_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SColorExchange, true>(t); }
+void MP_calcPixelColorExchange_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SColorExchange, true>(t);
+}
 
 void MP_calcPixelColorExchange_Rows2(TaskFuncParams t)
 {
@@ -298,12 +314,13 @@ int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.n[1] = s;
     c.n[2] = MP_GetPanoramaMode() != 0;
     c.f[0] = params->p[1][0];
-    MP_ColourRunRows(MP_calcPixelBlackWhite_Rows2, MP_calcPixelBlackWhite_Rows1, c, kBWProgressEvery);
+    MP_ColourRunRows(MP_calcPixelBlackWhite_Rows2, MP_calcPixelBlackWhite_Rows1, c,
+                     kBWProgressEvery);
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                              MP_Params* params)
+int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                              int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

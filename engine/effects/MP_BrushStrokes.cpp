@@ -9,8 +9,8 @@
 // 8-bit RGB), 1 details, 2 fineness, 3 bleaching, 4 source share, 5 board
 // colour, layer row 6, geometry row 7. Edges of a smoothed image spread into
 // chalk strokes over a board colour.
-#include "MP_Geometry.h"
 #include "MP_Frame.h"
+#include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
@@ -25,8 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kJitterSize = 65536;
 
@@ -51,15 +50,16 @@ struct SStroke {
 };
 
 // Coverage (high byte of the green texel) of box pixel (x, y).
-inline int32_t Coverage(const uint16_t* tex, int32_t tw, const SStroke& s, int32_t B, float sx, float sy,
-                        int32_t x, int32_t y)
+inline int32_t Coverage(const uint16_t* tex, int32_t tw, const SStroke& s, int32_t B, float sx,
+                        float sy, int32_t x, int32_t y)
 {
     const int32_t ty = int32_t(float(y - s.cy + B) * sy);
     const int32_t tx = int32_t(float(x - s.cx + B) * sx);
     return tex[(size_t(ty) * tw + tx) * 3 + 1] >> 8;
 }
 
-void PaintStroke(const SColourJobContext& c, const SStroke& s, int32_t r0, int32_t r1, float sx, float sy)
+void PaintStroke(const SColourJobContext& c, const SStroke& s, int32_t r0, int32_t r1, float sx,
+                 float sy)
 {
     const auto* tex = static_cast<const uint16_t*>(c.table);
     const int32_t tw = c.n[2], B = c.n[1], e = c.n[0], w = c.width;
@@ -76,7 +76,8 @@ void PaintStroke(const SColourJobContext& c, const SStroke& s, int32_t r0, int32
         }
     if (count == 0)
         return;
-    const int32_t mean[3] = {int32_t(sum[0] / count), int32_t(sum[1] / count), int32_t(sum[2] / count)};
+    const int32_t mean[3] = {int32_t(sum[0] / count), int32_t(sum[1] / count),
+                             int32_t(sum[2] / count)};
     const int32_t y0 = s.top > r0 ? s.top : r0, y1 = s.bottom < r1 ? s.bottom : r1;
     for (int32_t y = y0; y < y1; ++y)
         for (int32_t x = s.left; x < s.right; ++x) {
@@ -141,7 +142,8 @@ void MP_calcPixelChalkPaint_Rows1(TaskFuncParams t)
     for (size_t i = n0; i < n1; i += 3) {
         float v[3];
         for (int32_t ch = 0; ch < 3; ++ch)
-            v[ch] = float(((kk * 65535 + int32_t(c.source[i + ch]) * (16384 - kk)) >> 14) + 1) / 65535.0f;
+            v[ch] = float(((kk * 65535 + int32_t(c.source[i + ch]) * (16384 - kk)) >> 14) + 1) /
+                    65535.0f;
         const float inv = 1.0f / std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
         const float n[3] = {v[0] * inv, v[1] * inv, v[2] * inv};
         const float mx = MP_FMax(MP_FMax(n[0], n[1]), n[2]);
@@ -176,10 +178,11 @@ void MP_calcPixelChalkPaint_Rows2(TaskFuncParams t)
         for (int32_t x = 0; x < w; ++x) {
             const int32_t xl = x > 0 ? x - 1 : 0, xr = x + 1 < w ? x + 1 : w - 1;
             const int32_t s0 = s(x, y);
-            const int32_t d = (std::abs(s0 - s(xl, ya)) + std::abs(s0 - s(x, ya)) + std::abs(s0 - s(xr, ya)) +
-                               std::abs(s0 - s(xl, y)) + std::abs(s0 - s(xr, y)) + std::abs(s0 - s(xl, yb)) +
-                               std::abs(s0 - s(x, yb)) + std::abs(s0 - s(xr, yb))) >>
-                              3;
+            const int32_t d =
+                (std::abs(s0 - s(xl, ya)) + std::abs(s0 - s(x, ya)) + std::abs(s0 - s(xr, ya)) +
+                 std::abs(s0 - s(xl, y)) + std::abs(s0 - s(xr, y)) + std::abs(s0 - s(xl, yb)) +
+                 std::abs(s0 - s(x, yb)) + std::abs(s0 - s(xr, yb))) >>
+                3;
             c.luminance[size_t(y) * w + x] = uint16_t(int32_t(T[d / 3]));
         }
     }
@@ -248,8 +251,10 @@ void MP_calcPixelChalkPaint_Rows5(TaskFuncParams t)
             const size_t i = size_t(y) * c.width + x;
             const float wgt = float(c.mask[i]) / 65535.0f;
             for (int32_t ch = 0; ch < 3; ++ch) {
-                const float board = c.f[4 + ch] * 65535.0f * (1.0f - b) + b * float(c.source[3 * i + ch]);
-                c.destination[3 * i + ch] = MP_StoreRaw(wgt * float(c.third[3 * i + ch]) + (1.0f - wgt) * board);
+                const float board =
+                    c.f[4 + ch] * 65535.0f * (1.0f - b) + b * float(c.source[3 * i + ch]);
+                c.destination[3 * i + ch] =
+                    MP_StoreRaw(wgt * float(c.third[3 * i + ch]) + (1.0f - wgt) * board);
             }
         }
 }
@@ -268,10 +273,10 @@ void StretchStrokes(uint16_t* plane, size_t n)
 }
 
 struct SChalkBuffers {
-    uint16_t* smooth = nullptr;  // S, later E
-    uint16_t* colour = nullptr;  // C
-    uint16_t* edges = nullptr;   // P1
-    uint16_t* strokes = nullptr; // P2
+    uint16_t* smooth = nullptr;   // S, later E
+    uint16_t* colour = nullptr;   // C
+    uint16_t* edges = nullptr;    // P1
+    uint16_t* strokes = nullptr;  // P2
     bool Get(size_t n)
     {
         smooth = static_cast<uint16_t*>(std::malloc(n * 6));
@@ -291,8 +296,8 @@ struct SChalkBuffers {
 
 // The min-max smoothing step: strength 1, a flat mask, plain layer, no
 // geometry.
-int32_t SmoothForChalk(int32_t w, int32_t h, uint16_t* src, uint16_t* out, int32_t sbpp, int32_t dbpp,
-                       const MP_Params& params)
+int32_t SmoothForChalk(int32_t w, int32_t h, uint16_t* src, uint16_t* out, int32_t sbpp,
+                       int32_t dbpp, const MP_Params& params)
 {
     MP_Params copy = params;
     copy.p[0][0] = 1.0f;

@@ -13,8 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Slots. Sepia: f[0..2] tint factors. SigmoidColor: f[0..2] exponents,
 // f[3..5] steepnesses.
@@ -107,10 +106,14 @@ struct SGammaColor {
     const float* green;
     const float* blue;
     SGammaColor(const SColourJobContext&, const MP_Params&)
-        : red(MP_GetColourPowerTable()), green(MP_GetColourCurveTable()), blue(MP_GetColourBlueTable())
+        : red(MP_GetColourPowerTable()), green(MP_GetColourCurveTable()),
+          blue(MP_GetColourBlueTable())
     {
     }
-    MP_RGB operator()(MP_RGB, const uint16_t* v) const { return {red[v[0]], green[v[1]], blue[v[2]]}; }
+    MP_RGB operator()(MP_RGB, const uint16_t* v) const
+    {
+        return {red[v[0]], green[v[1]], blue[v[2]]};
+    }
 };
 
 void MP_calcPixelGammaColor_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SGammaColor, true>(t); }
@@ -156,8 +159,8 @@ SColourJobContext* Begin(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_
 
 }  // namespace
 
-int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -168,8 +171,8 @@ int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                          MP_Params* params)
+int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                          int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

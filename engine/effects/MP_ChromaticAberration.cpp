@@ -9,17 +9,16 @@
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
 #include "colour/MP_EdgeEnhancer.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
@@ -119,7 +118,8 @@ void AberrationRows(TaskFuncParams t)
                 }
                 const float k = Pull(c, *t.params, x, y), k1 = 1.0f - k;
                 const float l0 = float(l[x]) / 65535.0f;
-                MP_BlendStore(bs, o, {o.r * k1 + k * l0, o.g * k1 + k * l0, o.b * k1 + k * l0}, g, d);
+                MP_BlendStore(bs, o, {o.r * k1 + k * l0, o.g * k1 + k * l0, o.b * k1 + k * l0}, g,
+                              d);
             } else {
                 const float k = Pull(c, *t.params, x, y), k1 = 1.0f - k;
                 const float l0 = float(l[x]);

@@ -10,16 +10,15 @@
 // (out of XYZ), in integer arithmetic with coefficients in units of 1/1024.
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "colour/MP_ColourFrame.h"
 #include "colour/MP_HSV.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 8;
 constexpr int32_t kGeometryRow = 9;
@@ -35,9 +34,9 @@ struct SBand {
 };
 
 constexpr SBand kBandColours[kBands] = {
-    {1.0f, 0.01f, 0.01f, 4},  {1.0f, 0.5f, 0.01f, 12}, {1.0f, 1.0f, 0.01f, 12},
-    {0.01f, 1.0f, 0.01f, 3},  {0.01f, 1.0f, 1.0f, 7},  {0.01f, 0.01f, 1.0f, 2},
-    {1.0f, 0.01f, 1.0f, 12},  {1.0f, 0.05f, 0.5f, 12},
+    {1.0f, 0.01f, 0.01f, 4}, {1.0f, 0.5f, 0.01f, 12}, {1.0f, 1.0f, 0.01f, 12},
+    {0.01f, 1.0f, 0.01f, 3}, {0.01f, 1.0f, 1.0f, 7},  {0.01f, 0.01f, 1.0f, 2},
+    {1.0f, 0.01f, 1.0f, 12}, {1.0f, 0.05f, 0.5f, 12},
 };
 
 // x^n by chained multiplications for the band exponents.
@@ -46,16 +45,11 @@ inline float BandPower(float x, int32_t n)
     const float x2 = x * x;
     const float x4 = x2 * x2;
     switch (n) {
-    case 2:
-        return x2;
-    case 3:
-        return x2 * x;
-    case 4:
-        return x4;
-    case 7:
-        return x4 * x2 * x;
-    default:
-        return x4 * x4 * x4;
+    case 2: return x2;
+    case 3: return x2 * x;
+    case 4: return x4;
+    case 7: return x4 * x2 * x;
+    default: return x4 * x4 * x4;
     }
 }
 
@@ -68,7 +62,8 @@ struct SPalette {
     {
         for (int32_t k = 0; k < kBands; ++k) {
             s[k] = c.f[k];
-            const MP_Float3 v = MP_Normalize3(kBandColours[k].r, kBandColours[k].g, kBandColours[k].b);
+            const MP_Float3 v =
+                MP_Normalize3(kBandColours[k].r, kBandColours[k].g, kBandColours[k].b);
             ref[k][0] = v.x;
             ref[k][1] = v.y;
             ref[k][2] = v.z;
@@ -81,7 +76,8 @@ struct SPalette {
         const float dr = rr * inv, dg = gg * inv, db = bb * inv;
         float W = 0.0f;
         for (int32_t k = 0; k < kBands; ++k) {
-            const float d = std::fabs(dr - ref[k][0]) + std::fabs(dg - ref[k][1]) + std::fabs(db - ref[k][2]);
+            const float d =
+                std::fabs(dr - ref[k][0]) + std::fabs(dg - ref[k][1]) + std::fabs(db - ref[k][2]);
             W += s[k] * BandPower(1.0f - d * 0.3333f, kBandColours[k].n);
         }
         return W;
@@ -101,10 +97,22 @@ struct SPalette {
     }
 };
 
-void MP_calcPixelColorPalette_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SPalette<false>, true>(t); }
-void MP_calcPixelColorPalette_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SPalette<false>, false>(t); }
-void MP_calcPixelColorSpectrum_Rows1(TaskFuncParams t) { MP_ColourPixelRows<SPalette<true>, true>(t); }
-void MP_calcPixelColorSpectrum_Rows2(TaskFuncParams t) { MP_ColourPixelRows<SPalette<true>, false>(t); }
+void MP_calcPixelColorPalette_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SPalette<false>, true>(t);
+}
+void MP_calcPixelColorPalette_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SPalette<false>, false>(t);
+}
+void MP_calcPixelColorSpectrum_Rows1(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SPalette<true>, true>(t);
+}
+void MP_calcPixelColorSpectrum_Rows2(TaskFuncParams t)
+{
+    MP_ColourPixelRows<SPalette<true>, false>(t);
+}
 
 int32_t RunPalette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params,
                    MP_TaskFunc plain, MP_TaskFunc blend)
@@ -149,7 +157,8 @@ void MP_calcPixelColorSpaceConversion_Rows(TaskFuncParams t)
                                 (a[6] * R + a[7] * G + a[8] * B) >> 8};
         for (int32_t k = 0; k < 3; ++k) {
             const int64_t s = b[3 * k] * xyz[0] + b[3 * k + 1] * xyz[1] + b[3 * k + 2] * xyz[2];
-            c.destination[i + k] = uint16_t(s < 0 ? 0 : (s >= (int64_t(1) << 28) ? 65535 : s >> 12));
+            c.destination[i + k] =
+                uint16_t(s < 0 ? 0 : (s >= (int64_t(1) << 28) ? 65535 : s >> 12));
         }
     }
 }

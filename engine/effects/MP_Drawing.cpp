@@ -11,8 +11,8 @@
 // saturation, smoothing passes, source share, layer row 5, geometry row 6;
 // glowing edges accumulated over progressively blurred copies.
 #include "MP_Curves.h"
-#include "MP_Geometry.h"
 #include "MP_Frame.h"
+#include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
@@ -28,8 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 // Slots. Footprint kernels: radius, luminance; n[0] row and column step,
 // n[1] reach of the wrap table; f[0..2] line colour (ComicPaint); `table`
@@ -199,8 +198,8 @@ void MP_calcPixelPencilPaint_Lut(TaskFuncParams t)
 }
 
 // Line strength g and mask value w of pixel (x, y).
-inline void PencilLine(const SColourJobContext& c, const MP_Params& p, int32_t x, int32_t y, float* g,
-                       float* w)
+inline void PencilLine(const SColourJobContext& c, const MP_Params& p, int32_t x, int32_t y,
+                       float* g, float* w)
 {
     const int32_t u = c.luminance[size_t(y) * c.width + x];
     const SFootprintSums s = Footprint<false>(c, p, x, y, u);
@@ -232,17 +231,20 @@ void PencilRows(TaskFuncParams t)
                 const MP_RGB o = MP_LoadRGB(s);
                 MP_RGB e;
                 if constexpr (Colour)
-                    e = {w * ((1 - g) + g * o.r) + (1 - w) * o.r, w * ((1 - g) + g * o.g) + (1 - w) * o.g,
+                    e = {w * ((1 - g) + g * o.r) + (1 - w) * o.r,
+                         w * ((1 - g) + g * o.g) + (1 - w) * o.g,
                          w * ((1 - g) + g * o.b) + (1 - w) * o.b};
                 else
-                    e = {(1 - g) * w + o.r * (1 - w), (1 - g) * w + o.g * (1 - w), (1 - g) * w + o.b * (1 - w)};
+                    e = {(1 - g) * w + o.r * (1 - w), (1 - g) * w + o.g * (1 - w),
+                         (1 - g) * w + o.b * (1 - w)};
                 MP_BlendStore(bs, o, e, gop, d);
                 continue;
             }
             for (int32_t ch = 0; ch < 3; ++ch) {
                 const float v = float(s[ch]);
-                const float e = Colour ? 65535.0f * w * ((1 - g) + g * (v * MP_INV65535)) + v * (1 - w)
-                                       : (1 - w) * v + (1 - g) * 65535.0f * w;
+                const float e = Colour
+                                    ? 65535.0f * w * ((1 - g) + g * (v * MP_INV65535)) + v * (1 - w)
+                                    : (1 - w) * v + (1 - g) * 65535.0f * w;
                 d[ch] = MP_StoreRaw(e);
             }
         }
@@ -282,7 +284,10 @@ bool BeginFootprint(SColourJobContext& c, int32_t r, int32_t step, uint16_t* pla
 // ---------------------------------------------------------------------------
 // LightPaint
 // ---------------------------------------------------------------------------
-inline float EdgeLum(const uint16_t* p) { return (float(p[0]) + float(p[1]) + float(p[2])) / 65535.0f / 3.0f; }
+inline float EdgeLum(const uint16_t* p)
+{
+    return (float(p[0]) + float(p[1]) + float(p[2])) / 65535.0f / 3.0f;
+}
 
 void MP_calcPixelLightPaint_Rows1(TaskFuncParams t)
 {
@@ -294,8 +299,10 @@ void MP_calcPixelLightPaint_Rows1(TaskFuncParams t)
         const int32_t ya = y > 0 ? y - 1 : 0, yb = y + 1 < h ? y + 1 : h - 1;
         for (int32_t x = 0; x < w; ++x) {
             const int32_t xl = x > 0 ? x - 1 : 0, xr = x + 1 < w ? x + 1 : w - 1;
-            const float gx = (at(xl, ya) + 3.0f * at(xl, y) + at(xl, yb)) - (at(xr, ya) + 3.0f * at(xr, y) + at(xr, yb));
-            const float gy = (at(xl, ya) + 3.0f * at(x, ya) + at(xr, ya)) - (at(xl, yb) + 3.0f * at(x, yb) + at(xr, yb));
+            const float gx = (at(xl, ya) + 3.0f * at(xl, y) + at(xl, yb)) -
+                             (at(xr, ya) + 3.0f * at(xr, y) + at(xr, yb));
+            const float gy = (at(xl, ya) + 3.0f * at(x, ya) + at(xr, ya)) -
+                             (at(xl, yb) + 3.0f * at(x, yb) + at(xr, yb));
             const float m = MP_Clamp01((std::sqrt(gx * gx + gy * gy) - th) / (1.0f - th));
             const size_t i = (size_t(y) * w + x) * 3;
             for (int32_t ch = 0; ch < 3; ++ch)
@@ -333,7 +340,8 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
                 continue;
             }
             const MP_RGB o = MP_LoadRGB(src);
-            const MP_RGB a = {float(acc[0]) / 65535.0f, float(acc[1]) / 65535.0f, float(acc[2]) / 65535.0f};
+            const MP_RGB a = {float(acc[0]) / 65535.0f, float(acc[1]) / 65535.0f,
+                              float(acc[2]) / 65535.0f};
             const float mean = (a.r + a.g + a.b) * 0.3333f;
             const float k = 1.0f - gop;
             auto fade = [&](float oc, float ac) {
@@ -348,14 +356,15 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
 
 }  // namespace
 
-int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const int32_t r = HeldRadius(double(params->p[0][0]) * 50.0 * double(params->previewscalingfactor) *
-                                     double(params->unit_kernel_multiplier),
-                                 1);
+    const int32_t r =
+        HeldRadius(double(params->p[0][0]) * 50.0 * double(params->previewscalingfactor) *
+                       double(params->unit_kernel_multiplier),
+                   1);
     const size_t pixels = MP_PixelCount(w, h);
     auto* plane = static_cast<uint16_t*>(std::malloc(pixels * 2));
     auto* out = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
@@ -382,15 +391,13 @@ int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-namespace
-{
+namespace {
 
 int32_t RunPencil(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params,
                   MP_TaskFunc plain, MP_TaskFunc blend)
 {
-    const int32_t r = HeldRadius(25.0 * double(params->previewscalingfactor) *
-                                     double(params->unit_kernel_multiplier),
-                                 2);
+    const int32_t r = HeldRadius(
+        25.0 * double(params->previewscalingfactor) * double(params->unit_kernel_multiplier), 2);
     auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 2));
     if (!plane || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -407,16 +414,17 @@ int32_t RunPencil(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params*
 
 }  // namespace
 
-int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                MP_Params* params)
+int32_t MP_calcPixelPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    return RunPencil(w, h, src, dst, params, MP_calcPixelPencilPaint_Rows2, MP_calcPixelPencilPaint_Rows1);
+    return RunPencil(w, h, src, dst, params, MP_calcPixelPencilPaint_Rows2,
+                     MP_calcPixelPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                     int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -424,8 +432,8 @@ int32_t MP_calcPixelColorPencilPaint(int32_t w, int32_t h, uint16_t* src, uint16
                      MP_calcPixelColorPencilPaint_Rows1);
 }
 
-int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -454,7 +462,8 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         MP_RunRowBands(MP_calcPixelLightPaint_Rows2, MP_FrameRecord(c), w, h, -1);
         if (i != passes - 1)
             MP_BoxBlurRGB48(MP_FloatToInt(psf * 30.0f), 2, w, h, edges, edges, 6, 6);
-        MP_ReportProgress(handle, ((float(i) + 1.0f) * 0.5f / float(passes) + 0.25f) * span + offset);
+        MP_ReportProgress(handle,
+                          ((float(i) + 1.0f) * 0.5f / float(passes) + 0.25f) * span + offset);
     }
     c.source = src;
     c.f[2] = (1.0f - params->p[2][0]) * 2.0f - 1.0f;

@@ -32,7 +32,8 @@ bool MP_BuildColumnWrap(int32_t width, int32_t reach, std::unique_ptr<int32_t[]>
     return true;
 }
 
-const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width, int32_t* height)
+const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width,
+                                int32_t* height)
 {
     const uint8_t* data = MP_GetTextureData(slot);
     const int32_t w = MP_GetTextureWidth(slot), h = MP_GetTextureHeight(slot);
@@ -43,7 +44,8 @@ const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* w
     return data;
 }
 
-uint16_t* MP_TakeChromaMap(const uint16_t* src, int32_t w, int32_t h, int32_t sbpp, int32_t dbpp, bool* used)
+uint16_t* MP_TakeChromaMap(const uint16_t* src, int32_t w, int32_t h, int32_t sbpp, int32_t dbpp,
+                           bool* used)
 {
     auto* chroma = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 6 + 1));
     *used = chroma && MP_UsesChromaMap();

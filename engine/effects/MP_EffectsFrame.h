@@ -56,13 +56,15 @@ bool MP_BuildColumnWrap(int32_t width, int32_t reach, std::unique_ptr<int32_t[]>
 
 // A texture slot's pixels when the slot holds data of at least 1 x 1 texels
 // with `bytesPerPixel` bytes each; null otherwise.
-const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width, int32_t* height);
+const uint8_t* MP_EffectTexture(uint32_t slot, int32_t bytesPerPixel, int32_t* width,
+                                int32_t* height);
 
 // The chroma map of the tone kernels, in a buffer of width x height x 6
 // bytes allocated on every call (free it with std::free); null when it
 // cannot be had. `*used` tells whether the map was computed
 // (MP_UsesChromaMap); otherwise the buffer stays unwritten.
-uint16_t* MP_TakeChromaMap(const uint16_t* src, int32_t w, int32_t h, int32_t sbpp, int32_t dbpp, bool* used);
+uint16_t* MP_TakeChromaMap(const uint16_t* src, int32_t w, int32_t h, int32_t sbpp, int32_t dbpp,
+                           bool* used);
 
 // Luminance of a pixel v (on any scale) with the tone kernels' weights: the
 // pixel's chroma-map weights / 32767 when it has a map entry, else the
@@ -72,5 +74,6 @@ inline float MP_ToneLuminance(const MP_Params& p, const uint16_t* chroma, MP_RGB
     if (!chroma)
         return p.lumr * v.r + p.lumg * v.g + p.lumb * v.b;
     const float k = 1.0f / 32767.0f;
-    return v.r * (float(chroma[0]) * k) + v.g * (float(chroma[1]) * k) + v.b * (float(chroma[2]) * k);
+    return v.r * (float(chroma[0]) * k) + v.g * (float(chroma[1]) * k) +
+           v.b * (float(chroma[2]) * k);
 }

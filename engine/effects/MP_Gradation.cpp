@@ -22,8 +22,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr uint64_t kTableBytes = uint64_t(MP_LUT_SIZE) * sizeof(float);
 
@@ -151,9 +150,8 @@ enum class ELumaCurve { Spline, Sliders };
 
 // The luminance-gain kernels: gain table in the scratch buffer, chroma map
 // when the tone-mapping variant asks for it, then the rows.
-int32_t RunLumaGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                    int32_t dbpp, MP_Params* params, ELumaCurve curve, int32_t layerRow,
-                    int32_t geometryRow)
+int32_t RunLumaGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                    MP_Params* params, ELumaCurve curve, int32_t layerRow, int32_t geometryRow)
 {
     auto* table = static_cast<float*>(MP_GetScratchBuffer(kTableBytes));
     bool useChroma = false;
@@ -171,7 +169,8 @@ int32_t RunLumaGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t 
     if (curve == ELumaCurve::Spline) {
         MP_ColourRunTable(MP_calcPixelGradationLagrange_Lut, c);
         c.original = useChroma ? chroma : nullptr;
-        MP_ColourRunRows(MP_calcPixelGradationLagrange_Rows2, MP_calcPixelGradationLagrange_Rows1, c);
+        MP_ColourRunRows(MP_calcPixelGradationLagrange_Rows2, MP_calcPixelGradationLagrange_Rows1,
+                         c);
     } else {
         FillLuminanceCurve(table, *params);
         c.original = useChroma ? chroma : nullptr;
@@ -240,8 +239,8 @@ int32_t MP_calcPixelColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t
     return RunColourGain(w, h, src, dst, params);
 }
 
-int32_t MP_calcPixelLogColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                      int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelLogColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

@@ -10,8 +10,8 @@
 // PolarLight ("Polarlicht"): rows 0 intensity, 1 height, 2 fluctuation,
 // 3 variant, 4 line, 5 tint, layer row 6, geometry row 7; an aurora curtain
 // along the line from seeded random frequencies.
-#include "MP_Geometry.h"
 #include "MP_Frame.h"
+#include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
@@ -22,8 +22,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int32_t kFlareElements = 20;
@@ -56,8 +55,10 @@ constexpr SFlareElement kGlow[2] = {{0.0f, 2.0f, 1.0f, 1.0f, 1.0f, 1.0f, 2},
                                     {0.0f, 2.0f, 1.0f, 1.0f, 1.0f, 0.0f, 5}};
 
 constexpr float kSpectrum[3][23] = {
-    {0, 135, 125, 69, 18, 8, 4, 5, 9, 27, 70, 135, 196, 235, 250, 253, 254, 254, 253, 253, 250, 176, 0},
-    {0, 0, 2, 6, 21, 57, 118, 183, 229, 248, 253, 254, 254, 252, 247, 234, 209, 172, 126, 83, 49, 26, 12},
+    {0,   135, 125, 69,  18,  8,   4,   5,   9,   27,  70, 135,
+     196, 235, 250, 253, 254, 254, 253, 253, 250, 176, 0},
+    {0,   0,   2,   6,   21,  57,  118, 183, 229, 248, 253, 254,
+     254, 252, 247, 234, 209, 172, 126, 83,  49,  26,  12},
     {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10, 5, 4, 4, 4, 5, 11, 19, 25, 21, 12, 0},
 };
 
@@ -79,7 +80,8 @@ struct SElement {
 
 // Element data of one task: centres along the flare line, radii, powers
 // and tinted weights.
-int32_t PrepareElements(const SColourJobContext& c, const SFlareElement* table, int32_t count, SElement* out)
+int32_t PrepareElements(const SColourJobContext& c, const SFlareElement* table, int32_t count,
+                        SElement* out)
 {
     const float m = 0.5f * MP_FMin(float(c.width), float(c.height));
     const float e = c.f[2], I = c.f[0], G = c.f[1], lx = c.f[5], ly = c.f[6];
@@ -110,7 +112,8 @@ inline float Ramp(float g) { return g < 0.9f ? g / 0.9f : 1.0f - (g - 0.9f) * 10
 
 // Adds element `el` at pixel (x, y) to v, with the form exponent e;
 // `inner` false ignores the inner limit.
-inline void AddElement(const SElement& el, float x, float y, float e, float rays, float Q, bool inner, float* v)
+inline void AddElement(const SElement& el, float x, float y, float e, float rays, float Q,
+                       bool inner, float* v)
 {
     const float dx = el.cx - x, dy = el.cy - y;
     const float d = std::pow(std::fabs(dy), e) + std::pow(std::fabs(dx), e);
@@ -122,23 +125,15 @@ inline void AddElement(const SElement& el, float x, float y, float e, float rays
     const float f = (1.0f - k) * mod;
     float p = 0.0f;
     switch (el.type) {
-    case 1:
-        p = Ramp(1.0f - f);
-        break;
-    case 2:
-        p = f * f;
-        break;
-    case 3:
-        p = Ramp(1.0f - std::sqrt(std::sqrt(f * f * f)));
-        break;
+    case 1: p = Ramp(1.0f - f); break;
+    case 2: p = f * f; break;
+    case 3: p = Ramp(1.0f - std::sqrt(std::sqrt(f * f * f))); break;
     case 4: {
         const float g = 1.0f - f;
         p = g < 0.9f ? 0.0f : (g < 0.95f ? (g - 0.9f) * 20.0f : 1.0f - (g - 0.95f) * 20.0f);
         break;
     }
-    default:
-        p = f * f * f * f;
-        break;
+    default: p = f * f * f * f; break;
     }
     v[0] += p * el.weight[0];
     v[1] += p * el.weight[1];
@@ -150,7 +145,8 @@ void FlareRows(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
     SElement el[kFlareElements];
-    const int32_t count = Glow ? PrepareElements(c, kGlow, 2, el) : PrepareElements(c, kFlare, kFlareElements, el);
+    const int32_t count =
+        Glow ? PrepareElements(c, kGlow, 2, el) : PrepareElements(c, kFlare, kFlareElements, el);
     const float rays = c.f[3], Q = c.f[4];
     bool taskActive[kFlareElements];
     for (int32_t i = 0; i < count; ++i)
@@ -159,7 +155,9 @@ void FlareRows(TaskFuncParams t)
     for (int32_t y = t.begin; y < t.end; ++y) {
         int32_t active[kFlareElements], n = 0;
         for (int32_t i = 0; i < count; ++i) {
-            const bool on = Glow ? taskActive[i] : (el[i].cy - el[i].r <= float(y) && float(y) <= el[i].cy + el[i].r);
+            const bool on =
+                Glow ? taskActive[i]
+                     : (el[i].cy - el[i].r <= float(y) && float(y) <= el[i].cy + el[i].r);
             if (on)
                 active[n++] = i;
         }
@@ -218,7 +216,8 @@ int32_t RunFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
     c.f[6] = float(h) * params->p[5][1];
     for (int32_t ch = 0; ch < 3; ++ch)
         c.f[7 + ch] = params->p[6][2 + ch];
-    MP_RunRowBands(glow ? MP_calcPixelLensGlow_Rows : MP_calcPixelLensFlare_Rows, MP_FrameRecord(c), w, h, 1);
+    MP_RunRowBands(glow ? MP_calcPixelLensGlow_Rows : MP_calcPixelLensFlare_Rows, MP_FrameRecord(c),
+                   w, h, 1);
     BlendOverCopy(c, copy, MP_BlendLayerGeometryG8c_Rows);
     return MP_SUCCESS;
 }
@@ -265,7 +264,8 @@ struct SRainbow {
         if (!(A0 <= a && a <= 1.0f - A1))
             return o;
         const float q = (std::cos(a * 5.39f * kPi) + std::sin(a * 6.35f * kPi)) * 0.03f + 1.0f;
-        const float v = u > 0.5f ? 0.5f + 0.5f * std::pow(2.0f * u - 1.0f, q) : 0.5f - 0.5f * std::pow(1.0f - 2.0f * u, q);
+        const float v = u > 0.5f ? 0.5f + 0.5f * std::pow(2.0f * u - 1.0f, q)
+                                 : 0.5f - 0.5f * std::pow(1.0f - 2.0f * u, q);
         const float s = v * 22.0f;
         float wgt = table[MP_Low16((1.0f - std::fabs(s - 11.0f) * (1.0f / 11.0f)) * 65535.0f)];
         if (a < A0 + 0.1f)
@@ -276,10 +276,12 @@ struct SRainbow {
         const int32_t j = s > 0.0f ? (s < 22.0f ? int32_t(s) : 22) : 0;
         const int32_t j1 = j < 22 ? j + 1 : 22;
         const float fr = s - float(j);
-        const float h = ((std::cos(a * 5.73f * kPi) + std::sin(a * 7.31f * kPi)) * 0.5f * 0.29f + 0.3f) * wgt;
+        const float h =
+            ((std::cos(a * 5.73f * kPi) + std::sin(a * 7.31f * kPi)) * 0.5f * 0.29f + 0.3f) * wgt;
         float out[3] = {o.r, o.g, o.b};
         for (int32_t ch = 0; ch < 3; ++ch) {
-            const float col = kSpectrum[ch][j] / 256.0f * (1.0f - fr) + kSpectrum[ch][j1] / 256.0f * fr;
+            const float col =
+                kSpectrum[ch][j] / 256.0f * (1.0f - fr) + kSpectrum[ch][j1] / 256.0f * fr;
             out[ch] = MP_FMin(1.0f, out[ch] + I * wgt * (col * (1.0f - h) + 0.5f * h));
         }
         return {out[0], out[1], out[2]};
@@ -331,15 +333,17 @@ SCurtain CurtainAt(const SColourJobContext& c, int32_t s)
     SCurtain k;
     const float t = float(s) / V;
     k.phi = t * kPi * N;
-    k.xs = (std::sin(k.phi * f[0]) * dx * 0.05f + std::sin(k.phi * f[1]) * dx * 0.03f) + (dx * t + x1);
+    k.xs =
+        (std::sin(k.phi * f[0]) * dx * 0.05f + std::sin(k.phi * f[1]) * dx * 0.03f) + (dx * t + x1);
     k.xi = int32_t(MP_ClampF(k.xs, -1.0e9f, 1.0e9f));
     int32_t yb = int32_t(MP_ClampF(t * dy + y1, -1.0e9f, 1.0e9f));
     const float hf = (std::sin(k.phi * f[2]) * 0.1f + std::sin(k.phi * f[3]) * 0.05f + 0.7f) *
                      (float(c.height) * c.f[1]) * (1.0f - float(yb) / float(c.height) * 0.8f);
     const int32_t hgt = int32_t(MP_ClampF(hf, 1.0f, 1.0e8f));
     k.height = hgt;
-    yb += int32_t(MP_ClampF(((std::sin(k.phi * f[7]) * dy * 0.05f + std::sin(k.phi * f[8]) * dy * 0.03f) * 0.5f) * N,
-                            -1.0e9f, 1.0e9f));
+    yb += int32_t(MP_ClampF(
+        ((std::sin(k.phi * f[7]) * dy * 0.05f + std::sin(k.phi * f[8]) * dy * 0.03f) * 0.5f) * N,
+        -1.0e9f, 1.0e9f));
     k.top = yb - (hgt >> 1);
     return k;
 }
@@ -422,24 +426,24 @@ void AuroraFrequencies(float variant, float* f)
 
 }  // namespace
 
-int32_t MP_calcPixelLensFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                              MP_Params* params)
+int32_t MP_calcPixelLensFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                              int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     return RunFlare(w, h, src, dst, params, false);
 }
 
-int32_t MP_calcPixelLensGlow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelLensGlow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     return RunFlare(w, h, src, dst, params, true);
 }
 
-int32_t MP_calcPixelRegenbogen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelRegenbogen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -458,8 +462,8 @@ int32_t MP_calcPixelRegenbogen(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPolarLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelPolarLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

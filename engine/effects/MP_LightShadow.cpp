@@ -18,8 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLSLayerRow = 4;
 constexpr int32_t kLSGeometryRow = 5;
@@ -109,7 +108,8 @@ void MP_calcPixelLightShadow_Rows2(TaskFuncParams t)
         const uint16_t* w = chroma ? chroma + size_t(y) * stride : nullptr;
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {
             const MP_RGB v = {float(s[0]), float(s[1]), float(s[2])};
-            const float L = LightShadowLuminance(*t.params, w ? w + 3 * size_t(x) : nullptr, v, 65535.0f);
+            const float L =
+                LightShadowLuminance(*t.params, w ? w + 3 * size_t(x) : nullptr, v, 65535.0f);
             const MP_RGB e = effect(v, L);
             d[0] = MP_StoreRaw(e.r);
             d[1] = MP_StoreRaw(e.g);
@@ -136,7 +136,8 @@ void MP_calcPixelLightShadow_Rows1(TaskFuncParams t)
                 MP_StoreRGB(d, o);
                 continue;
             }
-            const float L = LightShadowLuminance(*t.params, w ? w + 3 * size_t(x) : nullptr, o, 1.0f);
+            const float L =
+                LightShadowLuminance(*t.params, w ? w + 3 * size_t(x) : nullptr, o, 1.0f);
             MP_BlendStore(bs, o, effect(o, L), g, d);
         }
     }
@@ -168,12 +169,14 @@ struct SColorLightShadow {
     int32_t wr, wg, wb;
     SColorLightShadow(const SColourJobContext&, const MP_Params& p)
         : high(MP_GetColourPowerTable()), shadow(MP_GetColourCurveTable()),
-          wr(int32_t(p.lumr * 16384.0f)), wg(int32_t(p.lumg * 16384.0f)), wb(int32_t(p.lumb * 16384.0f))
+          wr(int32_t(p.lumr * 16384.0f)), wg(int32_t(p.lumg * 16384.0f)),
+          wb(int32_t(p.lumb * 16384.0f))
     {
     }
     MP_RGB operator()(MP_RGB o, const uint16_t* v) const
     {
-        const int32_t l16 = int32_t((int64_t(wr) * v[0] + int64_t(wg) * v[1] + int64_t(wb) * v[2]) >> 14);
+        const int32_t l16 =
+            int32_t((int64_t(wr) * v[0] + int64_t(wg) * v[1] + int64_t(wb) * v[2]) >> 14);
         const float l = float(l16) / 65535.0f;
         const bool shadows = l16 < 32767;
         const float w = shadows ? 2.0f * (0.5f - l) : 2.0f * (l - 0.5f);
@@ -236,8 +239,8 @@ int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelColorLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                     int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelColorLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

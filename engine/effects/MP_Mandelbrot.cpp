@@ -23,7 +23,7 @@ struct SMandelbrotJob : SJobContext {
     float stepIm = 0.0f;       // per row
     float colourOffset = 0.0f;
     MP_RGB tint = {1.0f, 1.0f, 1.0f};  // tint scaled so that its largest channel is 1
-    int32_t srcStride = 3;     // samples per pixel
+    int32_t srcStride = 3;             // samples per pixel
     int32_t dstStride = 3;
 };
 

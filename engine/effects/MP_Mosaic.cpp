@@ -8,13 +8,13 @@
 // RGB, a 6 x 6 grid of pictures), 1 fineness, 2 toning, layer row 3,
 // geometry row 4.
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "MP_Frame.h"
 #include "effects/MP_EffectsFrame.h"
 #include "image/MP_Resample.h"
 
@@ -25,8 +25,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr float kGammas[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
@@ -55,12 +54,14 @@ struct SMosaicBuffers {
 // Resamples the region into `temp`, then writes its five gamma variants
 // (each with its three flips when `orientations`) from tile `next` on;
 // returns the next free tile.
-int32_t MP_AddMosaicTileVariants(int32_t next, int32_t tw, int32_t th, int32_t sw, int32_t sh, float x0, float y0,
-                                 float x1, float y1, size_t tileSize, const uint16_t* source, uint16_t* temp,
-                                 uint16_t* library, bool orientations)
+int32_t MP_AddMosaicTileVariants(int32_t next, int32_t tw, int32_t th, int32_t sw, int32_t sh,
+                                 float x0, float y0, float x1, float y1, size_t tileSize,
+                                 const uint16_t* source, uint16_t* temp, uint16_t* library,
+                                 bool orientations)
 {
-    MP_UI_zoomPreviewPictureMT(float(tw), float(th), float(tw), float(sw), float(sh), x0 * float(sw),
-                               y0 * float(sh), x1 * float(sw), y1 * float(sh), source, temp);
+    MP_UI_zoomPreviewPictureMT(float(tw), float(th), float(tw), float(sw), float(sh),
+                               x0 * float(sw), y0 * float(sh), x1 * float(sw), y1 * float(sh),
+                               source, temp);
     int32_t a = next;
     for (const float gamma : kGammas) {
         uint16_t* plain = library + size_t(a) * tileSize;
@@ -129,10 +130,12 @@ void MP_calcPixelFotoMosaik_Rows(TaskFuncParams t)
             for (int32_t k = 0; k < cw; ++k) {
                 const uint16_t* tp = tile + (size_t(j) * c.tileW + k) * 3;
                 uint16_t* out = c.destination + (size_t(y0 + j) * c.width + x0 + k) * 3;
-                const float lum = float(int32_t(tp[0]) + int32_t(tp[1]) + int32_t(tp[2])) / 3.0f * MP_INV65535;
+                const float lum =
+                    float(int32_t(tp[0]) + int32_t(tp[1]) + int32_t(tp[2])) / 3.0f * MP_INV65535;
                 for (int32_t q = 0; q < 3; ++q) {
                     const float v = MP_FMin((1.0f / P) * lum * float(m[q]), 65535.0f);
-                    out[q] = uint16_t(MP_FloatToInt(float(tp[q]) * (1.0f - c.toning) + v * c.toning));
+                    out[q] =
+                        uint16_t(MP_FloatToInt(float(tp[q]) * (1.0f - c.toning) + v * c.toning));
                 }
             }
     }
@@ -181,8 +184,8 @@ void FinishMosaic(SMosaicJobContext& c, uint16_t* src, uint16_t* dst, MP_Params*
     MP_ReportProgress(handle, offset + span);
 }
 
-SMosaicJobContext& BeginMosaic(int32_t w, int32_t h, uint16_t* src, SMosaicBuffers& b, int32_t tw, int32_t th,
-                               int32_t tiles, float toning)
+SMosaicJobContext& BeginMosaic(int32_t w, int32_t h, uint16_t* src, SMosaicBuffers& b, int32_t tw,
+                               int32_t th, int32_t tiles, float toning)
 {
     SMosaicJobContext& c = g_job;
     c = SMosaicJobContext{};
@@ -201,8 +204,8 @@ SMosaicJobContext& BeginMosaic(int32_t w, int32_t h, uint16_t* src, SMosaicBuffe
 
 }  // namespace
 
-int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -210,26 +213,29 @@ int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return MP_SUCCESS;
     // Fineness held to its slider range.
     const float f = (1.0f - MP_ClampF(params->p[0][0], 0.0f, 1.0f)) * 0.022f + 0.008f;
-    const int32_t n = MP_ClampI(int32_t(1.0f + (MP_ClampF(params->p[1][0], 0.0f, 1.0f) + 0.001f) * 9.0f), 1, 10);
+    const int32_t n =
+        MP_ClampI(int32_t(1.0f + (MP_ClampF(params->p[1][0], 0.0f, 1.0f) + 0.001f) * 9.0f), 1, 10);
     int32_t tw, th;
     TileSize(w, h, f, &tw, &th);
     const size_t tileSize = size_t(tw) * th * 3;
     SMosaicBuffers b;
-    if (!b.Get(MP_PixelCount(w, h), tileSize, 2020, 0) || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (!b.Get(MP_PixelCount(w, h), tileSize, 2020, 0) ||
+        MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     int32_t next = 0;
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = 0; j < n; ++j)
-            next = MP_AddMosaicTileVariants(next, tw, th, w, h, float(j) / float(n), float(i) / float(n),
-                                            float(j + 1) / float(n), float(i + 1) / float(n), tileSize, src,
-                                            b.temp.get(), b.library.get(), true);
+            next = MP_AddMosaicTileVariants(next, tw, th, w, h, float(j) / float(n),
+                                            float(i) / float(n), float(j + 1) / float(n),
+                                            float(i + 1) / float(n), tileSize, src, b.temp.get(),
+                                            b.library.get(), true);
     SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, params->p[2][0]);
     FinishMosaic(c, src, dst, params);
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                MP_Params* params)
+int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -254,10 +260,10 @@ int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     for (int32_t r = 0; r < 6; ++r)
         for (int32_t col = 0; col < 6; ++col) {
             for (int32_t y = 0; y < bh; ++y)
-                std::memcpy(b.block.get() + size_t(y) * bw * 3, tex + (size_t(r * bh + y) * texW + col * bw) * 3,
-                            size_t(bw) * 6);
-            next = MP_AddMosaicTileVariants(next, tw, th, bw, bh, 0.0f, 0.0f, 1.0f, 1.0f, tileSize, b.block.get(),
-                                            b.temp.get(), b.library.get(), false);
+                std::memcpy(b.block.get() + size_t(y) * bw * 3,
+                            tex + (size_t(r * bh + y) * texW + col * bw) * 3, size_t(bw) * 6);
+            next = MP_AddMosaicTileVariants(next, tw, th, bw, bh, 0.0f, 0.0f, 1.0f, 1.0f, tileSize,
+                                            b.block.get(), b.temp.get(), b.library.get(), false);
         }
     SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, params->p[2][0]);
     FinishMosaic(c, src, dst, params);

@@ -11,20 +11,19 @@
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "colour/MP_HSV.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-namespace
-{
+namespace {
 
 SJobContext g_job;
 
@@ -45,7 +44,10 @@ struct SStyle {
     int32_t handle = -1;
     float offset = 0.0f, span = 0.0f;
 
-    void Curve(int32_t row, const float (&points)[12]) { std::memcpy(block.p[row], points, sizeof(points)); }
+    void Curve(int32_t row, const float (&points)[12])
+    {
+        std::memcpy(block.p[row], points, sizeof(points));
+    }
     void Curve(int32_t row, std::initializer_list<float> points)
     {
         int32_t i = 0;
@@ -66,7 +68,8 @@ struct SStyle {
             return;
         std::memset(block.p[clearRow], 0, sizeof(block.p[clearRow]));
         if (v >= 0.0f)
-            MP_CalcKernelWidths(MP_FloatToInt(v * 500.0f * block.previewscalingfactor * block.unit_kernel_multiplier),
+            MP_CalcKernelWidths(MP_FloatToInt(v * 500.0f * block.previewscalingfactor *
+                                              block.unit_kernel_multiplier),
                                 &block);
         const int32_t r = kernel(w, h, first ? src : work, work, sbpp, dbpp, &block);
         first = false;
@@ -82,8 +85,8 @@ struct SStyle {
 };
 
 // Work image (a copy of the source), step block and progress share.
-bool BeginStyle(SStyle& s, int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t dbpp, const MP_Params* params,
-                float share)
+bool BeginStyle(SStyle& s, int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t dbpp,
+                const MP_Params* params, float share)
 {
     s.w = w;
     s.h = h;
@@ -105,7 +108,8 @@ bool BeginStyle(SStyle& s, int32_t w, int32_t h, uint16_t* src, int32_t sbpp, in
 // The final blend through the style's layer row L and geometry row G, or a
 // copy of the work image. A missing step returns its result, the
 // destination untouched; a cancelled run writes nothing either.
-int32_t FinishStyle(SStyle& s, uint16_t* dst, MP_Params* params, int32_t layerRow, int32_t geometryRow)
+int32_t FinishStyle(SStyle& s, uint16_t* dst, MP_Params* params, int32_t layerRow,
+                    int32_t geometryRow)
 {
     int32_t result = s.result;
     if (result == MP_SUCCESS && !MP_GetCancel()) {
@@ -153,7 +157,8 @@ void LightShadowStep(SStyle& s, float highlight, float shadow)
     s.Run(MP_calcPixelLightShadow, 5);
 }
 
-void LocalContrastStep(SStyle& s, float radius, float strength, const float (&curve)[12], bool widths)
+void LocalContrastStep(SStyle& s, float radius, float strength, const float (&curve)[12],
+                       bool widths)
 {
     s.block.p[0][0] = radius;
     s.block.p[1][0] = strength;
@@ -202,7 +207,8 @@ void BloomStep(SStyle& s, float radius, float strength, float temperature, const
 
 // The keyed styles' local contrast and gradation ladder (steps 1..10 of
 // High-Key and Low-Key).
-void KeyLadder(SStyle& s, float D, float F, float S, const float (&mask)[12], const float (&grad)[12])
+void KeyLadder(SStyle& s, float D, float F, float S, const float (&mask)[12],
+               const float (&grad)[12])
 {
     s.block.p[0][0] = 0.5f * F;
     s.Curve(1, kFlat);
@@ -229,7 +235,8 @@ bool AutumnPixel(float a, float bS, float cV, MP_RGB& p)
 {
     const float M = MP_FMax(MP_FMax(p.r, p.g), p.b);
     if (M <= p.b || M < 0.001f ||
-        (std::fabs(p.r - p.g) < 0.05f && std::fabs(p.r - p.b) < 0.05f && std::fabs(p.g - p.b) < 0.05f))
+        (std::fabs(p.r - p.g) < 0.05f && std::fabs(p.r - p.b) < 0.05f &&
+         std::fabs(p.g - p.b) < 0.05f))
         return false;
     const MP_HSV c = MP_RGBToHSV(p);
     float h = c.h, S = c.s, V = c.v;
@@ -245,8 +252,8 @@ bool AutumnPixel(float a, float bS, float cV, MP_RGB& p)
     return true;
 }
 
-void MP_calcPixelStyleIndianSummer_Colors(float a, float b, float c, int32_t w, int32_t h, const uint16_t* src,
-                                          uint16_t* dst)
+void MP_calcPixelStyleIndianSummer_Colors(float a, float b, float c, int32_t w, int32_t h,
+                                          const uint16_t* src, uint16_t* dst)
 {
     const size_t n = MP_PixelCount(w, h);
     for (size_t i = 0; i < n; ++i) {
@@ -265,15 +272,15 @@ void MP_calcPixelStyleIndianSummer_Colors(float a, float b, float c, int32_t w, 
 
 }  // namespace
 
-#define MP_STYLE_BEGIN(steps)                                                                       \
-    SStyle s;                                                                                       \
-    if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 1.0f / float(steps)))                        \
-        return MP_OUTOFMEMORY;                                                                      \
-    const float I = params->p[0][0];                                                                \
+#define MP_STYLE_BEGIN(steps)                                               \
+    SStyle s;                                                               \
+    if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 1.0f / float(steps))) \
+        return MP_OUTOFMEMORY;                                              \
+    const float I = params->p[0][0];                                        \
     (void)I
 
-int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                     int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -302,13 +309,14 @@ int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16
     return FinishStyle(s, dst, params, 4, 5);
 }
 
-int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
-    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0], py = params->p[3][1];
+    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0],
+                py = params->p[3][1];
     s.block.p[0][0] = 1.0f;
     s.block.p[1][0] = 1.0f;
     s.block.p[2][0] = 0.0f;
@@ -325,8 +333,8 @@ int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return FinishStyle(s, dst, params, 4, 5);
 }
 
-int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -354,13 +362,14 @@ int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return FinishStyle(s, dst, params, 3, 4);
 }
 
-int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                              MP_Params* params)
+int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                              int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
-    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0], py = params->p[3][1];
+    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0],
+                py = params->p[3][1];
     CenterLightStep(s, 0.5f + 0.15f * I, 0.5f - 0.5f * I, px, py);
     s.block.p[0][0] = 0.5f - 0.05f * I;
     s.block.p[1][0] = 0.5f + 0.25f * I;
@@ -374,15 +383,16 @@ int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     s.block.p[2][0] = 0.5f - 0.075f * I;
     s.Layer(3, 0, 100);
     s.Run(MP_calcPixelGammaColor, 4);
-    const float grad[12] = {0, 0, 0.2f, 0.2f + 0.04f * I, 0.4f, 0.4f + 0.03f * I, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
+    const float grad[12] = {
+        0, 0, 0.2f, 0.2f + 0.04f * I, 0.4f, 0.4f + 0.03f * I, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
     GradationStep(s, grad);
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
     return FinishStyle(s, dst, params, 4, 5);
 }
 
-int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                MP_Params* params)
+int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -402,7 +412,8 @@ int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     s.Run(MP_calcPixelEnhance, 5, 0.1f);
     LocalContrastStep(s, 0.3f, 0.25f + 0.5f * I, kBell, true);
     LocalContrastStep(s, 1.0f, 0.25f + 0.5f * I, kBell, true);
-    for (const MP_Entry k : {MP_calcPixelSharpen, MP_calcPixelDeNoiseAverage, MP_calcPixelSharpen}) {
+    for (const MP_Entry k :
+         {MP_calcPixelSharpen, MP_calcPixelDeNoiseAverage, MP_calcPixelSharpen}) {
         s.block.p[0][0] = I;
         s.Curve(1, kFlat);
         s.Layer(2, 0, 100);
@@ -419,8 +430,12 @@ int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
     const float H = params->p[1][0], K = params->p[2][0];
-    const float grad[12] = {0, 0, 0.2f, 0.2f - 0.18f * I, 0.4f, 0.4f - 0.12f * I,
-                            0.6f, 0.6f + 0.05f * I, 0.8f, 0.8f + 0.1f * I, 1, 1};
+    const float grad[12] = {0,    0,
+                            0.2f, 0.2f - 0.18f * I,
+                            0.4f, 0.4f - 0.12f * I,
+                            0.6f, 0.6f + 0.05f * I,
+                            0.8f, 0.8f + 0.1f * I,
+                            1,    1};
     GradationStep(s, grad);
     LocalContrastStep(s, 0.1f, 0.25f - 0.25f * I, kBell, true);
     LocalContrastStep(s, 1.0f, 0.25f + 0.5f * I, kBell, true);
@@ -428,7 +443,8 @@ int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t
     std::memcpy(&s.block.p[1][2], &params->p[3][2], 3 * sizeof(float));
     s.Layer(2, 0, 100);
     s.Run(MP_calcPixelSepia, 3);
-    BloomStep(s, 0.15f, I, 0.35385185f, {0, 0, 0.2f, 0.04f, 0.4f, 0.1f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1});
+    BloomStep(s, 0.15f, I, 0.35385185f,
+              {0, 0, 0.2f, 0.04f, 0.4f, 0.1f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1});
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
     return FinishStyle(s, dst, params, 4, 5);
@@ -451,7 +467,8 @@ int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t*
         s.Layer(3, 0, 100);
         s.Run(MP_calcPixelColorFilter, 4);
     }
-    BloomStep(s, 0.1f, 0.3f * I, 0.34814799f, {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0});
+    BloomStep(s, 0.1f, 0.3f * I, 0.34814799f,
+              {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0});
     GrainStep(s, K);
     return FinishStyle(s, dst, params, 3, 4);
 }
@@ -464,8 +481,12 @@ int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     MP_STYLE_BEGIN(11);
     const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0], B = params->p[4][0];
     const float mask[12] = {0, 0, 0.2f, 0.1f, 0.4f, 0.25f, 0.6f, 0.65f, 0.8f, 1, 1, 0};
-    const float grad[12] = {0, 0, 0.2f, 0.2f + 0.08f * I, 0.4f, 0.4f + 0.24f * I,
-                            0.6f, 0.6f + 0.22f * I, 0.8f, 0.8f + 0.13f * I, 1, 1};
+    const float grad[12] = {0,    0,
+                            0.2f, 0.2f + 0.08f * I,
+                            0.4f, 0.4f + 0.24f * I,
+                            0.6f, 0.6f + 0.22f * I,
+                            0.8f, 0.8f + 0.13f * I,
+                            1,    1};
     KeyLadder(s, D, F, S, mask, grad);
     s.block.p[0][0] = 0.5f * B;
     s.Curve(1, kFlat);
@@ -482,26 +503,31 @@ int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     MP_STYLE_BEGIN(10);
     const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0];
     const float mask[12] = {0, 0, 0.2f, 1, 0.4f, 0.35f, 0.6f, 0.1f, 0.8f, 0.05f, 1, 0};
-    const float grad[12] = {0, 0, 0.2f, 0.2f - 0.13f * I, 0.4f, 0.4f - 0.22f * I,
-                            0.6f, 0.6f - 0.24f * I, 0.8f, 0.8f - 0.08f * I, 1, 1};
+    const float grad[12] = {0,    0,
+                            0.2f, 0.2f - 0.13f * I,
+                            0.4f, 0.4f - 0.22f * I,
+                            0.6f, 0.6f - 0.24f * I,
+                            0.8f, 0.8f - 0.08f * I,
+                            1,    1};
     KeyLadder(s, D, F, S, mask, grad);
     return FinishStyle(s, dst, params, 4, 5);
 }
 
-int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     SStyle s;
     if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 0.25f))
         return MP_OUTOFMEMORY;
-    const float r = (params->p[0][0] * 2.0f - 1.0f) * 0.5f, g = (params->p[1][0] * 2.0f - 1.0f) * 0.5f;
+    const float r = (params->p[0][0] * 2.0f - 1.0f) * 0.5f,
+                g = (params->p[1][0] * 2.0f - 1.0f) * 0.5f;
     const float b = (2.0f * params->p[2][0] - 1.0f) * 0.5f;
     const float d[3] = {r - (g + b) * 0.25f, g - (r + b) * 0.25f, b - (g + r) * 0.25f};
     for (int32_t ch = 0; ch < 3; ++ch)
-        s.Curve(ch, {0, 0, 0.2f, 0.2f + 0.195f * d[ch], 0.4f, 0.4f + 0.095f * d[ch], 0.6f, 0.6f - 0.095f * d[ch],
-                     0.8f, 0.8f - 0.195f * d[ch], 1, 1});
+        s.Curve(ch, {0, 0, 0.2f, 0.2f + 0.195f * d[ch], 0.4f, 0.4f + 0.095f * d[ch], 0.6f,
+                     0.6f - 0.095f * d[ch], 0.8f, 0.8f - 0.195f * d[ch], 1, 1});
     s.Layer(3, 0, 100);
     s.Run(MP_calcPixelColorGradation, 4);
     DynamicLuminanceStep(s, params->p[3][0]);
@@ -517,18 +543,21 @@ int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return FinishStyle(s, dst, params, 6, 7);
 }
 
-int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                      int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(3);
-    const float H = params->p[1][0], Sa = params->p[2][0], K = params->p[3][0], Le = params->p[4][0];
-    MP_calcPixelStyleIndianSummer_Colors(I, (Sa - 0.5f) * 2.0f * 0.2f, (H - 0.5f) * 2.0f * 0.2f, w, h, src, s.work);
+    const float H = params->p[1][0], Sa = params->p[2][0], K = params->p[3][0],
+                Le = params->p[4][0];
+    MP_calcPixelStyleIndianSummer_Colors(I, (Sa - 0.5f) * 2.0f * 0.2f, (H - 0.5f) * 2.0f * 0.2f, w,
+                                         h, src, s.work);
     s.first = false;
     s.Advance();
     if (Le > 0.001f)
-        BloomStep(s, 0.05f, 0.75f * Le, 0.34814799f, {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0});
+        BloomStep(s, 0.05f, 0.75f * Le, 0.34814799f,
+                  {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0});
     else
         s.Advance();
     if (K > 0.001f) {

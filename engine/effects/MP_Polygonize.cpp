@@ -7,16 +7,16 @@
 // layer row 8, geometry row 9. The kernel works on the destination image:
 // with separate buffers it first copies the source there.
 #include "MP_Blend.h"
+#include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
-#include "MP_Curves.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
 #include "MP_Runner.h"
 #include "contrast/MP_PolygonizeRows.h"
+#include "effects/MP_EffectsFrame.h"
 #include "sharpen/MP_GradientSharpen.h"
 
 #include <algorithm>
@@ -26,8 +26,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMaxVertices = 44000;
 constexpr int32_t kMaxTriangles = 87998;
@@ -101,8 +100,10 @@ void BuildVertices(int32_t w, int32_t h, int32_t cells, const uint16_t* edges, f
     m.vertices = 0;
     for (int32_t j = 0; j <= m.ny; ++j)
         for (int32_t i = 0; i <= m.nx; ++i) {
-            const int32_t px = MP_ClampI(int32_t(float(w - 1) * (float(i) / float(m.nx))), 0, w - 1);
-            const int32_t py = MP_ClampI(int32_t(float(h - 1) * (float(j) / float(m.ny))), 0, h - 1);
+            const int32_t px =
+                MP_ClampI(int32_t(float(w - 1) * (float(i) / float(m.nx))), 0, w - 1);
+            const int32_t py =
+                MP_ClampI(int32_t(float(h - 1) * (float(j) / float(m.ny))), 0, h - 1);
             int32_t best = edges[size_t(py) * w + px];
             int32_t x0, x1, y0, y1;
             Window(i, m.nx, w, &x0, &x1);
@@ -146,8 +147,8 @@ void BuildTriangles(int32_t* tri, SMesh& m)
 }
 
 // Span fill of every triangle in order; labels of uncovered pixels stay 0.
-void Rasterise(int32_t w, int32_t h, const float* v, const int32_t* tri, int32_t corners, int32_t* labels,
-               SMesh& m)
+void Rasterise(int32_t w, int32_t h, const float* v, const int32_t* tri, int32_t corners,
+               int32_t* labels, SMesh& m)
 {
     std::fill(labels, labels + MP_PixelCount(w, h), 0);
     m.largest = 0;
@@ -181,8 +182,8 @@ void Rasterise(int32_t w, int32_t h, const float* v, const int32_t* tri, int32_t
 }
 
 // Mean colours of polygons 0..largest from the image under the labels.
-void PolygonColours(const uint16_t* image, const int32_t* labels, size_t pixels, int32_t largest, float* sums,
-                    uint16_t* colours)
+void PolygonColours(const uint16_t* image, const int32_t* labels, size_t pixels, int32_t largest,
+                    float* sums, uint16_t* colours)
 {
     std::fill(sums, sums + 4 * size_t(largest + 1), 0.0f);
     for (size_t i = 0; i < pixels; ++i) {
@@ -203,7 +204,8 @@ void PolygonColours(const uint16_t* image, const int32_t* labels, size_t pixels,
 
 // Merges every later polygon whose colour differs by less than t in every
 // channel into the first still-ungrouped polygon, then relabels.
-void Dissolve(int32_t t, int32_t largest, const uint16_t* colours, int32_t* group, int32_t* labels, size_t pixels)
+void Dissolve(int32_t t, int32_t largest, const uint16_t* colours, int32_t* group, int32_t* labels,
+              size_t pixels)
 {
     for (int32_t p = 0; p <= largest; ++p)
         group[p] = p;
@@ -224,10 +226,13 @@ void Dissolve(int32_t t, int32_t largest, const uint16_t* colours, int32_t* grou
 }
 
 // The wax relief over the work image with the kernel's own copy of the block.
-void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp, MP_Params relief, float strength)
+void ReliefStep(int32_t w, int32_t h, uint16_t* work, int32_t sbpp, int32_t dbpp, MP_Params relief,
+                float strength)
 {
     relief.p[0][0] = 0.25f;
-    MP_CalcKernelWidths(MP_FloatToInt(relief.previewscalingfactor * 12.5f * relief.unit_kernel_multiplier), &relief);
+    MP_CalcKernelWidths(
+        MP_FloatToInt(relief.previewscalingfactor * 12.5f * relief.unit_kernel_multiplier),
+        &relief);
     relief.p[1][0] = strength;
     relief.p[2][0] = relief.p[2][1] = 0.42f;
     relief.p[3][0] = 0.0f;
@@ -258,7 +263,8 @@ bool BuildPolygons(const SPolygonRun& r)
     r.Report(0.25f);
     SMesh m;
     const float fine = MP_ClampF(r.params->p[1][0], 0.0f, 1.0f);  // 5..200 cells
-    BuildVertices(r.w, r.h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(), m);
+    BuildVertices(r.w, r.h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(),
+                  m);
     r.Report(0.3f);
     BuildTriangles(b.triangles.get(), m);
     const int32_t corners = MP_FloatToInt(r.params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
@@ -332,8 +338,8 @@ bool BlendPolygons(const SPolygonRun& r)
 
 }  // namespace
 
-int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

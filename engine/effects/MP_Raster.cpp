@@ -8,28 +8,28 @@
 // Halftone ("Halftone"): row 0 size, 1 intensity, 2 sharpness, layer row 3,
 // geometry row 4; dark dots on a staggered raster.
 #include "MP_Blend.h"
+#include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
-#include "MP_Frame.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 SJobContext g_job;
 
 constexpr uint8_t kC64[16][3] = {
-    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},   {112, 164, 178}, {111, 61, 134},  {88, 141, 67},
-    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},   {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
-    {108, 108, 108}, {154, 210, 132}, {108, 94, 181},  {149, 149, 149},
+    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178},
+    {111, 61, 134},  {88, 141, 67},   {53, 40, 121},  {184, 199, 111},
+    {111, 79, 37},   {67, 57, 0},     {154, 103, 89}, {68, 68, 68},
+    {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149},
 };
 
 struct SProgress {
@@ -41,8 +41,8 @@ struct SProgress {
 // The final blend of the work image (third) over the source into the
 // destination in bands (geometry row 4); progress after every 8th band when
 // `progress`.
-void FinalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t* work, uint16_t* dst, MP_Params* params,
-                const MP_BlendSetup& bs, bool progress)
+void FinalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t* work, uint16_t* dst,
+                MP_Params* params, const MP_BlendSetup& bs, bool progress)
 {
     g_job = SJobContext{};
     g_job.width = w;
@@ -100,8 +100,10 @@ void DrawBubble(const SBubble& b, int32_t x0, int32_t y0)
     const float rad = (((m[1] + m[0]) + m[2]) + 0.5f) * 0.3333f * b.g;
     const float e = rad / b.g * 0.5f, invR = 1.0f / (rad + 0.001f);
     const int32_t cx = (x0 + x1) >> 1, cy = (y0 + y1) >> 1;
-    const int32_t bx0 = MP_IMax(0, x0 - int32_t(float(b.cw) * e)), bx1 = MP_IMin(b.w, int32_t(float(b.cw) * (e + 1.0f)) + x0);
-    const int32_t by0 = MP_IMax(0, y0 - int32_t(e * float(b.ch))), by1 = MP_IMin(b.h, int32_t((e + 1.0f) * float(b.ch)) + y0);
+    const int32_t bx0 = MP_IMax(0, x0 - int32_t(float(b.cw) * e)),
+                  bx1 = MP_IMin(b.w, int32_t(float(b.cw) * (e + 1.0f)) + x0);
+    const int32_t by0 = MP_IMax(0, y0 - int32_t(e * float(b.ch))),
+                  by1 = MP_IMin(b.h, int32_t((e + 1.0f) * float(b.ch)) + y0);
     const float L2 = b.Lx * b.Lx + b.Ly * b.Ly + b.Lz * b.Lz;
     for (int32_t y = by0; y < by1; ++y) {
         const float dy = float(y - cy), r2 = rad * rad - dy * dy;
@@ -126,19 +128,23 @@ void DrawBubble(const SBubble& b, int32_t x0, int32_t y0)
                 }
             }
             pl = hgt;
-            const float nz = std::sqrt(hgt), nx = dx * (1.0f / float(b.cw)), ny = dy * (1.0f / float(b.ch));
-            float s = (nz * b.Lz + (nx * b.Lx + ny * b.Ly)) / (std::sqrt(nz * nz + nx * nx + ny * ny) * L2);
+            const float nz = std::sqrt(hgt), nx = dx * (1.0f / float(b.cw)),
+                        ny = dy * (1.0f / float(b.ch));
+            float s = (nz * b.Lz + (nx * b.Lx + ny * b.Ly)) /
+                      (std::sqrt(nz * nz + nx * nx + ny * ny) * L2);
             s *= s;
             s *= s;
             s *= s;
             s *= s;
             const float lit = s + nz;
-            const MP_RGB col = {(o.r * b.St + m[0] * (1.0f - b.St)) * lit, (o.g * b.St + m[1] * (1.0f - b.St)) * lit,
+            const MP_RGB col = {(o.r * b.St + m[0] * (1.0f - b.St)) * lit,
+                                (o.g * b.St + m[1] * (1.0f - b.St)) * lit,
                                 (o.b * b.St + m[2] * (1.0f - b.St)) * lit};
             if (b.blend)
                 MP_BlendStore(*b.blend, o, col, gm, b.work + i);
             else
-                MP_StoreRGB(b.work + i, {MP_FMin(col.r, 1.0f), MP_FMin(col.g, 1.0f), MP_FMin(col.b, 1.0f)});
+                MP_StoreRGB(b.work + i,
+                            {MP_FMin(col.r, 1.0f), MP_FMin(col.g, 1.0f), MP_FMin(col.b, 1.0f)});
         }
     }
 }
@@ -185,14 +191,16 @@ void DrawDot(const SHalftone& d, int32_t xc, int32_t yc)
 
 }  // namespace
 
-int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                        int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, 2, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 1, w, h);
-    const int32_t d = MP_ClampI(int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 9.0f + 1.0f + 0.05f), 1, 10);
+    const int32_t d =
+        MP_ClampI(int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 9.0f + 1.0f + 0.05f), 1, 10);
     const SProgress progress;
     for (int32_t y0 = 0; y0 < h; y0 += d) {
         const int32_t y1 = MP_IMin(y0 + d, h);
@@ -204,8 +212,10 @@ int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
                     for (int32_t c = 0; c < 3; ++c)
                         sum[c] += src[(size_t(y) * w + x) * 3 + c];
             const int64_t n = int64_t(x1 - x0) * (y1 - y0);
-            const uint8_t* p = kC64[NearestC64(int32_t(sum[0] / n) >> 8, int32_t(sum[1] / n) >> 8, int32_t(sum[2] / n) >> 8)];
-            const MP_RGB e = {float(p[0]) * 256.0f * MP_INV65535, float(p[1]) * 256.0f * MP_INV65535,
+            const uint8_t* p = kC64[NearestC64(int32_t(sum[0] / n) >> 8, int32_t(sum[1] / n) >> 8,
+                                               int32_t(sum[2] / n) >> 8)];
+            const MP_RGB e = {float(p[0]) * 256.0f * MP_INV65535,
+                              float(p[1]) * 256.0f * MP_INV65535,
                               float(p[2]) * 256.0f * MP_INV65535};
             for (int32_t y = y0; y < y1; ++y)
                 for (int32_t x = x0; x < x1; ++x) {
@@ -228,8 +238,8 @@ int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                           MP_Params* params)
+int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                           int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -279,8 +289,8 @@ int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

@@ -12,15 +12,15 @@
 //
 // The fills use explicit stacks with the visiting order of the recursive
 // rule, so deep fills cannot overflow the thread's stack.
-#include "MP_Geometry.h"
 #include "MP_Frame.h"
+#include "MP_Geometry.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
+#include "effects/MP_EffectsFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Slots: table = region sums (3 floats per region), n-buffer counts in
 // `mask` (as int32), labels in `original` (as int32).
@@ -37,13 +36,16 @@ SColourJobContext g_job;
 
 struct SRegions {
     int32_t width = 0, height = 0;
-    int32_t* label = nullptr;   // -1: not yet painted
-    bool wrap = false;          // panorama: columns wrap
-    int32_t region = 0;         // the region being filled
+    int32_t* label = nullptr;  // -1: not yet painted
+    bool wrap = false;         // panorama: columns wrap
+    int32_t region = 0;        // the region being filled
     int32_t depthLimit = 1;
 };
 
-inline bool Painted(const SRegions& r, int32_t x, int32_t y) { return r.label[size_t(y) * r.width + x] >= 0; }
+inline bool Painted(const SRegions& r, int32_t x, int32_t y)
+{
+    return r.label[size_t(y) * r.width + x] >= 0;
+}
 
 // Column x wrapped once into the image (panorama) or -1 when outside.
 inline int32_t Column(const SRegions& r, int32_t x)
@@ -63,8 +65,8 @@ struct SPaintFrame {
     int32_t stage;  // next neighbour: 0 up, 1 left, 2 right, 3 down
 };
 
-bool PaintAccepts(const SRegions& r, const uint16_t* src, const uint16_t* seed, int32_t x, int32_t y,
-                  int32_t d, float t)
+bool PaintAccepts(const SRegions& r, const uint16_t* src, const uint16_t* seed, int32_t x,
+                  int32_t y, int32_t d, float t)
 {
     if (y < 0 || y >= r.height || (x = Column(r, x)) < 0 || d >= r.depthLimit || Painted(r, x, y))
         return false;
@@ -120,7 +122,8 @@ struct SOilFrame {
 constexpr int8_t kDX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int8_t kDY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
-void OilEnter(SRegions& r, const uint16_t* plane, int32_t x, int32_t y, int32_t d, std::vector<SOilFrame>& stack)
+void OilEnter(SRegions& r, const uint16_t* plane, int32_t x, int32_t y, int32_t d,
+              std::vector<SOilFrame>& stack)
 {
     const int32_t c = plane[size_t(y) * r.width + x];
     r.label[size_t(y) * r.width + x] = r.region;
@@ -150,7 +153,8 @@ void OelbildFill(SRegions& r, const uint16_t* plane, int32_t tolerance, int32_t 
 {
     stack.clear();
     auto accepts = [&](int32_t x, int32_t y, int32_t d, int32_t a) {
-        if (y < 0 || y >= r.height || (x = Column(r, x)) < 0 || d >= r.depthLimit || Painted(r, x, y))
+        if (y < 0 || y >= r.height || (x = Column(r, x)) < 0 || d >= r.depthLimit ||
+            Painted(r, x, y))
             return false;
         return std::abs(a - int32_t(plane[size_t(y) * r.width + x])) <= tolerance - d;
     };
@@ -316,8 +320,8 @@ void PaintRegions(SColourJobContext& c, const SRegions& r, SRegionBuffers& b, MP
 
 }  // namespace
 
-int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -373,13 +377,16 @@ int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     r.wrap = MP_GetPanoramaMode() != 0;
     r.depthLimit = DepthLimit(*params, params->p[1][0], n);
     const float tf = float(params->p[2][0] * 0.04f) * 3.0f * 65535.0f;
-    const int32_t tolerance = tf > 0.0f ? int32_t(tf < 1.0e9f ? tf : 1.0e9f) : 0;  // held to 0 and above
+    const int32_t tolerance =
+        tf > 0.0f ? int32_t(tf < 1.0e9f ? tf : 1.0e9f) : 0;  // held to 0 and above
     std::fill(b.label, b.label + n, -1);
     std::vector<SOilFrame> stack;
     stack.reserve(size_t(std::min(r.depthLimit, tolerance + 1)) + 1);
-    SeedRings(r, 0.5f, [&](int32_t x, int32_t y) { OelbildFill(r, b.plane, tolerance, x, y, stack); });
+    SeedRings(r, 0.5f,
+              [&](int32_t x, int32_t y) { OelbildFill(r, b.plane, tolerance, x, y, stack); });
     PaintRegions(c, r, b, MP_calcPixelOelbild_Rows2, MP_calcPixelOelbild_Rows1);
-    MP_ReportProgress(MP_GetProgressHandle(), MP_GetProgressSpan() * 0.75f + MP_GetProgressOffset());
+    MP_ReportProgress(MP_GetProgressHandle(),
+                      MP_GetProgressSpan() * 0.75f + MP_GetProgressOffset());
     const int32_t type = c.method;
     const float opacity = c.opacity;
     b.Free();

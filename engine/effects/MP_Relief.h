@@ -26,14 +26,14 @@ constexpr int32_t MP_RELIEF_MAX_RADIUS = 500;
 struct SReliefJobContext : SFloatPlaneJobContext {
     float light[3] = {0.0f, 0.0f, 0.1f};
     float lightLength = 0.1f;
-    float exponent = 1.0f;     // e of the power table
-    float slope = 1.0f;        // k
-    float normalZ = 1.0f;      // z of the surface normal
-    float tint = 0.0f;         // SoftRelief's tint amount
-    float colour[3] = {};      // tint or reflector colour
+    float exponent = 1.0f;          // e of the power table
+    float slope = 1.0f;             // k
+    float normalZ = 1.0f;           // z of the surface normal
+    float tint = 0.0f;              // SoftRelief's tint amount
+    float colour[3] = {};           // tint or reflector colour
     const int32_t* wrap = nullptr;  // panorama columns: wrap[x + kx + reach]
-    int32_t reach = 0;         // widest footprint column offset
-    MP_BlendSetup blend;       // layer method, opacity and geometry of the call
+    int32_t reach = 0;              // widest footprint column offset
+    MP_BlendSetup blend;            // layer method, opacity and geometry of the call
 };
 
 // Power table entries [begin, end) into the engine's power table:
@@ -80,7 +80,8 @@ inline float MP_ReliefLightValue(float K)
 
 // The light value of pixel (x, y) around centre luminance L0: slopes,
 // cosine, power table.
-inline float MP_ReliefLightAt(const SReliefJobContext& c, const MP_Params& p, int32_t x, int32_t y, float L0)
+inline float MP_ReliefLightAt(const SReliefJobContext& c, const MP_Params& p, int32_t x, int32_t y,
+                              float L0)
 {
     float gx, gy;
     MP_ReliefSlopes(c, p, x, y, L0, &gx, &gy);

@@ -6,8 +6,8 @@
 // times the slope. Both multiply every channel by the light value.
 #include "effects/MP_Relief.h"
 
-#include "MP_Geometry.h"
 #include "MP_Frame.h"
+#include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
@@ -16,8 +16,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 float g_signed[2 * MP_RELIEF_MAX_RADIUS + 1];
 float g_absolute[2 * MP_RELIEF_MAX_RADIUS + 1];
@@ -57,7 +56,9 @@ void MP_CalcLuminancePlaneFloat_Rows(TaskFuncParams t)
     const size_t n0 = size_t(t.begin) * c.width, n1 = size_t(t.end) * c.width;
     const uint16_t* s = c.source;
     for (size_t i = n0; i < n1; ++i)
-        c.plane[i] = float((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] + int64_t(wb) * s[3 * i + 2]) >> 14) *
+        c.plane[i] = float((int64_t(wr) * s[3 * i] + int64_t(wg) * s[3 * i + 1] +
+                            int64_t(wb) * s[3 * i + 2]) >>
+                           14) *
                      MP_INV65535;
 }
 
@@ -89,7 +90,8 @@ void MP_FillReliefWeights(int32_t r, EReliefWeights kind)
 
 int32_t MP_ReliefRadius(float u, const MP_Params& p)
 {
-    const double r = double(u) * 50.0 * double(p.previewscalingfactor) * double(p.unit_kernel_multiplier);
+    const double r =
+        double(u) * 50.0 * double(p.previewscalingfactor) * double(p.unit_kernel_multiplier);
     return r >= 1.0 ? (r < MP_RELIEF_MAX_RADIUS ? int32_t(r) : MP_RELIEF_MAX_RADIUS) : 1;
 }
 
@@ -101,7 +103,8 @@ void MP_SetReliefLight(SReliefJobContext& c, float x, float y, float z)
     c.lightLength = std::sqrt(x * x + y * y + z * z);
 }
 
-bool MP_PrepareReliefWrap(SReliefJobContext& c, const MP_Params& p, std::unique_ptr<int32_t[]>& wrap)
+bool MP_PrepareReliefWrap(SReliefJobContext& c, const MP_Params& p,
+                          std::unique_ptr<int32_t[]>& wrap)
 {
     c.reach = MP_FootprintReach(p, c.radius);
     c.wrap = nullptr;
@@ -155,7 +158,8 @@ void MP_ReliefSlopes(const SReliefJobContext& c, const MP_Params& p, int32_t x, 
 float MP_ReliefCosine(const SReliefJobContext& c, float gx, float gy)
 {
     const float n = std::sqrt(gx * gx + gy * gy + c.normalZ * c.normalZ);
-    const float K = (c.light[0] * gx + c.light[1] * gy + c.light[2] * c.normalZ) / (n * c.lightLength);
+    const float K =
+        (c.light[0] * gx + c.light[1] * gy + c.light[2] * c.normalZ) / (n * c.lightLength);
     const float a = std::fabs(K);
     return a < 1.0f ? a : 1.0f;  // rounding may lift |K| a hair above 1
 }
@@ -194,8 +198,7 @@ void MP_RunReliefBands(SReliefJobContext& c, MP_TaskFunc plain, MP_TaskFunc blen
 // ---------------------------------------------------------------------------
 // LightTuner and WaxPaint
 // ---------------------------------------------------------------------------
-namespace
-{
+namespace {
 
 // Every channel times the light value. WaxBlendL0: the blended worker takes
 // its centre luminance from the pixel's own colour.
@@ -254,16 +257,16 @@ int32_t RunLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
     c.exponent = params->p[1][0] * 2.0f + 0.001f;
     MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = slope;
-    MP_SetReliefLight(c, (params->p[2][0] - 0.5f) * lightScale, (params->p[2][1] - 0.5f) * lightScale,
-                      0.1f);
+    MP_SetReliefLight(c, (params->p[2][0] - 0.5f) * lightScale,
+                      (params->p[2][1] - 0.5f) * lightScale, 0.1f);
     MP_RunReliefBands(c, plain, blend);
     return MP_SUCCESS;
 }
 
 }  // namespace
 
-int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -271,8 +274,8 @@ int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
                     MP_calcPixelLightTuner_Rows2, MP_calcPixelLightTuner_Rows1);
 }
 
-int32_t MP_calcPixelWaxPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelWaxPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

@@ -11,9 +11,9 @@
 // to each pixel's luminance.
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
-#include "effects/MP_EffectsFrame.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
+#include "effects/MP_EffectsFrame.h"
 #include "effects/MP_Relief.h"
 #include "image/MP_BoxBlur.h"
 
@@ -21,20 +21,25 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 SReliefJobContext g_job;
 
 // SoftRelief's 16-bit luminance plane, in the context's luminance slot.
-inline int16_t* Plane16(const SReliefJobContext& c) { return reinterpret_cast<int16_t*>(c.luminance); }
+inline int16_t* Plane16(const SReliefJobContext& c)
+{
+    return reinterpret_cast<int16_t*>(c.luminance);
+}
 
 inline const SReliefJobContext& Ctx(const TaskFuncParams& t)
 {
     return *static_cast<const SReliefJobContext*>(t.context);
 }
 
-inline float Lum(const MP_Params& p, MP_RGB q) { return p.lumr * q.r + p.lumg * q.g + p.lumb * q.b; }
+inline float Lum(const MP_Params& p, MP_RGB q)
+{
+    return p.lumr * q.r + p.lumg * q.g + p.lumb * q.b;
+}
 
 inline MP_RGB Clamp01(MP_RGB q) { return {MP_Clamp01(q.r), MP_Clamp01(q.g), MP_Clamp01(q.b)}; }
 
@@ -181,8 +186,8 @@ void SmoothPlane(int32_t w, int32_t h, int16_t* plane, float s)
 
 }  // namespace
 
-int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
@@ -217,8 +222,8 @@ int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;

@@ -6,15 +6,16 @@
 
 #include "geometry/MP_GeometryFrame.h"
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
 // Slots: f[0] k = 0.9995 / zf, f[1], f[2] centre in pixels.
 struct SAddFrameMap {
     float k, cx, cy;
-    SAddFrameMap(const SColourJobContext& c, const MP_Params&) : k(c.f[0]), cx(c.f[1]), cy(c.f[2]) {}
+    SAddFrameMap(const SColourJobContext& c, const MP_Params&) : k(c.f[0]), cx(c.f[1]), cy(c.f[2])
+    {
+    }
     void operator()(int32_t x, int32_t y, float* X, float* Y) const
     {
         *X = cx + (float(x) - cx) * k;

@@ -27,23 +27,25 @@
 #define MP_BOKEH_GEOMETRY_ROW 7
 #define MP_BOKEH_MAX_SHAPE_WIDTH 255
 
-namespace
-{
+namespace {
 
 struct SBokehJob : SColourJobContext {
-    const float* records = nullptr;   // Fw x Fh x (red, green, blue, glow weight)
-    const uint8_t* mask = nullptr;    // tw x th bytes, then first and last columns per row
+    const float* records = nullptr;  // Fw x Fh x (red, green, blue, glow weight)
+    const uint8_t* mask = nullptr;   // tw x th bytes, then first and last columns per row
     int32_t tw = 0, th = 0;
-    float o = 0.0f;                   // disc factor D x A
-    float t = 0.0f;                   // saturation
-    float lambda = 0.0f;              // light strength
+    float o = 0.0f;                     // disc factor D x A
+    float t = 0.0f;                     // saturation
+    float lambda = 0.0f;                // light strength
     const uint16_t* reduced = nullptr;  // the gathered reduced picture
     int32_t fw = 0, fh = 0;
 };
 
 SBokehJob g_job;
 
-inline const SBokehJob& Job(const TaskFuncParams& t) { return *static_cast<const SBokehJob*>(t.context); }
+inline const SBokehJob& Job(const TaskFuncParams& t)
+{
+    return *static_cast<const SBokehJob*>(t.context);
+}
 
 // The reduced picture's records: colour on the 0..65535 scale and the glow
 // weight at the pixel's 14-bit luminance.
@@ -133,7 +135,8 @@ void BokehGather_Rows(TaskFuncParams t)
             const float C = MP_BlendGeometry(bs, x, y);
             MP_RGB e = gather.Disc(c0, x, y, C);
             if (C < 1.0f)
-                e = {C * e.r + (1.0f - C) * c0.r, C * e.g + (1.0f - C) * c0.g, C * e.b + (1.0f - C) * c0.b};
+                e = {C * e.r + (1.0f - C) * c0.r, C * e.g + (1.0f - C) * c0.g,
+                     C * e.b + (1.0f - C) * c0.b};
             MP_StoreRGB01(c.destination + i, e);
         }
 }
@@ -158,8 +161,8 @@ struct SBokehFinal {
     {
         const float P = MP_BlendGeometry(bs, x, y);
         MP_RGB b;
-        MP_tex2D16intBilinear(float(x) * kx, float(y) * float(c.fh) / float(c.height), c.fw, c.fh, c.reduced,
-                              &b.r, &b.g, &b.b);
+        MP_tex2D16intBilinear(float(x) * kx, float(y) * float(c.fh) / float(c.height), c.fw, c.fh,
+                              c.reduced, &b.r, &b.g, &b.b);
         const float m = (b.r + b.g + b.b) * 0.3333f;
         const float c0[3] = {o.r, o.g, o.b}, bc[3] = {b.r, b.g, b.b};
         float out[3];
@@ -247,11 +250,16 @@ void MP_calcPixelBokehBlur_Lut(TaskFuncParams t) { BokehBlur_Lut(t); }
 void MP_calcPixelBokehLight_Lut(TaskFuncParams t) { BokehLight_Lut(t); }
 void MP_calcPixelBokehBlur_Rows2(TaskFuncParams t) { BokehRecords_Rows(t); }
 void MP_calcPixelBokehBlur_Rows1(TaskFuncParams t) { BokehGather_Rows(t); }
-void MP_calcPixelBokehBlur_Rows3(TaskFuncParams t) { MP_GeometryPixelRows<SBokehFinal<false>, true>(t); }
-void MP_calcPixelBokehLight_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SBokehFinal<true>, true>(t); }
-
-namespace
+void MP_calcPixelBokehBlur_Rows3(TaskFuncParams t)
 {
+    MP_GeometryPixelRows<SBokehFinal<false>, true>(t);
+}
+void MP_calcPixelBokehLight_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SBokehFinal<true>, true>(t);
+}
+
+namespace {
 
 TaskFuncParams Record(SBokehJob& c)
 {
@@ -267,7 +275,8 @@ const uint16_t* Shape(uint32_t slot, int32_t* tw, int32_t* th)
     *tw = MP_GetTextureWidth(slot);
     *th = MP_GetTextureHeight(slot);
     const uint8_t* data = MP_GetTextureData(slot);
-    if (!data || *tw < 1 || *th < 1 || *tw > MP_BOKEH_MAX_SHAPE_WIDTH || MP_GetTextureBytesPerPixel(slot) != 6)
+    if (!data || *tw < 1 || *th < 1 || *tw > MP_BOKEH_MAX_SHAPE_WIDTH ||
+        MP_GetTextureBytesPerPixel(slot) != 6)
         return nullptr;
     return reinterpret_cast<const uint16_t*>(data);
 }
@@ -286,12 +295,13 @@ int32_t RunBokeh(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     int32_t tw, th;
     const uint16_t* texture = Shape(slot, &tw, &th);
     const float A = std::clamp(0.2f * p.p[5][0] + 0.3f, 0.01f, 1.0f);
-    const int32_t fw = std::max(1, MP_FloatToInt(float(w) * A)), fh = std::max(1, MP_FloatToInt(float(h) * A));
+    const int32_t fw = std::max(1, MP_FloatToInt(float(w) * A)),
+                  fh = std::max(1, MP_FloatToInt(float(h) * A));
     SBokehBuffers buf;
     if (!texture || !buf.Take(tw, th, fw, fh))
         return MP_OUTOFMEMORY;
-    if (MP_PolarTransform(tw, th, texture, buf.rotated, (1.0f - p.p[2][0]) - 0.0166f, 0.0f, 0.0f, 0.5f, 0.5f,
-                          0) != MP_SUCCESS)
+    if (MP_PolarTransform(tw, th, texture, buf.rotated, (1.0f - p.p[2][0]) - 0.0166f, 0.0f, 0.0f,
+                          0.5f, 0.5f, 0) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_CalcBokehShapeExtents(buf.rotated, buf.mask, tw, th);
     float saved[MP_MAX_PARAMETERSETS];
@@ -299,8 +309,8 @@ int32_t RunBokeh(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     SBokehJob& c = g_job;
     if (!MP_GeometryBeginJob(c, fw, fh, buf.reduced, buf.result, params, MP_BOKEH_GEOMETRY_ROW, 6))
         return MP_OUTOFMEMORY;
-    MP_UI_zoomPreviewPictureMT(float(fw), float(fh), float(fw), float(w), float(h), 0.0f, 0.0f, float(w),
-                               float(h), src, buf.reduced);
+    MP_UI_zoomPreviewPictureMT(float(fw), float(fh), float(fw), float(w), float(h), 0.0f, 0.0f,
+                               float(w), float(h), src, buf.reduced);
     c.records = buf.records;
     c.mask = buf.mask;
     c.tw = tw;

@@ -14,8 +14,7 @@
 #include <cfloat>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -101,8 +100,8 @@ struct SVignette {
     bool tinted;
 
     SVignette(const SColourJobContext& c, const MP_Params& p)
-        : dist(c, c.f[3], c.f[4], c.f[2]), O(c.f[0]), lr(p.lumr), lg(p.lumg), lb(p.lumb),
-          tint{c.f[5], c.f[6], c.f[7]}
+        : dist(c, c.f[3], c.f[4], c.f[2]), O(c.f[0]), lr(p.lumr), lg(p.lumg),
+          lb(p.lumb), tint{c.f[5], c.f[6], c.f[7]}
     {
         f = 2.0f - std::fabs(O);
         s = std::sqrt(std::fabs(2.0f * O));
@@ -200,8 +199,14 @@ void MP_calcPixelBorder_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SBorder, 
 void MP_calcPixelBorder_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SBorder, false>(t); }
 void MP_calcPixelVignette_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SVignette, true>(t); }
 void MP_calcPixelVignette_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SVignette, false>(t); }
-void MP_calcPixelCenterLight_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SCenterLight, true>(t); }
-void MP_calcPixelCenterLight_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SCenterLight, false>(t); }
+void MP_calcPixelCenterLight_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SCenterLight, true>(t);
+}
+void MP_calcPixelCenterLight_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SCenterLight, false>(t);
+}
 
 int32_t MP_calcPixelBorder(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)

@@ -17,8 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -39,8 +38,8 @@ struct SDirectional {
 
     SDirectional(const SColourJobContext& c, const MP_Params& p)
         : src(c.source), w(c.width), h(c.height), len(c.n[0]), stride(c.n[1]), pano(c.n[2] != 0),
-          k(c.f[0]), sx(c.f[1]), sy(c.f[2]), add(c.f[3]), hx(c.f[4]), hy(c.f[5]), lr(p.lumr), lg(p.lumg),
-          lb(p.lumb), curve(MP_GetGradationTable()), power(MP_GetColourPowerTable())
+          k(c.f[0]), sx(c.f[1]), sy(c.f[2]), add(c.f[3]), hx(c.f[4]), hy(c.f[5]), lr(p.lumr),
+          lg(p.lumg), lb(p.lumb), curve(MP_GetGradationTable()), power(MP_GetColourPowerTable())
     {
     }
 
@@ -101,7 +100,8 @@ void DirectionalSetUp(SColourJobContext& c, const MP_Params& p)
     const float Dy = (MP_Clamp01(p.p[1][3]) - MP_Clamp01(p.p[1][1])) * H;
     const float qx = Dx / 4.0f, qy = Dy / 4.0f;
     const int32_t L = int32_t(std::sqrt(qx * qx + qy * qy));
-    const int32_t stride = std::max(1, int32_t(std::pow(MP_FMax(float(L) - 1000.0f, 0.0f), 0.125f)));
+    const int32_t stride =
+        std::max(1, int32_t(std::pow(MP_FMax(float(L) - 1000.0f, 0.0f), 0.125f)));
     const int32_t maxlen = int32_t(500.0f * MP_PreviewScale(&p));
     const int32_t len = std::max(1, std::min(L, maxlen));
     const float add = float(stride) / float(len);
@@ -171,15 +171,20 @@ struct SRadialBlur {
 }  // namespace
 
 void MP_calcPixelDirSharpen_Lut(TaskFuncParams t) { DirSharpen_Lut(t); }
-void MP_calcPixelDirBlur_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SDirectional<false>, true>(t); }
-void MP_calcPixelDirSharpen_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SDirectional<true>, true>(t); }
+void MP_calcPixelDirBlur_Rows(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SDirectional<false>, true>(t);
+}
+void MP_calcPixelDirSharpen_Rows(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SDirectional<true>, true>(t);
+}
 void MP_calcPixelRadialBlur_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SRadialBlur, true>(t); }
 
-namespace
-{
+namespace {
 
-int32_t RunDirectional(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                       MP_Params* params, bool sharpen)
+int32_t RunDirectional(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                       int32_t dbpp, MP_Params* params, bool sharpen)
 {
     int32_t result;
     SColourJobContext* c =
@@ -224,5 +229,6 @@ int32_t MP_calcPixelRadialBlur(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c->n[1] = std::isfinite(dk) ? int32_t(std::clamp(dk, -1.0e9f, 1.0e9f)) : 0;
     c->f[0] = 0.5f * float(MP_IMin(w - 10, h - 10));
     MP_ColourRunTable(MP_FillSineTable_Lut, *c);
-    return MP_GeometryRunRemap(MP_calcPixelRadialBlur_Rows, MP_calcPixelRadialBlur_Rows, *c, dst, 1);
+    return MP_GeometryRunRemap(MP_calcPixelRadialBlur_Rows, MP_calcPixelRadialBlur_Rows, *c, dst,
+                               1);
 }

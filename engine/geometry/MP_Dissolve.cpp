@@ -20,8 +20,7 @@
 
 #define MP_DISSOLVE_TASKS 16
 
-namespace
-{
+namespace {
 
 // The iteration's source and destination are `source` and `destination`;
 // the kernel's own ones are kept in `original` and `kernelOut`.
@@ -51,7 +50,8 @@ void Dissolve_Rows(TaskFuncParams t)
             const int32_t Y = std::clamp(y + kOffsets[(s >> 16) & 7], 0, h - 1);
             const uint16_t* q = c.source + (size_t(Y) * size_t(w) + size_t(X)) * 3;
             for (int32_t ch = 0; ch < 3; ++ch)
-                d[ch] = a == 0 ? q[ch] : uint16_t((int32_t(q[ch]) * (256 - a) + int32_t(own[ch]) * a) >> 8);
+                d[ch] = a == 0 ? q[ch]
+                               : uint16_t((int32_t(q[ch]) * (256 - a) + int32_t(own[ch]) * a) >> 8);
         }
     }
 }
@@ -97,8 +97,10 @@ void Pointilize_Rows(TaskFuncParams t)
                 }
             }
             for (int32_t ch = 0; ch < 3; ++ch)
-                c.destination[i * 3 + ch] = uint16_t(
-                    (int32_t(c.source[i * 3 + ch]) * a + int32_t(c.source[best * 3 + ch]) * (256 - a)) >> 8);
+                c.destination[i * 3 + ch] =
+                    uint16_t((int32_t(c.source[i * 3 + ch]) * a +
+                              int32_t(c.source[best * 3 + ch]) * (256 - a)) >>
+                             8);
         }
     }
 }
@@ -181,7 +183,10 @@ void Finish(SIterJob& c, int32_t n, uint16_t* A, uint16_t* B)
 }
 
 // Iterations held to 1..50.
-int32_t Iterations(float v) { return std::clamp(int32_t(std::fmin(std::fmax(v, 1.0f), 50.0f)), 1, 50); }
+int32_t Iterations(float v)
+{
+    return std::clamp(int32_t(std::fmin(std::fmax(v, 1.0f), 50.0f)), 1, 50);
+}
 
 // The job head; the geometry is prepared before the first iteration, so a
 // failure leaves the destination untouched.

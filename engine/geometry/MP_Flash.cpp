@@ -27,8 +27,7 @@
 #define MP_FLASH_GEOMETRY_ROW 9
 #define MP_FLASH_MAX_DEPTH 300
 
-namespace
-{
+namespace {
 
 struct SFlashJob : SColourJobContext {
     float* light = nullptr;  // three floats per pixel
@@ -54,10 +53,7 @@ struct SStreakTarget {
 
 // A path coordinate as a pixel index (truncated); positions far from every
 // image (or NaN) give a column no disc reaches.
-inline int32_t PixelOf(float v)
-{
-    return v > -1.0e9f && v < 1.0e9f ? int32_t(v) : -2000000000;
-}
+inline int32_t PixelOf(float v) { return v > -1.0e9f && v < 1.0e9f ? int32_t(v) : -2000000000; }
 
 // A disc of radius V at (col, row) with brightness W: light += W (1 - q)^4
 // x colour where q = r^2 / V^2 < 1.
@@ -99,9 +95,10 @@ void CalcStreak(const SStreakTarget& t, SStreak s)
     do {
         const int32_t col = PixelOf(s.hx * L), row = PixelOf(s.hy * L);
         const bool inside = col >= 0 && col < t.w && row >= 0 && row < t.h;
-        const float U = geometry && inside
-                            ? MP_calcGeometryMethodOpacity(col, row, t.w, t.h, MP_FLASH_GEOMETRY_ROW, t.params)
-                            : 1.0f;
+        const float U =
+            geometry && inside
+                ? MP_calcGeometryMethodOpacity(col, row, t.w, t.h, MP_FLASH_GEOMETRY_ROW, t.params)
+                : 1.0f;
         float W = s.d;
         if (s.trunk && s.d > 0.95f * d0)
             W = (d0 - s.d) * s.d / (0.05f * d0);
@@ -113,10 +110,11 @@ void CalcStreak(const SStreakTarget& t, SStreak s)
         s.my = 0.875f * (s.my + Jitter() * 0.5f * a * s.b * sigma) + 0.125f * o0;
         s.d -= s.e;
         s.f += s.G;
-        if (g_forkDepth < MP_FLASH_MAX_DEPTH && (MP_Random() & 0x7FFF) < int32_t(std::fmin(s.f, 2.0f) * 32767.0f)) {
+        if (g_forkDepth < MP_FLASH_MAX_DEPTH &&
+            (MP_Random() & 0x7FFF) < int32_t(std::fmin(s.f, 2.0f) * 32767.0f)) {
             const float k = float(MP_Random() & 0x7FFF) / 32767.0f * 0.25f + 0.5f;
-            CalcStreak(t, {false, s.b, s.c * k, s.d * k, 0.001f, f0, s.G, s.hx, s.hy, (s.mx + m0) * 0.5f,
-                           (s.my + o0) * 0.5f});
+            CalcStreak(t, {false, s.b, s.c * k, s.d * k, 0.001f, f0, s.G, s.hx, s.hy,
+                           (s.mx + m0) * 0.5f, (s.my + o0) * 0.5f});
         }
     } while (s.d >= 0.001f);
     --g_forkDepth;
@@ -132,7 +130,8 @@ void FlashAdd_Rows(TaskFuncParams t)
         const float* l = c.light + size_t(y) * stride;
         uint16_t* d = c.destination + size_t(y) * stride;
         for (size_t i = 0; i < stride; ++i)
-            d[i] = MP_StoreSampleUnclamped(MP_Clamp01(float(s[i]) * (1.0f / 65535.0f) + c.weight * l[i]));
+            d[i] = MP_StoreSampleUnclamped(
+                MP_Clamp01(float(s[i]) * (1.0f / 65535.0f) + c.weight * l[i]));
     }
 }
 
@@ -146,7 +145,8 @@ void FlashBlend_Rows(TaskFuncParams t)
         const uint16_t* e = c.third + size_t(y) * stride;
         uint16_t* d = c.destination + size_t(y) * stride;
         for (int32_t x = 0; x < c.width; ++x, s += 3, e += 3, d += 3)
-            MP_StoreRGB01(d, MP_calcLayerMethodOpacity(MP_LoadRGB(s), MP_LoadRGB(e), c.method, c.opacity));
+            MP_StoreRGB01(
+                d, MP_calcLayerMethodOpacity(MP_LoadRGB(s), MP_LoadRGB(e), c.method, c.opacity));
     }
 }
 
@@ -173,7 +173,8 @@ SStreak Trunk(const MP_Params& p, int32_t w, int32_t h)
     const auto stretch = [](float v) { return 1.04f * MP_Clamp01(v) - 0.02f; };
     const float x1 = stretch(p.p[6][0]), y1 = stretch(p.p[6][1]);
     const float x2 = stretch(p.p[6][2]), y2 = stretch(p.p[6][3]);
-    const float dx = (sigma * x2 - sigma * x1) * float(w), dy = (sigma * y2 - sigma * y1) * float(h);
+    const float dx = (sigma * x2 - sigma * x1) * float(w),
+                dy = (sigma * y2 - sigma * y1) * float(h);
     const float len = float(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
     const float k = (sigma * (1.0f / std::sqrt(2.0f))) / len;
     SStreak t;

@@ -20,8 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -80,7 +79,8 @@ struct SFocus {
         sum[0] = sum[1] = sum[2] = 0.0f;
         float total = 0.0f;
         ForFootprint(c, x, y, [&](int32_t dx, int32_t dy, size_t i) {
-            const float w = gauss[dy * MP_GAUSS_TABLE_STRIDE + dx] * diff[int32_t(lum[i / 3]) - centre];
+            const float w =
+                gauss[dy * MP_GAUSS_TABLE_STRIDE + dx] * diff[int32_t(lum[i / 3]) - centre];
             sum[0] += w * float(c.source[i]);
             sum[1] += w * float(c.source[i + 1]);
             sum[2] += w * float(c.source[i + 2]);
@@ -154,7 +154,8 @@ struct STiltShift {
                 sum[2] += float(c.source[i + 2]);
                 ++n;
             });
-            const float mean[3] = {sum[0] * (1.0f / 65535.0f) / float(n), sum[1] * (1.0f / 65535.0f) / float(n),
+            const float mean[3] = {sum[0] * (1.0f / 65535.0f) / float(n),
+                                   sum[1] * (1.0f / 65535.0f) / float(n),
                                    sum[2] * (1.0f / 65535.0f) / float(n)};
             float* ch[3] = {&col.r, &col.g, &col.b};
             for (int32_t step = 0; step < 3; ++step)
@@ -184,7 +185,8 @@ void TiltShift_Lut(TaskFuncParams t)
 // least 1; r lowered to a multiple of m, at least 1.
 void Footprint(SColourJobContext& c, const MP_Params& p)
 {
-    const float rf = p.p[0][0] * float(MP_MAX_BL_KERNELSIZE) * p.previewscalingfactor * p.unit_kernel_multiplier;
+    const float rf =
+        p.p[0][0] * float(MP_MAX_BL_KERNELSIZE) * p.previewscalingfactor * p.unit_kernel_multiplier;
     int32_t r = rf > 0.0f ? int32_t(std::fmin(rf, float(MP_MAX_KERNEL_HEIGHT))) : 0;
     const int32_t m = std::max(1, MP_calcLoopstep(p.loopstep, r, p.cpu_loopstep_mulitplier));
     r = std::max(1, r - r % m);
@@ -218,7 +220,8 @@ int32_t MP_calcPixelFocus(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
         return result;
     auto* plane = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * sizeof(uint16_t)));
     SColourJobContext* c =
-        plane ? MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result) : nullptr;
+        plane ? MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result)
+              : nullptr;
     if (!c) {
         std::free(plane);
         return MP_OUTOFMEMORY;
@@ -256,5 +259,6 @@ int32_t MP_calcPixelTiltShift(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         c->f[8 + k] = p.p[3][k];
     MP_ColourRunTable(MP_CalcLogPowerTable_Lut, *c);
     MP_ColourRunTable(MP_calcPixelTiltShift_Lut, *c);
-    return MP_GeometryRunRemap(MP_calcPixelTiltShift_Rows2, MP_calcPixelTiltShift_Rows1, *c, dst, 1);
+    return MP_GeometryRunRemap(MP_calcPixelTiltShift_Rows2, MP_calcPixelTiltShift_Rows1, *c, dst,
+                               1);
 }

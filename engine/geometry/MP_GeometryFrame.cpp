@@ -58,8 +58,9 @@ SColourJobContext* MP_GeometryEnter(SColourJobContext& c, int32_t w, int32_t h, 
 {
     if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, result))
         return nullptr;
-    SColourJobContext* job = remap ? MP_GeometryBeginRemap(c, w, h, src, params, geometryRow, layerRow)
-                                   : MP_GeometryBeginJob(c, w, h, src, dst, params, geometryRow, layerRow);
+    SColourJobContext* job =
+        remap ? MP_GeometryBeginRemap(c, w, h, src, params, geometryRow, layerRow)
+              : MP_GeometryBeginJob(c, w, h, src, dst, params, geometryRow, layerRow);
     if (!job)
         *result = MP_OUTOFMEMORY;
     return job;

@@ -162,8 +162,8 @@ void MP_GeometryPixelRows(TaskFuncParams t)
         const uint16_t* s = c.source + size_t(y) * stride;
         uint16_t* d = c.destination + size_t(y) * stride;
         if constexpr (Blend) {
-            MP_BlendRow<EMPOutside::RoundTrip>(bs, y, 0, c.width, s, d,
-                                               [&](int32_t x, MP_RGB o) { return effect(o, x, y); });
+            MP_BlendRow<EMPOutside::RoundTrip>(
+                bs, y, 0, c.width, s, d, [&](int32_t x, MP_RGB o) { return effect(o, x, y); });
             continue;
         }
         for (int32_t x = 0; x < c.width; ++x, s += 3, d += 3) {

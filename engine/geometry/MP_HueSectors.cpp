@@ -12,8 +12,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 6;
 constexpr int32_t kGeometryRow = 7;
@@ -185,21 +184,32 @@ void MP_calcPixelHueShift_Lut(TaskFuncParams t)
     }
 }
 
-void MP_calcPixelHueShift_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SHueShift<false>, true>(t); }
-void MP_calcPixelHueShift_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SHueShift<true>, false>(t); }
-void MP_calcPixelHueExpose_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SHueExpose<false>, true>(t); }
-void MP_calcPixelHueExpose_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SHueExpose<true>, false>(t); }
-
-namespace
+void MP_calcPixelHueShift_Rows1(TaskFuncParams t)
 {
+    MP_GeometryPixelRows<SHueShift<false>, true>(t);
+}
+void MP_calcPixelHueShift_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SHueShift<true>, false>(t);
+}
+void MP_calcPixelHueExpose_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SHueExpose<false>, true>(t);
+}
+void MP_calcPixelHueExpose_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SHueExpose<true>, false>(t);
+}
+
+namespace {
 
 // Entry of both kernels: sector value k = scale x p + offset.
 int32_t RunHueKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                      MP_Params* params, bool shift)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow, kLayerRow, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow,
+                                            kLayerRow, false, &result);
     if (!c)
         return result;
     for (int32_t k = 0; k < 6; ++k)

@@ -13,8 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -107,8 +106,14 @@ struct SChromaticMove {
 
 void MP_calcPixelLensCorrection_Rows1(TaskFuncParams t) { MP_RemapRows<SLensMap, true>(t); }
 void MP_calcPixelLensCorrection_Rows2(TaskFuncParams t) { MP_RemapRows<SLensMap, false>(t); }
-void MP_calcPixelChromaticMove_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SChromaticMove, true>(t); }
-void MP_calcPixelChromaticMove_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SChromaticMove, false>(t); }
+void MP_calcPixelChromaticMove_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SChromaticMove, true>(t);
+}
+void MP_calcPixelChromaticMove_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SChromaticMove, false>(t);
+}
 
 int32_t MP_calcPixelLensCorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
@@ -124,8 +129,8 @@ int32_t MP_calcPixelLensCorrection(int32_t w, int32_t h, uint16_t* src, uint16_t
     c->f[1] = s;
     c->f[2] = params->p[1][0];
     c->f[3] = params->p[1][1];
-    return MP_GeometryRunRemap(MP_calcPixelLensCorrection_Rows2, MP_calcPixelLensCorrection_Rows1, *c,
-                               dst);
+    return MP_GeometryRunRemap(MP_calcPixelLensCorrection_Rows2, MP_calcPixelLensCorrection_Rows1,
+                               *c, dst);
 }
 
 int32_t MP_calcPixelChromaticMove(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

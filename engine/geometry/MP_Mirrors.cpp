@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -63,9 +62,18 @@ int32_t RunMirror(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sb
 
 }  // namespace
 
-void MP_calcPixelHorMirror_BlendRows(TaskFuncParams t) { MP_GeometryPixelRows<SMirror<false>, true>(t); }
-void MP_calcPixelHorMirror_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SMirror<false>, false>(t); }
-void MP_calcPixelVerMirror_BlendRows(TaskFuncParams t) { MP_GeometryPixelRows<SMirror<true>, true>(t); }
+void MP_calcPixelHorMirror_BlendRows(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SMirror<false>, true>(t);
+}
+void MP_calcPixelHorMirror_Rows(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SMirror<false>, false>(t);
+}
+void MP_calcPixelVerMirror_BlendRows(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SMirror<true>, true>(t);
+}
 void MP_calcPixelVerMirror_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SMirror<true>, false>(t); }
 
 int32_t MP_calcPixelHorMirror(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

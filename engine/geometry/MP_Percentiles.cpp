@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 uint64_t g_histogram[MP_LUT_SIZE];
@@ -129,17 +128,29 @@ void Bleach_Lut(TaskFuncParams t)
     for (int32_t i = b; i < e; ++i)
         gain[i] = gain[i] / (i == 0 ? 1.0f / 65535.0f : float(i) / 65535.0f);
     const float* m = t.params->p[2];
-    MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3],
-                     m[5], m[7], m[9], m[11]);
+    MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1],
+                     m[3], m[5], m[7], m[9], m[11]);
 }
 
 }  // namespace
 
-void MP_calcPixelpercentbwpoint_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SPercentiles, true>(t); }
-void MP_calcPixelpercentbwpoint_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SPercentiles, false>(t); }
+void MP_calcPixelpercentbwpoint_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SPercentiles, true>(t);
+}
+void MP_calcPixelpercentbwpoint_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SPercentiles, false>(t);
+}
 void MP_calcPixelBleachBypass_Lut(TaskFuncParams t) { Bleach_Lut(t); }
-void MP_calcPixelBleachBypass_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SBleach<false>, true>(t); }
-void MP_calcPixelBleachBypass_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SBleach<true>, false>(t); }
+void MP_calcPixelBleachBypass_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SBleach<false>, true>(t);
+}
+void MP_calcPixelBleachBypass_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SBleach<true>, false>(t);
+}
 
 int32_t MP_calcPixelpercentbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
@@ -160,8 +171,9 @@ int32_t MP_calcPixelpercentbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t
     TaskFuncParams t;
     t.params = params;
     t.context = c;
-    MP_RunRowPass(MP_ColourBlends(*c) ? MP_calcPixelpercentbwpoint_Rows1 : MP_calcPixelpercentbwpoint_Rows2,
-                  t, w, h);
+    MP_RunRowPass(
+        MP_ColourBlends(*c) ? MP_calcPixelpercentbwpoint_Rows1 : MP_calcPixelpercentbwpoint_Rows2,
+        t, w, h);
     return MP_SUCCESS;
 }
 

@@ -14,8 +14,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SKaleidoskopJobContext g_rotate;
 SColourJobContext g_job;
@@ -67,8 +66,14 @@ struct SChromaticZoom {
 
 void MP_calcPixelRotate_Rows1(TaskFuncParams t) { MP_RemapRows<SRotateMap, true>(t); }
 void MP_calcPixelRotate_Rows2(TaskFuncParams t) { MP_RemapRows<SRotateMap, false>(t); }
-void MP_calcPixelChromaticZoom_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SChromaticZoom, true>(t); }
-void MP_calcPixelChromaticZoom_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SChromaticZoom, false>(t); }
+void MP_calcPixelChromaticZoom_Rows1(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SChromaticZoom, true>(t);
+}
+void MP_calcPixelChromaticZoom_Rows2(TaskFuncParams t)
+{
+    MP_GeometryPixelRows<SChromaticZoom, false>(t);
+}
 
 int32_t MP_calcPixelRotate(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)

@@ -16,8 +16,7 @@
 
 #define MP_FOG_FIRST_SLOT 520
 
-namespace
-{
+namespace {
 
 struct SFogJob : SColourJobContext {
     const uint8_t* texture = nullptr;
@@ -34,19 +33,21 @@ struct SFog {
     MP_RGB colour;
 
     SFog(const SColourJobContext& j, const MP_Params& p)
-        : c(static_cast<const SFogJob&>(j)), line(j.width, j.height, j.f[8], j.f[9], j.f[10], j.f[11]),
-          W(j.f[0]), Dn(j.f[1]), S(j.f[2]), lr(p.lumr), lg(p.lumg), lb(p.lumb),
-          fx((1.0f / float(j.width)) * float(c.tw)), fy((1.0f / float(j.height)) * float(c.th)),
-          colour{j.f[3], j.f[4], j.f[5]}
+        : c(static_cast<const SFogJob&>(j)),
+          line(j.width, j.height, j.f[8], j.f[9], j.f[10], j.f[11]), W(j.f[0]), Dn(j.f[1]),
+          S(j.f[2]), lr(p.lumr), lg(p.lumg), lb(p.lumb), fx((1.0f / float(j.width)) * float(c.tw)),
+          fy((1.0f / float(j.height)) * float(c.th)), colour{j.f[3], j.f[4], j.f[5]}
     {
     }
 
     // The fog share of pixel (x, y) over the source samples s.
     float Share(const uint16_t* s, int32_t x, int32_t y) const
     {
-        const float T = MP_tex2D8BilinearSeemlessG(float(x) * fx, float(y) * fy, c.tw, c.th, c.texture);
+        const float T =
+            MP_tex2D8BilinearSeemlessG(float(x) * fx, float(y) * fy, c.tw, c.th, c.texture);
         const float g = std::fmin(2.0f * line.At(x, y) * W, 1.0f);
-        const float Y = (lr * float(s[0]) + lg * float(s[1]) + lb * float(s[2])) * (1.0f / 65535.0f);
+        const float Y =
+            (lr * float(s[0]) + lg * float(s[1]) + lb * float(s[2])) * (1.0f / 65535.0f);
         return T * (1.0f - g * g) * Dn * (1.0f - Y * S);
     }
 

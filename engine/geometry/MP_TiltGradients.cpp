@@ -12,8 +12,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -35,8 +34,8 @@ struct STiltColor {
     float width, I, lr, lg, lb;
     MP_RGB tint;
     STiltColor(const SColourJobContext& c, const MP_Params& p)
-        : line(LineOf(c)), width(c.f[0]), I(c.f[1]), lr(p.lumr), lg(p.lumg), lb(p.lumb),
-          tint{c.f[2], c.f[3], c.f[4]}
+        : line(LineOf(c)), width(c.f[0]), I(c.f[1]), lr(p.lumr), lg(p.lumg),
+          lb(p.lumb), tint{c.f[2], c.f[3], c.f[4]}
     {
     }
 

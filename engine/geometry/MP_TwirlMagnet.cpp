@@ -12,8 +12,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 

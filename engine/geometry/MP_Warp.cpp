@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -47,7 +46,8 @@ struct SWarp {
         float px = float(x), py = float(y);
         int64_t sum[3] = {0, 0, 0};
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t sx = std::clamp(int32_t(px), 0, w - 1), sy = std::clamp(int32_t(py), 0, h - 1);
+            const int32_t sx = std::clamp(int32_t(px), 0, w - 1),
+                          sy = std::clamp(int32_t(py), 0, h - 1);
             const uint16_t* s = src + (size_t(sy) * size_t(w) + size_t(sx)) * 3;
             sum[0] += s[0];
             sum[1] += s[1];
@@ -73,8 +73,8 @@ struct SWarp {
 void MP_calcPixelWarp_Lut(TaskFuncParams t)
 {
     const float* m = t.params->p[3];
-    MP_FillSplineLut(std::max(0, t.begin), std::min(MP_LUT_SIZE, t.end), MP_GetGradationTable(), m[0], m[2],
-                     m[4], m[6], m[8], m[10], m[1], m[3], m[5], m[7], m[9], m[11]);
+    MP_FillSplineLut(std::max(0, t.begin), std::min(MP_LUT_SIZE, t.end), MP_GetGradationTable(),
+                     m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5], m[7], m[9], m[11]);
 }
 
 void MP_calcPixelWarp_BlendRows(TaskFuncParams t) { MP_GeometryPixelRows<SWarp, true>(t); }

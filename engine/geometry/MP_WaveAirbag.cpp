@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 SColourJobContext g_job;
 
@@ -37,8 +36,8 @@ struct SWave {
     SWave(const SColourJobContext& c, const MP_Params& p)
         : fX(c.f[0]), fY(c.f[1]), AX(c.f[2]), AY(c.f[3]), zi(c.f[4]), a(c.f[5]), W(float(c.width)),
           H(float(c.height)), lr(p.lumr), lg(p.lumg), lb(p.lumb), curve(MP_GetColourCurveTable()),
-          sine(MP_GetColourPowerTable()), cosine(MP_GetColourBlueTable()), src(c.source), w(c.width),
-          h(c.height)
+          sine(MP_GetColourPowerTable()), cosine(MP_GetColourBlueTable()), src(c.source),
+          w(c.width), h(c.height)
     {
     }
     float Sin(float t) const { return sine[MP_LowBits16(t * kPhaseToIndex)]; }
@@ -66,7 +65,8 @@ struct SWave {
         k = k * k;
         const float highlight = 0.5f * (k * k) + 0.001f;
         const float gain = 1.0f + curve[MP_ColourIndex(L)] * highlight;
-        return {std::fmin(1.0f, c.r * gain), std::fmin(1.0f, c.g * gain), std::fmin(1.0f, c.b * gain)};
+        return {std::fmin(1.0f, c.r * gain), std::fmin(1.0f, c.g * gain),
+                std::fmin(1.0f, c.b * gain)};
     }
 };
 
@@ -74,8 +74,8 @@ void Wave_Lut(TaskFuncParams t)
 {
     const int32_t b = std::max(0, t.begin), e = std::min(MP_LUT_SIZE, t.end);
     const float* m = t.params->p[5];
-    MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3],
-                     m[5], m[7], m[9], m[11]);
+    MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1],
+                     m[3], m[5], m[7], m[9], m[11]);
     float* sine = MP_GetColourPowerTable();
     float* cosine = MP_GetColourBlueTable();
     for (int32_t i = b; i < e; ++i) {
@@ -140,7 +140,8 @@ int32_t MP_calcPixelWaveDistort(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     c->f[4] = 1.0f / (1.0f + p.p[4][0]);
     c->f[5] = p.anim_count;
     MP_ColourRunTable(MP_calcPixelWaveDistort_Lut, *c);
-    return MP_GeometryRunRemap(MP_calcPixelWaveDistort_Rows2, MP_calcPixelWaveDistort_Rows1, *c, dst);
+    return MP_GeometryRunRemap(MP_calcPixelWaveDistort_Rows2, MP_calcPixelWaveDistort_Rows1, *c,
+                               dst);
 }
 
 int32_t MP_calcPixelAirbag(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

@@ -7,8 +7,7 @@
 
 #include "geometry/MP_GeometryFrame.h"
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 1;
 constexpr int32_t kGeometryRow = 2;
@@ -46,8 +45,8 @@ int32_t MP_calcPixelWhitebalance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                  int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow, kLayerRow, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, kGeometryRow,
+                                            kLayerRow, false, &result);
     if (!c)
         return result;
     for (int32_t k = 0; k < 3; ++k)

@@ -14,8 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 enum EFocusMeasure { FS_LIN, FS_LUM, FS_RGB, FS_VAR, FS_MSE, FS_MCE };
 
@@ -23,9 +22,9 @@ enum EFocusMeasure { FS_LIN, FS_LUM, FS_RGB, FS_VAR, FS_MSE, FS_MCE };
 struct SFocusState {
     int32_t r = 1;
     float off = 0.0f;
-    uint16_t* L = nullptr;  // 16-bit luminance plane (lin, lum)
-    float* D = nullptr;     // detail plane
-    float* S = nullptr;     // four-sum plane: S[x] = D[x] + .. + D[x + 3]
+    uint16_t* L = nullptr;           // 16-bit luminance plane (lin, lum)
+    float* D = nullptr;              // detail plane
+    float* S = nullptr;              // four-sum plane: S[x] = D[x] + .. + D[x + 3]
     int64_t lr = 0, lg = 0, lb = 0;  // 16384-based luminance weights
 };
 
@@ -99,8 +98,8 @@ inline float DetailVar(int64_t x, int64_t y)
     const int32_t l[5] = {Lum16(Px(x, y)), Lum16(Px(x, n.yu)), Lum16(Px(n.xl, y)),
                           Lum16(Px(x, n.yd)), Lum16(Px(n.xr, y))};
     const int32_t m5 = (l[0] + l[1] + l[2] + l[3] + l[4]) / 5;
-    const int32_t s = Abs(l[0] - m5) + Abs(l[1] - m5) + Abs(l[2] - m5) + Abs(l[3] - m5) +
-                      Abs(l[4] - m5);
+    const int32_t s =
+        Abs(l[0] - m5) + Abs(l[1] - m5) + Abs(l[2] - m5) + Abs(l[3] - m5) + Abs(l[4] - m5);
     return float(s / 5);
 }
 
@@ -205,8 +204,7 @@ inline float WindowSumD(int32_t x, int32_t y, int64_t& n)
 
 inline float Luminance(const uint16_t* c, const MP_Params* p)
 {
-    const float b = float(c[2]) / 65535.0f, g = float(c[1]) / 65535.0f,
-                r = float(c[0]) / 65535.0f;
+    const float b = float(c[2]) / 65535.0f, g = float(c[1]) / 65535.0f, r = float(c[0]) / 65535.0f;
     return p->lumb * b + p->lumg * g + p->lumr * r;
 }
 
@@ -347,7 +345,6 @@ int32_t RunD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
     return MP_SUCCESS;
 }
 
-
 // Pyramid levels: the weight map of the shot at full, half and quarter size,
 // each resampled to full size and averaged.
 constexpr int32_t kLevels = 3;
@@ -402,8 +399,8 @@ void RunLevel(float E, int32_t w, int32_t h, uint16_t* src, uint16_t* dst)
     if (E < 1.0f) {
         image = s_pyr.level;
         plane = s_pyr.level + int64_t(lw) * lh * 3;
-        MP_UI_zoomPreviewPictureMT(float(lw), float(lh), float(lw), float(w), float(h), 0.0f,
-                                   0.0f, float(w), float(h), src, image);
+        MP_UI_zoomPreviewPictureMT(float(lw), float(lh), float(lw), float(w), float(h), 0.0f, 0.0f,
+                                   float(w), float(h), src, image);
     }
     SetLevel(lw, lh, image, plane);
     MP_RunRowPass(Detail_Rows<Detail>, g_hdrTask, lw, lh);
@@ -423,8 +420,7 @@ void ReleasePyramid()
 }
 
 template <EFocusMeasure M, float (*Detail)(int64_t, int64_t)>
-int32_t RunPyramid(float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                   MP_Params* p)
+int32_t RunPyramid(float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
     const MP_FrameStart start = Setup(M, w, h, src, dst, p, strength);
     if (!start.run)

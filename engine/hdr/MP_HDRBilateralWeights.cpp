@@ -15,8 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMaxLevel = 65535;
 constexpr int32_t kMaxRadius = MP_MAX_KERNEL_HEIGHT;  // the weight table holds 500
@@ -29,7 +28,7 @@ float s_rangeStore[2 * kMaxLevel + 1];
 float s_powerStore[2 * kMaxLevel + 1];
 float* const s_range = s_rangeStore + kMaxLevel;
 float* const s_power = s_powerStore + kMaxLevel;
-float s_dayNight[kMaxLevel + 1];  // D_k
+float s_dayNight[kMaxLevel + 1];    // D_k
 int32_t s_lumPower[kMaxLevel + 1];  // IT
 // Entropy kernel: P01 (index -65535..65535), H and PB2.
 float s_rootStore[2 * kMaxLevel + 1];
@@ -137,8 +136,7 @@ inline void ForWindow(const SWalk& k, int32_t x, int32_t y, Visit&& visit)
     for (int32_t ky = std::max(-k.r, -y); ky <= ky1; ky += k.s) {
         const int32_t lx = std::clamp<int32_t>(k.p->lx[kMaxRadius + ky], 0, k.r);
         const int64_t at = int64_t(y + ky) * k.w + x;
-        for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, k.w - 1 - x); kx <= kx1;
-             kx += k.s)
+        for (int32_t kx = std::max(-lx, -x), kx1 = std::min(lx, k.w - 1 - x); kx <= kx1; kx += k.s)
             visit(ky, kx, at + kx);
     }
 }
@@ -566,8 +564,8 @@ int32_t RunPlaneKernel(MP_TaskFunc tables, MP_TaskFunc general, MP_TaskFunc radi
     if (!s.run)
         return s.result;
     ReadWindow(p);
-    s_win.plane = static_cast<uint16_t*>(
-        MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(uint16_t)));
+    s_win.plane =
+        static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * sizeof(uint16_t)));
     if (!s_win.plane)
         return MP_OUTOFMEMORY;
     s_dayNightFactor = dayNightFactor;
@@ -580,8 +578,8 @@ int32_t RunPlaneKernel(MP_TaskFunc tables, MP_TaskFunc general, MP_TaskFunc radi
 
 }  // namespace
 
-int32_t MP_calcPixelHDRlumrgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelHDRlumrgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)
@@ -625,8 +623,8 @@ int32_t MP_calcPixelHDRloglinear(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelHDRsatlig(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelHDRsatlig(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)

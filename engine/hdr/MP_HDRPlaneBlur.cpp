@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 // Above this radius 65536 / (2r) would be 0 and every value would come out 0.
 constexpr int32_t kMaxBlurRadius = 32768;
@@ -44,8 +43,8 @@ void BlurRowWrapped(const uint16_t* s, uint16_t* out, int32_t w, int32_t r, int6
 }
 
 // Column pass from temp into dst, rows clamped; acc holds one sum per column.
-void BlurColumns(const uint16_t* temp, uint16_t* dst, int64_t* acc, int32_t w, int32_t h,
-                 int32_t r, int64_t t)
+void BlurColumns(const uint16_t* temp, uint16_t* dst, int64_t* acc, int32_t w, int32_t h, int32_t r,
+                 int64_t t)
 {
     for (int32_t x = 0; x < w; ++x)
         acc[x] = int64_t(r) * temp[x];
@@ -109,7 +108,8 @@ int32_t MP_calcPixelHDRlinBlurHorVer(int32_t w, int32_t h, uint16_t* src, uint16
     auto* temp = static_cast<uint16_t*>(std::malloc(size_t(tempBytes)));
     // In place, a copy of the last pass's result finds the fixed point.
     const size_t plane = size_t(w) * size_t(h) * sizeof(uint16_t);
-    auto* previous = static_cast<uint16_t*>(src == dst && passes > 1 ? std::malloc(plane) : nullptr);
+    auto* previous =
+        static_cast<uint16_t*>(src == dst && passes > 1 ? std::malloc(plane) : nullptr);
     if (!acc || !temp || (src == dst && passes > 1 && !previous)) {
         std::free(acc);
         std::free(temp);

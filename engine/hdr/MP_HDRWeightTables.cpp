@@ -7,8 +7,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 
-namespace
-{
+namespace {
 
 using Measure = float (*)(int32_t i);
 
@@ -119,8 +118,8 @@ int32_t MP_calcPixelFastHDRentropy(int32_t w, int32_t h, uint16_t* src, uint16_t
     return RunTableKernel(FillTable<EntropyMeasure>, LuminanceLookup_Rows, w, h, src, dst, p);
 }
 
-int32_t MP_calcPixelFastHDRmaxentropy(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                      int32_t, int32_t, MP_Params* p)
+int32_t MP_calcPixelFastHDRmaxentropy(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                      int32_t, MP_Params* p)
 {
     return RunTableKernel(FillTable<MaxEntropyMeasure>, MP_calcPixelFastHDRmaxentropy_Rows, w, h,
                           src, dst, p);
@@ -129,15 +128,14 @@ int32_t MP_calcPixelFastHDRmaxentropy(int32_t w, int32_t h, uint16_t* src, uint1
 int32_t MP_calcPixelFastHDRabsdist(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                    int32_t, MP_Params* p)
 {
-    return RunTableKernel(MP_calcPixelFastHDRabsdist_Lut, LuminanceLookup_Rows, w, h, src, dst,
-                          p);
+    return RunTableKernel(MP_calcPixelFastHDRabsdist_Lut, LuminanceLookup_Rows, w, h, src, dst, p);
 }
 
-int32_t MP_calcPixelFastHDRrgbabsdist(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                      int32_t, int32_t, MP_Params* p)
+int32_t MP_calcPixelFastHDRrgbabsdist(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                      int32_t, MP_Params* p)
 {
-    return RunTableKernel(MP_calcPixelFastHDRabsdist_Lut, MP_calcPixelFastHDRmaxentropy_Rows, w,
-                          h, src, dst, p);
+    return RunTableKernel(MP_calcPixelFastHDRabsdist_Lut, MP_calcPixelFastHDRmaxentropy_Rows, w, h,
+                          src, dst, p);
 }
 
 int32_t MP_calcPixelFastHDRdistance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,

@@ -8,8 +8,7 @@
 SHDRJobContext g_hdrJob;
 TaskFuncParams g_hdrTask;
 
-namespace
-{
+namespace {
 
 float s_mixPower[65536];
 float s_mixDayNight[65536];
@@ -87,8 +86,8 @@ void MP_HDRRunRows(MP_TaskFunc worker, int32_t w, int32_t h)
     MP_RunRowBands(worker, g_hdrTask, w, h, -1);
 }
 
-int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                               int32_t, MP_Params* p)
+int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                               MP_Params* p)
 {
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)

@@ -10,18 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
 // Window geometry and the planes of the running kernel.
 struct SWindowJob {
-    int32_t r = 1;  // window radius
-    int32_t s = 1;  // loop step
-    float* D = nullptr;  // detail plane
-    float* S = nullptr;  // four-sum plane
-    uint16_t* L = nullptr;  // luminance index plane
+    int32_t r = 1;                   // window radius
+    int32_t s = 1;                   // loop step
+    float* D = nullptr;              // detail plane
+    float* S = nullptr;              // four-sum plane
+    uint16_t* L = nullptr;           // luminance index plane
     int64_t wr = 0, wg = 0, wb = 0;  // luminance weights, 14-bit fixed point
 };
 SWindowJob s_win;
@@ -308,8 +307,8 @@ void Linear_Rows2(TaskFuncParams tfp)
 
 }  // namespace
 
-int32_t MP_calcPixelHDRdetail(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelHDRdetail(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     return RunDetail(w, h, src, dst, p, false);
 }
@@ -320,8 +319,8 @@ int32_t MP_calcPixelHDRrgbdetail(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     return RunDetail(w, h, src, dst, p, true);
 }
 
-int32_t MP_calcPixelHDRlinear(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
-                              int32_t, MP_Params* p)
+int32_t MP_calcPixelHDRlinear(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              MP_Params* p)
 {
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)

@@ -197,10 +197,7 @@ int32_t blurTasks(int32_t w, int32_t h, const typename L::T* src, typename L::T*
 
 // Control values come from presets and projects: a value that is not a
 // number or does not fit an int32 counts as 0 (no blur).
-int32_t truncControl(float v)
-{
-    return (v > -2147483520.0f && v < 2147483520.0f) ? int32_t(v) : 0;
-}
+int32_t truncControl(float v) { return (v > -2147483520.0f && v < 2147483520.0f) ? int32_t(v) : 0; }
 
 int32_t controlRadius(const MP_Params* p) { return p ? truncControl(p->p[0][0]) : 0; }
 int32_t controlPasses(const MP_Params* p) { return p ? truncControl(p->p[1][0]) : 0; }
@@ -262,8 +259,9 @@ int32_t MP_BoxBlurPlaneU16(int32_t width, int32_t height, uint16_t* source, uint
     const int32_t passes = controlPasses(params);
     if (total <= 0 || passes < 1)
         return MP_SUCCESS;
-    return blurSingle<LayoutU16, true>(width, height, source, destination,
-                                       steppedPlan(total, passes, int32_t((int64_t(total) + 1) / passes)));
+    return blurSingle<LayoutU16, true>(
+        width, height, source, destination,
+        steppedPlan(total, passes, int32_t((int64_t(total) + 1) / passes)));
 }
 
 int32_t MP_BoxBlurS16(int32_t radius, int32_t passes, int32_t width, int32_t height,
@@ -308,8 +306,8 @@ int32_t MP_BoxBlurFloat(int32_t radius, int32_t passes, int32_t width, int32_t h
                                           fixedPlan(radius, passes));
 }
 
-int32_t MP_BoxBlurRGBF(int32_t radius, int32_t passes, int32_t width, int32_t height,
-                       float* source, float* destination, int32_t, int32_t)
+int32_t MP_BoxBlurRGBF(int32_t radius, int32_t passes, int32_t width, int32_t height, float* source,
+                       float* destination, int32_t, int32_t)
 {
     return blurTasks<LayoutRGBF>(width, height, source, destination, fixedPlan(radius, passes),
                                  MP_BoxBlurRGBF_Rows, MP_BoxBlurRGBF_Columns);

@@ -52,9 +52,8 @@ int32_t MP_BoxBlurFloat(int32_t radius, int32_t passes, int32_t width, int32_t h
                         int32_t destinationBpp);
 // Three float channels: raw horizontal sums, scaled once after the vertical
 // direction; no clamping.
-int32_t MP_BoxBlurRGBF(int32_t radius, int32_t passes, int32_t width, int32_t height,
-                       float* source, float* destination, int32_t sourceBpp,
-                       int32_t destinationBpp);
+int32_t MP_BoxBlurRGBF(int32_t radius, int32_t passes, int32_t width, int32_t height, float* source,
+                       float* destination, int32_t sourceBpp, int32_t destinationBpp);
 
 // Integer scale of a window sum of 2r + 1 values.
 inline int32_t MP_BoxBlurScaleFactor(int32_t r) { return 65536 / (2 * r + 1); }

@@ -212,6 +212,6 @@ void MP_CalcChromaMap(float x, const uint16_t* source, uint16_t* destination, in
     }
     const float span = float(std::min(width, height)) * (chromaFraction(variant) * x);
     const int32_t r = (span > 0.0f && span < 1.0e9f) ? int32_t(span) : 0;
-    MP_BoxBlurRGB48(std::max(passes, r), passes, width, height, destination, destination,
-                    sourceBpp, destinationBpp);
+    MP_BoxBlurRGB48(std::max(passes, r), passes, width, height, destination, destination, sourceBpp,
+                    destinationBpp);
 }

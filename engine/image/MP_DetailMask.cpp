@@ -22,7 +22,10 @@ struct SMaskShape {
 };
 
 // Limits v to lo..hi; a value that is not a number becomes 0.
-float limit(float v, float lo, float hi) { return v > hi ? hi : (v > lo ? v : (v == v ? lo : 0.0f)); }
+float limit(float v, float lo, float hi)
+{
+    return v > hi ? hi : (v > lo ? v : (v == v ? lo : 0.0f));
+}
 
 SMaskShape maskShape(const SDetailMaskContext& c)
 {

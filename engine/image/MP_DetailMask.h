@@ -23,7 +23,7 @@ struct SDetailMaskContext : SJobContext {
     float signFactor = 1.0f;  // e: below 0 the mask is stored inverted
     int32_t showAmount = 0;   // A, 0..16384: how far the show pass greys the image
     bool divideMean = false;  // 3 x 3 mean as sum / 9 instead of sum x (1/9)
-    const float* gradation = nullptr;  // 65,536 entries, indexed by the luminance
+    const float* gradation = nullptr;                  // 65,536 entries, indexed by the luminance
     MP_GeometryOpacityFunc geometryOpacity = nullptr;  // used when geometry_needed is set
 };
 

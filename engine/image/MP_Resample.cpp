@@ -198,8 +198,8 @@ void MP_ResamplePlaneBilinearMT_Rows(TaskFuncParams t)
     bilinearRows<1>(contextOf(t).region, contextOf(t).columns, t.begin, t.end);
 }
 
-#define MP_REGION_PARAMS                                                                         \
-    float tw, float th, float dw, float sw, float sh, float x0, float y0, float x1, float y1,     \
+#define MP_REGION_PARAMS                                                                      \
+    float tw, float th, float dw, float sw, float sh, float x0, float y0, float x1, float y1, \
         const uint16_t *src, uint16_t *dst
 #define MP_REGION_ARGS tw, th, dw, sw, sh, x0, y0, x1, y1, src, dst
 

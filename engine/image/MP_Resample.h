@@ -52,6 +52,5 @@ float MP_GetFitRatio(int32_t w1, int32_t h1, int32_t w2, int32_t h2);
 // inside the row and leaves the others as they were.
 void MP_ResampleRowBilinear(float startX, float step, float y, int32_t width, int32_t height,
                             const uint16_t* source, uint16_t* destinationRow);
-void MP_ResampleRowBilinearClamped(float startX, float step, float y, int32_t width,
-                                   int32_t height, const uint16_t* source,
-                                   uint16_t* destinationRow);
+void MP_ResampleRowBilinearClamped(float startX, float step, float y, int32_t width, int32_t height,
+                                   const uint16_t* source, uint16_t* destinationRow);

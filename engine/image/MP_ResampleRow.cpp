@@ -68,9 +68,8 @@ void MP_ResampleRowBilinear(float startX, float step, float y, int32_t width, in
     resampleRow<false>(startX, step, y, width, height, source, destinationRow);
 }
 
-void MP_ResampleRowBilinearClamped(float startX, float step, float y, int32_t width,
-                                   int32_t height, const uint16_t* source,
-                                   uint16_t* destinationRow)
+void MP_ResampleRowBilinearClamped(float startX, float step, float y, int32_t width, int32_t height,
+                                   const uint16_t* source, uint16_t* destinationRow)
 {
     resampleRow<true>(startX, step, y, width, height, source, destinationRow);
 }

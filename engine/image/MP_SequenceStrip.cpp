@@ -65,8 +65,8 @@ const uint16_t* frameAt(const uint16_t* const* frames, int32_t count, int32_t i)
 }  // namespace
 
 int32_t MP_CalcSequenceStrip(int32_t frameWidth, int32_t frameHeight, int32_t stripWidth,
-                             int32_t stripHeight, int32_t frameCount,
-                             const uint16_t* const* frames, uint32_t* output, int32_t crossFade)
+                             int32_t stripHeight, int32_t frameCount, const uint16_t* const* frames,
+                             uint32_t* output, int32_t crossFade)
 {
     if (!output || stripWidth < 1 || stripHeight < 1)
         return MP_SUCCESS;
@@ -85,8 +85,8 @@ int32_t MP_CalcSequenceStrip(int32_t frameWidth, int32_t frameHeight, int32_t st
     for (int32_t i = 0; i < m; ++i) {
         const int32_t x = int32_t(int64_t(stripWidth - tw) * i / std::max(1, m - 1));
         if (!crossFade) {
-            const uint16_t* f = frameAt(frames, frameCount,
-                                        int32_t(int64_t(frameCount) * x / stripWidth));
+            const uint16_t* f =
+                frameAt(frames, frameCount, int32_t(int64_t(frameCount) * x / stripWidth));
             if (!f)
                 continue;
             thumbnailOf(f, frameWidth, frameHeight, tw, stripHeight, first.get());

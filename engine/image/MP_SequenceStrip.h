@@ -9,5 +9,5 @@
 // stripWidth x stripHeight ARGB32 pixels. Returns 0, or -1 when memory runs
 // out (nothing is written then).
 int32_t MP_CalcSequenceStrip(int32_t frameWidth, int32_t frameHeight, int32_t stripWidth,
-                             int32_t stripHeight, int32_t frameCount,
-                             const uint16_t* const* frames, uint32_t* output, int32_t crossFade);
+                             int32_t stripHeight, int32_t frameCount, const uint16_t* const* frames,
+                             uint32_t* output, int32_t crossFade);

@@ -264,8 +264,8 @@ void MP_FitToMegapixels(float width, float height, float megapixels, float* newW
 {
     const float limit = megapixels * 1000000.0f;
     float w = width, h = height, f = 1.0f;
-    const bool usable = width > 0.0f && height > 0.0f && std::isfinite(width * height) &&
-                        std::isfinite(limit);
+    const bool usable =
+        width > 0.0f && height > 0.0f && std::isfinite(width * height) && std::isfinite(limit);
     if (usable && width * height > limit) {
         for (float g = 1.0f; w * h > limit && g >= 0.0002f; g -= 0.0001f) {
             w = width * g;

@@ -22,21 +22,44 @@ const char* const kUnderscores = "______________________________________________
 // Kernels whose device version the prologue switches off, in the order their
 // lines are added (each new line goes in front of the text built so far).
 const char* const kPrologueNames[] = {
-    "FEATURE_FILTERLIST_LAYEREFFECT", "FEATURE_FILTERLIST_GEOMETRY",
-    "CL_DISABLE_PixelTMfattal", "CL_DISABLE_PixelTMmeanlog", "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMsigmoid", "CL_DISABLE_PixelTMmeandiff", "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMgradlum", "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMlummeangrad", "CL_DISABLE_PixelRadialBlur", "CL_DISABLE_PixelDirSharpen",
-    "CL_DISABLE_PixelDirBlur", "CL_DISABLE_PixelRotate", "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelPlastics", "CL_DISABLE_PixelWaxPaint", "CL_DISABLE_PixelLightTuner",
-    "CL_DISABLE_PixelTiltShift", "CL_DISABLE_PixelFocus", "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelImageBloom", "CL_DISABLE_PixelSkySmooth", "CL_DISABLE_PixelColorContrast",
-    "CL_DISABLE_PixelLocalContour", "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelVeilingGlare", "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelColorPencilPaint", "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorIntensity", "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelDeNoiseVariance", "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelArtworkEnhance", "CL_DISABLE_PixelColorEnhance", "CL_DISABLE_PixelEnhance",
+    "FEATURE_FILTERLIST_LAYEREFFECT",
+    "FEATURE_FILTERLIST_GEOMETRY",
+    "CL_DISABLE_PixelTMfattal",
+    "CL_DISABLE_PixelTMmeanlog",
+    "CL_DISABLE_PixelTMmeanexp",
+    "CL_DISABLE_PixelTMsigmoid",
+    "CL_DISABLE_PixelTMmeandiff",
+    "CL_DISABLE_PixelTMmeanlin",
+    "CL_DISABLE_PixelTMgradlum",
+    "CL_DISABLE_PixelTMconstgradlum",
+    "CL_DISABLE_PixelTMlummeangrad",
+    "CL_DISABLE_PixelRadialBlur",
+    "CL_DISABLE_PixelDirSharpen",
+    "CL_DISABLE_PixelDirBlur",
+    "CL_DISABLE_PixelRotate",
+    "CL_DISABLE_PixelAddReflector",
+    "CL_DISABLE_PixelPlastics",
+    "CL_DISABLE_PixelWaxPaint",
+    "CL_DISABLE_PixelLightTuner",
+    "CL_DISABLE_PixelTiltShift",
+    "CL_DISABLE_PixelFocus",
+    "CL_DISABLE_PixelSharpen",
+    "CL_DISABLE_PixelImageBloom",
+    "CL_DISABLE_PixelSkySmooth",
+    "CL_DISABLE_PixelColorContrast",
+    "CL_DISABLE_PixelLocalContour",
+    "CL_DISABLE_PixelLocalContrast",
+    "CL_DISABLE_PixelVeilingGlare",
+    "CL_DISABLE_PixelChannelSmooth",
+    "CL_DISABLE_PixelColorPencilPaint",
+    "CL_DISABLE_PixelComicPaint",
+    "CL_DISABLE_PixelColorIntensity",
+    "CL_DISABLE_PixelLocalWhitebalance",
+    "CL_DISABLE_PixelDeNoiseVariance",
+    "CL_DISABLE_PixelOilpaint",
+    "CL_DISABLE_PixelArtworkEnhance",
+    "CL_DISABLE_PixelColorEnhance",
+    "CL_DISABLE_PixelEnhance",
 };
 static_assert(sizeof(kPrologueNames) / sizeof(kPrologueNames[0]) == 38);
 
@@ -44,12 +67,8 @@ static_assert(sizeof(kPrologueNames) / sizeof(kPrologueNames[0]) == 38);
 // first, then one file per kernel family (a family's file may use the
 // helpers of the files before it).
 const char* const kProgramParts[] = {
-    "MP_common.cl",
-    "MP_colour.cl",
-    "MP_denoise.cl",
-    "MP_sharpen.cl",
-    "MP_effects.cl",
-    "MP_geometry.cl",
+    "MP_common.cl",  "MP_colour.cl",  "MP_denoise.cl",
+    "MP_sharpen.cl", "MP_effects.cl", "MP_geometry.cl",
 };
 
 cl_device_type deviceType(int32_t mode)
@@ -126,11 +145,11 @@ bool OpenCLManager::loadLibrary(const QString& libraryName)
     }
     logLine("OpenCL.dll loaded");
 
-#define MP_RESOLVE(field, symbol)                                                      \
-    m_cl.field = reinterpret_cast<decltype(m_cl.field)>(m_library.resolve(#symbol));  \
-    if (!checkFuncPtr(reinterpret_cast<const void*>(m_cl.field), #symbol)) {          \
-        m_cl = SOpenCLEntryPoints();                                                   \
-        return false;                                                                  \
+#define MP_RESOLVE(field, symbol)                                                    \
+    m_cl.field = reinterpret_cast<decltype(m_cl.field)>(m_library.resolve(#symbol)); \
+    if (!checkFuncPtr(reinterpret_cast<const void*>(m_cl.field), #symbol)) {         \
+        m_cl = SOpenCLEntryPoints();                                                 \
+        return false;                                                                \
     }
     MP_RESOLVE(GetPlatformIDs, clGetPlatformIDs)
     MP_RESOLVE(GetPlatformInfo, clGetPlatformInfo)
@@ -232,16 +251,19 @@ int32_t OpenCLManager::setMaxMemAllocSize(int32_t mode)
         return -1;
 
     cl_bool available = CL_FALSE, compilerAvailable = CL_FALSE;
-    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
-    m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available,
-                                nullptr);
+    logLine(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, "
+        "NULL)");
+    m_iErr =
+        m_cl.GetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
     std::cout << m_iErr << std::endl;
     if (!checkErr(m_iErr, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
         return -1;
-    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , "
-            "sizeof(compileravailable), &compileravailable, NULL)");
-    m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE,
-                                sizeof(compilerAvailable), &compilerAvailable, nullptr);
+    logLine(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , "
+        "sizeof(compileravailable), &compileravailable, NULL)");
+    m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
+                                &compilerAvailable, nullptr);
     std::cout << m_iErr << std::endl;
     if (!checkErr(m_iErr, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
         return -1;
@@ -249,8 +271,9 @@ int32_t OpenCLManager::setMaxMemAllocSize(int32_t mode)
         return -1;
 
     cl_ulong maxAlloc = 131072;
-    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
-            "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)");
+    logLine(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
+        "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)");
     m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc),
                                 &maxAlloc, nullptr);
     std::cout << m_iErr << std::endl;
@@ -258,8 +281,9 @@ int32_t OpenCLManager::setMaxMemAllocSize(int32_t mode)
         return -1;
     char version[512] = {};
     size_t versionSize = 0;
-    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), "
-            "device_version, &device_version_size_ret)");
+    logLine(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), "
+        "device_version, &device_version_size_ret)");
     m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version,
                                 &versionSize);
     std::cout << m_iErr << std::endl;
@@ -297,37 +321,58 @@ void OpenCLManager::logDeviceProperties(cl_device_id device)
     size_t sizes[16] = {}, group = 0, nameSize = 0, versionSize = 0;
     cl_ulong maxAlloc = 0, globalMem = 0, constMem = 0, localMem = 0;
     char deviceName[512] = {}, clVersion[512] = {};
-    if (query(CL_DEVICE_MAX_COMPUTE_UNITS, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), &max_compute_units, NULL)",
+    if (query(CL_DEVICE_MAX_COMPUTE_UNITS,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, "
+              "sizeof(max_compute_units), &max_compute_units, NULL)",
               "CL_DEVICE_MAX_COMPUTE_UNITS", sizeof(units), &units, nullptr))
         std::cout << "Compute units: " << units << std::endl;
-    if (query(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)",
+    if (query(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
+              "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)",
               "CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS", sizeof(dims), &dims, nullptr))
         std::cout << "Max. workitem dimensions: " << dims << std::endl;
     dims = dims > 16 ? 16 : dims;
-    if (query(CL_DEVICE_MAX_WORK_ITEM_SIZES, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)",
+    if (query(CL_DEVICE_MAX_WORK_ITEM_SIZES,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
+              "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)",
               "CL_DEVICE_MAX_WORK_ITEM_SIZES", dims * sizeof(size_t), sizes, nullptr)) {
         std::cout << "Max. workitem sizes: ";
         for (cl_uint i = 0; i < dims; ++i)
             std::cout << (i ? "/" : "") << sizes[i];
         std::cout << std::endl;
     }
-    if (query(CL_DEVICE_MAX_WORK_GROUP_SIZE, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), &max_work_group_size, NULL)",
+    if (query(CL_DEVICE_MAX_WORK_GROUP_SIZE,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, "
+              "sizeof(max_work_group_size), &max_work_group_size, NULL)",
               "CL_DEVICE_MAX_WORK_GROUP_SIZE", sizeof(group), &group, nullptr))
         std::cout << "Max. workgroup size: " << group << std::endl;
-    if (query(CL_DEVICE_MAX_MEM_ALLOC_SIZE, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)",
+    if (query(CL_DEVICE_MAX_MEM_ALLOC_SIZE,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
+              "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)",
               "CL_DEVICE_MAX_MEM_ALLOC_SIZE", sizeof(maxAlloc), &maxAlloc, nullptr))
         std::cout << "Max. memory allocsize: " << float(double(maxAlloc) / 1048576.0) << " MB"
                   << std::endl;
-    query(CL_DEVICE_GLOBAL_MEM_SIZE, "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, NULL)",
+    query(CL_DEVICE_GLOBAL_MEM_SIZE,
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+          "&global_mem_size, NULL)",
           "CL_DEVICE_GLOBAL_MEM_SIZE", sizeof(globalMem), &globalMem, nullptr);
-    query(CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)",
+    query(CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE,
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
+          "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)",
           "CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE", sizeof(constMem), &constMem, nullptr);
-    query(CL_DEVICE_LOCAL_MEM_SIZE, "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, NULL)",
+    query(CL_DEVICE_LOCAL_MEM_SIZE,
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
+          "&local_mem_size, NULL)",
           "CL_DEVICE_LOCAL_MEM_SIZE", sizeof(localMem), &localMem, nullptr);
-    if (query(CL_DEVICE_NAME, "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, &device_name_size_ret)",
+    if (query(CL_DEVICE_NAME,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
+              "&device_name_size_ret)",
               "CL_DEVICE_NAME", sizeof(deviceName) - 1, deviceName, &nameSize))
         std::cout << "Device: " << deviceName << std::endl;
-    if (query(CL_DEVICE_OPENCL_C_VERSION, "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), device_opencl_version, &device_opencl_version_size_ret)",
+    if (query(CL_DEVICE_OPENCL_C_VERSION,
+              "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, "
+              "sizeof(device_opencl_version), device_opencl_version, "
+              "&device_opencl_version_size_ret)",
               "CL_DEVICE_OPENCL_C_VERSION", sizeof(clVersion) - 1, clVersion, &versionSize)) {
         logLine(clVersion);
         setVersionString(QString::fromLatin1(clVersion));
@@ -337,12 +382,13 @@ void OpenCLManager::logDeviceProperties(cl_device_id device)
 void OpenCLManager::createQueue(int32_t mode, SDeviceKind& kind, cl_device_id device)
 {
     cl_int err = CL_SUCCESS;
-    kind.queue = m_cl.CreateCommandQueue(kind.context, device,
-                                         CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &err);
+    kind.queue =
+        m_cl.CreateCommandQueue(kind.context, device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &err);
     if (err == CL_INVALID_QUEUE_PROPERTIES) {
-        logLine(mode == MP_CALCMODE_OPENCL_CPU
-                    ? "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)"
-                    : "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)");
+        logLine(mode == MP_CALCMODE_OPENCL_CPU ? "call clCreateCommandQueue(cpu_context, "
+                                                 "devices[0], command_queue_properties, &err)"
+                                               : "call clCreateCommandQueue(gpu_context, "
+                                                 "devices[0], command_queue_properties, &err)");
         kind.queue = m_cl.CreateCommandQueue(kind.context, device, 0, &err);
     }
     m_iErr = err;
@@ -382,8 +428,8 @@ int32_t OpenCLManager::buildProgram(int32_t mode, SDeviceKind& kind, cl_device_i
 
     const char* options = "-cl-mad-enable";
     if (mode == MP_CALCMODE_OPENCL_GPU)
-        std::cout << "call clBuildProgram(gpu_program, 1, devices, " << options
-                  << ", NULL, NULL )" << std::endl;
+        std::cout << "call clBuildProgram(gpu_program, 1, devices, " << options << ", NULL, NULL )"
+                  << std::endl;
     m_iErr = kind.program ? m_cl.BuildProgram(kind.program, 1, &device, options, nullptr, nullptr)
                           : CL_INVALID_PROGRAM;
     // A failed build is reported for both device kinds: a kind without a
@@ -397,7 +443,8 @@ int32_t OpenCLManager::init(int32_t mode)
     SDeviceKind* kind = deviceKind(mode);
     logLine(kUnderscores);
     logLine("OpenCLManager::init");
-    logLine(mode == MP_CALCMODE_OPENCL_CPU ? "Initializing OpenCL: CPU" : "Initializing OpenCL: GPU");
+    logLine(mode == MP_CALCMODE_OPENCL_CPU ? "Initializing OpenCL: CPU"
+                                           : "Initializing OpenCL: GPU");
     int32_t result = 0;
     cl_platform_id platforms[2] = {};
     cl_device_id devices[2] = {};
@@ -411,11 +458,14 @@ int32_t OpenCLManager::init(int32_t mode)
         for (int i = 0; i < 5 && m_iErr == CL_SUCCESS; ++i) {
             char value[512] = {};
             size_t size = 0;
-            logLine("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, &param_value_size_ret)");
+            logLine(
+                "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+                "&param_value_size_ret)");
             checkErr(m_cl.GetPlatformInfo(platforms[0], 0x0900 + i, sizeof(value), value, &size),
                      "clGetPlatformInfo");
         }
-        logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
+        logLine(
+            "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
         m_iErr = m_cl.GetDeviceIDs(platforms[0], deviceType(mode), 2, devices, &numDevices);
         if (!checkErr(m_iErr, "clGetDeviceIDs") || !(MP_UI_GetMaxMemAllocSize(mode) > 0.0))
             result = -1;

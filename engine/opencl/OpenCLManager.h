@@ -77,11 +77,11 @@ struct SKernelStripe {
 std::vector<SKernelStripe> MP_PlanKernelStripes(int32_t height, int32_t radius);
 
 struct SKernelPack {
-    int32_t x;       // global offset, columns
-    int32_t row;     // global offset, rows (relative to the run's first row)
-    int32_t width;   // global size, columns
-    int32_t rows;    // global size, rows
-    int32_t local;   // local size, columns
+    int32_t x;      // global offset, columns
+    int32_t row;    // global offset, rows (relative to the run's first row)
+    int32_t width;  // global size, columns
+    int32_t rows;   // global size, rows
+    int32_t local;  // local size, columns
 };
 // Packs of rows of at most workSize pixels over width x rows, for a device
 // whose group size (already limited to 256 and the first work-item size) is

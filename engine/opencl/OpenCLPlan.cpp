@@ -28,8 +28,8 @@ std::vector<SKernelStripe> MP_PlanKernelStripes(int32_t height, int32_t radius)
         // Never read past the last image row (only reachable for images
         // lower than one stripe with its overlap, which run whole).
         rowsIn = std::min<int64_t>(rowsIn, height - sourceRow);
-        stripes.push_back({int32_t(sourceRow), int32_t(rowsIn), first ? 0 : r, int32_t(rowsOut),
-                           int32_t(done)});
+        stripes.push_back(
+            {int32_t(sourceRow), int32_t(rowsIn), first ? 0 : r, int32_t(rowsOut), int32_t(done)});
         done += kStripeHeight;
         left -= kStripeHeight;
         v += kStripeHeight;
@@ -41,8 +41,8 @@ namespace {
 
 // Packs of one column range: rows per pack = workSize / columns, at most the
 // rows, at least 1 (a range wider than the work size still advances).
-void planPart(std::vector<SKernelPack>& packs, int32_t x, int32_t cols, int32_t local,
-              int32_t rows, int32_t workSize)
+void planPart(std::vector<SKernelPack>& packs, int32_t x, int32_t cols, int32_t local, int32_t rows,
+              int32_t workSize)
 {
     int32_t perPack = std::min(workSize / cols, rows);
     perPack = std::max(perPack, 1);
@@ -75,13 +75,13 @@ std::vector<SKernelPack> MP_PlanKernelPacks(int32_t width, int32_t rows, int32_t
 
 int32_t MP_GetKernelWorkSize(const char* name, MP_Params* params)
 {
-    const int32_t r = int32_t(float(MP_GetKernelRadius(name, params)) * params->unit_kernel_multiplier);
+    const int32_t r =
+        int32_t(float(MP_GetKernelRadius(name, params)) * params->unit_kernel_multiplier);
     struct Step {
         int32_t upTo, b;
     };
-    static const Step steps[] = {{2, 128},   {10, 112},  {20, 96},   {30, 88},
-                                 {50, 80},   {70, 72},   {110, 64},  {150, 56},
-                                 {250, 48},  {350, 40},  {450, 36}};
+    static const Step steps[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
+                                 {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
     int32_t b = 32;
     for (const Step& s : steps)
         if (r <= s.upTo) {

@@ -45,7 +45,10 @@ size_t imageBytes(int32_t width, int32_t height, int32_t bpp)
 
 }  // namespace
 
-float OpenCLManager::kernelUnitMultiplier(const char*) const { return MP_GetUnitKernelMultiplier(); }
+float OpenCLManager::kernelUnitMultiplier(const char*) const
+{
+    return MP_GetUnitKernelMultiplier();
+}
 
 void OpenCLManager::calcKernelWidths(int32_t radius, MP_Params* params)
 {
@@ -76,8 +79,8 @@ void OpenCLManager::fillEngineFields(const char* name, int32_t width, int32_t he
     const int32_t c = MP_GetKernelCurveRow(name);
     if (c >= 0 && c < MP_MAX_PARAMETER) {
         const float* q = params->p[c];
-        MP_CalcSplineCoefficients(q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7],
-                                  q[9], q[11], params);
+        MP_CalcSplineCoefficients(q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9],
+                                  q[11], params);
     }
     params->panoramamode = MP_GetPanoramaMode();
     params->tmedgeprotectexp = MP_GetTMEdgeProtectExp();
@@ -150,14 +153,13 @@ int32_t OpenCLManager::executeKernel(const char* name, int32_t width, int32_t he
         split = "zerlegt";
         result = MP_OPENCLFAILED;
         if (MP_UI_GetCalcMode() != MP_CALCMODE_CPU)
-            result = runStripes(kernel, width, height, source, destination, sourceBpp,
-                                destinationBpp, params, r, progressHandle, progressOffset,
-                                progressSpan);
+            result =
+                runStripes(kernel, width, height, source, destination, sourceBpp, destinationBpp,
+                           params, r, progressHandle, progressOffset, progressSpan);
         if (MP_UI_GetCalcMode() == MP_CALCMODE_CPU || result != MP_SUCCESS) {
             split = "komplett";
-            result = runOnCPU(kernel, width, height, source, destination, sourceBpp,
-                              destinationBpp, params, progressHandle, progressOffset,
-                              progressSpan);
+            result = runOnCPU(kernel, width, height, source, destination, sourceBpp, destinationBpp,
+                              params, progressHandle, progressOffset, progressSpan);
         }
     }
     if (MP_GetTimingLog())
@@ -169,10 +171,10 @@ int32_t OpenCLManager::executeKernel(const char* name, int32_t width, int32_t he
 // ---------------------------------------------------------------------------
 // CPU fallback
 // ---------------------------------------------------------------------------
-int32_t OpenCLManager::runOnCPU(const char* name, int32_t width, int32_t height,
-                                uint16_t* source, uint16_t* destination, int32_t sourceBpp,
-                                int32_t destinationBpp, MP_Params* params, int32_t progressHandle,
-                                float progressOffset, float progressSpan)
+int32_t OpenCLManager::runOnCPU(const char* name, int32_t width, int32_t height, uint16_t* source,
+                                uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                MP_Params* params, int32_t progressHandle, float progressOffset,
+                                float progressSpan)
 {
     // The previous kernel of a device chain left this kernel's input only on
     // the device: bring it back to the host before the CPU reads it.
@@ -196,8 +198,8 @@ bool OpenCLManager::restoreHostSource(uint16_t* source, size_t bytes)
     cl_mem buffer = m_buffers[m_iInput];
     if (!source || !kind || !kind->queue || !buffer)
         return false;
-    m_iErr = m_cl.EnqueueReadBuffer(kind->queue, buffer, CL_TRUE, 0, bytes, source, 0, nullptr,
-                                    nullptr);
+    m_iErr =
+        m_cl.EnqueueReadBuffer(kind->queue, buffer, CL_TRUE, 0, bytes, source, 0, nullptr, nullptr);
     return checkErr(m_iErr, "clEnqueueReadBuffer");
 }
 
@@ -223,7 +225,10 @@ void OpenCLManager::setKernelArgs(cl_kernel kernel, int32_t width, int32_t rows,
     const struct {
         size_t size;
         const void* value;
-    } args[] = {{sizeof(w), &w}, {sizeof(h), &h}, {sizeof(cl_mem), &in}, {sizeof(cl_mem), &out},
+    } args[] = {{sizeof(w), &w},
+                {sizeof(h), &h},
+                {sizeof(cl_mem), &in},
+                {sizeof(cl_mem), &out},
                 {sizeof(cl_mem), &paramBuffer}};
     for (cl_uint i = 0; i < 5 && *result == MP_SUCCESS; ++i) {
         m_iErr = m_cl.SetKernelArg(kernel, i, args[i].size, args[i].value);
@@ -315,8 +320,8 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
     const int32_t mode = MP_UI_GetCalcMode();
     SDeviceKind* kind = deviceKind(mode);
     if (mode == MP_CALCMODE_CPU || !kind || !source || !destination)
-        return runOnCPU(kernelName, width, height, source, destination, sourceBpp,
-                        destinationBpp, params, progressHandle, progressOffset, progressSpan);
+        return runOnCPU(kernelName, width, height, source, destination, sourceBpp, destinationBpp,
+                        params, progressHandle, progressOffset, progressSpan);
 
     // Slot buffers belong to one device's context: a change of device brings
     // a chain's image back to the host first.
@@ -354,25 +359,25 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
             else
                 result = MP_OPENCLFAILED;
         }
-        m_iErr = m_cl.EnqueueWriteBuffer(kind->queue, paramBuffer, CL_FALSE, 0, kParamBytes,
-                                         params, 0, nullptr, &event);
+        m_iErr = m_cl.EnqueueWriteBuffer(kind->queue, paramBuffer, CL_FALSE, 0, kParamBytes, params,
+                                         0, nullptr, &event);
         if (checkErr(m_iErr, "clEnqueueWriteBuffer"))
             m_uploadEvents.push_back(event);
         else
             result = MP_OPENCLFAILED;
     }
     if (result == MP_SUCCESS)
-        setKernelArgs(kernel, width, height, m_buffers[m_iInput], m_buffers[m_iOutput],
-                      paramBuffer, &result);
+        setKernelArgs(kernel, width, height, m_buffers[m_iInput], m_buffers[m_iOutput], paramBuffer,
+                      &result);
     if (result == MP_SUCCESS &&
         enqueueKernel(kernel, 0, width, height, MP_GetKernelWorkSize(kernelName, params),
                       kind->queue, progressHandle, progressOffset, progressSpan) != 0)
         result = MP_OPENCLFAILED;
     if (result == MP_SUCCESS && downloadOutput) {
-        m_iErr = m_cl.EnqueueReadBuffer(kind->queue, m_buffers[m_iOutput], CL_FALSE, 0, dstBytes,
-                                        destination, cl_uint(m_packEvents.size()),
-                                        m_packEvents.empty() ? nullptr : m_packEvents.data(),
-                                        nullptr);
+        m_iErr =
+            m_cl.EnqueueReadBuffer(kind->queue, m_buffers[m_iOutput], CL_FALSE, 0, dstBytes,
+                                   destination, cl_uint(m_packEvents.size()),
+                                   m_packEvents.empty() ? nullptr : m_packEvents.data(), nullptr);
         if (!checkErr(m_iErr, "clEnqueueReadBuffer"))
             result = MP_OPENCLFAILED;
     }
@@ -384,8 +389,8 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
     clearEvents(m_packEvents);
 
     if (result != MP_SUCCESS)
-        return runOnCPU(kernelName, width, height, source, destination, sourceBpp,
-                        destinationBpp, params, progressHandle, progressOffset, progressSpan);
+        return runOnCPU(kernelName, width, height, source, destination, sourceBpp, destinationBpp,
+                        params, progressHandle, progressOffset, progressSpan);
     if (downloadOutput) {
         releaseSlots();
     } else {
@@ -399,10 +404,10 @@ int32_t OpenCLManager::executeKernelWhole(const char* name, int32_t width, int32
 // ---------------------------------------------------------------------------
 // Stripes
 // ---------------------------------------------------------------------------
-int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t height,
-                                  uint16_t* source, uint16_t* destination, int32_t sourceBpp,
-                                  int32_t destinationBpp, MP_Params* params, int32_t r,
-                                  int32_t progressHandle, float progressOffset, float progressSpan)
+int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t height, uint16_t* source,
+                                  uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                  MP_Params* params, int32_t r, int32_t progressHandle,
+                                  float progressOffset, float progressSpan)
 {
     // Stripes read the source from the host: a chain's device image goes back first.
     if (hasDeviceImage() && m_deviceImageBytes == imageBytes(width, height, sourceBpp))
@@ -437,9 +442,9 @@ int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t heigh
         clearEvents(m_uploadEvents);
         clearEvents(m_packEvents);
         cl_event events[2] = {nullptr, nullptr};
-        cl_int err = m_cl.EnqueueWriteBuffer(kind->queue, in, CL_FALSE, 0, size_t(s.rowsIn) * srcRow,
-                                             src + size_t(s.sourceRow) * srcRow, 0, nullptr,
-                                             &events[0]);
+        cl_int err =
+            m_cl.EnqueueWriteBuffer(kind->queue, in, CL_FALSE, 0, size_t(s.rowsIn) * srcRow,
+                                    src + size_t(s.sourceRow) * srcRow, 0, nullptr, &events[0]);
         if (err == CL_SUCCESS)
             err = m_cl.EnqueueWriteBuffer(kind->queue, paramBuffer, CL_FALSE, 0, kParamBytes,
                                           params, 0, nullptr, &events[1]);
@@ -450,17 +455,14 @@ int32_t OpenCLManager::runStripes(const char* name, int32_t width, int32_t heigh
         if (!checkErr(m_iErr, "clEnqueueWriteBuffer"))
             result = MP_OPENCLFAILED;
         setKernelArgs(kernel, width, s.rowsIn, in, out, paramBuffer, &result);
-        if (result == MP_SUCCESS &&
-            enqueueKernel(kernel, s.firstOut, width, s.rowsOut, workSize, kind->queue, -1, 0.0f,
-                          0.0f) != 0)
+        if (result == MP_SUCCESS && enqueueKernel(kernel, s.firstOut, width, s.rowsOut, workSize,
+                                                  kind->queue, -1, 0.0f, 0.0f) != 0)
             result = MP_OPENCLFAILED;
         if (result == MP_SUCCESS) {
-            m_iErr = m_cl.EnqueueReadBuffer(kind->queue, out, CL_FALSE, size_t(s.firstOut) * dstRow,
-                                            size_t(s.rowsOut) * dstRow,
-                                            staging + size_t(s.imageRow) * dstRow,
-                                            cl_uint(m_packEvents.size()),
-                                            m_packEvents.empty() ? nullptr : m_packEvents.data(),
-                                            nullptr);
+            m_iErr = m_cl.EnqueueReadBuffer(
+                kind->queue, out, CL_FALSE, size_t(s.firstOut) * dstRow, size_t(s.rowsOut) * dstRow,
+                staging + size_t(s.imageRow) * dstRow, cl_uint(m_packEvents.size()),
+                m_packEvents.empty() ? nullptr : m_packEvents.data(), nullptr);
             if (!checkErr(m_iErr, "clEnqueueReadBuffer"))
                 result = MP_OPENCLFAILED;
         }
@@ -503,8 +505,8 @@ int32_t OpenCLManager::deviceLimits(int32_t mode, SDeviceLimits* limits)
     if (!checkErr(m_iErr, "clGetDeviceIDs, platforms"))
         return MP_OPENCLFAILED;
     cl_uint dims = 0;
-    m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims),
-                                &dims, nullptr);
+    m_iErr = m_cl.GetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims,
+                                nullptr);
     if (!checkErr(m_iErr, "max_work_item_dimensions"))
         return MP_OPENCLFAILED;
     size_t sizes[16] = {};
@@ -542,7 +544,8 @@ int32_t OpenCLManager::enqueueKernel(cl_kernel kernel, int32_t firstRow, int32_t
         return MP_OPENCLFAILED;
     const int64_t total = int64_t(width) * int64_t(rows);
     int64_t processed = 0;
-    for (const SKernelPack& p : MP_PlanKernelPacks(width, rows, workSize, int32_t(limits.localMax))) {
+    for (const SKernelPack& p :
+         MP_PlanKernelPacks(width, rows, workSize, int32_t(limits.localMax))) {
         const size_t offset[2] = {size_t(p.x), size_t(firstRow) + size_t(p.row)};
         const size_t global[2] = {size_t(p.width), size_t(p.rows)};
         const size_t local[2] = {size_t(p.local), 1};
@@ -554,7 +557,8 @@ int32_t OpenCLManager::enqueueKernel(cl_kernel kernel, int32_t firstRow, int32_t
             return MP_OPENCLFAILED;
         m_packEvents.push_back(event);
         processed += int64_t(p.rows) * p.width;
-        const double fraction = total > 0 ? double(std::min(processed, total)) / double(total) : 1.0;
+        const double fraction =
+            total > 0 ? double(std::min(processed, total)) / double(total) : 1.0;
         reportPackProgress(progressHandle, progressOffset + float(fraction * progressSpan));
         m_iErr = m_cl.Finish(queue);
         if (!checkErr(m_iErr, "clFinish"))

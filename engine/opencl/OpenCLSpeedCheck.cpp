@@ -89,10 +89,10 @@ void OpenCLManager::writeKernelSettings()
     settings.sync();
 }
 
-bool OpenCLManager::isCpuFaster(const char* name, int32_t width, int32_t height,
-                                uint16_t* source, uint16_t* destination, int32_t sourceBpp,
-                                int32_t destinationBpp, MP_Params* params, bool uploadInput,
-                                bool downloadOutput, double copyTime)
+bool OpenCLManager::isCpuFaster(const char* name, int32_t width, int32_t height, uint16_t* source,
+                                uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
+                                MP_Params* params, bool uploadInput, bool downloadOutput,
+                                double copyTime)
 {
     MP_SetTimingLog(0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
@@ -119,7 +119,8 @@ bool OpenCLManager::isCpuFaster(const char* name, int32_t width, int32_t height,
 void OpenCLManager::compareKernelSpeeds()
 {
     const double start = MP_GetPerfCounter();
-    std::cout << kUnderscores << std::endl << "Checking kernel specific execution speeds" << std::endl;
+    std::cout << kUnderscores << std::endl
+              << "Checking kernel specific execution speeds" << std::endl;
     const int32_t w = 700, h = 700;
     const size_t samples = size_t(w) * h * 3;
     auto* image = static_cast<uint16_t*>(std::malloc(samples * sizeof(uint16_t)));

@@ -17,25 +17,27 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 6;
 constexpr int32_t kGeometryRow = 7;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SAdaptiveJob : SPostJobContext {
-    float strength = 0.0f;     // s, 0..4
-    float artefacts = 0.0f;    // a_d
-    float noise = 0.0f;        // n_d
-    float colour = 0.0f;       // k_c
+    float strength = 0.0f;             // s, 0..4
+    float artefacts = 0.0f;            // a_d
+    float noise = 0.0f;                // n_d
+    float colour = 0.0f;               // k_c
     const uint16_t* smooth = nullptr;  // P2; the plain luminance P1 is `luminance`
     uint16_t* output = nullptr;
 };
 
 SAdaptiveJob g_job;
 
-inline float Lum(const MP_Params* p, MP_RGB c) { return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b; }
+inline float Lum(const MP_Params* p, MP_RGB c)
+{
+    return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b;
+}
 
 // Gradient of the smoothed plane in pixels (step 3): window of half-width
 // h cut to the image, integer sums.

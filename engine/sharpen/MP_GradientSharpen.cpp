@@ -17,8 +17,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kTableRadius = MP_GRADIENT_TABLE_RADIUS;
 constexpr int32_t kCurveRow = 4;
@@ -266,8 +265,7 @@ void MP_calcPixelGradientSoften_Rows(TaskFuncParams t) { ContourRows(t, true); }
 void MP_calcPixelGradientHDSharpen_Rows2(TaskFuncParams t) { MixRows<true>(t); }
 void MP_calcPixelGradientHDSharpen_Rows3(TaskFuncParams t) { MixRows<false>(t); }
 
-namespace
-{
+namespace {
 
 // The contour map with an explicit function exponent; the progress span
 // is halved for it when `halveProgress`.
@@ -341,8 +339,7 @@ int32_t MP_CalcGradientMix(int32_t w, int32_t h, const uint16_t* src, const uint
     return MP_SUCCESS;
 }
 
-namespace
-{
+namespace {
 
 // The local-contrast step: the block set up for the strongest (sharpen) or
 // weakest (soften) local contrast, restored afterwards.

@@ -22,9 +22,9 @@ const SLumHDPassSet kPasses = {MP_calcPixelHDLumSharpen_Lut, MP_calcPixelHDLumSh
                                MP_calcPixelHDLumSharpen_Rows2, MP_calcPixelHDLumSharpen_Rows4,
                                MP_calcPixelHDLumSharpen_Rows5};
 
-const SLumHDPassSet kMaskPasses = {MP_calcPixelMaskHDLumSharpen_Lut,
-                                   MP_calcPixelHDLumSharpen_Rows1, MP_calcPixelHDLumSharpen_Rows2,
-                                   MP_calcPixelHDLumSharpen_Rows4, MP_calcPixelHDLumSharpen_Rows5};
+const SLumHDPassSet kMaskPasses = {MP_calcPixelMaskHDLumSharpen_Lut, MP_calcPixelHDLumSharpen_Rows1,
+                                   MP_calcPixelHDLumSharpen_Rows2, MP_calcPixelHDLumSharpen_Rows4,
+                                   MP_calcPixelHDLumSharpen_Rows5};
 
 }  // namespace
 
@@ -62,8 +62,8 @@ int32_t MP_calcPixelUHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t*
     return MP_RunLumHDKernel(kSettings[MP_HDLUMSHARPEN_UHD], kPasses, w, h, src, dst, p);
 }
 
-int32_t MP_calcPixelMaskHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                     int32_t, int32_t, MP_Params* p)
+int32_t MP_calcPixelMaskHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
+                                     int32_t, MP_Params* p)
 {
     return MP_RunMaskedLumHD(kMaskPasses, w, h, src, dst, p);
 }

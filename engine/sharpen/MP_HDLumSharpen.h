@@ -23,7 +23,7 @@ void MP_calcPixelHDLumSharpen_Rows5(TaskFuncParams t);
 
 int32_t MP_calcPixelHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                  int32_t dbpp, MP_Params* p);
-int32_t MP_calcPixelUHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                  int32_t sbpp, int32_t dbpp, MP_Params* p);
+int32_t MP_calcPixelUHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* p);
 int32_t MP_calcPixelMaskHDLumSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* p);

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMid = MP_SHAKE_MAX_RADIUS;
 

@@ -16,8 +16,7 @@
 #include <memory>
 #include <new>
 
-namespace
-{
+namespace {
 
 constexpr int32_t kMid = MP_SHAKE_MAX_RADIUS;
 constexpr int32_t kLayerRow = 7;
@@ -115,8 +114,8 @@ void SharpenColumns(const TaskFuncParams& t)
                     continue;
                 }
                 const float gain = GainAt(c, noise, x, y, l0);
-                const float lum = p->lumr * (o.r * gain) + p->lumg * (o.g * gain) +
-                                  p->lumb * (o.b * gain);
+                const float lum =
+                    p->lumr * (o.r * gain) + p->lumg * (o.g * gain) + p->lumb * (o.b * gain);
                 const float a = Protection(c.artefacts, lum - float(l0) * MP_INV65535);
                 const float f = gain * a + (1.0f - a);
                 MP_RGB e = {MP_Clamp01(f * o.r), MP_Clamp01(f * o.g), MP_Clamp01(f * o.b)};
@@ -153,9 +152,9 @@ void SharpenPass(SShakeJob& c, MP_Params* params, int32_t k, int32_t passes)
         }
         MP_WaitForTasks();
         MP_ReportProgress(MP_GetProgressHandle(),
-                          MP_GetProgressOffset() +
-                              MP_GetProgressSpan() *
-                                  (float(k - 1) + float(tfp.end) / float(H)) / float(passes));
+                          MP_GetProgressOffset() + MP_GetProgressSpan() *
+                                                       (float(k - 1) + float(tfp.end) / float(H)) /
+                                                       float(passes));
     }
 }
 
@@ -261,10 +260,8 @@ int32_t MP_calcPixelKernelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t*
     buf.saved.reset(NewArray<uint16_t>(n * 3));
     if (MP_GetTMVariant() > 0)
         buf.chroma.reset(NewArray<uint16_t>(n * 3));
-    auto* scratch =
-        static_cast<uint16_t*>(MP_GetScratchBuffer(n * size_t(std::max(dstBpp, 6))));
-    if (!buf.lum || !buf.grad || !buf.saved || !scratch ||
-        (MP_GetTMVariant() > 0 && !buf.chroma) ||
+    auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(n * size_t(std::max(dstBpp, 6))));
+    if (!buf.lum || !buf.grad || !buf.saved || !scratch || (MP_GetTMVariant() > 0 && !buf.chroma) ||
         MP_AllocGeometryTables(w, h) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 

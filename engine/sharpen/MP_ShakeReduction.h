@@ -22,14 +22,14 @@
 // luminance the plane L, mask the gradient plane V, original the chroma
 // image (null without the tone-mapping variant), radius R.
 struct SShakeJob : SPostJobContext {
-    int32_t step = 1;            // sample step c of the similarity grid
-    float strength = 0.0f;       // s' per pass
-    float type = 0.0f;           // t: 0 luminance, 1 gradient plane
-    float artefacts = 0.0f;      // art
-    float noiseReduction = 0.0f; // nr
-    int32_t rowFirst = 0;        // kernel rows with a positive weight (first > last: none)
+    int32_t step = 1;             // sample step c of the similarity grid
+    float strength = 0.0f;        // s' per pass
+    float type = 0.0f;            // t: 0 luminance, 1 gradient plane
+    float artefacts = 0.0f;       // art
+    float noiseReduction = 0.0f;  // nr
+    int32_t rowFirst = 0;         // kernel rows with a positive weight (first > last: none)
     int32_t rowLast = -1;
-    int32_t totalWeight = 0;     // sum of the integer kernel
+    int32_t totalWeight = 0;          // sum of the integer kernel
     const uint16_t* saved = nullptr;  // the source as it was on entry
     // Offsets -50..50 in both directions; entry (dy, dx) at
     // [(dy + 50) * MP_SHAKE_SPAN + dx + 50], row values at [dy + 50].

@@ -12,8 +12,7 @@
 #include "common/MP_Window3.h"
 #include "denoise/MP_DeNoiseMedian.h"
 
-namespace
-{
+namespace {
 
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
@@ -68,8 +67,8 @@ inline void ChunkGains(const uint16_t* a, const uint16_t* lo, const uint16_t* hi
 
 // Sharpen without the final blend, one chunk: c' = c x gain, the curve mix
 // of the centre luminance, the clamped store.
-MP_W3_CLONES void SharpenChunk(const SSharpenJob& c, const float* curve, const uint16_t* a, const uint16_t* lo,
-                  const uint16_t* hi, uint16_t* px)
+MP_W3_CLONES void SharpenChunk(const SSharpenJob& c, const float* curve, const uint16_t* a,
+                               const uint16_t* lo, const uint16_t* hi, uint16_t* px)
 {
     alignas(16) float gain[MP_W3_CHUNK], share[MP_W3_CHUNK];
     alignas(16) float gain3[MP_W3_CHUNK * 3], share3[MP_W3_CHUNK * 3];
@@ -88,7 +87,7 @@ MP_W3_CLONES void SharpenChunk(const SSharpenJob& c, const float* curve, const u
 
 // SubSharpen without geometry, one chunk: C' = C x gain, held to 0..65535.
 MP_W3_CLONES void SubSharpenChunk(const SSharpenJob& c, const uint16_t* a, const uint16_t* lo,
-                     const uint16_t* hi, uint16_t* px)
+                                  const uint16_t* hi, uint16_t* px)
 {
     alignas(16) float gain[MP_W3_CHUNK], gain3[MP_W3_CHUNK * 3];
     const float s = c.strength;
@@ -105,7 +104,8 @@ MP_W3_CLONES void SubSharpenChunk(const SSharpenJob& c, const uint16_t* a, const
 // turns the chunk's source pixels px in place into the result; with one,
 // pixel(x, y, i, centre, lo, hi) handles pixel (x, y) at sample index i.
 template <bool Blend, typename ChunkFn, typename PixelFn>
-MP_W3_CLONES void ForEachWindow(const SSharpenJob& c, const TaskFuncParams& t, ChunkFn chunk, PixelFn pixel)
+MP_W3_CLONES void ForEachWindow(const SSharpenJob& c, const TaskFuncParams& t, ChunkFn chunk,
+                                PixelFn pixel)
 {
     alignas(16) uint16_t win[3][MP_W3_PLANE_SPAN] = {};
     alignas(16) uint16_t mn[MP_W3_CHUNK], mx[MP_W3_CHUNK], px[MP_W3_CHUNK * 3] = {};

@@ -1,8 +1,8 @@
 // Air and soap bubbles: sprites from slots 40..45 scattered around an emitter,
 // drawn into the source image (after a copy of it is kept), then blended
 // over that copy.
-#include "MP_Kernels.h"
 #include "MP_Frame.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -32,8 +32,8 @@ bool takeSprites(SSprites& s)
     for (int32_t i = 0; i < kSprites; ++i) {
         const uint32_t slot = uint32_t(kFirstSprite + i);
         s.data[i] = reinterpret_cast<const uint16_t*>(MP_GetTextureData(slot));
-        if (!s.data[i] || MP_GetTextureBytesPerPixel(slot) != 6 || MP_GetTextureWidth(slot) < s.width ||
-            MP_GetTextureHeight(slot) < s.height)
+        if (!s.data[i] || MP_GetTextureBytesPerPixel(slot) != 6 ||
+            MP_GetTextureWidth(slot) < s.width || MP_GetTextureHeight(slot) < s.height)
             return false;
     }
     return true;
@@ -42,8 +42,8 @@ bool takeSprites(SSprites& s)
 float spread() { return float(MP_Random() & 0x7FF) / 2047.0f; }
 
 template <bool Soap>
-void drawBubble(uint16_t* image, int32_t w, int32_t h, const SSprites& sprites, int32_t cx, int32_t cy, int32_t R,
-                int32_t index, int32_t gain, bool panorama)
+void drawBubble(uint16_t* image, int32_t w, int32_t h, const SSprites& sprites, int32_t cx,
+                int32_t cy, int32_t R, int32_t index, int32_t gain, bool panorama)
 {
     const int32_t tw = sprites.width, th = sprites.height, stride = sprites.width;
     const int32_t tw2 = tw >> 1, th2 = th >> 1;
@@ -70,19 +70,22 @@ void drawBubble(uint16_t* image, int32_t w, int32_t h, const SSprites& sprites, 
             uint16_t* p = image + (size_t(y) * size_t(w) + size_t(column)) * 3;
             if constexpr (Soap) {
                 for (int32_t ch = 0; ch < 3; ++ch)
-                    p[ch] = uint16_t(std::min<int64_t>(p[ch] + ((int64_t(t[ch]) * gain) >> 14), 65535));
+                    p[ch] =
+                        uint16_t(std::min<int64_t>(p[ch] + ((int64_t(t[ch]) * gain) >> 14), 65535));
             } else {
                 const int32_t lum = (int32_t(t[0]) + 2 * int32_t(t[1]) + int32_t(t[2])) >> 2;
                 if (lum > 128)
                     for (int32_t ch = 0; ch < 3; ++ch)
-                        p[ch] = uint16_t(std::min<int64_t>(p[ch] + ((int64_t(lum) * gain) >> 14), 65535));
+                        p[ch] = uint16_t(
+                            std::min<int64_t>(p[ch] + ((int64_t(lum) * gain) >> 14), 65535));
             }
         }
     }
 }
 
 template <bool Soap>
-int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params)
+int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                   MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -97,7 +100,8 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
         const int32_t count = int32_t((MP_Held01(params->p[0][0]) * 0.99f + 0.01f) * 1000.0f);
         const float size = MP_Held01(params->p[1][0]) * 0.99f + 0.01f;
         const int32_t gain = int32_t(MP_Held01(params->p[2][0]) * 16383.0f);
-        const float spreadScale = Soap ? MP_Held01(params->p[3][0]) : MP_Held01(params->p[3][0]) * 0.5f;
+        const float spreadScale =
+            Soap ? MP_Held01(params->p[3][0]) : MP_Held01(params->p[3][0]) * 0.5f;
         const float ex = MP_Held01(params->p[4][0]), ey = MP_Held01(params->p[4][1]);
         const float psf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
         const bool panorama = MP_GetPanoramaMode() != 0;
@@ -106,7 +110,8 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
             float by = (spread() - 0.5f) * spreadScale + ey;
             int32_t R;
             if constexpr (Soap) {
-                R = int32_t(float(float(MP_Random() & 0xFF) * (1.0f / 256.0f) * size * psf * float(sprites.width) * 2.0f));
+                R = int32_t(float(float(MP_Random() & 0xFF) * (1.0f / 256.0f) * size * psf *
+                                  float(sprites.width) * 2.0f));
             } else {
                 float vx = (spread() - 0.5f) * 0.002f;
                 float vy = (spread() + 0.1f) * 0.001f;
@@ -117,7 +122,8 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
                     vx *= 0.99f;
                     vy += 0.0001f;
                 }
-                R = int32_t(float(float(MP_Random() & 0xFF) * (1.0f / 256.0f) * size * psf * float(sprites.width)));
+                R = int32_t(float(float(MP_Random() & 0xFF) * (1.0f / 256.0f) * size * psf *
+                                  float(sprites.width)));
             }
             const int32_t cx = int32_t(bx * float(w)), cy = int32_t(by * float(h));
             const int32_t index = MP_Random() % kSprites;
@@ -133,14 +139,14 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
 
 }  // namespace
 
-int32_t MP_calcPixelAirBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelAirBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     return runBubbles<false>(w, h, src, dst, sbpp, dbpp, params);
 }
 
-int32_t MP_calcPixelSoapBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                MP_Params* params)
+int32_t MP_calcPixelSoapBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
 {
     return runBubbles<true>(w, h, src, dst, sbpp, dbpp, params);
 }

@@ -1,8 +1,8 @@
 // Cubify: the image broken into small shaded cubes, each of the average
 // colour of the pixels it covers, shaded by the cube picture of slot 3.
-#include "MP_Kernels.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
+#include "MP_Kernels.h"
 #include "MP_State.h"
 #include "MP_Textures.h"
 #include "geometry/MP_Warp.h"
@@ -24,12 +24,16 @@ SCubeJob g_cube;
 struct SCubePicture {
     const uint16_t* data;
     int32_t width;
-    const uint16_t* texel(int32_t u, int32_t v) const { return data + (size_t(v) * size_t(width) + size_t(u)) * 3; }
+    const uint16_t* texel(int32_t u, int32_t v) const
+    {
+        return data + (size_t(v) * size_t(width) + size_t(u)) * 3;
+    }
 };
 
 // One cell around (x0, y0): the average colour of its cube pixels, then the
 // cube pixels shaded by their texels.
-void drawCell(const SCubeJob& j, const SCubePicture& pic, int32_t x0, int32_t y0, int32_t P, int32_t s, float t)
+void drawCell(const SCubeJob& j, const SCubePicture& pic, int32_t x0, int32_t y0, int32_t P,
+              int32_t s, float t)
 {
     const int32_t xa = std::max(x0 - P, 0), xb = std::min(x0 + P, j.width);
     const int32_t ya = std::max(y0 - P, 0), yb = std::min(y0 + P, j.height);
@@ -43,7 +47,8 @@ void drawCell(const SCubeJob& j, const SCubePicture& pic, int32_t x0, int32_t y0
                     sum[ch] += p[ch];
                 ++count;
             }
-    const int64_t A[3] = {count ? sum[0] / count : 0, count ? sum[1] / count : 0, count ? sum[2] / count : 0};
+    const int64_t A[3] = {count ? sum[0] / count : 0, count ? sum[1] / count : 0,
+                          count ? sum[2] / count : 0};
     for (int32_t y = ya; y < yb; ++y)
         for (int32_t x = xa; x < xb; ++x) {
             const uint16_t* tex = pic.texel(x - x0 + P, y - y0 + P + band);
@@ -51,8 +56,8 @@ void drawCell(const SCubeJob& j, const SCubePicture& pic, int32_t x0, int32_t y0
                 continue;
             const size_t i = (size_t(y) * size_t(j.width) + size_t(x)) * 3;
             for (int32_t ch = 0; ch < 3; ++ch) {
-                const float v = (float(A[ch]) * (1.0f - t) + float(j.source[i + ch]) * t) * float(tex[ch]) *
-                                2.2888533e-05f;
+                const float v = (float(A[ch]) * (1.0f - t) + float(j.source[i + ch]) * t) *
+                                float(tex[ch]) * 2.2888533e-05f;
                 j.mask[i + ch] = uint16_t(int32_t(v < 65535.0f ? v : 65535.0f));
             }
         }
@@ -95,8 +100,8 @@ struct SCubifyEffect {
 void MP_calcPixelCubify_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SCubifyEffect, true>(t); }
 void MP_calcPixelCubify_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SCubifyEffect, false>(t); }
 
-int32_t MP_calcPixelCubify(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                           MP_Params* params)
+int32_t MP_calcPixelCubify(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                           int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -119,7 +124,8 @@ int32_t MP_calcPixelCubify(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     std::memset(cubes, 0, MP_PixelCount(w, h) * 6u);
     const int32_t s = int32_t(MP_Held01(params->p[0][0]) * 7.0f + 1.0f);
     const int32_t e = int32_t(MP_Held01(params->p[2][0]) * 8.0f + 0.05f);
-    buildCubes(j, {reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kCubeSlot)}, s, params->p[1][0], e);
+    buildCubes(j, {reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kCubeSlot)}, s,
+               params->p[1][0], e);
     MP_FrameRunRows(MP_calcPixelCubify_Rows2, MP_calcPixelCubify_Rows1, j, 8);
     return MP_SUCCESS;
 }

@@ -15,17 +15,15 @@ struct SFlagEffect {
     const SOverlayJobContext& c;
     float k, sx, sy;
     explicit SFlagEffect(const SOverlayJobContext& ctx)
-        : c(ctx)
-        , k(ctx.f[0])
-        , sx(float(ctx.textureWidth) * 1.0f * (1.0f / float(ctx.width)))
-        , sy((1.0f / float(ctx.height)) * 1.0f * float(ctx.textureHeight))
+        : c(ctx), k(ctx.f[0]), sx(float(ctx.textureWidth) * 1.0f * (1.0f / float(ctx.width))),
+          sy((1.0f / float(ctx.height)) * 1.0f * float(ctx.textureHeight))
     {
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const
     {
         MP_RGB t;
-        MP_tex2D8BilinearSeemless(float(x) * sx, float(y) * sy, c.textureWidth, c.textureHeight, c.texture,
-                                  &t.r, &t.g, &t.b);
+        MP_tex2D8BilinearSeemless(float(x) * sx, float(y) * sy, c.textureWidth, c.textureHeight,
+                                  c.texture, &t.r, &t.g, &t.b);
         const float q = 1.0f - k;
         return {k * t.r + q * s.r, k * t.g + q * s.g, k * t.b + q * s.b};
     }
@@ -35,10 +33,7 @@ struct SMotivEffect {
     const SOverlayJobContext& c;
     float k, sx, sy;
     explicit SMotivEffect(const SOverlayJobContext& ctx)
-        : c(ctx)
-        , k(ctx.f[0])
-        , sx(ctx.f[1])
-        , sy(ctx.f[2])
+        : c(ctx), k(ctx.f[0]), sx(ctx.f[1]), sy(ctx.f[2])
     {
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const
@@ -46,7 +41,8 @@ struct SMotivEffect {
         const float tx = ((float(x) / float(c.width) - 0.5f) * sx + 0.5f) * float(c.textureWidth);
         const float ty = ((float(y) / float(c.height) - 0.5f) * sy + 0.5f) * float(c.textureHeight);
         MP_RGB t;
-        MP_tex2D8BilinearSeemless(tx, ty, c.textureWidth, c.textureHeight, c.texture, &t.r, &t.g, &t.b);
+        MP_tex2D8BilinearSeemless(tx, ty, c.textureWidth, c.textureHeight, c.texture, &t.r, &t.g,
+                                  &t.b);
         const float q = 1.0f - k;
         return {k * s.r * t.r + s.r * q, k * s.g * t.g + s.g * q, k * s.b * t.b + s.b * q};
     }
@@ -72,31 +68,32 @@ int32_t runMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     c.f[0] = params->p[1][0];
     c.f[1] = t > a ? a / t : 1.0f;
     c.f[2] = t > a ? 1.0f : t / a;
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SMotivEffect, false>, MP_OverlayPixelRows<SMotivEffect, true>,
-                      dst, s.progressEvery);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SMotivEffect, false>,
+                      MP_OverlayPixelRows<SMotivEffect, true>, dst, s.progressEvery);
     return MP_SUCCESS;
 }
 
 }  // namespace
 
-int32_t MP_calcPixelFlags(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                          MP_Params* params)
+int32_t MP_calcPixelFlags(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                          int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     c.f[0] = params->p[1][0];
-    return MP_OverlayRun<SFlagEffect>(c, w, h, src, dst, sbpp, dbpp, params, overlaySetup(params, 360, 31));
+    return MP_OverlayRun<SFlagEffect>(c, w, h, src, dst, sbpp, dbpp, params,
+                                      overlaySetup(params, 360, 31));
 }
 
-int32_t MP_calcPixelMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                          MP_Params* params)
+int32_t MP_calcPixelMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                          int32_t dbpp, MP_Params* params)
 {
     return runMotiv(w, h, src, dst, sbpp, dbpp, params, 420, 9);
 }
 
-int32_t MP_calcPixelHWMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                            MP_Params* params)
+int32_t MP_calcPixelHWMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                            int32_t dbpp, MP_Params* params)
 {
     return runMotiv(w, h, src, dst, sbpp, dbpp, params, 480, 17);
 }

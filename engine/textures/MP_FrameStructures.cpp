@@ -24,8 +24,8 @@ struct STexture {
     MP_RGB stretched(int32_t x, int32_t y) const
     {
         MP_RGB t;
-        MP_tex2D8Bilinear(float(x) * (1.0f / float(c.width)) * W, float(y) / float(c.height) * H, c.textureWidth,
-                          c.textureHeight, c.texture, &t.r, &t.g, &t.b);
+        MP_tex2D8Bilinear(float(x) * (1.0f / float(c.width)) * W, float(y) / float(c.height) * H,
+                          c.textureWidth, c.textureHeight, c.texture, &t.r, &t.g, &t.b);
         return t;
     }
 };
@@ -41,7 +41,8 @@ MP_RGB saturate(MP_RGB t, float shift)
     float S = 0.0f, hue = 0.0f;
     if (V != 0.0f) {
         S = d / V;
-        hue = 60.0f * (V == t.r ? (t.g - t.b) / d : (V == t.g ? (t.b - t.r) / d + 2.0f : (t.r - t.g) / d + 4.0f));
+        hue = 60.0f * (V == t.r ? (t.g - t.b) / d
+                                : (V == t.g ? (t.b - t.r) / d + 2.0f : (t.r - t.g) / d + 4.0f));
         if (hue < 0.0f)
             hue += 360.0f;
     }
@@ -85,7 +86,9 @@ struct SDoubleEffect : STexture {
         float m;
         const MP_RGB t = texel(x, y, s, m);
         const float k = c.f[0], q = 1.0f - m;
-        auto one = [&](float sc, float tc) { return MP_FMin(sc * q + (sc * (1.0f - k) + tc * k) * m, 1.0f); };
+        auto one = [&](float sc, float tc) {
+            return MP_FMin(sc * q + (sc * (1.0f - k) + tc * k) * m, 1.0f);
+        };
         return {one(s.r, t.r), one(s.g, t.g), one(s.b, t.b)};
     }
     MP_RGB plain(int32_t x, int32_t y, MP_RGB s) const
@@ -111,7 +114,10 @@ struct SFilmframeEffect : STexture {
         const float q = 1.0f - k;
         return {k * s.r * t.r + s.r * q, k * s.g * t.g + s.g * q, k * s.b * t.b + s.b * q};
     }
-    MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const { return mix(s, stretched(x, y), c.f[0]); }
+    MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const
+    {
+        return mix(s, stretched(x, y), c.f[0]);
+    }
     MP_RGB plain(int32_t x, int32_t y, MP_RGB s) const
     {
         return mix(s, stretched(x, y), MP_ClampF(c.f[0], 0.0f, 1.0f));
@@ -125,8 +131,8 @@ struct SProjectionEffect : STexture {
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB) const
     {
         float a, d;
-        MP_tex2D8x2Bilinear(float(x) * (1.0f / float(c.width)) * W, float(y) / float(c.height) * H, c.textureWidth,
-                            c.textureHeight, c.texture, &a, &d);
+        MP_tex2D8x2Bilinear(float(x) * (1.0f / float(c.width)) * W, float(y) / float(c.height) * H,
+                            c.textureWidth, c.textureHeight, c.texture, &a, &d);
         const float sigma = 1.0f / (c.f[1] + d + 1.0f);
         float u = sigma * (float(x) * (1.0f / float(c.width)) - 0.5f) + 0.5f;
         float v = sigma * (float(y) / float(c.height) - 0.5f) + 0.5f;
@@ -136,8 +142,8 @@ struct SProjectionEffect : STexture {
         }
         MP_RGB P{0.0f, 0.0f, 0.0f};
         if (u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)
-            MP_tex2D16intBilinear(u * float(c.width), v * float(c.height), c.width, c.height, c.source, &P.r, &P.g,
-                                  &P.b);
+            MP_tex2D16intBilinear(u * float(c.width), v * float(c.height), c.width, c.height,
+                                  c.source, &P.r, &P.g, &P.b);
         const float f = (1.0f - d) * 0.5f + 0.5f;
         const float k = c.f[0], q = a * (1.0f - k);
         return {f * (q + P.r * k), f * (q + P.g * k), f * (q + P.b * k)};
@@ -156,15 +162,18 @@ struct SVignetteEffect : STexture {
         if (y != rowY) {
             const float beta = 2.0f * (float(y) / float(c.height) - 0.5f);
             const double e = double(c.f[1]);
-            const float ty = beta >= 0.0f ? float(std::pow(double(beta), e)) : -float(std::pow(double(-beta), e));
+            const float ty = beta >= 0.0f ? float(std::pow(double(beta), e))
+                                          : -float(std::pow(double(-beta), e));
             rowTy = ((ty * 0.5f + 0.5f) * 0.75f + (1.0f - c.f[3]) * 0.25f) * H;
             rowY = y;
         }
         const float alpha = 2.0f * (float(x) / float(c.width) - 0.5f);
-        const float tx = alpha >= 0.0f ? power[MP_MaskedTableIndex(alpha)] : -power[MP_MaskedTableIndex(-alpha)];
+        const float tx =
+            alpha >= 0.0f ? power[MP_MaskedTableIndex(alpha)] : -power[MP_MaskedTableIndex(-alpha)];
         const float px = ((tx * 0.5f + 0.5f) * 0.75f + (1.0f - c.f[2]) * 0.25f) * W;
-        const float I = float(MP_tex2D8BilinearMono(px, rowTy, c.textureWidth, c.textureHeight, c.texture)) *
-                        (1.0f / 65535.0f);
+        const float I =
+            float(MP_tex2D8BilinearMono(px, rowTy, c.textureWidth, c.textureHeight, c.texture)) *
+            (1.0f / 65535.0f);
         const float A = c.f[0];
         return A >= 0.0f ? I * A + 1.0f - A : (2.0f - I) * (-A) + 1.0f + A;
     }
@@ -210,8 +219,9 @@ bool imageIntoSlot(const SOverlayJobContext& c, int32_t slot)
     SPixels copy = MP_AllocPixels(c.textureWidth, c.textureHeight);
     if (!copy)
         return false;
-    MP_UI_zoomPreviewPictureMT(float(c.textureWidth), float(c.textureHeight), float(c.textureWidth), float(c.width),
-                               float(c.height), 0.0f, 0.0f, float(c.width), float(c.height), c.source, copy.get());
+    MP_UI_zoomPreviewPictureMT(float(c.textureWidth), float(c.textureHeight), float(c.textureWidth),
+                               float(c.width), float(c.height), 0.0f, 0.0f, float(c.width),
+                               float(c.height), c.source, copy.get());
     uint8_t* data = MP_GetTextureData(uint32_t(slot));
     const size_t n = size_t(c.textureWidth) * size_t(c.textureHeight) * 3;
     for (size_t i = 0; i < n; ++i)
@@ -221,8 +231,8 @@ bool imageIntoSlot(const SOverlayJobContext& c, int32_t slot)
 
 }  // namespace
 
-int32_t MP_calcPixelStructureDouble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                    MP_Params* params)
+int32_t MP_calcPixelStructureDouble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                    int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -238,23 +248,25 @@ int32_t MP_calcPixelStructureDouble(int32_t w, int32_t h, uint16_t* src, uint16_
     c.f[3] = params->p[4][0];
     c.f[4] = params->p[4][1];
     runTable(c, MP_calcPixelStructureDouble_Lut);
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SDoubleEffect, false>, MP_OverlayPixelRows<SDoubleEffect, true>, dst, 4);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SDoubleEffect, false>,
+                      MP_OverlayPixelRows<SDoubleEffect, true>, dst, 4);
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelStructureFilmframe(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                       int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStructureFilmframe(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                       int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     c.f[0] = params->p[1][0];
-    return MP_OverlayRun<SFilmframeEffect>(c, w, h, src, dst, sbpp, dbpp, params,
-                                           {MP_TextureSlotFromSlider(params->p[0][0], 300, 29), 3, 2, 3, 4});
+    return MP_OverlayRun<SFilmframeEffect>(
+        c, w, h, src, dst, sbpp, dbpp, params,
+        {MP_TextureSlotFromSlider(params->p[0][0], 300, 29), 3, 2, 3, 4});
 }
 
-int32_t MP_calcPixelStructureProjection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                        int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStructureProjection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                        int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -262,12 +274,13 @@ int32_t MP_calcPixelStructureProjection(int32_t w, int32_t h, uint16_t* src, uin
     c.f[0] = params->p[1][0] * 0.8f + 0.1f;
     c.f[1] = 1.0f - std::sqrt(params->p[2][0] * 0.9f + 0.1f);
     c.f[2] = params->p[3][0];
-    return MP_OverlayRun<SProjectionEffect>(c, w, h, src, dst, sbpp, dbpp, params,
-                                            {MP_TextureSlotFromSlider(params->p[0][0], 340, 5), 3, 4, 5, 4});
+    return MP_OverlayRun<SProjectionEffect>(
+        c, w, h, src, dst, sbpp, dbpp, params,
+        {MP_TextureSlotFromSlider(params->p[0][0], 340, 5), 3, 4, 5, 4});
 }
 
-int32_t MP_calcPixelStructureVignette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                      int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStructureVignette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -280,7 +293,7 @@ int32_t MP_calcPixelStructureVignette(int32_t w, int32_t h, uint16_t* src, uint1
     c.f[2] = params->p[3][0];
     c.f[3] = params->p[3][1];
     runTable(c, MP_calcPixelStructureVignette_Lut);
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SVignetteEffect, false>, MP_OverlayPixelRows<SVignetteEffect, true>, dst,
-                      4);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SVignetteEffect, false>,
+                      MP_OverlayPixelRows<SVignetteEffect, true>, dst, 4);
     return MP_SUCCESS;
 }

@@ -22,15 +22,16 @@ struct SGlassEffect {
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB) const
     {
         MP_RGB n;
-        MP_tex2D16intBilinearSeemless(float(x) * c.f[0] - c.f[2], float(y) * c.f[1] - c.f[3], c.textureWidth,
-                                      c.textureHeight, texture, &n.r, &n.g, &n.b);
+        MP_tex2D16intBilinearSeemless(float(x) * c.f[0] - c.f[2], float(y) * c.f[1] - c.f[3],
+                                      c.textureWidth, c.textureHeight, texture, &n.r, &n.g, &n.b);
         const float nx = -(n.r * 4.0f - 2.0f);
         const float ny = -(n.b * 4.0f - 2.0f);
         const float d = ny * c.f[8] + nx * c.f[7] + 1.0f;
-        const float sh = d > 0.0f ? d / float(std::sqrt((1.0f + (nx * nx + ny * ny)) * c.f[9])) : 0.0f;
+        const float sh =
+            d > 0.0f ? d / float(std::sqrt((1.0f + (nx * nx + ny * ny)) * c.f[9])) : 0.0f;
         MP_RGB s;
-        MP_tex2D16intBilinear((n.r - 0.5f) * c.f[4] + float(x), (n.b - 0.5f) * c.f[5] + float(y), c.width, c.height,
-                              c.source, &s.r, &s.g, &s.b);
+        MP_tex2D16intBilinear((n.r - 0.5f) * c.f[4] + float(x), (n.b - 0.5f) * c.f[5] + float(y),
+                              c.width, c.height, c.source, &s.r, &s.g, &s.b);
         const float k = (sh - 0.5f) * c.f[6] + 1.0f;
         return {s.r * k, s.g * k, s.b * k};
     }
@@ -38,8 +39,8 @@ struct SGlassEffect {
 
 }  // namespace
 
-int32_t MP_calcPixelGlasStruct(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelGlasStruct(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -59,6 +60,7 @@ int32_t MP_calcPixelGlasStruct(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.f[7] = params->p[2][0] - 0.5f;
     c.f[8] = params->p[2][1] - 0.5f;
     c.f[9] = c.f[7] * c.f[7] + c.f[8] * c.f[8] + 1.0f;
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SGlassEffect, false>, MP_OverlayPixelRows<SGlassEffect, true>, dst, 4);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SGlassEffect, false>,
+                      MP_OverlayPixelRows<SGlassEffect, true>, dst, 4);
     return MP_SUCCESS;
 }

@@ -18,7 +18,10 @@ namespace {
 
 float g_lightPower[65536];
 
-inline const SOverlayJobContext& Ctx(const TaskFuncParams& t) { return *static_cast<const SOverlayJobContext*>(t.context); }
+inline const SOverlayJobContext& Ctx(const TaskFuncParams& t)
+{
+    return *static_cast<const SOverlayJobContext*>(t.context);
+}
 
 MP_RGB hsvToRgb(float H, float S, float V)
 {
@@ -58,7 +61,8 @@ struct SLightMixEffect {
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const
     {
         const uint16_t* o = c.third + (size_t(y) * size_t(c.width) + size_t(x)) * 3;
-        const MP_RGB shifted = MP_LightShiftColour(MP_LoadRGB(o), c.f[kLightHue], c.f[kLightSaturation], true);
+        const MP_RGB shifted =
+            MP_LightShiftColour(MP_LoadRGB(o), c.f[kLightHue], c.f[kLightSaturation], true);
         const float k = c.f[kLightStrength];
         MP_RGB e{lightMix(s.r, shifted.r, k, power), lightMix(s.g, shifted.g, k, power),
                  lightMix(s.b, shifted.b, k, power)};
@@ -153,8 +157,8 @@ float* MP_GetLightPowerTable() { return g_lightPower; }
 void MP_calcPixelFaultExposure_Lut(TaskFuncParams t)
 {
     const float* p = t.params->p[7];
-    MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
-                     p[5], p[7], p[9], p[11]);
+    MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10],
+                     p[1], p[3], p[5], p[7], p[9], p[11]);
     const double e = double(Ctx(t).f[kLightExponent]);
     for (int32_t i = t.begin; i < t.end; ++i)
         g_lightPower[i] = float(std::pow(double(i) / 65535.0, e));
@@ -168,10 +172,22 @@ void MP_calcPixelLightPower_Lut(TaskFuncParams t)
         g_lightPower[i] = float(std::pow(double(i) * k, e));
 }
 
-void MP_calcPixelStructureGlow_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SLightMixEffect<true>, true>(t); }
-void MP_calcPixelStructureGlow_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SLightMixEffect<true>, false>(t); }
-void MP_calcPixelStructureFirework_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SLightMixEffect<false>, true>(t); }
-void MP_calcPixelStructureFirework_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SLightMixEffect<false>, false>(t); }
+void MP_calcPixelStructureGlow_Rows1(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightMixEffect<true>, true>(t);
+}
+void MP_calcPixelStructureGlow_Rows2(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightMixEffect<true>, false>(t);
+}
+void MP_calcPixelStructureFirework_Rows1(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightMixEffect<false>, true>(t);
+}
+void MP_calcPixelStructureFirework_Rows2(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightMixEffect<false>, false>(t);
+}
 
 void SFreeBlock::operator()(void* p) const { std::free(p); }
 
@@ -193,16 +209,18 @@ SPixels MP_WidenAndTurn(const SOverlayJobContext& c, float turnFraction)
     const size_t n = size_t(c.textureWidth) * size_t(c.textureHeight) * 3;
     for (size_t i = 0; i < n; ++i)
         picture.get()[i] = uint16_t(c.texture[i] << 8);
-    MP_PolarTransform(c.textureWidth, c.textureHeight, picture.get(), picture.get(), turnFraction, 0.5f, 0.0f, 0.5f,
-                      0.5f, 0);
+    MP_PolarTransform(c.textureWidth, c.textureHeight, picture.get(), picture.get(), turnFraction,
+                      0.5f, 0.0f, 0.5f, 0.5f, 0);
     return picture;
 }
 
 void MP_PlacePicture(const SOverlayJobContext& c, uint16_t* overlay, const SPlacement& placement)
 {
     std::memset(overlay, 0, MP_PixelCount(c.width, c.height) * 6u);
-    const int32_t cx0 = clampInt(placement.x0, 0, c.width), cx1 = clampInt(placement.x1, 0, c.width);
-    const int32_t cy0 = clampInt(placement.y0, 0, c.height), cy1 = clampInt(placement.y1, 0, c.height);
+    const int32_t cx0 = clampInt(placement.x0, 0, c.width),
+                  cx1 = clampInt(placement.x1, 0, c.width);
+    const int32_t cy0 = clampInt(placement.y0, 0, c.height),
+                  cy1 = clampInt(placement.y1, 0, c.height);
     if (cx1 <= cx0 || cy1 <= cy0)
         return;
     g_placement = SPlacementJob{};
@@ -219,5 +237,6 @@ void MP_PlacePicture(const SOverlayJobContext& c, uint16_t* overlay, const SPlac
 
 void MP_ReportLightProgress(float fraction)
 {
-    MP_ReportProgress(MP_GetProgressHandle(), MP_GetProgressOffset() + fraction * MP_GetProgressSpan());
+    MP_ReportProgress(MP_GetProgressHandle(),
+                      MP_GetProgressOffset() + fraction * MP_GetProgressSpan());
 }

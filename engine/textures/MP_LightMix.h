@@ -13,7 +13,14 @@
 // Context slots of the light kernels: f[0] strength, f[1] hue shift in
 // degrees, f[2] saturation shift, f[3] power exponent e, f[4..6] spot colour,
 // f[7] spot gamma; third = the overlay image.
-enum { kLightStrength = 0, kLightHue = 1, kLightSaturation = 2, kLightExponent = 3, kSpotColour = 4, kSpotGamma = 7 };
+enum {
+    kLightStrength = 0,
+    kLightHue = 1,
+    kLightSaturation = 2,
+    kLightExponent = 3,
+    kSpotColour = 4,
+    kSpotGamma = 7
+};
 
 // The picture colour c shifted in hue and saturation; with blackStaysBlack a
 // colour without any channel above 0 stays black.

@@ -1,8 +1,8 @@
 // Light structure kernels: light pictures, glows, spots, fireworks and light
 // frames laid over the image; and the exposure-fault pictures, placed like
 // the light frame.
-#include "MP_Kernels.h"
 #include "MP_Geometry.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
 #include "MP_Runner.h"
@@ -29,7 +29,10 @@ struct SGeometryRow {
     MP_Params* params;
     int32_t row;
     float saved[MP_MAX_PARAMETERSETS];
-    SGeometryRow(MP_Params* p, int32_t r) : params(p), row(r) { std::memcpy(saved, p->p[r], sizeof saved); }
+    SGeometryRow(MP_Params* p, int32_t r) : params(p), row(r)
+    {
+        std::memcpy(saved, p->p[r], sizeof saved);
+    }
     bool prepare(int32_t w, int32_t h)
     {
         std::memcpy(params->p[row], saved, sizeof saved);
@@ -38,8 +41,9 @@ struct SGeometryRow {
 };
 
 // The common start: bytes per pixel, the slot, the work image (scratch).
-bool beginLight(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t dbpp,
-                MP_Params* params, int32_t slot, int32_t bytesPerPixel, int32_t layerRow)
+bool beginLight(SOverlayJobContext& c, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
+                int32_t dbpp, MP_Params* params, int32_t slot, int32_t bytesPerPixel,
+                int32_t layerRow)
 {
     if (sbpp != 6 || dbpp != 6 || w < 1 || h < 1 || !MP_TakeTextureSlot(c, slot, bytesPerPixel))
         return false;
@@ -71,9 +75,9 @@ struct SPictureLight {
 // Their common start: the slot of 8-bit texels, the work image, the overlay,
 // the picture turned by `turn`; the power exponent, hue and saturation
 // shifts into the context. False: return -1.
-bool beginPictureLight(SOverlayJobContext& c, SPictureLight& run, int32_t w, int32_t h, uint16_t* src, int32_t sbpp,
-                       int32_t dbpp, MP_Params* params, int32_t slot, float turn, float exponent, float hue,
-                       float saturation)
+bool beginPictureLight(SOverlayJobContext& c, SPictureLight& run, int32_t w, int32_t h,
+                       uint16_t* src, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t slot,
+                       float turn, float exponent, float hue, float saturation)
 {
     if (!beginLight(c, w, h, src, sbpp, dbpp, params, slot, 3, 8))
         return false;
@@ -102,8 +106,9 @@ void runTable(SOverlayJobContext& c, MP_TaskFunc worker)
 
 // One light-mix pass over the work image: from `source`, with a strength and
 // blend type; the blend flag is always the operator's own.
-bool lightPass(SOverlayJobContext& c, SGeometryRow& geometry, uint16_t* source, float strength, int32_t method,
-               float opacity, int32_t operatorMethod, float operatorOpacity, MP_TaskFunc plain, MP_TaskFunc blend)
+bool lightPass(SOverlayJobContext& c, SGeometryRow& geometry, uint16_t* source, float strength,
+               int32_t method, float opacity, int32_t operatorMethod, float operatorOpacity,
+               MP_TaskFunc plain, MP_TaskFunc blend)
 {
     if (!geometry.prepare(c.width, c.height))
         return false;
@@ -120,7 +125,8 @@ bool lightPass(SOverlayJobContext& c, SGeometryRow& geometry, uint16_t* source, 
 void blurOverlay(const SOverlayJobContext& c, uint16_t* overlay, float factor)
 {
     const int32_t radius = int32_t(MP_FMin(float(c.width), float(c.height)) * factor);
-    MP_BoxBlurRGB48(radius, 4, c.width, c.height, overlay, overlay, 6, 6);  // unblurred if it cannot
+    MP_BoxBlurRGB48(radius, 4, c.width, c.height, overlay, overlay, 6,
+                    6);  // unblurred if it cannot
 }
 
 void finish(const SOverlayJobContext& c, uint16_t* dst)
@@ -130,17 +136,17 @@ void finish(const SOverlayJobContext& c, uint16_t* dst)
 
 // The sharp light mix from the source with the operator's blend, the
 // overlay blurred, then the aura's light mix over the work image.
-bool sharpThenAura(SOverlayJobContext& c, SPictureLight& run, uint16_t* src, uint16_t* dst, float strength,
-                   float blur, float auraStrength, float auraOpacity)
+bool sharpThenAura(SOverlayJobContext& c, SPictureLight& run, uint16_t* src, uint16_t* dst,
+                   float strength, float blur, float auraStrength, float auraOpacity)
 {
-    if (!lightPass(c, *run.geometry, src, strength, run.method, run.opacity, run.method, run.opacity,
-                   MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
+    if (!lightPass(c, *run.geometry, src, strength, run.method, run.opacity, run.method,
+                   run.opacity, MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
         return false;
     MP_ReportLightProgress(0.5f);
     blurOverlay(c, run.overlay.get(), blur);
     MP_ReportLightProgress(0.75f);
-    if (!lightPass(c, *run.geometry, run.work, auraStrength, 0, auraOpacity, run.method, run.opacity,
-                   MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
+    if (!lightPass(c, *run.geometry, run.work, auraStrength, 0, auraOpacity, run.method,
+                   run.opacity, MP_calcPixelStructureGlow_Rows2, MP_calcPixelStructureGlow_Rows1))
         return false;
     MP_ReportLightProgress(1.0f);
     finish(c, dst);
@@ -149,7 +155,8 @@ bool sharpThenAura(SOverlayJobContext& c, SPictureLight& run, uint16_t* src, uin
 
 // The glow and firework box: S = max(w, h) x fs wide, the picture's aspect
 // kept, centred on the position.
-SPlacement pictureBox(const SOverlayJobContext& c, const uint16_t* picture, float fs, float px, float py)
+SPlacement pictureBox(const SOverlayJobContext& c, const uint16_t* picture, float fs, float px,
+                      float py)
 {
     SPlacement p;
     p.picture = picture;
@@ -182,15 +189,17 @@ SPlacement frameBox(const SOverlayJobContext& c, const uint16_t* picture, float 
 }
 
 // Light frame and exposure faults: one sharp light mix, one blurred aura.
-int32_t runFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params,
-                 int32_t base, bool testColumns)
+int32_t runFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                 MP_Params* params, int32_t base, bool testColumns)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
-    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], base, 9),
-                           0.5f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[5][0], params->p[6][0]))
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
+                           MP_TextureSlotFromSlider(params->p[0][0], base, 9),
+                           0.5f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[5][0],
+                           params->p[6][0]))
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelFaultExposure_Lut);
     SPlacement box = frameBox(c, run.picture.get(), 0.5f * MP_Held01(params->p[1][0]) + 1.0f);
@@ -198,7 +207,9 @@ int32_t runFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     MP_PlacePicture(c, run.overlay.get(), box);
     MP_ReportLightProgress(0.25f);
     const float ka = 3.0f * MP_Held01(params->p[4][0]);
-    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.3f * 0.5f * ka, ka, 1.0f) ? MP_SUCCESS : MP_OUTOFMEMORY;
+    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.3f * 0.5f * ka, ka, 1.0f)
+               ? MP_SUCCESS
+               : MP_OUTOFMEMORY;
 }
 
 // ---- structure light: a 16-bit light picture added under the mask curve ----
@@ -215,14 +226,17 @@ struct SLightPictureEffect {
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB s) const
     {
-        const float tx = (float(x) * (0.5f / float(c.width)) + (1.0f - c.f[8]) * 0.5f) * float(c.textureWidth);
-        const float ty = (float(y) / float(c.height) * 0.5f + (1.0f - c.f[9]) * 0.5f) * float(c.textureHeight);
+        const float tx =
+            (float(x) * (0.5f / float(c.width)) + (1.0f - c.f[8]) * 0.5f) * float(c.textureWidth);
+        const float ty =
+            (float(y) / float(c.height) * 0.5f + (1.0f - c.f[9]) * 0.5f) * float(c.textureHeight);
         MP_RGB t;
         MP_tex2D16intBilinear(tx, ty, c.textureWidth, c.textureHeight, texture, &t.r, &t.g, &t.b);
         const MP_RGB sh = MP_LightShiftColour(t, c.f[kLightHue], c.f[kLightSaturation], false);
         const float m = mask[MP_MaskedTableIndex(lr * s.r + lg * s.g + lb * s.b)];
         const float k = c.f[kLightStrength], q = 1.0f - m;
-        return {MP_FMin(s.r * q + (s.r + k * sh.r) * m, 1.0f), MP_FMin(s.g * q + (s.g + k * sh.g) * m, 1.0f),
+        return {MP_FMin(s.r * q + (s.r + k * sh.r) * m, 1.0f),
+                MP_FMin(s.g * q + (s.g + k * sh.g) * m, 1.0f),
                 MP_FMin(s.b * q + (s.b + k * sh.b) * m, 1.0f)};
     }
 };
@@ -238,7 +252,8 @@ struct SSpotEffect {
     {
         const MP_RGB o = MP_LoadRGB(c.third + (size_t(y) * size_t(c.width) + size_t(x)) * 3);
         const float k = c.f[kLightStrength];
-        return {MP_FMin(s.r + k * c.f[kSpotColour] * o.r, 1.0f), MP_FMin(s.g + k * c.f[kSpotColour + 1] * o.g, 1.0f),
+        return {MP_FMin(s.r + k * c.f[kSpotColour] * o.r, 1.0f),
+                MP_FMin(s.g + k * c.f[kSpotColour + 1] * o.g, 1.0f),
                 MP_FMin(s.b + k * c.f[kSpotColour + 2] * o.b, 1.0f)};
     }
 };
@@ -268,10 +283,22 @@ void fillJitter(uint16_t* field, int32_t pw, int32_t ph, int32_t R)
 
 }  // namespace
 
-void MP_calcPixelStructureLight_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SLightPictureEffect, true>(t); }
-void MP_calcPixelStructureLight_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SLightPictureEffect, false>(t); }
-void MP_calcPixelStructureSpot_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SSpotEffect, true>(t); }
-void MP_calcPixelStructureSpot_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SSpotEffect, false>(t); }
+void MP_calcPixelStructureLight_Rows1(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightPictureEffect, true>(t);
+}
+void MP_calcPixelStructureLight_Rows2(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SLightPictureEffect, false>(t);
+}
+void MP_calcPixelStructureSpot_Rows1(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SSpotEffect, true>(t);
+}
+void MP_calcPixelStructureSpot_Rows2(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SSpotEffect, false>(t);
+}
 
 void MP_calcPixelStructureSpot_Lut(TaskFuncParams t)
 {
@@ -280,13 +307,14 @@ void MP_calcPixelStructureSpot_Lut(TaskFuncParams t)
         g_spotGamma[i] = int32_t(float(std::pow(double(i) / 65535.0, g)) * 65535.0f);
 }
 
-int32_t MP_calcPixelStructureLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                   MP_Params* params)
+int32_t MP_calcPixelStructureLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                   int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 110, 29), 6, 6))
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params,
+                    MP_TextureSlotFromSlider(params->p[0][0], 110, 29), 6, 6))
         return MP_OUTOFMEMORY;
     SGeometryRow geometry(params, 7);
     if (!geometry.prepare(w, h))
@@ -297,7 +325,8 @@ int32_t MP_calcPixelStructureLight(int32_t w, int32_t h, uint16_t* src, uint16_t
     c.f[8] = params->p[4][0];
     c.f[9] = params->p[4][1];
     runTable(c, MP_calcPixelStructureDouble_Lut);
-    MP_OverlayRunPass(c, MP_calcPixelStructureLight_Rows2, MP_calcPixelStructureLight_Rows1, MP_OverlayBlends(c), 4);
+    MP_OverlayRunPass(c, MP_calcPixelStructureLight_Rows2, MP_calcPixelStructureLight_Rows1,
+                      MP_OverlayBlends(c), 4);
     finish(c, dst);
     // Levels: the layer row moves to row 0, the geometry row to row 1.
     const float method = float(c.method), percent = c.opacity * 100.0f;
@@ -310,31 +339,36 @@ int32_t MP_calcPixelStructureLight(int32_t w, int32_t h, uint16_t* src, uint16_t
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelStructureGlow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                  MP_Params* params)
+int32_t MP_calcPixelStructureGlow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
-    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 600, 11),
-                           1.0f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[4][0], params->p[5][0]))
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
+                           MP_TextureSlotFromSlider(params->p[0][0], 600, 11),
+                           1.0f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[4][0],
+                           params->p[5][0]))
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelFaultExposure_Lut);
-    MP_PlacePicture(c, run.overlay.get(), pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 1.99f + 0.01f,
-                                                     MP_Held01(params->p[6][0]), MP_Held01(params->p[6][1])));
+    MP_PlacePicture(c, run.overlay.get(),
+                    pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 1.99f + 0.01f,
+                               MP_Held01(params->p[6][0]), MP_Held01(params->p[6][1])));
     MP_ReportLightProgress(0.25f);
-    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.48f, params->p[3][0], run.opacity) ? MP_SUCCESS
-                                                                                              : MP_OUTOFMEMORY;
+    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.48f, params->p[3][0], run.opacity)
+               ? MP_SUCCESS
+               : MP_OUTOFMEMORY;
 }
 
-int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                  MP_Params* params)
+int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 760, 7), 3, 7))
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params,
+                    MP_TextureSlotFromSlider(params->p[0][0], 760, 7), 3, 7))
         return MP_OUTOFMEMORY;
     if (c.textureWidth > kCanvas || c.textureHeight > kCanvas)
         return MP_OUTOFMEMORY;  // the picture must fit the canvas
@@ -350,10 +384,10 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
     const int32_t ox = (kCanvas - c.textureWidth) / 2, oy = (kCanvas - c.textureHeight) / 2;
     for (int32_t y = 0; y < c.textureHeight; ++y)
         for (int32_t x = 0; x < c.textureWidth * 3; ++x)
-            canvas.get()[(size_t(y + oy) * kCanvas + size_t(ox)) * 3 + size_t(x)] =
-                uint16_t(g_spotGamma[c.texture[size_t(y) * size_t(c.textureWidth) * 3 + size_t(x)] * 256]);
-    MP_PolarTransform(kCanvas, kCanvas, canvas.get(), canvas.get(), 1.0f - (params->p[2][0] + 0.125f), 0.5f, 0.0f,
-                      0.5f, 0.5f, 0);
+            canvas.get()[(size_t(y + oy) * kCanvas + size_t(ox)) * 3 + size_t(x)] = uint16_t(
+                g_spotGamma[c.texture[size_t(y) * size_t(c.textureWidth) * 3 + size_t(x)] * 256]);
+    MP_PolarTransform(kCanvas, kCanvas, canvas.get(), canvas.get(),
+                      1.0f - (params->p[2][0] + 0.125f), 0.5f, 0.0f, 0.5f, 0.5f, 0);
     const float S = float(std::max(w, h)) * (MP_Held01(params->p[1][0]) * 2.99f + 0.01f);
     const float half = S / float(kCanvas) * 587.0f;
     const float px = MP_Held01(params->p[5][0]), py = MP_Held01(params->p[5][1]);
@@ -373,29 +407,33 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
     c.f[kSpotColour] = params->p[6][2];
     c.f[kSpotColour + 1] = params->p[6][3];
     c.f[kSpotColour + 2] = params->p[6][4];
-    MP_OverlayRunPass(c, MP_calcPixelStructureSpot_Rows2, MP_calcPixelStructureSpot_Rows1, MP_OverlayBlends(c), -1);
+    MP_OverlayRunPass(c, MP_calcPixelStructureSpot_Rows2, MP_calcPixelStructureSpot_Rows1,
+                      MP_OverlayBlends(c), -1);
     MP_ReportLightProgress(0.9f);
     finish(c, dst);
     MP_ReportLightProgress(1.0f);
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                      int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
     const float k = params->p[3][0] * 1.9f;
-    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(params->p[0][0], 720, 17),
-                           1.0f - params->p[2][0], k * 1.2f + 1.0f, params->p[4][0], params->p[5][0]))
+    if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
+                           MP_TextureSlotFromSlider(params->p[0][0], 720, 17),
+                           1.0f - params->p[2][0], k * 1.2f + 1.0f, params->p[4][0],
+                           params->p[5][0]))
         return MP_OUTOFMEMORY;
     SPixels jitter = MP_AllocPixels(c.textureWidth, c.textureHeight);
     if (!jitter)
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelLightPower_Lut);
-    fillJitter(jitter.get(), c.textureWidth, c.textureHeight, int32_t(MP_Held01(params->p[6][0]) * 1000.0f));
+    fillJitter(jitter.get(), c.textureWidth, c.textureHeight,
+               int32_t(MP_Held01(params->p[6][0]) * 1000.0f));
     SPlacement box = pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 0.29f + 0.01f,
                                 MP_Held01(params->p[7][0]), MP_Held01(params->p[7][1]));
     box.jitter = jitter.get();
@@ -404,8 +442,8 @@ int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint1
     const float blur[3] = {0.02f, 0.06f, 0.0f};
     const float report[3] = {0.5f, 0.75f, 1.0f};
     for (int32_t pass = 0; pass < 3; ++pass) {
-        if (!lightPass(c, *run.geometry, pass == 0 ? src : run.work, k, pass == 0 ? run.method : 0, run.opacity,
-                       run.method, run.opacity, MP_calcPixelStructureFirework_Rows2,
+        if (!lightPass(c, *run.geometry, pass == 0 ? src : run.work, k, pass == 0 ? run.method : 0,
+                       run.opacity, run.method, run.opacity, MP_calcPixelStructureFirework_Rows2,
                        MP_calcPixelStructureFirework_Rows1))
             return MP_OUTOFMEMORY;
         if (pass < 2)
@@ -416,14 +454,14 @@ int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint1
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelLightBorder(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                MP_Params* params)
+int32_t MP_calcPixelLightBorder(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                int32_t dbpp, MP_Params* params)
 {
     return runFrame(w, h, src, dst, sbpp, dbpp, params, 630, true);
 }
 
-int32_t MP_calcPixelFaultExposure(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                  MP_Params* params)
+int32_t MP_calcPixelFaultExposure(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     return runFrame(w, h, src, dst, sbpp, dbpp, params, 680, false);
 }

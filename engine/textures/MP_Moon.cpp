@@ -1,8 +1,8 @@
 // Moon: a lit dome textured from slot 1, tinted, with a glow ring strongest
 // at full moon, drawn into a layer and added to the image by an intensity.
-#include "MP_Kernels.h"
 #include "MP_Blend.h"
 #include "MP_Geometry.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
@@ -27,7 +27,8 @@ constexpr int32_t kGeometryRow = 7;
 struct SDome {
     float invR, lx, ly, lz, l2;
     explicit SDome(const SOverlayJobContext& c)
-        : invR(float(1.0 / double(c.f[0]))), lx(c.f[1]), ly(c.f[2]), lz(c.f[3]), l2(lx * lx + ly * ly + lz * lz)
+        : invR(float(1.0 / double(c.f[0]))), lx(c.f[1]), ly(c.f[2]), lz(c.f[3]),
+          l2(lx * lx + ly * ly + lz * lz)
     {
     }
     bool shade(int32_t i, int32_t d, float& rr, float& s) const
@@ -63,7 +64,10 @@ void forColumns(const SOverlayJobContext& c, int32_t reach, Visit visit)
     }
 }
 
-uint16_t* layerRow(const SOverlayJobContext& c, int32_t row) { return c.mask + size_t(row) * size_t(c.width) * 3; }
+uint16_t* layerRow(const SOverlayJobContext& c, int32_t row)
+{
+    return c.mask + size_t(row) * size_t(c.width) * 3;
+}
 
 }  // namespace
 
@@ -82,9 +86,10 @@ void MP_calcPixelMoon_Disc(TaskFuncParams t)
             if (!dome.shade(i, d, rr, s))
                 return;
             MP_RGB t8;
-            MP_tex2D8Bilinear(float(float(c.textureWidth) * float(0.5f + 0.5f * float(i) / float(E))),
-                              float(float(0.5f + 0.5f * float(d) / float(E)) * float(c.textureHeight)),
-                              c.textureWidth, c.textureHeight, c.texture, &t8.r, &t8.g, &t8.b);
+            MP_tex2D8Bilinear(
+                float(float(c.textureWidth) * float(0.5f + 0.5f * float(i) / float(E))),
+                float(float(0.5f + 0.5f * float(d) / float(E)) * float(c.textureHeight)),
+                c.textureWidth, c.textureHeight, c.texture, &t8.r, &t8.g, &t8.b);
             const float tint[3] = {c.f[4], c.f[5], c.f[6]};
             const float sample[3] = {t8.r, t8.g, t8.b};
             for (int32_t ch = 0; ch < 3; ++ch) {
@@ -191,8 +196,8 @@ void runDomePass(SOverlayJobContext& c, MP_TaskFunc worker, float radius, int32_
 
 }  // namespace
 
-int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                         MP_Params* params)
+int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                         int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -215,7 +220,8 @@ int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     // Controls held to their sliders' ranges: they size the passes.
     const float psf = params->previewscalingfactor;
     const float size = MP_Held01(params->p[0][0]);
-    const float rm = float(float(std::min(w, h)) * (psf > 0.0f ? size * psf / psf : size) * 0.5f + 1.0f);
+    const float rm =
+        float(float(std::min(w, h)) * (psf > 0.0f ? size * psf / psf : size) * 0.5f + 1.0f);
     const float a = params->p[1][0] * 3.1415927f * 2.0f;
     c.f[1] = 2.0f * float(std::sin(a));
     c.f[2] = float(std::sin(a)) * -0.4f;

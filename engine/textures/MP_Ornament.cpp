@@ -1,8 +1,8 @@
 // Ornament: rays of soft dots whose paths follow sums of sines, drawn into a
 // 16-bit mask with four-fold mirror symmetry and a transposed copy, then
 // tinting the image with one colour.
-#include "MP_Kernels.h"
 #include "MP_Frame.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -24,13 +24,13 @@ constexpr float kDrift = 2.0e-05f;
 struct SOrnamentJob : SJobContext {
     float extent = 0.0f, rays = 0.0f;
     float c[6] = {};
-    const float* radius = nullptr;     // A
-    const float* attraction = nullptr; // B
-    const int32_t* falloff = nullptr;  // D
+    const float* radius = nullptr;      // A
+    const float* attraction = nullptr;  // B
+    const int32_t* falloff = nullptr;   // D
     uint16_t* maskPlane = nullptr;
     int32_t steps = 0;
-    uint16_t colour[3] = {};   // the colour as samples (plain worker)
-    float colourF[3] = {};     // and as fractions (blending worker)
+    uint16_t colour[3] = {};  // the colour as samples (plain worker)
+    float colourF[3] = {};    // and as fractions (blending worker)
 };
 SOrnamentJob g_job;
 int32_t g_falloff[65536];
@@ -98,10 +98,16 @@ void MP_calcPixelOrnament_Rays(TaskFuncParams t)
         float lastX = -1e8f, lastY = -1e8f;
         for (int32_t step = 0; step < j.steps; ++step) {
             const float js = float(step);
-            const float X = float(float(float(0.4f * sinf32(js * f[0]) + js * kDrift + 0.2f * sinf32(js * f[2]) +
-                                              0.1f * sinf32(js * f[4])) * hx) * w);
-            const float Y = float(float(float(float(0.2f * sinf32(js * f[3]) + 0.4f * sinf32(js * f[1]) +
-                                                    0.1f * sinf32(js * f[5])) * hy) * j.attraction[step]) * h);
+            const float X = float(float(float(0.4f * sinf32(js * f[0]) + js * kDrift +
+                                              0.2f * sinf32(js * f[2]) + 0.1f * sinf32(js * f[4])) *
+                                        hx) *
+                                  w);
+            const float Y =
+                float(float(float(float(0.2f * sinf32(js * f[3]) + 0.4f * sinf32(js * f[1]) +
+                                        0.1f * sinf32(js * f[5])) *
+                                  hy) *
+                            j.attraction[step]) *
+                      h);
             if (!(std::fabs(X - lastX) > 0.5f || std::fabs(Y - lastY) > 0.5f))
                 continue;
             lastX = X;
@@ -130,7 +136,8 @@ void ornamentRows(TaskFuncParams t)
             if constexpr (!Blend) {
                 const int32_t m = mask[x] >> 2;
                 for (int32_t ch = 0; ch < 3; ++ch)
-                    d[ch] = uint16_t((int32_t(s[ch]) * (16384 - m) + int32_t(j.colour[ch]) * m) >> 14);
+                    d[ch] =
+                        uint16_t((int32_t(s[ch]) * (16384 - m) + int32_t(j.colour[ch]) * m) >> 14);
                 continue;
             }
             const float g = MP_BlendGeometry(bs, x, y);
@@ -140,7 +147,9 @@ void ornamentRows(TaskFuncParams t)
             }
             const MP_RGB o = MP_LoadRGB(s);
             const float a = float(mask[x]) * MP_INV65535, q = 1.0f - a;
-            MP_BlendStore(bs, o, {a * colour.r + q * o.r, a * colour.g + q * o.g, a * colour.b + q * o.b}, g, d);
+            MP_BlendStore(bs, o,
+                          {a * colour.r + q * o.r, a * colour.g + q * o.g, a * colour.b + q * o.b},
+                          g, d);
         }
     }
 }
@@ -154,8 +163,8 @@ struct SFree {
 void MP_calcPixelOrnament_Rows1(TaskFuncParams t) { ornamentRows<true>(t); }
 void MP_calcPixelOrnament_Rows2(TaskFuncParams t) { ornamentRows<false>(t); }
 
-int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -170,7 +179,8 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     j = SOrnamentJob{};
     // Controls held to their sliders: they size the path loops and profiles.
     const float L = MP_Held01(params->p[0][0]);
-    const float Rd = (MP_Held01(params->p[1][0]) * 49.0f + 1.0f) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
+    const float Rd = (MP_Held01(params->p[1][0]) * 49.0f + 1.0f) *
+                     MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
     j.extent = MP_Held01(params->p[2][0]) * 1.5f;
     j.rays = MP_Held01(params->p[3][0]) * 39.0f + 1.1f;
     const float Fl = MP_Held01(params->p[4][0]) * 2.0f + 0.05f;
@@ -188,7 +198,8 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     const float N = float(L * 50000.0f * j.extent + 1.0f);
     j.steps = std::min(int32_t(N), kProfileSize);
     const float invN = float(1.0f / N);
-    const float scale[6] = {0.75f, 0.75f, 1.5f, 1.5f, 2.0f, 2.0f}, base[6] = {0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 1.0f};
+    const float scale[6] = {0.75f, 0.75f, 1.5f, 1.5f, 2.0f, 2.0f},
+                base[6] = {0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 1.0f};
     for (int32_t i = 0; i < 6; ++i)
         j.c[i] = (float(MP_Random() & 0x7FFF) / 32767.0f * scale[i] + base[i]) * (2.0f * Fl);
     for (int32_t i = 0; i < j.steps; ++i) {
@@ -197,7 +208,8 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         B.get()[i] = float((1.0f - float(std::pow(u, 0.25f))) * At + (1.0f - At));
     }
     for (int32_t i = 0; i < 65536; ++i)
-        g_falloff[i] = int32_t(float(std::sqrt(1.0f - float(std::sqrt(float(i) / 65535.0f)))) * 65535.0f);
+        g_falloff[i] =
+            int32_t(float(std::sqrt(1.0f - float(std::sqrt(float(i) / 65535.0f)))) * 65535.0f);
     j.radius = A.get();
     j.attraction = B.get();
     j.falloff = g_falloff;

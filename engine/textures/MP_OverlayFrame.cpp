@@ -83,8 +83,9 @@ void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc ble
     std::memcpy(dst, c.destination, MP_PixelCount(c.width, c.height) * 6u);
 }
 
-uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h, uint16_t* src,
-                          uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t* result)
+uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                          uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                          MP_Params* params, int32_t* result)
 {
     *result = MP_OUTOFMEMORY;
     if (sbpp != 6 || dbpp != 6)
@@ -102,7 +103,8 @@ uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, i
     return copy;
 }
 
-void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst, int32_t progressEvery)
+void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst,
+                   int32_t progressEvery)
 {
     c.source = copy;
     c.third = src;

@@ -42,7 +42,7 @@ struct SOverlayJobContext : SJobContext {
     const uint8_t* texture = nullptr;  // the checked slot's pixels
     int32_t textureWidth = 0;
     int32_t textureHeight = 0;
-    const float* table = nullptr;      // a kernel's 65,536-entry table
+    const float* table = nullptr;  // a kernel's 65,536-entry table
 };
 
 // The kernel file's context, reset.
@@ -119,12 +119,14 @@ void MP_OverlayRunRows(SOverlayJobContext& c, MP_TaskFunc plain, MP_TaskFunc ble
 // bytes per pixel 6, a copy of the source in the scratch buffer (the base of
 // their final blend) and the frame's start. Null when the kernel must return
 // *result at once (-1 without memory, 0 for an empty image).
-uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h, uint16_t* src,
-                          uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t* result);
+uint16_t* MP_BeginDrawing(SJobContext& c, const MP_FrameRows& rows, int32_t w, int32_t h,
+                          uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                          MP_Params* params, int32_t* result);
 
 // Their end: the drawn source blended over the copy into the destination
 // (or copied there when nothing blends).
-void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst, int32_t progressEvery);
+void MP_EndDrawing(SJobContext& c, uint16_t* copy, uint16_t* src, uint16_t* dst,
+                   int32_t progressEvery);
 
 // Per-pixel rows: plain stores the effect; blend applies the layer method,
 // the opacity and the geometry opacity g (g <= 0 writes the source back
@@ -148,7 +150,8 @@ void MP_OverlayPixelRows(TaskFuncParams t)
             const MP_RGB o = MP_LoadRGB(s);
             if constexpr (!Blend) {
                 if constexpr (requires { effect.storePlain(x, y, s, d); })
-                    effect.storePlain(x, y, s, d);  // a kernel whose plain store works on the samples
+                    effect.storePlain(x, y, s,
+                                      d);  // a kernel whose plain store works on the samples
                 else if constexpr (requires { effect.plain(x, y, o); })
                     MP_StoreRGBWide(d, effect.plain(x, y, o));  // a plain worker of its own formula
                 else

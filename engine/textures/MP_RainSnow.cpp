@@ -1,7 +1,7 @@
 // Rain, hatching and snow: seeded strokes or flakes drawn straight into the
 // source image (after a copy of it is kept), then blended over that copy.
-#include "MP_Kernels.h"
 #include "MP_Frame.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -60,7 +60,8 @@ void drawRain(const SStrokeJob& j, const SStroke& s)
         const int32_t column = MP_LowBits16(int64_t(ix), j.width);
         uint16_t* line = j.image + size_t(row) * size_t(j.width) * 3;
         blendChannel(line + size_t(column) * 3, MP_FloatToInt(a1 * 16383.0f), grey);
-        blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3, MP_FloatToInt(a2 * 16383.0f), grey);
+        blendChannel(line + size_t(column + 1 == j.width ? 0 : column + 1) * 3,
+                     MP_FloatToInt(a2 * 16383.0f), grey);
         row = row + 1 == j.height ? 0 : row + 1;
         x += j.slope;
     }
@@ -114,7 +115,8 @@ void MP_calcPixelHatching_Strokes(TaskFuncParams t)
 float draw() { return float(MP_Random() & 0x7FFF); }
 
 template <bool Hatching>
-int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params)
+int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                   MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -178,11 +180,15 @@ constexpr int32_t kSnowSlot = 32;
 struct SAtlas {
     const uint16_t* data;
     int32_t width;
-    int32_t green(int32_t x, int32_t y) const { return data[(size_t(y) * size_t(width) + size_t(x)) * 3 + 1]; }
+    int32_t green(int32_t x, int32_t y) const
+    {
+        return data[(size_t(y) * size_t(width) + size_t(x)) * 3 + 1];
+    }
 };
 
-void drawFlake(uint16_t* image, int32_t w, int32_t h, const SAtlas& atlas, int32_t F, const int32_t* tile,
-               const int32_t* shape, const int32_t* gain, int32_t px, int32_t py)
+void drawFlake(uint16_t* image, int32_t w, int32_t h, const SAtlas& atlas, int32_t F,
+               const int32_t* tile, const int32_t* shape, const int32_t* gain, int32_t px,
+               int32_t py)
 {
     const int32_t e = std::min(3 * F, 31);
     for (int32_t v = e; v <= 63 - e; ++v) {
@@ -212,20 +218,20 @@ void drawFlake(uint16_t* image, int32_t w, int32_t h, const SAtlas& atlas, int32
 
 }  // namespace
 
-int32_t MP_calcPixelRain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                         MP_Params* params)
+int32_t MP_calcPixelRain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                         int32_t dbpp, MP_Params* params)
 {
     return runStrokes<false>(w, h, src, dst, sbpp, dbpp, params);
 }
 
-int32_t MP_calcPixelHatching(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                             MP_Params* params)
+int32_t MP_calcPixelHatching(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                             int32_t dbpp, MP_Params* params)
 {
     return runStrokes<true>(w, h, src, dst, sbpp, dbpp, params);
 }
 
-int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                         MP_Params* params)
+int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                         int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -237,7 +243,8 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     MP_SetRandomSeed(0x12345678);
     const uint8_t* data = MP_GetTextureData(kSnowSlot);
     // The atlas: flake tiles in columns 0..511, shapes in 512..575, 10 tile rows.
-    const bool atlasFits = data && MP_GetTextureBytesPerPixel(kSnowSlot) == 6 && MP_GetTextureWidth(kSnowSlot) >= 576 &&
+    const bool atlasFits = data && MP_GetTextureBytesPerPixel(kSnowSlot) == 6 &&
+                           MP_GetTextureWidth(kSnowSlot) >= 576 &&
                            MP_GetTextureHeight(kSnowSlot) >= 640;
     if (atlasFits) {
         const SAtlas atlas{reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kSnowSlot)};
@@ -248,7 +255,9 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
         const int32_t N = int32_t(density * 40000.0f * psf);
         for (int32_t layer = 0; layer < 10; ++layer) {
             for (int32_t n = 0; n < N; ++n) {
-                const int32_t F = std::max(0, 9 - int32_t(float(MP_Random()) * (float(layer) * psf) * (1.0f / 32768.0f) * size));
+                const int32_t F =
+                    std::max(0, 9 - int32_t(float(MP_Random()) * (float(layer) * psf) *
+                                            (1.0f / 32768.0f) * size));
                 int32_t tile[3], shape[3], gain[3];
                 for (int32_t& v : tile)
                     v = MP_Random() & 7;

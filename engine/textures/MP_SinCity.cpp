@@ -1,9 +1,9 @@
 // Sin City kernels: a black-and-white picture shaped by a gradation curve in
 // which one picked hue keeps its colour, or, inverted, turns grey alone.
-#include "MP_Kernels.h"
-#include "MP_Maths.h"
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
+#include "MP_Kernels.h"
+#include "MP_Maths.h"
 #include "colour/MP_ColourFrame.h"
 
 #include <cmath>
@@ -25,8 +25,8 @@ void MP_calcPixelSinCity_Lut(TaskFuncParams t)
 {
     const auto& c = *static_cast<const SColourJobContext*>(t.context);
     const float* p = t.params->p[kCurveRow];
-    MP_FillSplineLut(t.begin, t.end, MP_GetColourCurveTable(), p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
-                     p[5], p[7], p[9], p[11]);
+    MP_FillSplineLut(t.begin, t.end, MP_GetColourCurveTable(), p[0], p[2], p[4], p[6], p[8], p[10],
+                     p[1], p[3], p[5], p[7], p[9], p[11]);
     float* power = MP_GetColourPowerTable();
     for (int32_t i = t.begin; i < t.end; ++i)
         power[i] = float(std::pow(std::log(float(i) / 65535.0f + 1.0f), 3.0)) * c.logScale;
@@ -43,8 +43,8 @@ struct SSinCityEffect {
     float lr, lg, lb;
     MP_Float3 hue;
     SSinCityEffect(const SColourJobContext& c, const MP_Params& p)
-        : curve(MP_GetColourCurveTable()), power(MP_GetColourPowerTable()), lr(p.lumr), lg(p.lumg), lb(p.lumb),
-          hue(MP_Normalize3(c.f[0] + 0.001f, c.f[1] + 0.001f, c.f[2] + 0.001f))
+        : curve(MP_GetColourCurveTable()), power(MP_GetColourPowerTable()), lr(p.lumr), lg(p.lumg),
+          lb(p.lumb), hue(MP_Normalize3(c.f[0] + 0.001f, c.f[1] + 0.001f, c.f[2] + 0.001f))
     {
     }
     MP_RGB operator()(MP_RGB o) const
@@ -52,9 +52,11 @@ struct SSinCityEffect {
         const float grey = curve[MP_ColourMaskedIndex(lr * o.r + lg * o.g + lb * o.b)];
         const float nr = o.r + 0.001f, ng = o.g + 0.001f, nb = o.b + 0.001f;
         const float inv = 1.0f / std::sqrt(nr * nr + ng * ng + nb * nb);
-        const float d =
-            (std::fabs(hue.x - nr * inv) + std::fabs(hue.y - ng * inv) + std::fabs(hue.z - nb * inv)) * 0.333333f;
-        const float tr = power[MP_ColourMaskedIndex(o.r)], tg = power[MP_ColourMaskedIndex(o.g)], tb = power[MP_ColourMaskedIndex(o.b)];
+        const float d = (std::fabs(hue.x - nr * inv) + std::fabs(hue.y - ng * inv) +
+                         std::fabs(hue.z - nb * inv)) *
+                        0.333333f;
+        const float tr = power[MP_ColourMaskedIndex(o.r)], tg = power[MP_ColourMaskedIndex(o.g)],
+                    tb = power[MP_ColourMaskedIndex(o.b)];
         const float s = tr + tg + tb;
         const float f = s > 0.0f ? (o.r + o.g + o.b) / s : 1.0f;
         const MP_RGB kept{MP_FMin(tr * f, 1.0f), MP_FMin(tg * f, 1.0f), MP_FMin(tb * f, 1.0f)};
@@ -99,14 +101,14 @@ int32_t runSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
 
 }  // namespace
 
-int32_t MP_calcPixelSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                            MP_Params* params)
+int32_t MP_calcPixelSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                            int32_t dbpp, MP_Params* params)
 {
     return runSinCity<false>(w, h, src, dst, sbpp, dbpp, params);
 }
 
-int32_t MP_calcPixelInvSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelInvSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     return runSinCity<true>(w, h, src, dst, sbpp, dbpp, params);
 }

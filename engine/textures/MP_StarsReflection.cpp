@@ -1,8 +1,8 @@
 // Star sky and reflection: above a horizon, sky-coloured areas become a night
 // sky with seeded stars; below it, the image above is mirrored as on water.
-#include "MP_Kernels.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
+#include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_Random.h"
@@ -36,7 +36,8 @@ struct SStarsEffect {
         if (float(y) < horizon) {
             const MP_Float3 n = MP_Normalize3(s.r + 0.001f, s.g + 0.001f, s.b + 0.001f);
             const float sim =
-                1.0f - (std::fabs(sky.x - n.x) + std::fabs(sky.y - n.y) + std::fabs(sky.z - n.z)) * 0.33333f;
+                1.0f - (std::fabs(sky.x - n.x) + std::fabs(sky.y - n.y) + std::fabs(sky.z - n.z)) *
+                           0.33333f;
             ws = float((horizon - float(y)) / horizon * power[MP_MaskedTableIndex(sim)]);
         }
         const float lum = lr * s.r + lg * s.g + lb * s.b;
@@ -64,7 +65,8 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
     for (int32_t k = 0; float(k) < count; ++k) {
         const float fx = unit(), fy = unit(), ox = unit(), oy = unit();
         MP_Random();  // drawn and not used
-        const float R = float(float(MP_Random() & 0x3FFF) * (1.0f / 16384.0f) * size * 40.0f + 0.001f);
+        const float R =
+            float(float(MP_Random() & 0x3FFF) * (1.0f / 16384.0f) * size * 40.0f + 0.001f);
         const float R2 = float(R * R), invR = float(1.0f / R);
         const float u0 = float(float(MP_Random() & 0x3FFF) / 16383.0f * 2.0f);
         const float u = u0 < 1.0f ? u0 : float(2.0f - u0);
@@ -75,7 +77,8 @@ void drawStars(const SOverlayJobContext& c, uint16_t* layer, float count, float 
         const int32_t cx = int32_t(float(c.width) * fx), cy = int32_t(float(c.height) * fy);
         const int32_t E = int32_t(R + 1.0f);
         for (int32_t dy = -E; dy < E; ++dy) {
-            uint16_t* row = layer + size_t(MP_LowBits16(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
+            uint16_t* row =
+                layer + size_t(MP_LowBits16(int64_t(cy) + dy, c.height)) * size_t(c.width) * 3;
             for (int32_t dx = -E; dx < E; ++dx) {
                 const float px = float(float(dx) + ox), py = float(float(dy) + oy);
                 const float d2 = float(px * px + py * py);
@@ -113,8 +116,10 @@ void reflectionColumns(TaskFuncParams t)
             const float b2 = float((float(Y) - o) / h);
             K = float((1.0f - float(std::pow(b2, 0.5f))) * r);
             const float a = float(Y) / h * 3.1415927f;
-            const float w = (float(std::cos(a * 91.56325f * tw)) + float(std::sin(a * 67.73521f * tw))) * 0.05f;
-            const float X = float(b2 + (w * h) * (float(std::fabs(o - float(Y))) / h) * tw * (b2 * 3.0f) / h);
+            const float w =
+                (float(std::cos(a * 91.56325f * tw)) + float(std::sin(a * 67.73521f * tw))) * 0.05f;
+            const float X =
+                float(b2 + (w * h) * (float(std::fabs(o - float(Y))) / h) * tw * (b2 * 3.0f) / h);
             U = MP_ClampF(float(o - X * F * h), 0.0f, float(c.height - 1));
         }
         for (int32_t x = t.begin; x < t.end; ++x) {
@@ -149,8 +154,8 @@ void MP_calcPixelStars_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SStarsEffec
 void MP_calcPixelReflection_Rows1(TaskFuncParams t) { reflectionColumns<true>(t); }
 void MP_calcPixelReflection_Rows2(TaskFuncParams t) { reflectionColumns<false>(t); }
 
-int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                          MP_Params* params)
+int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                          int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -178,8 +183,8 @@ int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelReflection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                               MP_Params* params)
+int32_t MP_calcPixelReflection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                               int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -194,7 +199,8 @@ int32_t MP_calcPixelReflection(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     TaskFuncParams t;
     t.params = params;
     t.context = &c;
-    MP_RunColumnPass(MP_OverlayBlends(c) ? MP_calcPixelReflection_Rows1 : MP_calcPixelReflection_Rows2, t, w, 0);
+    MP_RunColumnPass(
+        MP_OverlayBlends(c) ? MP_calcPixelReflection_Rows1 : MP_calcPixelReflection_Rows2, t, w, 0);
     MP_ReportKernelProgress(w, w);
     std::memcpy(dst, c.destination, MP_PixelCount(w, h) * 6u);
     return MP_SUCCESS;

@@ -37,7 +37,8 @@ struct SGeometry {
     MP_RGB texel(float tx, float ty) const
     {
         MP_RGB t;
-        MP_tex2D8BilinearSeemless(tx, ty, c.textureWidth, c.textureHeight, c.texture, &t.r, &t.g, &t.b);
+        MP_tex2D8BilinearSeemless(tx, ty, c.textureWidth, c.textureHeight, c.texture, &t.r, &t.g,
+                                  &t.b);
         return t;
     }
 };
@@ -48,7 +49,8 @@ struct SClothEffect : SGeometry {
     using SGeometry::SGeometry;
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB) const
     {
-        const float v = MP_tex2D8BilinearSeemlessG(tileX(x), tileY(y), c.textureWidth, c.textureHeight, c.texture);
+        const float v = MP_tex2D8BilinearSeemlessG(tileX(x), tileY(y), c.textureWidth,
+                                                   c.textureHeight, c.texture);
         const float d = (2.0f * v - 1.0f) * shift;
         return scale(source(float(x) - d, float(y) + d), e * v * 1.8f + (1.0f - e));
     }
@@ -61,8 +63,8 @@ struct SStoneEffect : SGeometry {
     {
         const float tx = (float(x) - float(c.width) * 0.5f) * W * f / (2.0f * m) - lx * W;
         const float ty = (float(y) - float(c.height) * 0.5f) * H * f / (2.0f * m) - ly * H;
-        const float v = MP_tex2D16intBilinearSeemlessG(tx, ty, c.textureWidth, c.textureHeight,
-                                                       reinterpret_cast<const uint16_t*>(c.texture));
+        const float v = MP_tex2D16intBilinearSeemlessG(
+            tx, ty, c.textureWidth, c.textureHeight, reinterpret_cast<const uint16_t*>(c.texture));
         const float d = (2.0f * v - 1.0f) * shift;
         return scale(source(float(x) - d, float(y) + d), e * v * 2.5f + (1.0f - e));
     }
@@ -72,14 +74,16 @@ struct SPaperEffect : SGeometry {
     MP_RGB w;  // tint_c / M + 0.5
     explicit SPaperEffect(const SOverlayJobContext& ctx) : SGeometry(ctx)
     {
-        const float cr = MP_FMax(ctx.f[5], 0.001f), cg = MP_FMax(ctx.f[6], 0.001f), cb = MP_FMax(ctx.f[7], 0.001f);
+        const float cr = MP_FMax(ctx.f[5], 0.001f), cg = MP_FMax(ctx.f[6], 0.001f),
+                    cb = MP_FMax(ctx.f[7], 0.001f);
         const float M = MP_FMax(MP_FMax(cr, cg), cb);
         w = {cr / M + 0.5f, cg / M + 0.5f, cb / M + 0.5f};
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB) const
     {
         const MP_RGB t = texel(tileX(x), tileY(y));
-        const MP_RGB P = source(float(x) + (2.0f * t.r - 1.0f) * shift, float(y) - (2.0f * t.b - 1.0f) * shift);
+        const MP_RGB P =
+            source(float(x) + (2.0f * t.r - 1.0f) * shift, float(y) - (2.0f * t.b - 1.0f) * shift);
         const float q = 1.0f - e;
         return {P.r * (t.g * e * w.r + q), P.g * (t.g * e * w.g + q), P.b * (t.g * e * w.b + q)};
     }
@@ -90,19 +94,22 @@ template <bool WaveShading>
 struct SLitEffect : SGeometry {
     float light2, sqrtE04, sqrtE;
     explicit SLitEffect(const SOverlayJobContext& ctx)
-        : SGeometry(ctx), light2(lx * lx + ly * ly + 1.0f), sqrtE04(std::sqrt(e / 0.4f)), sqrtE(std::sqrt(e))
+        : SGeometry(ctx), light2(lx * lx + ly * ly + 1.0f), sqrtE04(std::sqrt(e / 0.4f)),
+          sqrtE(std::sqrt(e))
     {
     }
     MP_RGB operator()(int32_t x, int32_t y, MP_RGB) const
     {
-        const MP_RGB t = WaveShading ? texel(float(x) * W / float(c.width), float(y) * H / float(c.height))
-                                     : texel(tileX(x), tileY(y));
+        const MP_RGB t = WaveShading
+                             ? texel(float(x) * W / float(c.width), float(y) * H / float(c.height))
+                             : texel(tileX(x), tileY(y));
         const float nx = -(16.0f * t.r - 8.0f);
         const float ny = -(16.0f * t.b - 8.0f);
         const MP_RGB P = source(float(x) - nx * e * shift, float(y) + ny * e * shift);
         const float q = nx * lx + ny * ly + 1.0f;
         const float L = q > 0.0f ? q / std::sqrt((nx * nx + ny * ny + 1.0f) * light2) : 0.0f;
-        const float g = WaveShading ? 2.0f * (P.r + P.g + P.b) * 0.33333f - 1.0f : 2.0f * t.g - 1.0f;
+        const float g =
+            WaveShading ? 2.0f * (P.r + P.g + P.b) * 0.33333f - 1.0f : 2.0f * t.g - 1.0f;
         const float F = L * L * sqrtE04 + e * g + (1.0f - e);
         const float h = g * sqrtE;
         return {F * (P.r * (1.0f - h) + h), F * (P.g * (1.0f - h) + h), F * (P.b * (1.0f - h) + h)};
@@ -121,10 +128,14 @@ void MP_calcPixelStructurePuzzle_Lut(TaskFuncParams t)
 
 struct SPuzzleEffect : SGeometry {
     float light2;
-    explicit SPuzzleEffect(const SOverlayJobContext& ctx) : SGeometry(ctx), light2(lx * lx + ly * ly + 1.0f) {}
+    explicit SPuzzleEffect(const SOverlayJobContext& ctx)
+        : SGeometry(ctx), light2(lx * lx + ly * ly + 1.0f)
+    {
+    }
     float gain(int32_t x, int32_t y) const
     {
-        const MP_RGB t = texel(float(x) * W * f / float(c.width), float(y) * f / float(c.height) * H);
+        const MP_RGB t =
+            texel(float(x) * W * f / float(c.width), float(y) * f / float(c.height) * H);
         const float a = t.r - 0.5f;
         const float b = t.b - 0.5f;
         const float q = a * lx + b * ly + 2.0f;
@@ -152,7 +163,7 @@ int32_t runStructure(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
                      MP_Params* params, const SKind& k, SOverlayJobContext& c)
 {
     const SOverlaySetup s{MP_TextureSlotFromSlider(params->p[0][0], k.base, k.span), 3, k.layerRow,
-                         k.geometryRow, 4};
+                          k.geometryRow, 4};
     c.f[8] = MP_FMin(float(w), float(h));
     return MP_OverlayRun<Effect>(c, w, h, src, dst, sbpp, dbpp, params, s);
 }
@@ -190,7 +201,8 @@ std::unique_ptr<uint16_t, SFree> rotatedStone(int32_t slot, float angle, int32_t
         return nullptr;
     for (size_t i = 0; i < n; ++i)
         first.get()[i] = uint16_t(data[i] << 8);
-    if (MP_PolarTransform(tw, th, first.get(), second.get(), angle * 0.5f + 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 1) != 0)
+    if (MP_PolarTransform(tw, th, first.get(), second.get(), angle * 0.5f + 0.5f, 0.5f, 0.0f, 0.5f,
+                          0.5f, 1) != 0)
         return nullptr;
     return second;
 }
@@ -239,7 +251,8 @@ int32_t MP_calcPixelStructureStone(int32_t w, int32_t h, uint16_t* src, uint16_t
     c.texture = reinterpret_cast<const uint8_t*>(turned.get());
     c.textureWidth = tw;
     c.textureHeight = th;
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SStoneEffect, false>, MP_OverlayPixelRows<SStoneEffect, true>, dst, 4);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SStoneEffect, false>,
+                      MP_OverlayPixelRows<SStoneEffect, true>, dst, 4);
     return MP_SUCCESS;
 }
 
@@ -285,8 +298,8 @@ int32_t MP_calcPixelStructureWave(int32_t w, int32_t h, uint16_t* src, uint16_t*
     return runStructure<SLitEffect<true>>(w, h, src, dst, sbpp, dbpp, params, {400, 3, 4, 5}, c);
 }
 
-int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
-                                    int32_t dbpp, MP_Params* params)
+int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
+                                    int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -302,6 +315,7 @@ int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_
     TaskFuncParams t;
     t.context = &c;
     MP_RunTablePass(MP_calcPixelStructurePuzzle_Lut, t, 65536);
-    MP_OverlayRunRows(c, MP_OverlayPixelRows<SPuzzleEffect, false>, MP_OverlayPixelRows<SPuzzleEffect, true>, dst, 4);
+    MP_OverlayRunRows(c, MP_OverlayPixelRows<SPuzzleEffect, false>,
+                      MP_OverlayPixelRows<SPuzzleEffect, true>, dst, 4);
     return MP_SUCCESS;
 }

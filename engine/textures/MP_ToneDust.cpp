@@ -1,10 +1,10 @@
 // Structure tone and dust: a turned colour texture tones the image under a
 // mask curve; dust specks cut from a texture of 4 x 4 dust pictures darken
 // or lighten the image at seeded places.
-#include "MP_Kernels.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
+#include "MP_Kernels.h"
 #include "MP_Random.h"
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
@@ -39,8 +39,10 @@ struct SToneEffect {
         const float L = lum(s);
         const float m = mask[MP_MaskedTableIndex(L)];
         const float O = c.f[5];
-        const float tx = (O * float(x) / float(c.width) + (1.0f - O) * 0.5f) * float(c.textureWidth);
-        const float ty = (O * float(y) / float(c.height) + (1.0f - O) * 0.5f) * float(c.textureHeight);
+        const float tx =
+            (O * float(x) / float(c.width) + (1.0f - O) * 0.5f) * float(c.textureWidth);
+        const float ty =
+            (O * float(y) / float(c.height) + (1.0f - O) * 0.5f) * float(c.textureHeight);
         MP_RGB t;
         MP_tex2D16intBilinear(tx, ty, c.textureWidth, c.textureHeight, texture, &t.r, &t.g, &t.b);
         const MP_RGB shifted = MP_LightShiftColour(t, c.f[1], c.f[2], false);
@@ -48,7 +50,8 @@ struct SToneEffect {
         const float Lt = lum(T);
         const float k = c.f[0];
         const float kk = Lt > 0.0f ? k * L / Lt : k;
-        const MP_RGB M{T.r * kk + s.r * (1.0f - k), T.g * kk + s.g * (1.0f - k), T.b * kk + s.b * (1.0f - k)};
+        const MP_RGB M{T.r * kk + s.r * (1.0f - k), T.g * kk + s.g * (1.0f - k),
+                       T.b * kk + s.b * (1.0f - k)};
         const float Lm = lum(M) + 0.001f;
         const float b = Lm < 0.5f ? c.f[3] : c.f[4];
         const float G = ((1.0f - b) * Lm + 0.5f * b) * 0.999f / Lm;
@@ -63,8 +66,8 @@ struct SToneEffect {
 void MP_calcPixelStructureTone_Lut(TaskFuncParams t)
 {
     const float* p = t.params->p[7];
-    MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
-                     p[5], p[7], p[9], p[11]);
+    MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10],
+                     p[1], p[3], p[5], p[7], p[9], p[11]);
 }
 
 // ---- dust ----
@@ -78,7 +81,7 @@ struct SDustJob : SJobContext {
     int32_t side = 0;      // D
     int32_t strength = 0;  // k of the 10-bit arithmetic
     bool darken = true;
-    int32_t count = 0;     // N
+    int32_t count = 0;  // N
     int32_t x[kMaxSpecks] = {};
     int32_t y[kMaxSpecks] = {};
     uint8_t rowHasDust[16 * kDustTile] = {};
@@ -90,13 +93,16 @@ SDustJob g_dust;
 // neighbour, is below 65000 in the green channel.
 void markDustRows(SDustJob& j)
 {
-    auto green = [&](int32_t x, int32_t y) { return j.texture[(size_t(y) * size_t(j.textureWidth) + x) * 3 + 1]; };
+    auto green = [&](int32_t x, int32_t y) {
+        return j.texture[(size_t(y) * size_t(j.textureWidth) + x) * 3 + 1];
+    };
     for (int32_t t = 0; t < 16; ++t) {
         const int32_t ox = kDustTile * (t % 4), oy = kDustTile * (t / 4);
         for (int32_t r = 0; r < kDustTile; ++r) {
             uint8_t flag = 0;
             for (int32_t x = 0; x < kDustTile && !flag; ++x)
-                flag = green(ox + x, oy + r) < 65000 || (x < kDustTile - 1 && green(ox + x + 1, oy + r) < 65000) ||
+                flag = green(ox + x, oy + r) < 65000 ||
+                       (x < kDustTile - 1 && green(ox + x + 1, oy + r) < 65000) ||
                        (r < kDustTile - 1 && green(ox + x, oy + r + 1) < 65000);
             j.rowHasDust[t * kDustTile + r] = flag;
         }
@@ -113,10 +119,12 @@ void placeSpecks(SDustJob& j, int32_t reseedings, float px, float py)
         MP_SetRandomSeed(int32_t(uint32_t(a) * 65536u + uint32_t(b)));
     }
     for (int32_t i = 0; i < j.count; ++i) {
-        int32_t x = int32_t(float((MP_Random() & 0x7FFF) / 32767.0) * float(j.width) + float(j.width) * px);
+        int32_t x =
+            int32_t(float((MP_Random() & 0x7FFF) / 32767.0) * float(j.width) + float(j.width) * px);
         if (x >= j.width)
             x -= j.width;
-        int32_t y = int32_t(float((MP_Random() & 0x7FFF) / 32767.0) * float(j.height) + float(j.height) * py);
+        int32_t y = int32_t(float((MP_Random() & 0x7FFF) / 32767.0) * float(j.height) +
+                            float(j.height) * py);
         if (y >= j.height)
             y -= j.height;
         j.x[i] = x;
@@ -142,8 +150,14 @@ inline void dustPixel(const SDustJob& j, uint16_t* px, int32_t v)
 
 }  // namespace
 
-void MP_calcPixelStructureTone_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SToneEffect, true>(t); }
-void MP_calcPixelStructureTone_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SToneEffect, false>(t); }
+void MP_calcPixelStructureTone_Rows1(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SToneEffect, true>(t);
+}
+void MP_calcPixelStructureTone_Rows2(TaskFuncParams t)
+{
+    MP_OverlayPixelRows<SToneEffect, false>(t);
+}
 
 void MP_calcPixelStructureDust_Rows(TaskFuncParams t)
 {
@@ -155,7 +169,8 @@ void MP_calcPixelStructureDust_Rows(TaskFuncParams t)
         const float ox = float(kDustTile * (i % 4)), oy = float(kDustTile * (tile / 4));
         for (int32_t r = 0; r < D; ++r) {
             const int32_t y = j.y[i] - half + r;
-            if (y < t.begin || y >= t.end || !j.rowHasDust[tile * kDustTile + int32_t(float(r) * step)])
+            if (y < t.begin || y >= t.end ||
+                !j.rowHasDust[tile * kDustTile + int32_t(float(r) * step)])
                 continue;
             const float ty = float(r) / float(D) * 128.0f + oy;
             uint16_t* row = j.target + size_t(y) * size_t(j.width) * 3;
@@ -163,8 +178,8 @@ void MP_calcPixelStructureDust_Rows(TaskFuncParams t)
                 const int32_t x = j.x[i] - half + c;
                 if (x < 0 || x >= j.width)
                     continue;
-                const int32_t v =
-                    MP_tex2D16intBilinearIG(float(c) * step + ox, ty, j.textureWidth, j.textureHeight, j.texture);
+                const int32_t v = MP_tex2D16intBilinearIG(float(c) * step + ox, ty, j.textureWidth,
+                                                          j.textureHeight, j.texture);
                 if (v < 65000)
                     dustPixel(j, row + size_t(x) * 3, v);
             }
@@ -172,8 +187,8 @@ void MP_calcPixelStructureDust_Rows(TaskFuncParams t)
     }
 }
 
-int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                  MP_Params* params)
+int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -183,8 +198,9 @@ int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_OUTOFMEMORY;
     SPixels turned = MP_AllocPixels(c.textureWidth, c.textureHeight);
     const float a = params->p[2][0];
-    if (!turned || MP_PolarTransform(c.textureWidth, c.textureHeight, reinterpret_cast<const uint16_t*>(c.texture),
-                                     turned.get(), 1.0f - a, 0.5f, 0.0f, 0.5f, 0.5f, 0) != 0)
+    if (!turned || MP_PolarTransform(c.textureWidth, c.textureHeight,
+                                     reinterpret_cast<const uint16_t*>(c.texture), turned.get(),
+                                     1.0f - a, 0.5f, 0.0f, 0.5f, 0.5f, 0) != 0)
         return MP_OUTOFMEMORY;
     c.texture = reinterpret_cast<const uint8_t*>(turned.get());
     c.f[0] = params->p[1][0];
@@ -192,7 +208,8 @@ int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t*
     c.f[2] = 2.0f * params->p[4][0] - 1.0f;
     c.f[3] = params->p[5][0];
     c.f[4] = params->p[6][0];
-    c.f[5] = 0.95f - 0.85f * (0.5f - std::fabs(0.5f - 4.0f * std::fmod(std::fabs(0.5f - a), 0.25f)));
+    c.f[5] =
+        0.95f - 0.85f * (0.5f - std::fabs(0.5f - 4.0f * std::fmod(std::fabs(0.5f - a), 0.25f)));
     TaskFuncParams t;
     t.params = params;
     t.context = &c;
@@ -201,8 +218,8 @@ int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t*
     return MP_SUCCESS;
 }
 
-int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                  MP_Params* params)
+int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                                  int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
@@ -210,8 +227,8 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
     const uint8_t* texture = MP_GetTextureData(slot);
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
     // The 4 x 4 tiles of 128 texels need a 16-bit texture of at least 512 x 512.
-    if (sbpp != 6 || dbpp != 6 || w < 1 || h < 1 || !texture || tw < 4 * kDustTile || th < 4 * kDustTile ||
-        MP_GetTextureBytesPerPixel(slot) != 6)
+    if (sbpp != 6 || dbpp != 6 || w < 1 || h < 1 || !texture || tw < 4 * kDustTile ||
+        th < 4 * kDustTile || MP_GetTextureBytesPerPixel(slot) != 6)
         return MP_OUTOFMEMORY;
     auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 6u));
     if (!copy)
@@ -232,10 +249,12 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
     j.darken = !(I < 0.0f);
     j.strength = int32_t(MP_ClampF(I, -1.0f, 1.0f) * (j.darken ? 1024.0f : -1024.0f));
     markDustRows(j);
-    placeSpecks(j, int32_t(MP_Held01(params->p[4][0]) * 1000.0f), MP_Held01(params->p[5][0]), MP_Held01(params->p[5][1]));
+    placeSpecks(j, int32_t(MP_Held01(params->p[4][0]) * 1000.0f), MP_Held01(params->p[5][0]),
+                MP_Held01(params->p[5][1]));
     const bool blends = MP_FrameBlends(j);
     if (!blends && dst != src)
-        std::memcpy(dst, src, MP_PixelCount(w, h) * 6u);  // the specks are drawn into the image itself
+        std::memcpy(dst, src,
+                    MP_PixelCount(w, h) * 6u);  // the specks are drawn into the image itself
     j.target = blends ? copy : dst;
     TaskFuncParams t = MP_FrameRecord(j);
     MP_RunRowBands(MP_calcPixelStructureDust_Rows, t, w, h, -1, 64);

@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace chroma_reference
-{
+namespace chroma_reference {
 
 using Image = std::vector<uint16_t>;
 

@@ -10,8 +10,7 @@
 
 #include <memory>
 
-namespace chroma_hd_tests
-{
+namespace chroma_hd_tests {
 
 using small_kernels::Image;
 
@@ -30,8 +29,8 @@ inline std::unique_ptr<MP_Params> Controls(float strength, float quality)
 // a geometry set at normal 100 % added. The weighted mean of equal values
 // may land a rounding step either side of them, and the store truncates: a
 // value comes back as itself or one unit lower.
-inline void ExpectFlatComesBack(const char* kernel, int32_t w, int32_t h,
-                                const MP_Params& controls, const Image& src)
+inline void ExpectFlatComesBack(const char* kernel, int32_t w, int32_t h, const MP_Params& controls,
+                                const Image& src)
 {
     MP_Params blended = controls;
     small_kernels::AddBlend(blended, MP_CHROMAHD_GEOMETRY_ROW, -1);

@@ -10,8 +10,7 @@
 
 #include <cstdint>
 
-namespace colour_levels
-{
+namespace colour_levels {
 
 using small_kernels::Image;
 

@@ -10,8 +10,7 @@
 
 #include <cstdlib>
 
-namespace colour_kernels
-{
+namespace colour_kernels {
 
 using namespace small_kernels;
 

@@ -12,8 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace composite_kernels
-{
+namespace composite_kernels {
 
 using namespace small_kernels;
 

@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace contrast_model
-{
+namespace contrast_model {
 
 struct Sums {
     float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;

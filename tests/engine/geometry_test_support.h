@@ -15,17 +15,16 @@
 #include <memory>
 #include <vector>
 
-namespace geometry_kernels
-{
+namespace geometry_kernels {
 
 using namespace colour_kernels;
 
 struct KernelCase {
     const char* name;
     int32_t layerRow, geometryRow;
-    bool allocates;                              // scratch buffer or buffers of its own
-    std::function<void(MP_Params&)> defaults;    // catalogue defaults
-    std::function<void(MP_Params&)> change;      // a setting that changes the picture
+    bool allocates;                            // scratch buffer or buffers of its own
+    std::function<void(MP_Params&)> defaults;  // catalogue defaults
+    std::function<void(MP_Params&)> change;    // a setting that changes the picture
 };
 
 inline void Position(MP_Params& p, int32_t row, float x = 0.5f, float y = 0.5f)
@@ -64,7 +63,8 @@ inline void InstallFogTile(uint32_t slot)
     auto* data = static_cast<uint8_t*>(std::malloc(size_t(n) * n * 3));
     for (int32_t y = 0; y < n; ++y)
         for (int32_t x = 0; x < n; ++x) {
-            const double v = 128.0 + 100.0 * std::sin(2.0 * M_PI * x / n) * std::cos(2.0 * M_PI * y / n);
+            const double v =
+                128.0 + 100.0 * std::sin(2.0 * M_PI * x / n) * std::cos(2.0 * M_PI * y / n);
             uint8_t* q = data + (size_t(y) * n + x) * 3;
             q[0] = q[2] = 0;
             q[1] = uint8_t(v);
@@ -126,16 +126,28 @@ protected:
 inline const std::vector<KernelCase>& Kernels()
 {
     static const std::vector<KernelCase> cases = {
-        {"MP_calcPixelHueShift", 6, 7, false, [](MP_Params& p) { Sliders(p, {.5f, .5f, .5f, .5f, .5f, .5f}); },
-         [](MP_Params& p) { Sliders(p, {.8f, .6f, .3f, .5f, .7f, .2f}); }},
-        {"MP_calcPixelHueExpose", 6, 7, false, [](MP_Params& p) { Sliders(p, {.5f, .5f, .5f, .5f, .5f, .5f}); },
-         [](MP_Params& p) { Sliders(p, {.8f, .6f, .3f, .5f, .7f, .2f}); }},
+        {"MP_calcPixelHueShift", 6, 7, false,
+         [](MP_Params& p) {
+             Sliders(p, {.5f, .5f, .5f, .5f, .5f, .5f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .6f, .3f, .5f, .7f, .2f});
+         }},
+        {"MP_calcPixelHueExpose", 6, 7, false,
+         [](MP_Params& p) {
+             Sliders(p, {.5f, .5f, .5f, .5f, .5f, .5f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .6f, .3f, .5f, .7f, .2f});
+         }},
         {"MP_calcPixelBorder", 3, 4, false,
          [](MP_Params& p) {
              Sliders(p, {.4f, .05f});
              Colour(p, 2, 1, 1, 1);
          },
-         [](MP_Params& p) { Sliders(p, {.6f, .2f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.6f, .2f});
+         }},
         {"MP_calcPixelVignette", 5, 6, false,
          [](MP_Params& p) {
              Sliders(p, {.525f, 0.0f, 1.0f});
@@ -151,7 +163,9 @@ inline const std::vector<KernelCase>& Kernels()
              Sliders(p, {.6f, .4f, .5f});
              Position(p, 3);
          },
-         [](MP_Params& p) { Sliders(p, {.9f, .1f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.9f, .1f});
+         }},
         {"MP_calcPixelLensCorrection", 2, 3, true,
          [](MP_Params& p) {
              Sliders(p, {.5f});
@@ -179,26 +193,37 @@ inline const std::vector<KernelCase>& Kernels()
              Line(p, 2, 0.1f, 1.0f, 0.9f, 1.0f);
          },
          [](MP_Params& p) { Line(p, 2, 0.1f, 0.3f, 0.9f, 0.6f); }},
-        {"MP_calcPixelpercentbwpoint", 3, 4, false, [](MP_Params& p) { Sliders(p, {0.0f, .5f, 1.0f}); },
-         [](MP_Params& p) { Sliders(p, {.8f, .3f}); }},
+        {"MP_calcPixelpercentbwpoint", 3, 4, false,
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .5f, 1.0f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .3f});
+         }},
         {"MP_calcPixelBleachBypass", 3, 4, false,
          [](MP_Params& p) {
              Sliders(p, {.25f, .5f});
              SetCurve(p, 2, 1.0f);
          },
-         [](MP_Params& p) { Sliders(p, {.8f, .7f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .7f});
+         }},
         {"MP_calcPixelRotate", 4, 5, true,
          [](MP_Params& p) {
              Sliders(p, {.5f, .5f, 0.0f});
              Position(p, 3);
          },
-         [](MP_Params& p) { Sliders(p, {.4f, .45f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.4f, .45f});
+         }},
         {"MP_calcPixelChromaticZoom", 5, 6, true,
          [](MP_Params& p) {
              Sliders(p, {.5f, .5f, .5f, 0.0f});
              Position(p, 4);
          },
-         [](MP_Params& p) { Sliders(p, {.2f, .9f, 1.0f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.2f, .9f, 1.0f});
+         }},
         {"MP_calcPixelWaveDistort", 6, 7, true,
          [](MP_Params& p) {
              Sliders(p, {.3f, .3f, .3f, .3f, 0.0f});
@@ -210,21 +235,30 @@ inline const std::vector<KernelCase>& Kernels()
              Sliders(p, {.25f, 0.0f});
              Position(p, 2);
          },
-         [](MP_Params& p) { Sliders(p, {.9f, .3f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.9f, .3f});
+         }},
         {"MP_calcPixelAddFrame", 2, 3, true,
          [](MP_Params& p) {
              Sliders(p, {.9f});
              Position(p, 1);
          },
          [](MP_Params& p) { Position(p, 1, 0.3f, 0.6f); }},
-        {"MP_calcPixelTrapez", 4, 5, true, [](MP_Params& p) { Sliders(p, {.5f, .5f, .5f, .5f}); },
-         [](MP_Params& p) { Sliders(p, {.2f, .7f, .6f, .3f}); }},
+        {"MP_calcPixelTrapez", 4, 5, true,
+         [](MP_Params& p) {
+             Sliders(p, {.5f, .5f, .5f, .5f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.2f, .7f, .6f, .3f});
+         }},
         {"MP_calcPixelPerspective", 4, 5, true,
          [](MP_Params& p) {
              Sliders(p, {.5f, .5f, 0.0f});
              Position(p, 3);
          },
-         [](MP_Params& p) { Sliders(p, {.2f, .8f, .1f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.2f, .8f, .1f});
+         }},
         {"MP_calcPixelHorizon", 3, 4, true,
          [](MP_Params& p) {
              Sliders(p, {.5f, 0.0f});
@@ -248,32 +282,42 @@ inline const std::vector<KernelCase>& Kernels()
              Sliders(p, {.5f, .55f, 0.0f});
              Position(p, 3);
          },
-         [](MP_Params& p) { Sliders(p, {.8f, .1f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .1f});
+         }},
         {"MP_calcPixelMagnet", 4, 5, true,
          [](MP_Params& p) {
              Sliders(p, {.25f, .5f, 0.0f});
              Position(p, 3);
          },
-         [](MP_Params& p) { Sliders(p, {1.0f, .9f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {1.0f, .9f});
+         }},
         {"MP_calcPixelFocus", 3, 4, true,
          [](MP_Params& p) {
              Sliders(p, {.75f, .5f});
              Position(p, 2);
          },
-         [](MP_Params& p) { Sliders(p, {.75f, .1f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.75f, .1f});
+         }},
         {"MP_calcPixelTiltShift", 4, 5, true,
          [](MP_Params& p) {
              Sliders(p, {.35f, .5f, .5f});
              Line(p, 3, 0.1f, 0.4f, 0.9f, 0.6f);
          },
-         [](MP_Params& p) { Sliders(p, {.35f, .2f, .8f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.35f, .2f, .8f});
+         }},
         {"MP_calcPixelWarp", 4, 5, true,
          [](MP_Params& p) {
              Sliders(p, {.5f, .8f});
              Position(p, 2);
              SetCurve(p, 3, 1.0f);
          },
-         [](MP_Params& p) { Sliders(p, {.9f, .3f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.9f, .3f});
+         }},
         {"MP_calcPixelDirBlur", 3, 4, true,
          [](MP_Params& p) {
              Sliders(p, {.8f});
@@ -288,30 +332,59 @@ inline const std::vector<KernelCase>& Kernels()
              SetCurve(p, 2, 1.0f);
          },
          [](MP_Params& p) { Sliders(p, {.9f}); }},
-        {"MP_calcPixelRadialBlur", 2, 3, true, [](MP_Params& p) { Sliders(p, {.3f, .55f}); },
-         [](MP_Params& p) { Sliders(p, {.8f, .1f}); }},
-        {"MP_calcPixelDissolve", 3, 4, true, [](MP_Params& p) { Sliders(p, {.505f, .5f, .25f}); },
-         [](MP_Params& p) { Sliders(p, {.1f, .3f, .5f}); }},
-        {"MP_calcPixelPointilize", 2, 3, true, [](MP_Params& p) { Sliders(p, {.505f, 0.0f}); },
-         [](MP_Params& p) { Sliders(p, {.1f, .4f}); }},
+        {"MP_calcPixelRadialBlur", 2, 3, true,
+         [](MP_Params& p) {
+             Sliders(p, {.3f, .55f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.8f, .1f});
+         }},
+        {"MP_calcPixelDissolve", 3, 4, true,
+         [](MP_Params& p) {
+             Sliders(p, {.505f, .5f, .25f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.1f, .3f, .5f});
+         }},
+        {"MP_calcPixelPointilize", 2, 3, true,
+         [](MP_Params& p) {
+             Sliders(p, {.505f, 0.0f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {.1f, .4f});
+         }},
         {"MP_calcPixelTiltFog", 6, 7, false,
          [](MP_Params& p) {
              Sliders(p, {0.0f, .5f, .8f, .5f});
              Line(p, 4, 0.1f, 0.85f, 0.9f, 0.85f);
              Colour(p, 5, 0.9f, 0.9f, 0.9f);
          },
-         [](MP_Params& p) { Sliders(p, {0.3f, .2f, 1.0f, .2f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {0.3f, .2f, 1.0f, .2f});
+         }},
         {"MP_calcPixelFlash", 8, 9, true,
          [](MP_Params& p) {
              Sliders(p, {.25f, .75f, .2f, .5f, .5f, 0.0f});
              Line(p, 6, 0.5f, 0.1f, 0.5f, 0.8f);
              Colour(p, 7, 0.31f, 0.31f, 0.35f);
          },
-         [](MP_Params& p) { Sliders(p, {.4f, .9f, .6f, .3f, .8f, .002f}); }},
-        {"MP_calcPixelBokehBlur", 6, 7, true, [](MP_Params& p) { Sliders(p, {0.0f, .5f, .5f, .25f, .5f, .5f}); },
-         [](MP_Params& p) { Sliders(p, {0.0f, .9f, .3f, .6f, .2f, .9f}); }},
-        {"MP_calcPixelBokehLight", 6, 7, true, [](MP_Params& p) { Sliders(p, {0.0f, .5f, .5f, .625f, .5f, .5f}); },
-         [](MP_Params& p) { Sliders(p, {0.0f, .9f, .3f, .8f, .2f, .9f}); }},
+         [](MP_Params& p) {
+             Sliders(p, {.4f, .9f, .6f, .3f, .8f, .002f});
+         }},
+        {"MP_calcPixelBokehBlur", 6, 7, true,
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .5f, .5f, .25f, .5f, .5f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .9f, .3f, .6f, .2f, .9f});
+         }},
+        {"MP_calcPixelBokehLight", 6, 7, true,
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .5f, .5f, .625f, .5f, .5f});
+         },
+         [](MP_Params& p) {
+             Sliders(p, {0.0f, .9f, .3f, .8f, .2f, .9f});
+         }},
     };
     return cases;
 }

@@ -20,8 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace lum_hd_tests
-{
+namespace lum_hd_tests {
 
 using Image = std::vector<uint16_t>;
 
@@ -117,7 +116,7 @@ inline Image AllThroughFloat(const Image& src)
 // Runs a kernel by name with `threads` slices per pass, into a separate
 // buffer or in place.
 inline Image RunKernel(const char* name, int32_t w, int32_t h, const MP_Params& controls,
-                 const Image& src, int32_t threads = 1, bool inPlace = false)
+                       const Image& src, int32_t threads = 1, bool inPlace = false)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;  // the kernel prepares its geometry row in place

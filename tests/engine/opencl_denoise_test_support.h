@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace opencl_denoise_tests
-{
+namespace opencl_denoise_tests {
 
 constexpr int kBpp = 6;
 // One width for every image: the device compiles a kernel once per work-group
@@ -80,7 +79,8 @@ inline Image NoisyRamp(int w, int h, int n, uint32_t seed)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
                 const int base = 9000 + c * 4000 + x * 500 + y * 300;
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(base + noise(rng), 0, 65535));
+                img[(size_t(y) * w + x) * 3 + c] =
+                    uint16_t(std::clamp(base + noise(rng), 0, 65535));
             }
     return img;
 }
@@ -122,8 +122,8 @@ inline Image RunDevice(OpenCLManager* m, const char* name, int w, int h, const I
 // Through the scheduler with the CPU forced: the same block filling, then
 // the dispatcher. With `built`, *built is false while the CPU kernel is a
 // placeholder; without it a placeholder fails the test.
-inline Image RunCPU(OpenCLManager* m, const char* name, int w, int h, const Image& src,
-                    MP_Params p, bool* built = nullptr)
+inline Image RunCPU(OpenCLManager* m, const char* name, int w, int h, const Image& src, MP_Params p,
+                    bool* built = nullptr)
 {
     Image dst(src.size(), 0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);

@@ -183,8 +183,8 @@ int32_t MP_TestCPURunner(const char* name, int32_t width, int32_t height, uint16
         MP_TestReExposeCPU(source, destination, samples, params);
         return MP_SUCCESS;
     }
-    return MP_DispatchKernel(name, width, height, source, destination, sourceBpp,
-                             destinationBpp, params, progressHandle, progressOffset, progressSpan);
+    return MP_DispatchKernel(name, width, height, source, destination, sourceBpp, destinationBpp,
+                             params, progressHandle, progressOffset, progressSpan);
 }
 
 std::vector<uint16_t> MP_TestNoise(int32_t w, int32_t h, uint32_t seed)

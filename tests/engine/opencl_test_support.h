@@ -19,12 +19,12 @@
 // failure, not a skip.
 OpenCLManager* MP_TestOpenCL(std::string* why);
 
-#define MP_REQUIRE_OPENCL(var)                                          \
-    std::string var##Why;                                               \
-    OpenCLManager* var = MP_TestOpenCL(&var##Why);                      \
-    if (!var) {                                                         \
-        ASSERT_EQ(var##Why, "no OpenCL platform") << var##Why;          \
-        GTEST_SKIP() << var##Why;                                       \
+#define MP_REQUIRE_OPENCL(var)                                 \
+    std::string var##Why;                                      \
+    OpenCLManager* var = MP_TestOpenCL(&var##Why);             \
+    if (!var) {                                                \
+        ASSERT_EQ(var##Why, "no OpenCL platform") << var##Why; \
+        GTEST_SKIP() << var##Why;                              \
     }
 
 // CPU runner of the tests: the test kernels' CPU twins, the dispatcher for

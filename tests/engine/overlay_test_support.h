@@ -11,8 +11,7 @@
 
 #include <functional>
 
-namespace overlay_tests
-{
+namespace overlay_tests {
 
 using small_kernels::Image;
 
@@ -42,7 +41,7 @@ inline void SetFlatTexture(int32_t slot, int32_t w, int32_t h, int32_t bytesPerP
 
 // Runs a kernel by name; `inPlace` hands the source as the destination too.
 inline int32_t RunOverlay(const char* name, int32_t w, int32_t h, const Image& src, Image& out,
-                   MP_Params p, int32_t threads = 1, bool inPlace = false, int32_t bpp = 6)
+                          MP_Params p, int32_t threads = 1, bool inPlace = false, int32_t bpp = 6)
 {
     MP_SetThreadCountInternal(threads);
     Image in = src;

@@ -14,8 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace small_kernels
-{
+namespace small_kernels {
 
 using Image = std::vector<uint16_t>;
 

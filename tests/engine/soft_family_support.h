@@ -7,15 +7,14 @@
 
 #include <memory>
 
-namespace soft_family
-{
+namespace soft_family {
 
 using small_kernels::Image;
 
 // Runs a kernel by name on `img` held in the destination. separate gives the
 // kernel a different, meaningless source buffer.
 inline Image RunSoft(const char* name, int32_t w, int32_t h, const MP_Params& controls, Image img,
-                 int32_t threads = 1, bool separate = false, int32_t* result = nullptr)
+                     int32_t threads = 1, bool separate = false, int32_t* result = nullptr)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;
@@ -93,8 +92,7 @@ inline std::unique_ptr<MP_Params> BorderBlock(float smoothing, float strength, f
 
 // The fixture of the soft family tests: global tables, no tone-mapping
 // variant, no panorama mode.
-class SoftFamilyTest : public ::testing::Test
-{
+class SoftFamilyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -10,8 +10,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kKernel = "MP_calcPixelGradientSharpen";
 constexpr int32_t W = 48, H = 40;
@@ -70,8 +69,7 @@ int32_t MaxDifference(const Image& a, const Image& b)
     return d;
 }
 
-class AdaptiveSharpen : public ::testing::Test
-{
+class AdaptiveSharpen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
 };

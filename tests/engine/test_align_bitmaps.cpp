@@ -1,9 +1,9 @@
 // Threshold and stacking bitmaps, bitmap smoothing, match measures and the
 // buffer probe of the alignment.
 #include "AnalysisTestImages.h"
+#include "MP_State.h"
 #include "analysis/align/MP_AlignBitmaps.h"
 #include "analysis/align/MP_AlignQuality.h"
-#include "MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +183,7 @@ TEST_F(AlignBitmaps, BoxSmoothingMatchesItsDefinition)
     struct Case {
         int w, h, r, used;
     } cases[] = {{7, 5, 1, 1}, {13, 9, 2, 2}, {13, 9, 3, 3}, {11, 17, 5, 5},
-                 {6, 4, 6, 5},  {6, 4, 40, 5}, {3, 12, 2, 2}};
+                 {6, 4, 6, 5}, {6, 4, 40, 5}, {3, 12, 2, 2}};
     for (const Case& c : cases) {
         const Bitmap src = randomBitmap(c.w, c.h, uint32_t(c.w * 100 + c.r));
         Bitmap b = src, scratch(src.size());
@@ -318,8 +318,7 @@ TEST_F(AlignBitmaps, RotatedMatchStopsOnceTheMinimumIsOutOfReach)
     const float cut = MP_RotateBitmapMatch(a.data(), b.data(), 60, 60, 0.02f, 30, 30, 0.9f);
     EXPECT_LT(cut, full);
     // A reachable minimum changes nothing.
-    EXPECT_EQ(MP_RotateBitmapMatch(a.data(), b.data(), 60, 60, 0.02f, 30, 30, full * 0.5f),
-              full);
+    EXPECT_EQ(MP_RotateBitmapMatch(a.data(), b.data(), 60, 60, 0.02f, 30, 30, full * 0.5f), full);
 }
 
 TEST_F(AlignBitmaps, ZoomedMatchCountsOnlySamplesWithASourceInside)

@@ -1,7 +1,7 @@
 // Brightness match of an exposure to a target mean luminance.
+#include "MP_State.h"
 #include "analysis/align/MP_AlignSearch.h"
 #include "image/MP_Statistics.h"
-#include "MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ TEST_F(MatchBrightness, BrightensAndDarkensTowardsTheTarget)
         Image preview = gradient(pw, ph), full = gradient(fw, fh);
         const float current = mean(preview, pw, ph);
         const float target = current * factor;
-        ASSERT_EQ(MP_MatchExposureBrightness(fw, fh, pw, ph, current, target, full.data(),
-                                             nullptr, preview.data()),
+        ASSERT_EQ(MP_MatchExposureBrightness(fw, fh, pw, ph, current, target, full.data(), nullptr,
+                                             preview.data()),
                   0);
         const float after = mean(preview, pw, ph);
         EXPECT_NEAR(after, target, 0.02f) << factor;

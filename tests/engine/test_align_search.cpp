@@ -1,11 +1,11 @@
 // Alignment searches: a synthetic texture moved by a known translation,
 // rotation, scale or local shift is moved back; identical, black, flat and
 // tiny exposures give their codes and stay unchanged.
-#include "analysis/align/MP_AlignBitmaps.h"
-#include "analysis/align/MP_AlignSearch.h"
-#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
+#include "analysis/align/MP_AlignBitmaps.h"
+#include "analysis/align/MP_AlignQuality.h"
+#include "analysis/align/MP_AlignSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,8 @@ Image render(int w, int h, const std::function<void(double&, double&)>& map, dou
 
 Image master(int w, int h, double cell = 10.0)
 {
-    return render(w, h, [](double&, double&) {}, 1.0, cell);
+    return render(
+        w, h, [](double&, double&) {}, 1.0, cell);
 }
 
 Bitmap referenceBitmap(const Image& img, int w, int h)
@@ -81,8 +82,8 @@ double meanError(const Image& a, const Image& b, int w, int h, int m)
     int n = 0;
     for (int y = m; y < h - m; ++y)
         for (int x = m; x < w - m; ++x, ++n)
-            sum += std::abs(double(a[(size_t(y) * w + x) * 3]) -
-                            double(b[(size_t(y) * w + x) * 3]));
+            sum +=
+                std::abs(double(a[(size_t(y) * w + x) * 3]) - double(b[(size_t(y) * w + x) * 3]));
     return sum / n;
 }
 
@@ -163,7 +164,13 @@ TEST_F(AlignSearch, ScrollFindsAKnownOffsetAndMovesTheContentBack)
     } cases[] = {{1.0, 1}, {0.5, 1}, {1.0, 0}};
     for (const Case& c : cases) {
         MP_SetAlignQuality(c.quality);
-        Image e = render(w, h, [](double& x, double& y) { x -= 3; y -= 2; }, c.gain);
+        Image e = render(
+            w, h,
+            [](double& x, double& y) {
+                x -= 3;
+                y -= 2;
+            },
+            c.gain);
         const Outcome o = run(Search::Scroll, m, e, w, h, rb);
         ASSERT_EQ(o.code, MP_SUCCESS) << c.gain << " q" << c.quality;
         EXPECT_GT(o.after, o.before + 0.001f);
@@ -171,7 +178,8 @@ TEST_F(AlignSearch, ScrollFindsAKnownOffsetAndMovesTheContentBack)
         EXPECT_EQ(o.rect[1], -2);
         EXPECT_EQ(o.rect[2], w - 3);
         EXPECT_EQ(o.rect[3], h - 2);
-        const Image expected = render(w, h, [](double&, double&) {}, c.gain);
+        const Image expected = render(
+            w, h, [](double&, double&) {}, c.gain);
         for (int y = 0; y < h - 2; ++y)
             for (int x = 0; x < w - 3; ++x)
                 ASSERT_EQ(e[(size_t(y) * w + x) * 3], expected[(size_t(y) * w + x) * 3]);
@@ -183,7 +191,10 @@ TEST_F(AlignSearch, ScrollWithRadiusFactorZeroTriesOnlyTheIdentity)
     const int w = 64, h = 64;
     const Image m = master(w, h);
     const Bitmap rb = referenceBitmap(m, w, h);
-    Image e = render(w, h, [](double& x, double& y) { x -= 3; y -= 2; });
+    Image e = render(w, h, [](double& x, double& y) {
+        x -= 3;
+        y -= 2;
+    });
     const Image before = e;
     float m0 = kUnset, m1 = kUnset;
     int32_t r[4];
@@ -290,7 +301,13 @@ TEST_F(AlignSearch, MeshCorrectsALocalShift)
         double ratio;
     } cases[] = {{1, 0.3}, {0, 0.8}};
     for (const Case& c : cases) {
-        Image e = render(w, h, [](double& x, double& y) { x -= 2; y -= 1; }, 1.0, cell);
+        Image e = render(
+            w, h,
+            [](double& x, double& y) {
+                x -= 2;
+                y -= 1;
+            },
+            1.0, cell);
         const double errorBefore = meanError(e, m, w, h, 24);
         const Outcome o = run(Search::Mesh, m, e, w, h, rb, nullptr, c.interpolation);
         ASSERT_EQ(o.code, MP_SUCCESS) << c.interpolation;
@@ -304,7 +321,10 @@ TEST_F(AlignSearch, MeshOnATwoByTwoGridMovesNothing)
     const int w = 100, h = 100;
     const Image m = master(w, h);
     const Bitmap rb = referenceBitmap(m, w, h);
-    Image e = render(w, h, [](double& x, double& y) { x -= 2; y -= 1; });
+    Image e = render(w, h, [](double& x, double& y) {
+        x -= 2;
+        y -= 1;
+    });
     const Image before = e;
     float m0 = kUnset, m1 = kUnset;
     EXPECT_EQ(MP_AlignMesh(nullptr, m.data(), e.data(), w, h, 1, 0.0f, 0.0f, 64, 0.9f, &m0, &m1,
@@ -406,7 +426,10 @@ TEST_F(AlignSearch, CallerWorkAreaGivesTheSameResult)
     const Bitmap rb = referenceBitmap(m, w, h);
     std::vector<uint8_t> work(size_t(w) * h * MP_ALIGN_WORK_BYTES_PER_PIXEL, 0xAB);
     for (Search s : kAll) {
-        Image own = render(w, h, [](double& x, double& y) { x -= 2; y += 1; });
+        Image own = render(w, h, [](double& x, double& y) {
+            x -= 2;
+            y += 1;
+        });
         Image given = own;
         const Outcome a = run(s, m, own, w, h, rb);
         const Outcome b = run(s, m, given, w, h, rb, work.data());
@@ -437,7 +460,10 @@ TEST_F(AlignSearch, OutOfRangeSearchParametersStayDefined)
     const int w = 64, h = 48;
     const Image m = master(w, h);
     const Bitmap rb = referenceBitmap(m, w, h);
-    const Image shifted = render(w, h, [](double& x, double& y) { x -= 3; y -= 2; });
+    const Image shifted = render(w, h, [](double& x, double& y) {
+        x -= 3;
+        y -= 2;
+    });
     // A radius factor far beyond the image still finds the offset.
     {
         Image e = shifted;

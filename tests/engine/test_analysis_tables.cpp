@@ -1,6 +1,6 @@
 #include "analysis/MP_AnalysisCaches.h"
-#include "analysis/views/MP_ColorWheel.h"
 #include "analysis/align/MP_NormalTable.h"
+#include "analysis/views/MP_ColorWheel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ TEST(ColorWheel, CentreRimAndHueSectors)
         float x, y, r, g, b;
     };
     const Case cases[] = {
-        {0.5f, 0.5f, 1, 1, 1},            // exact centre: white
-        {0.0f, 0.0f, 0, 0, 0},            // outside the circle: black
+        {0.5f, 0.5f, 1, 1, 1},  // exact centre: white
+        {0.0f, 0.0f, 0, 0, 0},  // outside the circle: black
         {1.0f, 1.0f, 0, 0, 0},
-        {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},  // above the centre: hue 0 (red)
-        {0.75f, 0.5f, 0.375f, 0.5f, 0.25f}, // right of the centre: hue 90
-        {0.5f, 0.75f, 0.25f, 0.5f, 0.5f},   // below: hue 180
-        {0.25f, 0.5f, 0.375f, 0.25f, 0.5f}, // left: hue 270
+        {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},   // above the centre: hue 0 (red)
+        {0.75f, 0.5f, 0.375f, 0.5f, 0.25f},  // right of the centre: hue 90
+        {0.5f, 0.75f, 0.25f, 0.5f, 0.5f},    // below: hue 180
+        {0.25f, 0.5f, 0.375f, 0.25f, 0.5f},  // left: hue 270
     };
     for (const Case& c : cases) {
         float r = -1, g = -1, b = -1;

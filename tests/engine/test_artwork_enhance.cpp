@@ -7,8 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -43,7 +42,10 @@ std::unique_ptr<MP_Params> Artwork(float detail, int32_t layerRow = 2)
     return p;
 }
 
-std::unique_ptr<MP_Params> Oilpaint(float radius = kR2, int32_t r = 2) { return Window(1, radius, r); }
+std::unique_ptr<MP_Params> Oilpaint(float radius = kR2, int32_t r = 2)
+{
+    return Window(1, radius, r);
+}
 
 class ArtworkEnhance : public ColourKernel {};
 
@@ -51,7 +53,8 @@ TEST_F(ArtworkEnhance, FlatImageUnchangedForEveryDetail)
 {
     const Image flat = Flat(9, 8, 12000, 30000, 50000);
     for (float detail : {0.0f, 0.5f, 1.0f})
-        EXPECT_EQ(RunKernel(kArtwork, 9, 8, *Artwork(detail), flat), RoundTripImage(flat)) << detail;
+        EXPECT_EQ(RunKernel(kArtwork, 9, 8, *Artwork(detail), flat), RoundTripImage(flat))
+            << detail;
 }
 
 TEST_F(ArtworkEnhance, BrightDotBrightenedDarkDotDarkened)
@@ -59,7 +62,8 @@ TEST_F(ArtworkEnhance, BrightDotBrightenedDarkDotDarkened)
     for (float detail : {0.0f, 1.0f}) {
         Image bright = Gray(9, 9, 10000);
         At(bright, 9, 4, 4)[0] = At(bright, 9, 4, 4)[1] = At(bright, 9, 4, 4)[2] = 40000;
-        EXPECT_GT(Get(RunKernel(kArtwork, 9, 9, *Artwork(detail), bright), 9, 4, 4), 40000) << detail;
+        EXPECT_GT(Get(RunKernel(kArtwork, 9, 9, *Artwork(detail), bright), 9, 4, 4), 40000)
+            << detail;
         Image dark = Gray(9, 9, 40000);
         At(dark, 9, 4, 4)[0] = At(dark, 9, 4, 4)[1] = At(dark, 9, 4, 4)[2] = 10000;
         EXPECT_LT(Get(RunKernel(kArtwork, 9, 9, *Artwork(detail), dark), 9, 4, 4), 10000) << detail;
@@ -79,7 +83,8 @@ TEST_F(ArtworkEnhance, HigherDetailCountsSmallDifferencesMore)
     const Image low = RunKernel(kArtwork, 15, 7, *Artwork(0.0f), step);
     const Image high = RunKernel(kArtwork, 15, 7, *Artwork(1.0f), step);
     const int32_t v = 40000;
-    EXPECT_GT(std::abs(int32_t(Get(high, 15, 7, 3)) - v), std::abs(int32_t(Get(low, 15, 7, 3)) - v));
+    EXPECT_GT(std::abs(int32_t(Get(high, 15, 7, 3)) - v),
+              std::abs(int32_t(Get(low, 15, 7, 3)) - v));
 }
 
 TEST_F(ArtworkEnhance, OilpaintKeepsRampAndFlattensDots)
@@ -169,7 +174,8 @@ TEST_F(ArtworkEnhance, BlendKeepsMaskedOutPixels)
                 if (colour_levels::MaskAt(x, y, w, h) <= 0.0f) {
                     ++masked;
                     for (int32_t ch = 0; ch < 3; ++ch)
-                        ASSERT_EQ(Get(out, w, x, y, ch), RoundTrip(Get(src, w, x, y, ch))) << c.name;
+                        ASSERT_EQ(Get(out, w, x, y, ch), RoundTrip(Get(src, w, x, y, ch)))
+                            << c.name;
                 }
         EXPECT_GT(masked, 0) << c.name;
         EXPECT_NE(out, RoundTripImage(src)) << c.name;

@@ -153,7 +153,7 @@ TEST(Blend, SetupReadsTheLayerRow)
         {0.0f, 100.0f, 0, 1.0f, false},
         {3.7f, 100.0f, 3, 1.0f, true},  // integer part of the method
         {0.0f, 50.0f, 0, 0.5f, true},
-        {0.0f, 0.0f, 0, 0.0f, true},    // a zeroed layer row is opacity 0 %
+        {0.0f, 0.0f, 0, 0.0f, true},      // a zeroed layer row is opacity 0 %
         {45.0f, 100.0f, 0, 1.0f, false},  // unknown method blends like 0
     };
     for (const auto& c : cases) {

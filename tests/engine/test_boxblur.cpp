@@ -1,5 +1,5 @@
-#include "engine/image/MP_BoxBlur.h"
 #include "MP_State.h"
+#include "engine/image/MP_BoxBlur.h"
 
 #include <gtest/gtest.h>
 
@@ -142,33 +142,65 @@ TEST_F(BoxBlur, MatchesTheReferenceForEveryLayoutAndThreadCount)
         std::function<int(uint16_t*, int, int)> run;
     };
     const Case cases[] = {
-        {"RGB48 r5/2", 3, false, false, {2, 2},
+        {"RGB48 r5/2",
+         3,
+         false,
+         false,
+         {2, 2},
          [](uint16_t* d, int w, int h) { return MP_BoxBlurRGB48(5, 2, w, h, d, d, 6, 6); }},
-        {"RGB48 wide radius", 3, false, false, {40},
+        {"RGB48 wide radius",
+         3,
+         false,
+         false,
+         {40},
          [](uint16_t* d, int w, int h) { return MP_BoxBlurRGB48(40, 1, w, h, d, d, 6, 6); }},
-        {"U16 r10/3", 1, false, false, {4, 4, 2},
+        {"U16 r10/3",
+         1,
+         false,
+         false,
+         {4, 4, 2},
          [](uint16_t* d, int w, int h) { return MP_BoxBlurU16(10, 3, w, h, d, d, 2, 2); }},
-        {"S16 r7/3", 1, false, true, {2, 2, 2},
+        {"S16 r7/3",
+         1,
+         false,
+         true,
+         {2, 2, 2},
          [](uint16_t* d, int w, int h) {
              auto* s = reinterpret_cast<int16_t*>(d);
              return MP_BoxBlurS16(7, 3, w, h, s, s, 2, 2);
          }},
-        {"PlaneS16 6.9/2.5", 1, false, true, {2, 2},
+        {"PlaneS16 6.9/2.5",
+         1,
+         false,
+         true,
+         {2, 2},
          [](uint16_t* d, int w, int h) {
              MP_Params p = controls(6.9f, 2.5f);
              return MP_BoxBlurPlaneS16(w, h, d, d, 2, 2, &p);
          }},
-        {"PlaneS16Wrap 6/2", 1, true, true, {3, 3},
+        {"PlaneS16Wrap 6/2",
+         1,
+         true,
+         true,
+         {3, 3},
          [](uint16_t* d, int w, int h) {
              MP_Params p = controls(6, 2);
              return MP_BoxBlurPlaneS16Wrap(w, h, d, d, 2, 2, &p);
          }},
-        {"PlaneU16 10/3", 1, true, false, {3, 3, 3},
+        {"PlaneU16 10/3",
+         1,
+         true,
+         false,
+         {3, 3, 3},
          [](uint16_t* d, int w, int h) {
              MP_Params p = controls(10, 3);
              return MP_BoxBlurPlaneU16(w, h, d, d, 2, 2, &p);
          }},
-        {"PlaneU16 wrap beyond height", 1, true, false, {9},
+        {"PlaneU16 wrap beyond height",
+         1,
+         true,
+         false,
+         {9},
          [](uint16_t* d, int w, int h) {
              MP_Params p = controls(9, 1);
              return MP_BoxBlurPlaneU16(w, h, d, d, 2, 2, &p);

@@ -1,6 +1,6 @@
+#include "MP_State.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_CachedTables.h"
-#include "MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,9 @@ TEST_F(CachedTables, GainCurves)
         int entry, expected;
     };
     const Case cases[] = {
-        {0.5f, 0, -32767},     {0.5f, 16384, -16383}, {0.5f, 32768, 0},
-        {0.5f, 49152, 16383},  {0.5f, 65535, 32766},  {1.0f, 0, -32767},
-        {1.0f, 16384, -32767}, {1.0f, 65535, 32767},  {0.25f, 16384, -9741},
-        {0.25f, 32768, 0},     {-1.0f, 32768, 0},     {-1.0f, 32769, -32767},
+        {0.5f, 0, -32767},     {0.5f, 16384, -16383}, {0.5f, 32768, 0},      {0.5f, 49152, 16383},
+        {0.5f, 65535, 32766},  {1.0f, 0, -32767},     {1.0f, 16384, -32767}, {1.0f, 65535, 32767},
+        {0.25f, 16384, -9741}, {0.25f, 32768, 0},     {-1.0f, 32768, 0},     {-1.0f, 32769, -32767},
     };
     for (int threads : {1, 8})
         for (const auto& c : cases) {

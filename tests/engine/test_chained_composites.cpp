@@ -12,8 +12,7 @@
 using namespace small_kernels;
 using namespace composite_kernels;
 
-namespace
-{
+namespace {
 
 class ChainedComposites : public colour_kernels::ColourKernel {};
 
@@ -42,8 +41,8 @@ TEST_F(ChainedComposites, YeartimePhase)
         float fraction;
     };
     const Case cases[] = {
-        {0.0f, 0, 0.0f},     {1.0f, 3, 0.9996f},  {0.5f, 1, 0.9998f}, {0.25f, 0, 0.9999f},
-        {7.0f, 3, 0.9996f},  {-2.0f, 0, 0.0f},    {nan, 0, 0.0f},
+        {0.0f, 0, 0.0f},    {1.0f, 3, 0.9996f}, {0.5f, 1, 0.9998f}, {0.25f, 0, 0.9999f},
+        {7.0f, 3, 0.9996f}, {-2.0f, 0, 0.0f},   {nan, 0, 0.0f},
     };
     for (const auto& c : cases) {
         int32_t key = -1;
@@ -103,8 +102,7 @@ TEST_F(ChainedComposites, FlattenMergeWithoutStrengthGivesTheSource)
     for (const Size s : {Size{1, 1}, Size{3, 2}, Size{2, 9}, Size{70, 9}}) {
         const Image src = Noise(s.w, s.h);
         const Image im = Noise(s.w, s.h, 20000);
-        EXPECT_EQ(Merge(s.w, s.h, src, im, 0.0f, 0.2f, 0.5f, 0.15f, 3), src)
-            << s.w << " x " << s.h;
+        EXPECT_EQ(Merge(s.w, s.h, src, im, 0.0f, 0.2f, 0.5f, 0.15f, 3), src) << s.w << " x " << s.h;
     }
 }
 
@@ -134,8 +132,8 @@ TEST_F(ChainedComposites, FlattenMergeIndependentOfThreadsAndControls)
     // Out-of-range controls: strength held to 1, a negative smoothing radius
     // and a negative gamma stay defined.
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float controls[][4] = {{50.0f, -10.0f, -3.0f, 2.0f}, {nan, nan, nan, nan},
-                                 {1.0f, 1.0f, 0.0f, -1.0f}};
+    const float controls[][4] = {
+        {50.0f, -10.0f, -3.0f, 2.0f}, {nan, nan, nan, nan}, {1.0f, 1.0f, 0.0f, -1.0f}};
     for (const auto& c : controls)
         Merge(70, 11, src, im, c[0], c[1], c[2], c[3], 3);
     EXPECT_EQ(Merge(70, 11, src, im, 50.0f, 0.2f, 0.7f, 0.3f, 3),
@@ -159,10 +157,12 @@ TEST_F(ChainedComposites, YeartimeRunsItsChain)
 
 TEST_F(ChainedComposites, PolfilterRunsItsChain)
 {
-    const int32_t expected = ChainCode(
-        {{MP_calcPixelLocalContrast, 3}, {MP_calcPixelSoftContrast, 3},
-         {MP_calcPixelLightShadow, 4}, {MP_calcPixelColorLightShadow, 2},
-         {MP_calcPixelGradationLagrange, 1}, {MP_calcPixelautomaticbwpoint, 0}});
+    const int32_t expected = ChainCode({{MP_calcPixelLocalContrast, 3},
+                                        {MP_calcPixelSoftContrast, 3},
+                                        {MP_calcPixelLightShadow, 4},
+                                        {MP_calcPixelColorLightShadow, 2},
+                                        {MP_calcPixelGradationLagrange, 1},
+                                        {MP_calcPixelautomaticbwpoint, 0}});
     auto p = Block(-1, 3);
     p->p[0][0] = 0.5f;
     p->p[1][0] = 0.75f;
@@ -174,8 +174,7 @@ TEST_F(ChainedComposites, PolfilterRunsItsChain)
 TEST_F(ChainedComposites, ReduceFogRunsItsChain)
 {
     for (float s : {0.0f, 0.6f}) {
-        int32_t expected =
-            ChainCode({{MP_calcPixelWeighedBW, 1}, {MP_calcPixelLightShadow, 4}});
+        int32_t expected = ChainCode({{MP_calcPixelWeighedBW, 1}, {MP_calcPixelLightShadow, 4}});
         if (expected == MP_SUCCESS && s >= 0.001f)
             expected = StepCode(MP_calcPixelLocalContrast, 3);
         auto p = Block(-1, 1);

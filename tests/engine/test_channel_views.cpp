@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_ChannelViews.h"
 #include "analysis/views/MP_Display.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 
 #include <cmath>
 
@@ -40,8 +40,8 @@ TEST(ChannelViews, LuminanceAndSingleChannels)
         void (*fn)(uint16_t*, int32_t, int32_t);
         uint16_t expect;
     };
-    const Case cases[] = {{MP_UI_ShowRedChannel, 10}, {MP_UI_ShowGreenChannel, 20},
-                          {MP_UI_ShowBlueChannel, 30}};
+    const Case cases[] = {
+        {MP_UI_ShowRedChannel, 10}, {MP_UI_ShowGreenChannel, 20}, {MP_UI_ShowBlueChannel, 30}};
     for (const auto& c : cases) {
         Image p = onePixel(10, 20, 30);
         c.fn(p.data(), 1, 1);
@@ -94,16 +94,17 @@ TEST(ChannelViews, Difference)
     Image r1 = onePixel(10000, 10000, 10000), o1 = onePixel(14096, 5904, 10000);
     MP_UI_ShowDifference(r1.data(), o1.data(), 1, 1, 1.0f);
     const uint32_t* t = MP_GetDisplayGammaTable();
-    const uint32_t t4096 = uint32_t(float(std::pow(double(4096.0f * 0.000015259022f), 0.25)) * 65535.0f);
+    const uint32_t t4096 =
+        uint32_t(float(std::pow(double(4096.0f * 0.000015259022f), 0.25)) * 65535.0f);
     EXPECT_EQ(t[4096], t4096);
     EXPECT_EQ(rgb(r1), (std::vector<uint16_t>{uint16_t((int(t4096) >> 1) + 0x7FFF),
-                                               uint16_t((-int(t4096) >> 1) + 0x7FFF), 0x7FFF}));
+                                              uint16_t((-int(t4096) >> 1) + 0x7FFF), 0x7FFF}));
     // A gamma drawing afterwards rebuilds the table from the engine gamma.
     Image grey = onePixel(32768, 32768, 32768);
     uint32_t px = 0;
     MP_UI_DrawPreviewImage(1, 1, 1, 1, 1, 0, 0, 1, 1, grey.data(), &px, 1);
-    EXPECT_EQ(px & 0xFF, uint32_t(float(std::pow(32768.0 / 65535.0, double(MP_GetGamma()))) *
-                                  65535.0f) >> 8);
+    EXPECT_EQ(px & 0xFF,
+              uint32_t(float(std::pow(32768.0 / 65535.0, double(MP_GetGamma()))) * 65535.0f) >> 8);
     // Out-of-range sliders act as 0 and 1; nothing happens without an original.
     Image r2 = onePixel(100, 100, 100), o2 = onePixel(200, 200, 200);
     Image r3 = r2;

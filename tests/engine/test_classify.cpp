@@ -79,7 +79,11 @@ TEST(Classify, HasEffect)
         {"whitebalance grey", "MP_calcPixelWhitebalance",
          [](MP_Params& p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 0.6f; }, 0},
         {"whitebalance tinted", "MP_calcPixelWhitebalance",
-         [](MP_Params& p) { p.p[0][2] = p.p[0][3] = 0.6f; p.p[0][4] = 0.602f; }, 1},
+         [](MP_Params& p) {
+             p.p[0][2] = p.p[0][3] = 0.6f;
+             p.p[0][4] = 0.602f;
+         },
+         1},
         {"gradation diagonal", "MP_calcPixelGradationLagrange", gradation(1.0f), 0},
         {"gradation moved", "MP_calcPixelGradationLagrange", gradation(0.998f), 1},
         {"loggradation diagonal", "MP_calcPixelLogGradationLagrange", gradation(1.0f), 0},
@@ -173,8 +177,7 @@ TEST(Classify, TablesCoverTheirKernels)
     EXPECT_EQ(countKernels(factor09), 12);
 }
 
-class ClassifyCPU : public testing::Test
-{
+class ClassifyCPU : public testing::Test {
 protected:
     void SetUp() override
     {

@@ -108,8 +108,8 @@ TEST_F(ColorSmooth, TablesHoldTheWorkedValues)
     small_kernels::RunKernel(kColour, w, h, Controls(kSkyBlue, 1.0f), grey);
     const float* hue = MP_GetGradationTable();
     struct HueCase {
-        float s;         // colour distance
-        double weight;   // (1 - S / 3)^24
+        float s;        // colour distance
+        double weight;  // (1 - S / 3)^24
     };
     for (const HueCase& c : {HueCase{0.0f, 1.0}, HueCase{0.04f, 0.72}, HueCase{0.3f, 0.08}}) {
         const int32_t j = int32_t((1.0f - c.s * 0.33333f) * 65535.0f);

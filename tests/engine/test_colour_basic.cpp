@@ -6,8 +6,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using BasicTools = ColourKernel;
 

@@ -12,8 +12,7 @@
 using namespace small_kernels;
 using namespace colour_levels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kPlain = "MP_calcPixelbwpoint";
 constexpr const char* kManual = "MP_calcPixelmanualbwpoint";
@@ -48,9 +47,7 @@ Image RunOn(const char* name, int32_t w, int32_t h, MP_Params& p, Image src)
     return dst;
 }
 
-class ColourBWPoint : public colour_kernels::ColourKernel
-{
-};
+class ColourBWPoint : public colour_kernels::ColourKernel {};
 
 }  // namespace
 
@@ -120,7 +117,7 @@ TEST_F(ColourBWPoint, AutomaticPointsStretchTheMeasuredRange)
     const float black = p->lummin, white = p->lummax;
     const Image out = RunOn(kAuto, w, h, *p, src);
     EXPECT_EQ(p->lummin, black);  // read, not written
-    EXPECT_LE(out[0], 3);  // the 14-bit weights sum to a little below 1
+    EXPECT_LE(out[0], 3);         // the 14-bit weights sum to a little below 1
     EXPECT_GE(out[(w - 1) * 3], 65534);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(out[i], Level(src[i], black, white));

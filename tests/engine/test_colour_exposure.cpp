@@ -5,8 +5,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using ExposureKernels = ColourKernel;
 

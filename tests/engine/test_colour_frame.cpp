@@ -12,8 +12,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using ColourFrame = ColourKernel;
 
@@ -23,7 +22,8 @@ TEST_F(ColourFrame, LogPowerMappingFollowsTheCurveValue)
 {
     struct Case {
         float u, p;
-    } cases[] = {{0.0f, 0.0f}, {0.2f, 0.5f}, {0.4f, 1.0f}, {0.5f, 1.25f}, {0.8f, 4.25f}, {1.0f, 6.25f}};
+    } cases[] = {{0.0f, 0.0f},  {0.2f, 0.5f},  {0.4f, 1.0f},
+                 {0.5f, 1.25f}, {0.8f, 4.25f}, {1.0f, 6.25f}};
     for (const auto& c : cases) {
         float p = -1.0f, s = -1.0f;
         MP_LogPowerFromValue(c.u, &p, &s);
@@ -42,7 +42,8 @@ TEST_F(ColourFrame, LogPowerTableRunsFromZeroToOne)
         const float* t = MP_GetColourPowerTable();
         EXPECT_EQ(t[0], 0.0f);
         EXPECT_NEAR(t[65535], 1.0f, 1e-4f);
-        EXPECT_NEAR(t[32768], c.logScale * std::pow(std::log(1.0f + 32768.0f * MP_INV65535), c.logPower),
+        EXPECT_NEAR(t[32768],
+                    c.logScale * std::pow(std::log(1.0f + 32768.0f * MP_INV65535), c.logPower),
                     1e-6f);
         for (int32_t i = 1; i < 65536; i += 97)
             ASSERT_GE(t[i], t[i - 1]) << i;
@@ -84,8 +85,8 @@ Image FinalBlend(const BlendCase& bc, const Image& original, Image effect, MP_Pa
     }
     EXPECT_EQ(MP_PrepareGeometry(w, h, 1, &p), MP_SUCCESS);
     Image out(original.size(), 7);
-    SColourJobContext& c = MP_ColourBeginJob(g_testJob, w, h, const_cast<uint16_t*>(original.data()),
-                                             out.data(), &p, 0);
+    SColourJobContext& c = MP_ColourBeginJob(
+        g_testJob, w, h, const_cast<uint16_t*>(original.data()), out.data(), &p, 0);
     c.third = effect.data();
     MP_ColourFinalBlend(c);
     return out;
@@ -99,12 +100,14 @@ TEST_F(ColourFrame, FinalBlendAppliesLayerThenOpacityThenGeometry)
     EXPECT_EQ(FinalBlend({"copy", 0, 100, false}, original, effect, *p), effect);
     // Opacity 0: the original through the number format.
     p = Block(-1, -1);
-    EXPECT_EQ(FinalBlend({"opacity 0", 0, 0, false}, original, effect, *p), RoundTripImage(original));
+    EXPECT_EQ(FinalBlend({"opacity 0", 0, 0, false}, original, effect, *p),
+              RoundTripImage(original));
     // Multiply at 100 %: o x e.
     p = Block(-1, -1);
     const Image mul = FinalBlend({"multiply", 3, 100, false}, original, effect, *p);
     for (size_t i = 0; i < mul.size(); ++i)
-        EXPECT_EQ(mul[i], MP_StoreSample(MP_SampleToFloat(original[i]) * MP_SampleToFloat(40000))) << i;
+        EXPECT_EQ(mul[i], MP_StoreSample(MP_SampleToFloat(original[i]) * MP_SampleToFloat(40000)))
+            << i;
     // A geometry set that misses a pixel keeps the original there.
     p = Block(-1, -1);
     const Image geo = FinalBlend({"geometry", 0, 100, true}, original, effect, *p);
@@ -116,7 +119,10 @@ TEST_F(ColourFrame, FinalBlendAppliesLayerThenOpacityThenGeometry)
 // An effect that halves every channel, for the row templates.
 struct SHalve {
     SHalve(const SColourJobContext&, const MP_Params&) {}
-    MP_RGB operator()(MP_RGB o, const uint16_t*) const { return {o.r * 0.5f, o.g * 0.5f, o.b * 0.5f}; }
+    MP_RGB operator()(MP_RGB o, const uint16_t*) const
+    {
+        return {o.r * 0.5f, o.g * 0.5f, o.b * 0.5f};
+    }
 };
 
 TEST_F(ColourFrame, PlainAndBlendingWorkersAgreeWithoutBlending)
@@ -141,7 +147,8 @@ TEST_F(ColourFrame, PlainAndBlendingWorkersAgreeWithoutBlending)
             MP_ColourPixelRows<SHalve, true>(t);
     }
     EXPECT_EQ(plain, blend);
-    EXPECT_EQ(Get(plain, w, 2, 1, 1), MP_StoreSample(MP_SampleToFloat(Get(src, w, 2, 1, 1)) * 0.5f));
+    EXPECT_EQ(Get(plain, w, 2, 1, 1),
+              MP_StoreSample(MP_SampleToFloat(Get(src, w, 2, 1, 1)) * 0.5f));
 }
 
 // ---------------------------------------------------------------------------
@@ -212,8 +219,9 @@ TEST_F(ColourFrame, ProgressStaysWithinItsSpan)
         for (size_t i = 0; i < k.controls.size(); ++i)
             p->p[i][0] = k.controls[i];
         Image s = src, d(src.size());
-        ASSERT_EQ(MP_DispatchKernel(k.name, w, h, s.data(), d.data(), 6, 6, p.get(), 2, 0.25f, 0.5f),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            MP_DispatchKernel(k.name, w, h, s.data(), d.data(), 6, 6, p.get(), 2, 0.25f, 0.5f),
+            MP_SUCCESS);
         if (!k.progress) {
             EXPECT_TRUE(seen.empty()) << k.name;
             continue;
@@ -235,8 +243,9 @@ TEST_F(ColourFrame, EmptyImagesAreAccepted)
     for (const auto& k : kKernels) {
         auto p = Block(k.curveRow, k.layerRow);
         Image none(3, 9);
-        EXPECT_EQ(MP_DispatchKernel(k.name, 0, 5, none.data(), none.data(), 6, 6, p.get(), -1, 0, 1),
-                  MP_SUCCESS)
+        EXPECT_EQ(
+            MP_DispatchKernel(k.name, 0, 5, none.data(), none.data(), 6, 6, p.get(), -1, 0, 1),
+            MP_SUCCESS)
             << k.name;
     }
 }

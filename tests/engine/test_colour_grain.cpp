@@ -10,8 +10,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kAdd = "MP_calcPixelAddGrain";
 constexpr const char* kFractal = "MP_calcPixelFractalGrain";
@@ -54,8 +53,7 @@ std::unique_ptr<MP_Params> Analog(float iso, float size, float chance, float cur
     return p;
 }
 
-class ColourGrain : public colour_kernels::ColourKernel
-{
+class ColourGrain : public colour_kernels::ColourKernel {
 protected:
     void SetUp() override
     {

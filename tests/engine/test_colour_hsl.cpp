@@ -3,8 +3,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using HslKernels = ColourKernel;
 

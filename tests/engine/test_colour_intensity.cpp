@@ -13,8 +13,7 @@
 using namespace small_kernels;
 using namespace colour_levels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kIntensity = "MP_calcPixelColorIntensity";
 constexpr const char* kVibrance = "MP_calcPixelColorVibrance";
@@ -54,16 +53,14 @@ Image RunOriginal(const MP_Params& controls, Image original, Image current, int3
     return current;
 }
 
-class ColourIntensity : public colour_kernels::ColourKernel
-{
-};
+class ColourIntensity : public colour_kernels::ColourKernel {};
 
 }  // namespace
 
 TEST_F(ColourIntensity, GreyStaysItsLiftedGrey)
 {
-    const Image src = Pixels({{0, 0, 0}, {1000, 1000, 1000}, {32768, 32768, 32768},
-                              {65535, 65535, 65535}});
+    const Image src =
+        Pixels({{0, 0, 0}, {1000, 1000, 1000}, {32768, 32768, 32768}, {65535, 65535, 65535}});
     for (float u : {0.0f, 0.3f, 0.5f, 0.5625f, 1.0f}) {
         const Image out = RunKernel(kIntensity, 4, 1, *Slider(u), src);
         for (size_t i = 0; i < src.size(); ++i)

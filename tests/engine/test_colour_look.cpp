@@ -12,8 +12,7 @@
 using namespace small_kernels;
 using namespace colour_levels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kLocalWb = "MP_calcPixelLocalWhitebalance";
 constexpr const char* kGrey = "MP_calcPixelGreyscale";
@@ -72,9 +71,7 @@ Image Pixels3(std::initializer_list<std::array<uint16_t, 3>> px)
     return img;
 }
 
-class ColourLook : public colour_kernels::ColourKernel
-{
-};
+class ColourLook : public colour_kernels::ColourKernel {};
 
 }  // namespace
 
@@ -113,10 +110,12 @@ TEST_F(ColourLook, LocalWhitebalanceOnUniformImages)
 {
     // Neutral grey: every a_k is 1, the image stays up to the write-back.
     const Image grey = Gray(20, 20, 30000);
-    EXPECT_LE(colour_kernels::MaxDiff(RunKernel(kLocalWb, 20, 20, *LocalWb(0.01f, 1.0f), grey), grey), 2);
+    EXPECT_LE(
+        colour_kernels::MaxDiff(RunKernel(kLocalWb, 20, 20, *LocalWb(0.01f, 1.0f), grey), grey), 2);
     // Strength 0: no effect, also by the kernel table.
     const Image noise = Noise(20, 20);
-    EXPECT_EQ(RunKernel(kLocalWb, 20, 20, *LocalWb(0.01f, 0.0f), noise), colour_kernels::RoundTripImage(noise));
+    EXPECT_EQ(RunKernel(kLocalWb, 20, 20, *LocalWb(0.01f, 0.0f), noise),
+              colour_kernels::RoundTripImage(noise));
     EXPECT_EQ(MP_KernelHasEffect(kLocalWb, LocalWb(0.01f, 0.0f).get()), 0);
     // A uniform colour: each channel scaled by (1 - s) + s (F - a_k)^2.
     const uint16_t v[3] = {40000, 20000, 10000};

@@ -10,8 +10,7 @@
 using namespace small_kernels;
 using namespace colour_levels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kTransform = "MP_calcPixelRGBTransform";
 constexpr const char* kWeighed = "MP_calcPixelWeighedRGB";
@@ -38,9 +37,7 @@ uint16_t Median(const Image& img, int32_t c)
     return v[v.size() / 2];
 }
 
-class ColourRGBTransform : public colour_kernels::ColourKernel
-{
-};
+class ColourRGBTransform : public colour_kernels::ColourKernel {};
 
 }  // namespace
 

@@ -7,8 +7,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using ColorTemperature = ColourKernel;
 
@@ -86,8 +85,8 @@ TEST_F(Daytime, MidnightDarkensAndTurnsBlueNoonIsNearlyNeutral)
     // A grey of mean luminance close to 0.5: q is about 1.
     const Image src = Gray(4, 4, 32768);
     const Image night = RunKernel(kDaytime, 4, 4, *DaytimeBlock(0.0f, 1.0f), src);
-    EXPECT_LT(night[1], 32768 / 4);   // level exponent 3.98
-    EXPECT_GT(night[2], night[0]);    // 4875 K: blue raised, red lowered
+    EXPECT_LT(night[1], 32768 / 4);  // level exponent 3.98
+    EXPECT_GT(night[2], night[0]);   // 4875 K: blue raised, red lowered
     const Image noon = RunKernel(kDaytime, 4, 4, *DaytimeBlock(0.5f, 1.0f), src);
     for (int32_t ch = 0; ch < 3; ++ch)
         EXPECT_NEAR(noon[ch], 32768, 700) << ch;

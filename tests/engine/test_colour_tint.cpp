@@ -9,8 +9,7 @@
 using namespace small_kernels;
 using namespace colour_levels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kTint = "MP_calcPixelColorTint";
 constexpr const char* kRedEyes = "MP_calcPixelRedEyes";
@@ -34,9 +33,7 @@ std::unique_ptr<MP_Params> RedEyes(float u)
 
 Image Pixel(uint16_t r, uint16_t g, uint16_t b) { return Flat(1, 1, r, g, b); }
 
-class ColourTint : public colour_kernels::ColourKernel
-{
-};
+class ColourTint : public colour_kernels::ColourKernel {};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_ColorWheel.h"
 #include "analysis/views/MP_CompareViews.h"
 #include "analysis/views/MP_Display.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 
 #include <cmath>
 
@@ -12,7 +12,10 @@ namespace {
 
 constexpr uint32_t kUntouched = 0x12345678u;
 
-std::vector<uint32_t> canvas(int w, int h) { return std::vector<uint32_t>(size_t(w) * h, kUntouched); }
+std::vector<uint32_t> canvas(int w, int h)
+{
+    return std::vector<uint32_t>(size_t(w) * h, kUntouched);
+}
 
 uint32_t hi(uint16_t r, uint16_t g, uint16_t b) { return MP_ARGB(r >> 8, g >> 8, b >> 8); }
 
@@ -36,8 +39,8 @@ struct Zones {
     int draw(const Image& first, const Image& second, std::vector<uint32_t>& out) const
     {
         return MP_UI_DrawLuminanceZones(vw, vh, out.data(), first.w, first.h, first.data(),
-                                        second.data(), g1, g2, p1x, p1y, p2x, p2y, swap, a, b,
-                                        mode, colour);
+                                        second.data(), g1, g2, p1x, p1y, p2x, p2y, swap, a, b, mode,
+                                        colour);
     }
 };
 
@@ -155,18 +158,23 @@ TEST(LuminanceZones, RefusesMissingBuffersAndEmptySizes)
     const Image img = flat(8, 6, 1, 2, 3);
     auto out = canvas(8, 6);
     EXPECT_EQ(MP_UI_DrawLuminanceZones(8, 6, nullptr, 8, 6, img.data(), img.data(), 0, 0, 0, 0.5f,
-                                       1, 0.5f, 0, 0, 0, 0, 1), 0);
+                                       1, 0.5f, 0, 0, 0, 0, 1),
+              0);
     EXPECT_EQ(MP_UI_DrawLuminanceZones(8, 6, out.data(), 8, 6, nullptr, img.data(), 0, 0, 0, 0.5f,
-                                       1, 0.5f, 0, 0, 0, 0, 1), 0);
+                                       1, 0.5f, 0, 0, 0, 0, 1),
+              0);
     EXPECT_EQ(MP_UI_DrawLuminanceZones(8, 6, out.data(), 0, 6, img.data(), img.data(), 0, 0, 0,
-                                       0.5f, 1, 0.5f, 0, 0, 0, 0, 1), 0);
+                                       0.5f, 1, 0.5f, 0, 0, 0, 0, 1),
+              0);
     EXPECT_EQ(MP_UI_DrawLuminanceZones(0, 6, out.data(), 8, 6, img.data(), img.data(), 0, 0, 0,
-                                       0.5f, 1, 0.5f, 0, 0, 0, 0, 1), 0);
+                                       0.5f, 1, 0.5f, 0, 0, 0, 0, 1),
+              0);
     EXPECT_EQ(out, canvas(8, 6));
     // A view of one pixel and an image far wider than the view still draw.
     uint32_t one = kUntouched;
     EXPECT_EQ(MP_UI_DrawLuminanceZones(1, 1, &one, 8, 6, img.data(), img.data(), 0, 0, 0, 0.5f, 1,
-                                       0.5f, 0, 0, 0, 0, 1), 1);
+                                       0.5f, 0, 0, 0, 0, 1),
+              1);
     EXPECT_EQ(one >> 24, 0xFFu);
 }
 
@@ -217,8 +225,8 @@ TEST(CompareIcons, EmptyIconDivider)
     EXPECT_EQ(MP_UI_DrawEmptyCompareIcon(nullptr, 8, 4, 9), -2);
     ASSERT_EQ(MP_UI_DrawEmptyCompareIcon(out.data(), 8, 4, 9), 0);
     // Frame channels below 171 scaled by 48 / 32, above saturated: (0x60, 0xC0, 0xFF).
-    const uint32_t divider = MP_ARGB((0x2E >> 1) + (0x60 >> 1), (0x2E >> 1) + (0xC0 >> 1),
-                                     (0x2E >> 1) + (0xFF >> 1));
+    const uint32_t divider =
+        MP_ARGB((0x2E >> 1) + (0x60 >> 1), (0x2E >> 1) + (0xC0 >> 1), (0x2E >> 1) + (0xFF >> 1));
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(out[size_t(y) * 9 + x], x == 4 ? divider : 0xFF2E2E2Eu);
@@ -236,7 +244,8 @@ TEST(CompareIcons, CutsRoundTheZoomPointAndClampsAtCorners)
     auto out = canvas(W, H);
     // Layout 0 at the centre: rows m = 12 x 0.5 - 3 = 3.., columns l = 10 - 4 = 6..
     ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.5f, 0.5f, 20, 12, orig.data(),
-                                    proc.data(), 0, 0), 0);
+                                    proc.data(), 0, 0),
+              0);
     EXPECT_EQ(out[1 * W + 1], hi(7 * 256, 4 * 256, 0x8000));
     EXPECT_EQ(out[1 * W + 5], hi(11 * 256, 4 * 256, 0x4000));
     // The outer ring is halved.
@@ -245,20 +254,22 @@ TEST(CompareIcons, CutsRoundTheZoomPointAndClampsAtCorners)
     // Layout 1 at the corner: the cut of half the width is clamped to 0 and
     // shown twice.
     ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.0f, 0.0f, 20, 12, orig.data(),
-                                    proc.data(), 1, 0), 0);
+                                    proc.data(), 1, 0),
+              0);
     EXPECT_EQ(out[1 * W + 1], hi(1 * 256, 1 * 256, 0x8000));
     EXPECT_EQ(out[1 * W + 5], hi(1 * 256, 1 * 256, 0x4000));
 
     // An image smaller than the icon: black only where it ends.
     const Image tiny = positions(3, 2);
-    ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 1.0f, 1.0f, 3, 2, tiny.data(),
-                                    tiny.data(), 0, 0), 0);
+    ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 1.0f, 1.0f, 3, 2, tiny.data(), tiny.data(),
+                                    0, 0),
+              0);
     EXPECT_EQ(out[1 * W + 1], hi(256, 256, 0x8000));
     EXPECT_EQ(out[1 * W + 3], 0xFF000000u);
     EXPECT_EQ(out[3 * W + 1], 0xFF000000u);
     // Null images draw black.
-    ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.5f, 0.5f, 20, 12, nullptr, nullptr, 0,
-                                    0), 0);
+    ASSERT_EQ(
+        MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.5f, 0.5f, 20, 12, nullptr, nullptr, 0, 0), 0);
     EXPECT_EQ(out[1 * W + 1], 0xFF000000u);
 }
 
@@ -268,8 +279,9 @@ TEST(CompareIcons, MarkedFrame)
     const Image img = flat(16, 16, 0, 0, 0);
     const int W = 12, H = 10;
     auto out = canvas(W, H);
-    ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.5f, 0.5f, 16, 16, img.data(),
-                                    img.data(), 0, 1), 0);
+    ASSERT_EQ(MP_UI_DrawCompareIcon(out.data(), W, H, W, 0.5f, 0.5f, 16, 16, img.data(), img.data(),
+                                    0, 1),
+              0);
     const uint32_t frame = MP_ARGB(0x60, 0xF0, 0xFF);  // 3x per channel, 255 from 86 up
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -294,9 +306,7 @@ TEST(SuperResView, DisplayModes)
     v.destination = out.data(), v.outputWidth = 8, v.outputHeight = 4;
     v.splitColumn = 3, v.zoomedSampling = 0;
     auto origAt = [&](int x, int y) { return hi(uint16_t(x * 256), uint16_t(y * 256), 0x8000); };
-    auto zoomAt = [&](int x, int y) {
-        return hi(uint16_t(x * 256), uint16_t(y * 256), 0x4000);
-    };
+    auto zoomAt = [&](int x, int y) { return hi(uint16_t(x * 256), uint16_t(y * 256), 0x4000); };
     for (int n : kThreadCounts) {
         MP_SetThreadCountInternal(n);
         for (int mode = 0; mode < 4; ++mode) {
@@ -339,8 +349,10 @@ TEST(LuminanceZones, ZoneTableModes)
     const uint32_t* z = MP_GetLuminanceZoneTable();
     // Mode 1: open bands of +-1/22 round a and b.
     ASSERT_EQ(MP_UI_DrawLuminanceZones(4, 4, out.data(), 4, 4, img.data(), img.data(), 0, 0, 0,
-                                       0.5f, 1, 0.5f, 0, 0.5f, 0.0f, 1, 1), 1);
-    const int lo = int(65535.0f * (0.5f - 0.045454547f)), hi = int(65535.0f * (0.5f + 0.045454547f));
+                                       0.5f, 1, 0.5f, 0, 0.5f, 0.0f, 1, 1),
+              1);
+    const int lo = int(65535.0f * (0.5f - 0.045454547f)),
+              hi = int(65535.0f * (0.5f + 0.045454547f));
     EXPECT_EQ(z[lo], 0u);
     EXPECT_EQ(z[lo + 1], 1u);
     EXPECT_EQ(z[hi - 1], 1u);
@@ -349,7 +361,8 @@ TEST(LuminanceZones, ZoneTableModes)
     EXPECT_EQ(z[int(65535.0f * 0.045454547f)], 0u);
     // Mode 3: both ends, bounds included.
     ASSERT_EQ(MP_UI_DrawLuminanceZones(4, 4, out.data(), 4, 4, img.data(), img.data(), 0, 0, 0,
-                                       0.5f, 1, 0.5f, 0, 0.25f, 0.75f, 3, 1), 1);
+                                       0.5f, 1, 0.5f, 0, 0.25f, 0.75f, 3, 1),
+              1);
     EXPECT_EQ(z[16383], 1u);
     EXPECT_EQ(z[16384], 0u);
     EXPECT_EQ(z[49150], 0u);

@@ -10,8 +10,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kNeon = "MP_calcPixelNeonLight";
 
@@ -28,8 +27,7 @@ std::unique_ptr<MP_Params> Controls(float gain, float soft, float dark)
     return p;
 }
 
-class NeonLight : public ::testing::Test
-{
+class NeonLight : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -105,8 +103,7 @@ std::unique_ptr<MP_Params> BloomControls(float radius, float strength, float tem
     return p;
 }
 
-class ImageBloom : public ::testing::Test
-{
+class ImageBloom : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };

@@ -8,8 +8,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kArtifacts = "MP_calcPixelRemoveArtifacts";
 constexpr const char* kDither = "MP_calcPixelDitherFS";
@@ -25,8 +24,7 @@ Image RunOnDestination(const char* name, int32_t w, int32_t h, const MP_Params& 
     if (!inPlace)
         std::fill(src.begin(), src.end(), uint16_t(12345));
     uint16_t* out = inPlace ? src.data() : dst.data();
-    EXPECT_EQ(MP_DispatchKernel(name, w, h, src.data(), out, 6, 6, &p, -1, 0.0f, 1.0f),
-              MP_SUCCESS);
+    EXPECT_EQ(MP_DispatchKernel(name, w, h, src.data(), out, 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
     MP_SetThreadCountInternal(1);
     return inPlace ? src : dst;
 }
@@ -59,8 +57,7 @@ std::set<uint16_t> Levels(float q)
     return s;
 }
 
-class ArtifactsDither : public ::testing::Test
-{
+class ArtifactsDither : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };

@@ -9,8 +9,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kKirlian = "MP_calcPixelKirlian";
 
@@ -44,8 +43,7 @@ Image Spot(int32_t w, int32_t h)
     return img;
 }
 
-class Kirlian : public ::testing::Test
-{
+class Kirlian : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -60,9 +58,12 @@ TEST_F(Kirlian, OffsetTablesAndStepLimit)
     EXPECT_EQ(t1[-1], -3.0f);
     EXPECT_EQ(t1[-5], -1.0f);
     EXPECT_EQ(t2[-5], 1.0f);
-    struct Case { float start, decay; int32_t steps; };
-    const Case cases[] = {{0.00005f, 0.5f, 0}, {0.0002f, 0.5f, 2}, {1.0f, 0.999f, 5000},
-                          {0.01f, 0.9f, 44}};
+    struct Case {
+        float start, decay;
+        int32_t steps;
+    };
+    const Case cases[] = {
+        {0.00005f, 0.5f, 0}, {0.0002f, 0.5f, 2}, {1.0f, 0.999f, 5000}, {0.01f, 0.9f, 44}};
     for (const Case& c : cases)
         EXPECT_EQ(MP_StreakStepLimit(c.start, c.decay), c.steps) << c.start << " " << c.decay;
 }
@@ -118,8 +119,8 @@ TEST_F(Kirlian, FlatImageEmitsNoGlow)
 TEST_F(Kirlian, GlowAloneReachesTheTargetBrightness)
 {
     auto p = Controls();
-    p->p[2][0] = 0.1f;     // N = 0.01 x 12 x 2 + 0.25 = 0.49
-    p->p[3][0] = 0.0f;     // glow alone
+    p->p[2][0] = 0.1f;  // N = 0.01 x 12 x 2 + 0.25 = 0.49
+    p->p[3][0] = 0.0f;  // glow alone
     const Image out = RunKernel(kKirlian, 24, 20, *p, Spot(24, 20));
     const uint16_t top = *std::max_element(out.begin(), out.end());
     EXPECT_NEAR(top, 0.49 * 65535.0, 2.0);
@@ -132,9 +133,11 @@ TEST_F(Kirlian, GlowAloneReachesTheTargetBrightness)
 
 TEST_F(Kirlian, ThreadCountsAndInPlaceGiveTheSameImage)
 {
-    struct Case { float cohesion, unrest, base; };
-    const Case cases[] = {{0.5f, 0.0f, 1.0f}, {0.9f, 0.6f, 1.0f}, {0.5f, 0.0f, 0.5f},
-                          {0.2f, 0.0f, 0.0f}};
+    struct Case {
+        float cohesion, unrest, base;
+    };
+    const Case cases[] = {
+        {0.5f, 0.0f, 1.0f}, {0.9f, 0.6f, 1.0f}, {0.5f, 0.0f, 0.5f}, {0.2f, 0.0f, 0.0f}};
     const Image img = Noise(26, 19, 9000);
     for (const Case& c : cases) {
         auto p = Controls();
@@ -162,4 +165,4 @@ TEST_F(Kirlian, GeometryAndLayerLeaveOutsidePixelsUntouched)
     EXPECT_NE(out, img);
 }
 
-} // namespace
+}  // namespace

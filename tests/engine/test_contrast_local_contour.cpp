@@ -9,8 +9,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr int32_t kW = 21, kH = 17;
 const char* const kContour = "MP_calcPixelLocalContour";
@@ -55,8 +54,7 @@ Image RoundTripAll(Image img)
     return img;
 }
 
-class LocalContour : public ::testing::Test
-{
+class LocalContour : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -169,8 +167,10 @@ TEST_F(LocalContour, OutOfRangeControlsStayInBounds)
         int16_t widths;
     };
     const Case cases[] = {
-        {5.0f, 10.0f, 3.0f, 4.0f, 1, 0},   {-2.0f, -7.0f, -1.0f, 1.0f, 0, 0},
-        {0.0f, 1.0f, 1.0f, 1.0f, 3, 900},  {1.0f, 1.0f, 1.0f, 1.0f, 0, -40},
+        {5.0f, 10.0f, 3.0f, 4.0f, 1, 0},
+        {-2.0f, -7.0f, -1.0f, 1.0f, 0, 0},
+        {0.0f, 1.0f, 1.0f, 1.0f, 3, 900},
+        {1.0f, 1.0f, 1.0f, 1.0f, 0, -40},
     };
     for (const Case& c : cases)
         for (const char* name : {kContour, kColour}) {
@@ -195,8 +195,7 @@ TEST_F(LocalContour, TinyImagesRun)
             const Image src = Noise(w, h);
             for (bool panorama : {false, true}) {
                 MP_SetPanoramaMode(panorama ? 1 : 0);
-                EXPECT_EQ(RunKernel(name, w, h, *Controls(1.0f, 0.02f), src, 3).size(),
-                          src.size());
+                EXPECT_EQ(RunKernel(name, w, h, *Controls(1.0f, 0.02f), src, 3).size(), src.size());
             }
         }
 }

@@ -11,8 +11,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr int32_t kW = 23, kH = 19;
 const char* const kPlain = "MP_calcPixelLocalContrast";
@@ -64,8 +63,7 @@ double Texture(const Image& img, int32_t w, int32_t h)
     return sum / double((w - 1) * h);
 }
 
-class LocalContrast : public ::testing::Test
-{
+class LocalContrast : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -97,12 +95,12 @@ TEST_F(LocalContrast, StrengthRaisesOrLowersTheTexture)
 {
     const Image src = Stripes(kW, kH);
     for (const char* name : {kPlain, kMasked}) {
-        const double up = Texture(RunKernel(name, kW, kH, *Controls(name == kMasked, 1.0f), src),
-                                  kW, kH);
-        const double none = Texture(
-            RunKernel(name, kW, kH, *Controls(name == kMasked, 0.25f), src), kW, kH);
-        const double down = Texture(
-            RunKernel(name, kW, kH, *Controls(name == kMasked, 0.0f), src), kW, kH);
+        const double up =
+            Texture(RunKernel(name, kW, kH, *Controls(name == kMasked, 1.0f), src), kW, kH);
+        const double none =
+            Texture(RunKernel(name, kW, kH, *Controls(name == kMasked, 0.25f), src), kW, kH);
+        const double down =
+            Texture(RunKernel(name, kW, kH, *Controls(name == kMasked, 0.0f), src), kW, kH);
         EXPECT_GT(up, none * 1.2) << name;
         // A negative strength also inverts the detail mask, so it works on
         // the calm pixels between the edges.
@@ -137,8 +135,8 @@ TEST_F(LocalContrast, SameResultForThreadsAndInPlace)
         int32_t tmVariant;
     };
     const Case cases[] = {
-        {kPlain, false, false, 0},  {kPlain, true, false, 0},  {kPlain, false, true, 0},
-        {kMasked, false, false, 0}, {kMasked, true, true, 0},  {kPlain, false, false, 0x100},
+        {kPlain, false, false, 0},  {kPlain, true, false, 0}, {kPlain, false, true, 0},
+        {kMasked, false, false, 0}, {kMasked, true, true, 0}, {kPlain, false, false, 0x100},
     };
     const Image src = Noise(kW, kH);
     for (const Case& c : cases) {
@@ -239,8 +237,7 @@ TEST_F(LocalContrast, OutOfRangeControlsRunAsTheirHeldValues)
                 const bool masked = name == kMasked;
                 MP_SetPanoramaMode(panorama ? 1 : 0);
                 const auto hostile = block(masked, c.radius, c.scaling, c.loopstep, c.widths);
-                const auto held =
-                    block(masked, c.heldRadius, 1.0f, c.heldLoopstep, c.heldWidths);
+                const auto held = block(masked, c.heldRadius, 1.0f, c.heldLoopstep, c.heldWidths);
                 EXPECT_EQ(RunKernel(name, kW, kH, *hostile, src, 3),
                           RunKernel(name, kW, kH, *held, src, 1))
                     << c.what << " " << name << " panorama " << panorama;

@@ -7,8 +7,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kErode = "MP_calcPixelErode";
 constexpr const char* kDilate = "MP_calcPixelDilate";
@@ -31,8 +30,7 @@ int32_t MaxDiff(const Image& a, const Image& b)
     return d;
 }
 
-class Morphology : public ::testing::Test
-{
+class Morphology : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -158,15 +156,16 @@ TEST_F(Morphology, OutOfRangeControlsRunAsTheirHeldValues)
         float q, s, heldQ, heldS;
     };
     const Case cases[] = {
-        {kErode, -5.0f, 0.4f, 0.0f, 0.4f},   {kErode, 50.0f, 0.4f, 1.0f, 0.4f},
-        {kDilate, -5.0f, 0.4f, 0.0f, 0.4f},  {kDilate, 50.0f, 0.4f, 1.0f, 0.4f},
+        {kErode, -5.0f, 0.4f, 0.0f, 0.4f},    {kErode, 50.0f, 0.4f, 1.0f, 0.4f},
+        {kDilate, -5.0f, 0.4f, 0.0f, 0.4f},   {kDilate, 50.0f, 0.4f, 1.0f, 0.4f},
         {kDoppler, -5.0f, -5.0f, 0.0f, 0.0f}, {kDoppler, 50.0f, 50.0f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         int32_t r = 99;
         const Image out = RunKernel(c.name, 9, 9, *Controls(c.q, c.s), img, 3, false, &r);
         EXPECT_EQ(r, MP_SUCCESS) << c.name << " " << c.q;
-        EXPECT_EQ(out, RunKernel(c.name, 9, 9, *Controls(c.heldQ, c.heldS), img)) << c.name << " " << c.q;
+        EXPECT_EQ(out, RunKernel(c.name, 9, 9, *Controls(c.heldQ, c.heldS), img))
+            << c.name << " " << c.q;
     }
 }
 

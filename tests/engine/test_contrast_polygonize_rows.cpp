@@ -7,8 +7,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 // Runs a worker over rows [0, 1) and [1, h) (or one task for a single row).
 void RunSplit(MP_TaskFunc worker, SPolygonizeRowsContext& c, MP_Params* p)
@@ -45,7 +44,7 @@ std::vector<int32_t> TwoCells(int32_t w, int32_t h, int32_t split)
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PolygonizeRows, CellFillTakesTheTableColour)
 {
@@ -73,10 +72,10 @@ TEST(PolygonizeRows, OutlinesAlongCellBorders)
         std::vector<int32_t> outlined;  // columns that get the outline
     };
     const Case cases[] = {
-        {6, 3, 3, 1.0f, {2, 3}},   // vertical border: two pixels wide
-        {6, 1, 3, 1.0f, {2, 3}},   // single row: clamped rows are the pixel itself
-        {6, 3, 6, 1.0f, {}},       // one cell: no outline, not along the image border
-        {6, 3, 3, 0.0f, {}},       // strength 0 leaves every pixel
+        {6, 3, 3, 1.0f, {2, 3}},  // vertical border: two pixels wide
+        {6, 1, 3, 1.0f, {2, 3}},  // single row: clamped rows are the pixel itself
+        {6, 3, 6, 1.0f, {}},      // one cell: no outline, not along the image border
+        {6, 3, 3, 0.0f, {}},      // strength 0 leaves every pixel
     };
     for (const Case& k : cases) {
         const std::vector<int32_t> cells = TwoCells(k.w, k.h, k.split);
@@ -92,7 +91,8 @@ TEST(PolygonizeRows, OutlinesAlongCellBorders)
         RunSplit(MP_calcPixelPolygonize_Rows2, c, p.get());
         for (int32_t y = 0; y < k.h; ++y)
             for (int32_t x = 0; x < k.w; ++x) {
-                const bool on = std::find(k.outlined.begin(), k.outlined.end(), x) != k.outlined.end();
+                const bool on =
+                    std::find(k.outlined.begin(), k.outlined.end(), x) != k.outlined.end();
                 const uint16_t want[3] = {uint16_t(on ? 65535 : 1000), uint16_t(on ? 0 : 1000),
                                           uint16_t(on ? 32767 : 1000)};
                 for (int32_t ch = 0; ch < 3; ++ch)
@@ -134,7 +134,7 @@ TEST(PolygonizeRows, StructureScalesTheCellToTheOriginalLuminance)
     for (int32_t y = 0; y < h; ++y) {
         EXPECT_NEAR(Get(cell, w, 0, y, 0), 2000, 1);  // doubled luminance doubles the colour
         EXPECT_NEAR(Get(cell, w, 0, y, 2), 6000, 1);
-        EXPECT_EQ(Get(cell, w, 1, y, 1), 0);          // black stays black
+        EXPECT_EQ(Get(cell, w, 1, y, 1), 0);  // black stays black
         EXPECT_NEAR(Get(cell, w, 2, y, 0), 2000, 1);
         const float lo = 0.299f * 30000 + 0.587f * 30000;
         EXPECT_NEAR(Get(cell, w, 3, y, 0), lo, 2);

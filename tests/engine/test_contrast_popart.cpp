@@ -8,8 +8,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 // Pop-art block: n from a, hue 0, saturation offset 0, d = 1, the step from
 // steps; plain layer at 100 %.
@@ -50,26 +49,25 @@ void ExpectPixel(const Image& img, int32_t w, int32_t x, int32_t y, float r, flo
         EXPECT_NEAR(Get(img, w, x, y, ch), e[ch] * 65535.0f, tol) << x << "," << y << " ch " << ch;
 }
 
-class PopartTest : public ::testing::Test
-{
+class PopartTest : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
 
-} // namespace
+}  // namespace
 
 // Defaults n = 2, d = 1: the four tiles shift red by -144, -72, 0 and +72
 // degrees; the finest step keeps almost all of the brightness.
 TEST_F(PopartTest, FourTilesShiftTheHue)
 {
     const int32_t w = 8, h = 6;
-    const Image out = RunKernel("MP_calcPixelPopart", w, h, *Popart(0.12f, 1.0f),
-                                Flat(w, h, 65535, 0, 0));
+    const Image out =
+        RunKernel("MP_calcPixelPopart", w, h, *Popart(0.12f, 1.0f), Flat(w, h, 65535, 0, 0));
     const float k = Factor(0.299f, 0.005f);
-    ExpectPixel(out, w, 1, 1, 0.0f, 0.4f * k, k);       // tile 0: hue 216
-    ExpectPixel(out, w, 6, 1, 0.8f * k, 0.0f, k);       // tile 1: hue 288
-    ExpectPixel(out, w, 1, 4, k, 0.0f, 0.0f);           // tile 2: hue 0
-    ExpectPixel(out, w, 6, 4, 0.8f * k, k, 0.0f);       // tile 3: hue 72
+    ExpectPixel(out, w, 1, 1, 0.0f, 0.4f * k, k);  // tile 0: hue 216
+    ExpectPixel(out, w, 6, 1, 0.8f * k, 0.0f, k);  // tile 1: hue 288
+    ExpectPixel(out, w, 1, 4, k, 0.0f, 0.0f);      // tile 2: hue 0
+    ExpectPixel(out, w, 6, 4, 0.8f * k, k, 0.0f);  // tile 3: hue 72
 }
 
 // n = 1 gives one tile shifted by -144 degrees whatever the distance; n = 10
@@ -84,9 +82,9 @@ TEST_F(PopartTest, TileCountExtremes)
         const Image out = RunKernel("MP_calcPixelPopart", w, h, *p, Flat(w, h, 65535, 0, 0));
         ExpectPixel(out, w, 7, 13, 0.0f, 0.4f * k, k);
     }
-    const Image out = RunKernel("MP_calcPixelPopart", w, h, *Popart(1.0f, 1.0f),
-                                Flat(w, h, 65535, 0, 0));
-    ExpectPixel(out, w, 0, 10, k, 0.0f, 0.0f);  // tile 0 + 10 x 5 = 50
+    const Image out =
+        RunKernel("MP_calcPixelPopart", w, h, *Popart(1.0f, 1.0f), Flat(w, h, 65535, 0, 0));
+    ExpectPixel(out, w, 0, 10, k, 0.0f, 0.0f);         // tile 0 + 10 x 5 = 50
     ExpectPixel(out, w, 1, 0, 0.0f, 0.4f * k, k, 40);  // tile 0: -144 degrees
 }
 
@@ -94,13 +92,14 @@ TEST_F(PopartTest, TileCountExtremes)
 TEST_F(PopartTest, PosterizeAndBlack)
 {
     const int32_t w = 6, h = 4;
-    const Image grey = RunKernel("MP_calcPixelPopart", w, h, *Popart(0.0f, 0.0f),
-                                 Gray(w, h, 19661));
+    const Image grey =
+        RunKernel("MP_calcPixelPopart", w, h, *Popart(0.0f, 0.0f), Gray(w, h, 19661));
     for (int32_t ch = 0; ch < 3; ++ch)
         EXPECT_NEAR(Get(grey, w, 3, 2, ch), 0.005f * 19661.0f, 2.0f);
     const Image black = RunKernel("MP_calcPixelPopart", w, h, *Popart(0.12f, 0.3f), Gray(w, h, 0));
     EXPECT_EQ(black, Gray(w, h, 0));
-    const Image psy = RunKernel("MP_calcPixelPsycho", w, h, *Psycho(0.7f, 1.0f, 0.5f), Gray(w, h, 0));
+    const Image psy =
+        RunKernel("MP_calcPixelPsycho", w, h, *Psycho(0.7f, 1.0f, 0.5f), Gray(w, h, 0));
     EXPECT_EQ(psy, Gray(w, h, 0));
 }
 
@@ -116,11 +115,11 @@ TEST_F(PopartTest, PsychoColourModel)
         for (size_t i = 0; i < src.size(); ++i)
             ASSERT_NEAR(out[i], src[i], 3) << i;
     }
-    const Image green = RunKernel("MP_calcPixelPsycho", w, h, *Psycho(0.5f + 1.0f / 3.0f, 0.5f, 0.0f),
-                                  Flat(w, h, 65535, 0, 0));
+    const Image green = RunKernel("MP_calcPixelPsycho", w, h,
+                                  *Psycho(0.5f + 1.0f / 3.0f, 0.5f, 0.0f), Flat(w, h, 65535, 0, 0));
     ExpectPixel(green, w, 4, 2, 0.0f, 1.0f, 0.0f, 40);
-    const Image red = RunKernel("MP_calcPixelPsycho", w, h, *Psycho(0.5f, 1.0f, 0.0f),
-                                Gray(w, h, 32768));
+    const Image red =
+        RunKernel("MP_calcPixelPsycho", w, h, *Psycho(0.5f, 1.0f, 0.0f), Gray(w, h, 32768));
     ExpectPixel(red, w, 4, 2, 0.5f, 0.0f, 0.0f);
 }
 
@@ -133,7 +132,8 @@ TEST_F(PopartTest, ExtremeControlsStayDefined)
     p->p[3][0] = 1e20f;
     const Image out = RunKernel("MP_calcPixelPopart", w, h, *p, Noise(w, h));
     EXPECT_EQ(out.size(), size_t(w * h * 3));
-    const Image psy = RunKernel("MP_calcPixelPsycho", w, h, *Psycho(-1e30f, 5.0f, 1e25f), Noise(w, h));
+    const Image psy =
+        RunKernel("MP_calcPixelPsycho", w, h, *Psycho(-1e30f, 5.0f, 1e25f), Noise(w, h));
     EXPECT_EQ(psy.size(), size_t(w * h * 3));
 }
 

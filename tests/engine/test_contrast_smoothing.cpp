@@ -133,8 +133,8 @@ TEST_F(ContrastSmoothing, BilateralFlatImageStaysFlat)
 {
     const Image flat = Flat(W, H, 30000, 12000, 50000);
     for (const char* name : {kChannel, kImage}) {
-        auto p = std::string(name) == kChannel ? ChannelBlock(0.02f, 1, 1, 1)
-                                               : ImageBlock(0.02f, 1.0f);
+        auto p =
+            std::string(name) == kChannel ? ChannelBlock(0.02f, 1, 1, 1) : ImageBlock(0.02f, 1.0f);
         const Image out = RunKernel(name, W, H, *p, flat);
         for (size_t i = 0; i < out.size(); ++i)
             ASSERT_NEAR(out[i], flat[i], 1) << name << " " << i;
@@ -197,7 +197,8 @@ TEST_F(ContrastSmoothing, InPlaceAndThreadCountsAgree)
         EXPECT_EQ(RunKernel(c.name, W, H, *c.p, src, 3), one) << c.name;
         EXPECT_EQ(RunKernel(c.name, W, H, *c.p, src, 8), one) << c.name;
         EXPECT_EQ(RunKernel(c.name, W, H, *c.p, src, 3, true), one) << c.name;
-        AddBlend(*c.p, std::string(c.name) == kChannel ? 5 : (std::string(c.name) == kImage ? 4 : 2),
+        AddBlend(*c.p,
+                 std::string(c.name) == kChannel ? 5 : (std::string(c.name) == kImage ? 4 : 2),
                  std::string(c.name) == kChannel ? 4 : (std::string(c.name) == kImage ? 3 : 1));
         const Image blended = RunKernel(c.name, W, H, *c.p, src, 1);
         EXPECT_EQ(RunKernel(c.name, W, H, *c.p, src, 8, true), blended) << c.name;

@@ -13,8 +13,7 @@
 using namespace small_kernels;
 using namespace soft_family;
 
-namespace
-{
+namespace {
 
 // A kernel of the family: its block at the stability case's controls, its
 // block with every control at v (out of range), and its geometry and layer
@@ -47,8 +46,7 @@ std::string CaseName(const ::testing::TestParamInfo<SSoftCase>& info)
     return std::string(info.param.name).substr(std::strlen("MP_calcPixel"));
 }
 
-class SoftFamily : public ::testing::TestWithParam<SSoftCase>
-{
+class SoftFamily : public ::testing::TestWithParam<SSoftCase> {
 protected:
     void SetUp() override
     {

@@ -9,8 +9,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kSoftKirlian = "MP_calcPixelSoftKirlian";
 constexpr const char* kLiquify = "MP_calcPixelFluidKirlian";
@@ -48,8 +47,7 @@ Image Disc(int32_t w, int32_t h)
     return img;
 }
 
-class SoftKirlian : public ::testing::Test
-{
+class SoftKirlian : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -66,7 +64,8 @@ TEST_F(SoftKirlian, FlatImageKeepsItsColour)
             const Image img = Flat(c.w, c.h, 20000, 41000, 7);
             const Image out = RunKernel(name, c.w, c.h, *p, img);
             for (size_t i = 0; i < img.size(); ++i)
-                ASSERT_EQ(out[i], RoundTrip(img[i])) << name << " " << c.w << "x" << c.h << " at " << i;
+                ASSERT_EQ(out[i], RoundTrip(img[i]))
+                    << name << " " << c.w << "x" << c.h << " at " << i;
         }
 }
 
@@ -150,9 +149,9 @@ TEST_F(SoftKirlian, LiquifyRestoresItsSource)
     Image src = img;
     MP_Params block = *p;
     Image dst(img.size());
-    ASSERT_EQ(MP_DispatchKernel(kLiquify, 23, 17, src.data(), dst.data(), 6, 6, &block, -1, 0.0f,
-                                1.0f),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_DispatchKernel(kLiquify, 23, 17, src.data(), dst.data(), 6, 6, &block, -1, 0.0f, 1.0f),
+        MP_SUCCESS);
     EXPECT_EQ(src, img);
 }
 

@@ -13,15 +13,12 @@
 using namespace small_kernels;
 using namespace soft_family;
 
-namespace
-{
+namespace {
 
 constexpr const char* kSoft = "MP_calcPixelSoftContrast";
 constexpr const char* kLum = "MP_calcPixelLuminanceContrast";
 
-class SoftContrastTest : public SoftFamilyTest
-{
-};
+class SoftContrastTest : public SoftFamilyTest {};
 
 TEST_F(SoftContrastTest, LuminanceContrastBrightensFlatMidGrey)
 {

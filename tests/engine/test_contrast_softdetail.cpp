@@ -13,17 +13,14 @@
 using namespace small_kernels;
 using namespace soft_family;
 
-namespace
-{
+namespace {
 
 constexpr const char* kDetail = "MP_calcPixelSoftDetail";
 constexpr const char* kContour = "MP_calcPixelSoftContour";
 constexpr const char* kGlow = "MP_calcPixelSoftRGBContrast";
 constexpr const char* kBorder = "MP_calcPixelSoftBorderlight";
 
-class SoftDetailTest : public SoftFamilyTest
-{
-};
+class SoftDetailTest : public SoftFamilyTest {};
 
 TEST_F(SoftDetailTest, NeutralControlsWriteBack)
 {
@@ -88,16 +85,16 @@ TEST_F(SoftDetailTest, BorderLightFromEachSide)
 {
     const int32_t w = 16, h = 8;
     // Left bright, right dark, top and bottom neutral; unblurred plane.
-    const Image out = RunSoft(kBorder, w, h, *BorderBlock(0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f),
-                          Gray(w, h, 20000));
+    const Image out =
+        RunSoft(kBorder, w, h, *BorderBlock(0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f), Gray(w, h, 20000));
     EXPECT_EQ(Get(out, w, 0, 3), 65535);
     EXPECT_EQ(Get(out, w, w - 1, 3), 0);
     EXPECT_NEAR(Get(out, w, 5, 3), 19740, 30);
     EXPECT_NEAR(Get(out, w, 5, 0), 19740, 30);
 
     // One column: every inner row holds the right-hand value.
-    const Image thin = RunSoft(kBorder, 1, 5, *BorderBlock(0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f),
-                           Gray(1, 5, 20000));
+    const Image thin =
+        RunSoft(kBorder, 1, 5, *BorderBlock(0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f), Gray(1, 5, 20000));
     EXPECT_GT(thin[0], 19000);
     for (int32_t y = 1; y < 4; ++y)
         EXPECT_EQ(thin[size_t(y) * 3], 0) << y;

@@ -10,8 +10,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kFire = "MP_calcPixelFire";
 constexpr const char* kSmoke = "MP_calcPixelSmoke";
@@ -42,8 +41,7 @@ std::unique_ptr<MP_Params> FireControls(float pf = 1.0f)
 // Smoke's defaults with the given "Variation".
 std::unique_ptr<MP_Params> SmokeControls(float variation = 0.0f)
 {
-    return StreakBlock(1.0f, {0.25f, 0.0f, 0.75f, 0.5f, 0.4f, 0.7f, variation},
-                       {0.1f, 0.1f, 0.1f});
+    return StreakBlock(1.0f, {0.25f, 0.0f, 0.75f, 0.5f, 0.4f, 0.7f, variation}, {0.1f, 0.1f, 0.1f});
 }
 
 // A bright square on a dark noisy ground (Fire) ...
@@ -116,8 +114,7 @@ std::string CaseName(const ::testing::TestParamInfo<SStreakCase>& info)
     return info.param.name == kFire ? "Fire" : "Smoke";
 }
 
-class StreakKernel : public ::testing::TestWithParam<SStreakCase>
-{
+class StreakKernel : public ::testing::TestWithParam<SStreakCase> {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -147,8 +144,7 @@ TEST_P(StreakKernel, StreaksRiseFromABrightSpot)
     Image src = img;
     MP_Params block = *p;
     Image out(img.size());
-    ASSERT_EQ(MP_DispatchKernel(c.name, w, h, src.data(), out.data(), 6, 6, &block, -1, 0.0f,
-                                1.0f),
+    ASSERT_EQ(MP_DispatchKernel(c.name, w, h, src.data(), out.data(), 6, 6, &block, -1, 0.0f, 1.0f),
               MP_SUCCESS);
     EXPECT_EQ(src, img) << "the source must come back in its own order";
     const int64_t above = Change(img, out, w, c.aboveY0, c.aboveY1, c.sign);
@@ -184,8 +180,7 @@ TEST_P(StreakKernel, ThreadCountsAndInPlaceAgree)
 
 INSTANTIATE_TEST_SUITE_P(Streaks, StreakKernel, ::testing::ValuesIn(kCases), CaseName);
 
-class Fire : public ::testing::Test
-{
+class Fire : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };
@@ -206,8 +201,7 @@ TEST_F(Fire, WideImageTakesTheFloatPath)
     EXPECT_EQ(src, img);
 }
 
-class Smoke : public ::testing::Test
-{
+class Smoke : public ::testing::Test {
 protected:
     void SetUp() override { MP_BuildGlobalTables(); }
 };

@@ -16,8 +16,8 @@ struct Curve {
 
 float Spline(const Curve& c, float x, int32_t clamp)
 {
-    return MP_cubicSpline(x, c.x[0], c.x[1], c.x[2], c.x[3], c.x[4], c.x[5], c.y[0], c.y[1],
-                          c.y[2], c.y[3], c.y[4], c.y[5], clamp);
+    return MP_cubicSpline(x, c.x[0], c.x[1], c.x[2], c.x[3], c.x[4], c.x[5], c.y[0], c.y[1], c.y[2],
+                          c.y[3], c.y[4], c.y[5], clamp);
 }
 
 void Coefficients(const Curve& c, MP_Params* p)
@@ -67,7 +67,8 @@ TEST_F(Curves, SplineRunsThroughItsKnots)
 TEST_F(Curves, SplineOfCollinearPointsIsTheLine)
 {
     // With y1 at -0.01 and y6 at 1.01 on y = x, the natural spline is y = x.
-    const Curve line{{0.5f, 0.1f, 0.3f, 0.55f, 0.9f, 0.5f}, {-0.01f, 0.1f, 0.3f, 0.55f, 0.9f, 1.01f}};
+    const Curve line{{0.5f, 0.1f, 0.3f, 0.55f, 0.9f, 0.5f},
+                     {-0.01f, 0.1f, 0.3f, 0.55f, 0.9f, 1.01f}};
     for (float x : {-0.005f, 0.05f, 0.2f, 0.5f, 0.7f, 0.99f})
         EXPECT_NEAR(Spline(line, x, 0), x, 1e-5f) << x;
     EXPECT_EQ(Spline(line, -0.005f, 1), 0.0f);
@@ -235,13 +236,10 @@ TEST_F(Curves, LoopStep)
         int32_t expected;
     };
     const Case cases[] = {
-        {1, 50, 0.65f * 17.5f, 5},  // 1 + 50 / 11
-        {2, 7, 3.9f, 4},            // the divisor is truncated first
-        {1, 50, 1.0f, 51},
-        {1, 50, 0.5f, 51},          // below 1: counted as 1, never a division by zero
-        {1, 50, 0.0f, 51},
-        {1, 50, -3.0f, 51},
-        {1, 50, NAN, 51},
+        {1, 50, 0.65f * 17.5f, 5},                     // 1 + 50 / 11
+        {2, 7, 3.9f, 4},                               // the divisor is truncated first
+        {1, 50, 1.0f, 51},         {1, 50, 0.5f, 51},  // below 1: counted as 1, never a division by zero
+        {1, 50, 0.0f, 51},         {1, 50, -3.0f, 51}, {1, 50, NAN, 51},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MP_calcLoopstep(c.loopstep, c.size, c.divisor), c.expected) << c.divisor;
@@ -288,9 +286,9 @@ TEST_F(Curves, GaussTableRowsAndEntries)
     EXPECT_EQ(at(0, 0), 1.0f);
     EXPECT_NEAR(at(1, 2), std::exp(-double(int(s * 5.0f)) / 65535.0), 1e-6);
     EXPECT_NEAR(at(-2, 1), at(1, 2), 0.0f);
-    EXPECT_NEAR(at(3, 3), std::exp(-1.0), 1e-6);   // s x 18 = 65535
+    EXPECT_NEAR(at(3, 3), std::exp(-1.0), 1e-6);  // s x 18 = 65535
     EXPECT_NEAR(at(-3, -3), std::exp(-1.0), 1e-6);
-    EXPECT_EQ(at(4, 4), 1.0f);   // outside -r..r untouched
+    EXPECT_EQ(at(4, 4), 1.0f);  // outside -r..r untouched
     EXPECT_EQ(at(0, -4), 1.0f);
 
     // Every row -r..r is written once whatever the slicing (inclusive ends).

@@ -68,15 +68,14 @@ MP_Params Controls(const Kernel& k, float radius, float strength)
 }
 
 Image RunKernel(const Kernel& k, int32_t w, int32_t h, const MP_Params& controls, const Image& src,
-          int32_t threads = 1, bool inPlace = false)
+                int32_t threads = 1, bool inPlace = false)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;  // geometry is prepared in place
     Image s = src;
     Image d(src.size(), 0);
     uint16_t* out = inPlace ? s.data() : d.data();
-    EXPECT_EQ(MP_DispatchKernel(k.name, w, h, s.data(), out, 6, 6, &p, -1, 0.0f, 1.0f),
-              MP_SUCCESS)
+    EXPECT_EQ(MP_DispatchKernel(k.name, w, h, s.data(), out, 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS)
         << k.name;
     MP_SetThreadCountInternal(1);
     return inPlace ? s : d;
@@ -93,7 +92,10 @@ Image Flat(int32_t w, int32_t h, uint16_t r, uint16_t g, uint16_t b)
     return img;
 }
 
-uint16_t* At(Image& img, int32_t w, int32_t x, int32_t y) { return img.data() + (size_t(y) * w + x) * 3; }
+uint16_t* At(Image& img, int32_t w, int32_t x, int32_t y)
+{
+    return img.data() + (size_t(y) * w + x) * 3;
+}
 
 // Horizontal grey ramp with seeded noise that moves red and blue in opposite
 // directions (luminance unchanged under the 1:2:1 weights): pure chroma noise.
@@ -164,9 +166,8 @@ TEST_F(DeNoiseBilateral, ConstantImageWorkedNumbers)
         double factor;
     };
     const Case cases[] = {
-        {kClouds, false, 1.0},   {kClouds, true, ratio},
-        {kBanding, false, 1.0},  {kBanding, true, 1.0},
-        {kColour, false, 1.0},   {kColour, true, s * ratio + 1.0 - s},
+        {kClouds, false, 1.0},    {kClouds, true, ratio},  {kBanding, false, 1.0},
+        {kBanding, true, 1.0},    {kColour, false, 1.0},   {kColour, true, s * ratio + 1.0 - s},
         {kFlatten, false, ratio}, {kFlatten, true, ratio},
     };
     const int32_t w = 40, h = 36;
@@ -225,13 +226,12 @@ TEST_F(DeNoiseBilateral, FootprintRowsFollowSizeAndStep)
         int32_t n;
     };
     const Case cases[] = {
-        {kColour, 1.0f, 16, 4},   // worked example: p0 = 1 at full size
-        {kColour, 0.5f, 8, 4},    // the exposure series' setting
-        {kColour, 0.05f, 1, 1},   // k rounds to 0: k = 1, step 1
-        {kBanding, 0.02f, 9, 1},  // 0.02f x 500 lies just below 10
-        {kBanding, 0.05f, 24, 3}, // 25 cut to a multiple of 1 + 25 / 11
-        {kClouds, 0.05f, 24, 3},
-        {kFlatten, 0.3f, 14, 2},  // 15 cut to a multiple of 1 + 15 / 11
+        {kColour, 1.0f, 16, 4},                             // worked example: p0 = 1 at full size
+        {kColour, 0.5f, 8, 4},                              // the exposure series' setting
+        {kColour, 0.05f, 1, 1},                             // k rounds to 0: k = 1, step 1
+        {kBanding, 0.02f, 9, 1},                            // 0.02f x 500 lies just below 10
+        {kBanding, 0.05f, 24, 3},                           // 25 cut to a multiple of 1 + 25 / 11
+        {kClouds, 0.05f, 24, 3},  {kFlatten, 0.3f, 14, 2},  // 15 cut to a multiple of 1 + 15 / 11
     };
     const int32_t w = 61, h = 61, cx = 30, cy = 30;
     const Image flat = Flat(w, h, 30000, 30000, 30000);
@@ -270,7 +270,8 @@ TEST_F(DeNoiseBilateral, FirstRowsInPanoramaMode)
         plain.insert(y);
     for (int32_t y = 0; y <= k; ++y)
         panorama.insert(y);
-    EXPECT_EQ(ChangedRows(RunKernel(kBanding, w, h, p, flat), RunKernel(kBanding, w, h, p, src), w), plain);
+    EXPECT_EQ(ChangedRows(RunKernel(kBanding, w, h, p, flat), RunKernel(kBanding, w, h, p, src), w),
+              plain);
     MP_SetPanoramaMode(1);
     EXPECT_EQ(ChangedRows(RunKernel(kBanding, w, h, p, flat), RunKernel(kBanding, w, h, p, src), w),
               panorama);
@@ -429,13 +430,16 @@ TEST_F(DeNoiseBilateral, OutOfRangeControlsAndTinyImages)
     const Case cases[] = {
         {"radius far above the slider", {40.0f, 0.5f, kOwn, 1, 11.375f, 0.0f}, {}},
         {"negative radius, strength above 1", {-3.0f, 7.0f, kOwn, 1, 11.375f, 0.0f}, {}},
-        {"widths past the tables", {0.2f, 0.5f, 30000, 1, 11.375f, 0.0f},
+        {"widths past the tables",
+         {0.2f, 0.5f, 30000, 1, 11.375f, 0.0f},
          Values{0.2f, 0.5f, 500, 1, 11.375f, 0.0f}},
-        {"negative widths", {0.2f, 0.5f, -7, 1, 11.375f, 0.0f},
+        {"negative widths",
+         {0.2f, 0.5f, -7, 1, 11.375f, 0.0f},
          Values{0.2f, 0.5f, 0, 1, 11.375f, 0.0f}},
         {"no step", {0.2f, -2.0f, kOwn, 0, 0.0f, 0.0f}, {}},
         {"negative step and divisor", {0.2f, 0.5f, kOwn, -5, -1.0f, 0.0f}, {}},
-        {"method past the blend table", {0.2f, 0.5f, kOwn, 1, 11.375f, 999.0f},
+        {"method past the blend table",
+         {0.2f, 0.5f, kOwn, 1, 11.375f, 999.0f},
          Values{0.2f, 0.5f, kOwn, 1, 11.375f, 0.0f}},
         {"not a number", {NAN, NAN, kOwn, 1, 11.375f, NAN}, {}},
     };
@@ -516,9 +520,9 @@ TEST_F(DeNoiseBilateral, DestinationBytesPerPixelDoNotSizeTheCopy)
             MP_Params p = controls;
             Image s = src;
             Image d(samples * 2, 0xABCD);  // guard behind the image
-            ASSERT_EQ(MP_DispatchKernel(k.name, w, h, s.data(), d.data(), 6, dbpp, &p, -1, 0.0f,
-                                        1.0f),
-                      MP_SUCCESS);
+            ASSERT_EQ(
+                MP_DispatchKernel(k.name, w, h, s.data(), d.data(), 6, dbpp, &p, -1, 0.0f, 1.0f),
+                MP_SUCCESS);
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d.begin()))
                 << k.name << " " << dbpp;
             EXPECT_TRUE(std::all_of(d.begin() + ptrdiff_t(samples), d.end(),
@@ -536,9 +540,9 @@ TEST_F(DeNoiseBilateral, OutOfMemoryLeavesTheDestination)
         for (const Kernel& k : kAll) {
             MP_Params p = Controls(k, 0.1f, 0.5f);
             Image s(30, 1000), d(30, 7);
-            EXPECT_EQ(MP_DispatchKernel(k.name, huge, huge, s.data(), d.data(), 6, 6, &p, -1,
-                                        0.0f, 1.0f),
-                      MP_OUTOFMEMORY)
+            EXPECT_EQ(
+                MP_DispatchKernel(k.name, huge, huge, s.data(), d.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                MP_OUTOFMEMORY)
                 << k.name;
             EXPECT_EQ(d, Image(30, 7)) << k.name;
         }
@@ -637,8 +641,8 @@ TEST_F(DeNoiseBilateral, BandingMatchesAStraightforwardFootprintSum)
         for (int32_t x = 0; x < w; ++x) {
             const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n, ReciprocalWeight(k));
             const float m = r.d / r.w * 32.0f;
-            const float P = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0,
-                                           double(e)));
+            const float P =
+                float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, double(e)));
             const size_t o = (size_t(y) * w + x) * 3;
             for (int ch = 0; ch < 3; ++ch) {
                 const float v = float(src[o + ch]) * P + r.s[ch] / r.w * (1.0f - P);
@@ -691,14 +695,17 @@ TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
             for (int32_t x = 0; x < w; ++x) {
                 const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n, ReciprocalWeight(k));
                 const float m = r.d / r.w * 32.0f;
-                const float q = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
+                const float q =
+                    float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
                 const float P = q * q;
                 float cm[3];
                 for (int ch = 0; ch < 3; ++ch)
-                    cm[ch] = float(src[(size_t(y) * w + x) * 3 + ch]) * P + r.s[ch] / r.w * (1.0f - P);
+                    cm[ch] =
+                        float(src[(size_t(y) * w + x) * 3 + ch]) * P + r.s[ch] / r.w * (1.0f - P);
                 const float ratio = float(plane[size_t(y) * w + x]) / (Lum(cm) + 0.001f);
                 for (int ch = 0; ch < 3; ++ch)
-                    ASSERT_NEAR(Px(out, w, x, y, ch), int32_t(std::min(65535.0f, cm[ch] * ratio)), 1)
+                    ASSERT_NEAR(Px(out, w, x, y, ch), int32_t(std::min(65535.0f, cm[ch] * ratio)),
+                                1)
                         << "ColorClouds " << x << "," << y;
             }
     }
@@ -710,11 +717,13 @@ TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
         const double e = double(0.01f + 1.49f * s);
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
-                const SSums r = FootprintSums(src, plane, p, w, h, x, y, k, n,
-                                              [](int32_t, int32_t, int32_t, int32_t) { return 1.0f; });
+                const SSums r =
+                    FootprintSums(src, plane, p, w, h, x, y, k, n,
+                                  [](int32_t, int32_t, int32_t, int32_t) { return 1.0f; });
                 const float dev = float(1.0 / 65535.0 / double(r.n));
                 const float m = float(r.sumD) * dev * 1048560.0f;
-                const float K = float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
+                const float K =
+                    float(std::pow(double(m < 65535.0f ? int32_t(m) : 65535) / 65535.0, e));
                 const float lum0 = float(plane[size_t(y) * w + x]) / 65535.0f;
                 const float q = K + (float(r.sumL) * dev) / (lum0 + 0.001f) * (1.0f - K);
                 for (int ch = 0; ch < 3; ++ch) {

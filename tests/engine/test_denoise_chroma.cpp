@@ -47,9 +47,8 @@ TEST(DeNoiseChromaControls, QualityRadiiAndStrength)
         int32_t q, K, L;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {{0.0f, 0, 1, 1}, {0.223f, 2, 2, 3}, {0.5f, 4, 2, 5},
-                          {1.0f, 9, 2, 10}, {-3.0f, 0, 1, 1}, {40.0f, 9, 2, 10},
-                          {nan, 0, 1, 1}};
+    const Case cases[] = {{0.0f, 0, 1, 1},  {0.223f, 2, 2, 3}, {0.5f, 4, 2, 5}, {1.0f, 9, 2, 10},
+                          {-3.0f, 0, 1, 1}, {40.0f, 9, 2, 10}, {nan, 0, 1, 1}};
     for (const Case& c : cases) {
         const int32_t q = MP_ChromaHDQuality(c.control);
         EXPECT_EQ(q, c.q) << c.control;
@@ -185,9 +184,9 @@ TEST(DeNoiseChroma, ProgressAfterEveryBandOnlyAtFineQualities)
         g_reports = 0;
         auto p = Defaults(0.3f, c.quality);
         Image src = Noise(W, H), dst(src.size());
-        EXPECT_EQ(MP_DispatchKernel(kDeNoise, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f,
-                                    1.0f),
-                  MP_SUCCESS);
+        EXPECT_EQ(
+            MP_DispatchKernel(kDeNoise, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f),
+            MP_SUCCESS);
         EXPECT_EQ(g_reports, c.reports) << c.quality;
     }
     MP_SetProgressSink(nullptr);

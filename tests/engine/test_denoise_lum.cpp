@@ -65,15 +65,14 @@ void AddBlend(const Kernel& k, MP_Params& p)
 }
 
 Image Filter(const Kernel& k, int32_t w, int32_t h, const MP_Params& controls, const Image& src,
-          int32_t threads = 1, bool inPlace = false)
+             int32_t threads = 1, bool inPlace = false)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;  // the kernel prepares its geometry row in place
     Image a = src;
     Image b(src.size(), 0);
     uint16_t* dst = inPlace ? a.data() : b.data();
-    EXPECT_EQ(MP_DispatchKernel(k.name, w, h, a.data(), dst, 6, 6, &p, -1, 0.0f, 1.0f),
-              MP_SUCCESS);
+    EXPECT_EQ(MP_DispatchKernel(k.name, w, h, a.data(), dst, 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
     return inPlace ? a : b;
 }
 
@@ -83,7 +82,9 @@ double RampNoise(const Image& img, int32_t w, int32_t h)
 {
     double sum = 0;
     int64_t n = 0;
-    auto at = [&](int32_t x, int32_t y, int32_t c) { return double(img[(size_t(y) * w + x) * 3 + c]); };
+    auto at = [&](int32_t x, int32_t y, int32_t c) {
+        return double(img[(size_t(y) * w + x) * 3 + c]);
+    };
     for (int32_t y = 0; y + 1 < h; ++y)
         for (int32_t x = 1; x + 1 < w; ++x)
             for (int32_t c = 0; c < 3; ++c) {
@@ -111,11 +112,15 @@ TEST(DeNoiseLum, QualityAndRadii)
         float control;
         int32_t q, d, L;
     } cases[] = {
-        {MP_DENOISELUM_HD, 0.0f, 0, 1, 1},      {MP_DENOISELUM_HD, 0.223f, 2, 2, 3},
-        {MP_DENOISELUM_ITERHD, 0.223f, 2, 1, 3}, {MP_DENOISELUM_UHD, 0.5f, 4, 2, 15},
-        {MP_DENOISELUM_HD, 1.0f, 9, 2, 10},      {MP_DENOISELUM_UHD, 1.0f, 9, 2, 20},
+        {MP_DENOISELUM_HD, 0.0f, 0, 1, 1},
+        {MP_DENOISELUM_HD, 0.223f, 2, 2, 3},
+        {MP_DENOISELUM_ITERHD, 0.223f, 2, 1, 3},
+        {MP_DENOISELUM_UHD, 0.5f, 4, 2, 15},
+        {MP_DENOISELUM_HD, 1.0f, 9, 2, 10},
+        {MP_DENOISELUM_UHD, 1.0f, 9, 2, 20},
         // values from a preset outside 0..1 stay inside the ten-entry tables
-        {MP_DENOISELUM_HD, 7.5f, 9, 2, 10},      {MP_DENOISELUM_UHD, -3.0f, 0, 2, 11},
+        {MP_DENOISELUM_HD, 7.5f, 9, 2, 10},
+        {MP_DENOISELUM_UHD, -3.0f, 0, 2, 11},
         {MP_DENOISELUM_HD, std::numeric_limits<float>::quiet_NaN(), 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -154,7 +159,7 @@ TEST(DeNoiseLum, FunctionTableHoldsTheWeight)
     for (int32_t i : {1, 100, 531, 5000, 65535}) {
         const float x = float(i) * MP_INV65535;
         EXPECT_FLOAT_EQ(fn[i], std::exp(-(x * x) * (1.0f / (MP_DeNoiseLumStrength(0.3f, 1.0f) *
-                                                           MP_DeNoiseLumStrength(0.3f, 1.0f)))))
+                                                            MP_DeNoiseLumStrength(0.3f, 1.0f)))))
             << i;
         EXPECT_NEAR(fn[i], std::exp(-(x * x) / (h * h)), 1e-5f) << i;
     }
@@ -168,8 +173,8 @@ TEST(DeNoiseLum, MatchesStraightforwardFilter)
         Kernel k;
         float quality;
         int32_t w, h;
-    } cases[] = {{kKernels[0], 0.0f, 48, 40},   {kKernels[0], 0.223f, 48, 40},
-                 {kKernels[1], 0.5f, 48, 40},   {kKernels[2], 0.0f, 48, 40},
+    } cases[] = {{kKernels[0], 0.0f, 48, 40},    {kKernels[0], 0.223f, 48, 40},
+                 {kKernels[1], 0.5f, 48, 40},    {kKernels[2], 0.0f, 48, 40},
                  {kKernels[0], 0.223f, 203, 16}, {kKernels[2], 0.0f, 160, 30}};
     for (const Case& c : cases) {
         const int32_t w = c.w, h = c.h;
@@ -182,8 +187,8 @@ TEST(DeNoiseLum, MatchesStraightforwardFilter)
         int32_t mismatches = 0;
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
-                const MP_RGB e = ReferenceEstimate(src, w, h, *p, s.patchRadius[q], s.searchBase + q,
-                                                x, y);
+                const MP_RGB e =
+                    ReferenceEstimate(src, w, h, *p, s.patchRadius[q], s.searchBase + q, x, y);
                 const uint16_t* o = &out[(size_t(y) * w + x) * 3];
                 mismatches += o[0] != MP_StoreSample(e.r) || o[1] != MP_StoreSample(e.g) ||
                               o[2] != MP_StoreSample(e.b);
@@ -292,7 +297,7 @@ TEST(DeNoiseLum, ProgressPerColumnBand)
         int32_t threads;
         int32_t bands;
     } cases[] = {
-        {kKernels[0], 1, 3},   // int(200 / 64)
+        {kKernels[0], 1, 3},  // int(200 / 64)
         {kKernels[0], 3, 1},
         {kKernels[1], 1, 15},  // five times as many
         {kKernels[2], 3, 5},
@@ -305,8 +310,8 @@ TEST(DeNoiseLum, ProgressPerColumnBand)
         Image dst(src.size());
         Image in = src;
         g_progress.clear();
-        ASSERT_EQ(MP_DispatchKernel(c.k.name, 200, 8, in.data(), dst.data(), 6, 6, p.get(), 7,
-                                    0.2f, 0.5f),
+        ASSERT_EQ(MP_DispatchKernel(c.k.name, 200, 8, in.data(), dst.data(), 6, 6, p.get(), 7, 0.2f,
+                                    0.5f),
                   MP_SUCCESS);
         ASSERT_EQ(int32_t(g_progress.size()), c.bands) << c.k.name;
         for (int32_t b = 0; b < c.bands; ++b)
@@ -327,8 +332,8 @@ TEST(DeNoiseLum, OutOfRangeControlsStayInsideTheTables)
         EXPECT_EQ(Filter(k, 48, 40, *past, src), Filter(k, 48, 40, *top, src)) << k.name;
 
         auto wild = DefaultParams(k);
-        wild->p[0][0] = 1000.0f;           // "Schärfe" far above 1
-        wild->previewscalingfactor = 3.0f;  // counts as full size
+        wild->p[0][0] = 1000.0f;                      // "Schärfe" far above 1
+        wild->previewscalingfactor = 3.0f;            // counts as full size
         wild->lumr = wild->lumg = wild->lumb = 0.9f;  // luminance up to 2.7: indices held
         auto fullSize = DefaultParams(k);
         *fullSize = *wild;
@@ -353,12 +358,12 @@ TEST(DeNoiseLum, PlanesThatCannotBeHadLeaveTheImageAlone)
     auto p = DefaultParams(k);
     Image src(6, 100), dst(6, 7);
     // 2^31 x 2^31 x 16 bytes cannot be allocated; nothing is read or written.
-    EXPECT_EQ(MP_DispatchKernel(k.name, INT32_MAX, INT32_MAX, src.data(), dst.data(), 6, 6,
-                                p.get(), -1, 0.0f, 1.0f),
+    EXPECT_EQ(MP_DispatchKernel(k.name, INT32_MAX, INT32_MAX, src.data(), dst.data(), 6, 6, p.get(),
+                                -1, 0.0f, 1.0f),
               MP_OUTOFMEMORY);
     EXPECT_EQ(dst, Image(6, 7));
-    EXPECT_EQ(MP_DispatchKernel(k.name, 0, 5, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f,
-                                1.0f),
-              MP_SUCCESS);
+    EXPECT_EQ(
+        MP_DispatchKernel(k.name, 0, 5, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f),
+        MP_SUCCESS);
     EXPECT_EQ(dst, Image(6, 7));
 }

@@ -55,8 +55,8 @@ Image Recover(const Image& reference, const Image& processed, int32_t w, int32_t
     MP_Params p = controls;
     Image ref = reference;
     Image out = processed;
-    EXPECT_EQ(MP_DispatchKernel(kRecover, w, h, sameBuffer ? out.data() : ref.data(), out.data(),
-                                6, 6, &p, -1, 0.0f, 1.0f),
+    EXPECT_EQ(MP_DispatchKernel(kRecover, w, h, sameBuffer ? out.data() : ref.data(), out.data(), 6,
+                                6, &p, -1, 0.0f, 1.0f),
               MP_SUCCESS);
     MP_SetThreadCountInternal(1);
     return out;
@@ -85,8 +85,8 @@ protected:
 TEST_F(DeNoiseRecover, RestoresEachChannelByItsOwnValue)
 {
     struct Case {
-        double r, g, b;      // processed centre pixel
-        double reference;    // grey of the reference image
+        double r, g, b;    // processed centre pixel
+        double reference;  // grey of the reference image
         float strength;
     };
     const Case cases[] = {

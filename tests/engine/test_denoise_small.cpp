@@ -1,9 +1,9 @@
 // The 3 x 3 denoise kernels: median, gap-fill, min-max and neighbourhood
 // average, run by name through the dispatcher.
+#include "MP_Progress.h"
+#include "common/MP_Window3.h"
 #include "denoise/MP_DeNoiseGapfill.h"
 #include "denoise/MP_DeNoiseMinMax.h"
-#include "common/MP_Window3.h"
-#include "MP_Progress.h"
 #include "small_kernel_fixture.h"
 
 #include <algorithm>
@@ -13,8 +13,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kMedian = "MP_calcPixelDeNoiseMedian";
 constexpr const char* kGapfill = "MP_calcPixelDeNoiseGapfill";
@@ -491,8 +490,7 @@ TEST(SmallDenoise, OtherPixelSizesAreRefused)
     }
 }
 
-namespace
-{
+namespace {
 
 std::vector<std::pair<int32_t, float>> g_reports;
 

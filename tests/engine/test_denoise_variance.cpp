@@ -122,7 +122,7 @@ TEST(DeNoiseVarianceControls, RadiusSharpnessAndPassCount)
         float control, scale;
         int32_t r;
     };
-    const RadiusCase radii[] = {{0.2f, 1.0f, 10}, {0.2f, 0.25f, 2}, {0.01f, 1.0f, 1},
+    const RadiusCase radii[] = {{0.2f, 1.0f, 10}, {0.2f, 0.25f, 2},    {0.01f, 1.0f, 1},
                                 {0.0f, 1.0f, 1},  {100.0f, 1.0f, 500}, {nan, 1.0f, 1}};
     for (const RadiusCase& c : radii) {
         MP_Params p{};
@@ -170,8 +170,10 @@ TEST_F(DeNoiseVariance, MatchesThePerPixelModel)
     };
     // Radius 2 and 4: even radii whose odd footprint widths reach one column
     // past the radius.
-    const Case cases[] = {{0.04f, 1.0f, 2.0f, false}, {0.08f, 0.25f, 4.0f, false},
-                          {0.1f, 0.0f, 1.0f, false},  {0.08f, 0.5f, 2.0f, true},
+    const Case cases[] = {{0.04f, 1.0f, 2.0f, false},
+                          {0.08f, 0.25f, 4.0f, false},
+                          {0.1f, 0.0f, 1.0f, false},
+                          {0.08f, 0.5f, 2.0f, true},
                           {0.9f, 1.0f, 2.0f, true}};
     const Image src = Noise(W, H, 4000);
     for (const Case& c : cases) {
@@ -233,8 +235,7 @@ TEST_F(DeNoiseVariance, WorkBuffersThatCannotBeHadLeaveTheDestination)
     auto p = VarianceBlock(0.1f, 1.0f);
     uint16_t src[6] = {1, 2, 3, 4, 5, 6}, dst[6] = {7, 7, 7, 7, 7, 7};
     for (int32_t side : {1 << 30, std::numeric_limits<int32_t>::max()}) {
-        EXPECT_EQ(MP_calcPixelDeNoiseVariance(side, side, src, dst, 6, 6, p.get()),
-                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_calcPixelDeNoiseVariance(side, side, src, dst, 6, 6, p.get()), MP_OUTOFMEMORY);
         auto q = IterativeBlock(0.1f, 0.334f, 0.5f);
         EXPECT_EQ(MP_calcPixelDeNoiseIterative(side, side, src, dst, 6, 6, q.get()),
                   MP_OUTOFMEMORY);

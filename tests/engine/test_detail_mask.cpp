@@ -1,6 +1,6 @@
-#include "engine/image/MP_DetailMask.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "engine/image/MP_DetailMask.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +99,8 @@ TEST_F(DetailMask, LuminanceOffsetFavoursBrightOrDarkPixels)
         int expected;
     };
     const Case cases[] = {
-        {65535, 1.0f, 65535}, {32768, 1.0f, 41},  {1000, 1.0f, 41},
-        {49152, 0.5f, 41 + 16384}, {0, -1.0f, 65535}, {32767, -1.0f, 41},
+        {65535, 1.0f, 65535},       {32768, 1.0f, 41}, {1000, 1.0f, 41},
+        {49152, 0.5f, 41 + 16384},  {0, -1.0f, 65535}, {32767, -1.0f, 41},
         {16384, -0.5f, 41 + 16383},
     };
     for (const auto& c : cases) {
@@ -179,8 +179,8 @@ TEST_F(DetailMask, ControlsFromTheParameterRows)
     p.p[4][0] = 0.75f;
     MP_SetDetailMaskControls(c, p);
     EXPECT_FLOAT_EQ(c.lumOffset, 0.25f);
-    for (auto [v, inverted] : {std::pair{0.59f, false}, std::pair{0.6f, true}, std::pair{1.0f, true},
-                               std::pair{0.0f, false}}) {
+    for (auto [v, inverted] : {std::pair{0.59f, false}, std::pair{0.6f, true},
+                               std::pair{1.0f, true}, std::pair{0.0f, false}}) {
         p.p[5][0] = v;
         EXPECT_EQ(MP_DetailMaskInverted(p), inverted) << v;
     }

@@ -60,9 +60,8 @@ int32_t runInTable(const char* name, Image& img, int32_t handle = -1, float offs
                    float span = 1.0f)
 {
     g_ran.clear();
-    return MP_DispatchKernelInTable(kTable, int32_t(std::size(kTable)), name, 2, 2,
-                                    img.src.data(), img.dst.data(), 6, 6, nullptr, handle,
-                                    offset, span);
+    return MP_DispatchKernelInTable(kTable, int32_t(std::size(kTable)), name, 2, 2, img.src.data(),
+                                    img.dst.data(), 6, 6, nullptr, handle, offset, span);
 }
 
 struct DispatchCase {
@@ -123,8 +122,8 @@ TEST(Dispatcher, NullImageStoresTheTripleAndRunsNothing)
 
     // The same through the engine's own table.
     MP_SetProgressTriple(-1, 0.0f, 1.0f);
-    EXPECT_EQ(MP_DispatchKernel("MP_calcPixelSharpen", 2, 2, img.src.data(), nullptr, 6, 6,
-                                nullptr, 3, 0.5f, 0.25f),
+    EXPECT_EQ(MP_DispatchKernel("MP_calcPixelSharpen", 2, 2, img.src.data(), nullptr, 6, 6, nullptr,
+                                3, 0.5f, 0.25f),
               MP_ZEROPOINTER);
     EXPECT_EQ(MP_GetProgressHandle(), 3);
     EXPECT_EQ(MP_GetProgressOffset(), 0.5f);
@@ -211,9 +210,9 @@ TEST(Dispatcher, PrefixSelectsKernelsInTableOrder)
         if (n.rfind("MP_calcPixelTMmean", 0) == 0)
             matched.push_back(n);
     }
-    EXPECT_EQ(matched, (std::vector<std::string>{"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",
-                                                 "MP_calcPixelTMmeanlin",
-                                                 "MP_calcPixelTMmeanexp"}));
+    EXPECT_EQ(matched,
+              (std::vector<std::string>{"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",
+                                        "MP_calcPixelTMmeanlin", "MP_calcPixelTMmeanexp"}));
     const int32_t last = MP_FindDispatcherKernel("MP_calcPixelTMmean");
     ASSERT_GE(last, 0);
     EXPECT_STREQ(MP_GetDispatcherKernelName(last), "MP_calcPixelTMmeanexp");

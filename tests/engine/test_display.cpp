@@ -1,6 +1,6 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 
 #include <cmath>
 
@@ -10,7 +10,10 @@ namespace {
 
 constexpr uint32_t kUntouched = 0x12345678u;
 
-std::vector<uint32_t> canvas(int w, int h) { return std::vector<uint32_t>(size_t(w) * h, kUntouched); }
+std::vector<uint32_t> canvas(int w, int h)
+{
+    return std::vector<uint32_t>(size_t(w) * h, kUntouched);
+}
 
 uint32_t hi(uint16_t r, uint16_t g, uint16_t b) { return MP_ARGB(r >> 8, g >> 8, b >> 8); }
 
@@ -76,11 +79,17 @@ TEST(PreviewDrawing, ScalesByFixedPointSteps)
         std::vector<int> cols, rows;
     };
     const Case cases[] = {
-        {4, 3, 0, 0, 8, 6, {0, 2, 4, 6}, {0, 2, 4}},                   // halve
-        {16, 12, 0, 0, 8, 6, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7},
-         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}},                         // double
-        {3, 2, 2, 1, 5, 3, {2, 3, 4}, {1, 2}},                         // region, 1:1
-        {3, 2, 0, 0, 8, 6, {0, 2, 5}, {0, 3}},                         // 8/3 columns
+        {4, 3, 0, 0, 8, 6, {0, 2, 4, 6}, {0, 2, 4}},  // halve
+        {16,
+         12,
+         0,
+         0,
+         8,
+         6,
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7},
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}},  // double
+        {3, 2, 2, 1, 5, 3, {2, 3, 4}, {1, 2}},   // region, 1:1
+        {3, 2, 0, 0, 8, 6, {0, 2, 5}, {0, 3}},   // 8/3 columns
     };
     for (const auto& c : cases) {
         const int W = int(c.ow), H = int(c.oh);
@@ -164,14 +173,14 @@ TEST(PixelLoupe, CellsAndFrames)
             patch[i] = 0xFF000000u | uint32_t(i);
         auto out = canvas(10, 10);
         MP_UI_DrawPixelLoupe(10, 10, 3, 3, patch.data(), out.data());
-        EXPECT_EQ(out[1 * 10 + 1], 0xFF000000u);         // interior of cell 0
-        EXPECT_EQ(out[4 * 10 + 7], 0xFF000005u);         // interior of cell (2, 1)
-        EXPECT_EQ(out[0 * 10 + 4], white);               // top edge of the loupe
-        EXPECT_EQ(out[3 * 10 + 4], white);               // ring of the centre cell (1, 1)
-        EXPECT_EQ(out[2 * 10 + 4], grey);                // ring of the cell above it
-        EXPECT_EQ(out[2 * 10 + 1], grey);                // inner ring of cell 0
-        EXPECT_EQ(out[4 * 10 + 8], grey);                // column 8 is not W - 1
-        EXPECT_EQ(out[4 * 10 + 9], kUntouched);          // outside the written area
+        EXPECT_EQ(out[1 * 10 + 1], 0xFF000000u);  // interior of cell 0
+        EXPECT_EQ(out[4 * 10 + 7], 0xFF000005u);  // interior of cell (2, 1)
+        EXPECT_EQ(out[0 * 10 + 4], white);        // top edge of the loupe
+        EXPECT_EQ(out[3 * 10 + 4], white);        // ring of the centre cell (1, 1)
+        EXPECT_EQ(out[2 * 10 + 4], grey);         // ring of the cell above it
+        EXPECT_EQ(out[2 * 10 + 1], grey);         // inner ring of cell 0
+        EXPECT_EQ(out[4 * 10 + 8], grey);         // column 8 is not W - 1
+        EXPECT_EQ(out[4 * 10 + 9], kUntouched);   // outside the written area
         EXPECT_EQ(out[9 * 10 + 0], kUntouched);
     }
     auto out = canvas(4, 4);
@@ -185,7 +194,7 @@ TEST(FitRect, LetterboxesTheShortSide)
 {
     struct Case {
         int vw, vh, iw, ih;
-        float l, t, r, b;     // integer rule
+        float l, t, r, b;      // integer rule
         float lf, tf, rf, bf;  // single-precision rule
     };
     const Case cases[] = {
@@ -252,14 +261,16 @@ TEST(CropView, MeasuringAndFailures)
     Image img(40, 10, 0x8000);
     auto out = canvas(20, 20);
     float l, t, r, b;
-    EXPECT_EQ(MP_UI_DrawCropView(20, 20, out.data(), 40, 10, img.data(), 0, 0, 1, 1, &l, &t, &r, &b), 1);
+    EXPECT_EQ(
+        MP_UI_DrawCropView(20, 20, out.data(), 40, 10, img.data(), 0, 0, 1, 1, &l, &t, &r, &b), 1);
     EXPECT_EQ(out, canvas(20, 20));  // outputs given: measure only
     EXPECT_FLOAT_EQ(l, 0.0f);
     EXPECT_FLOAT_EQ(r, 1.0f);
     EXPECT_FLOAT_EQ(t, 7 / 20.0f);  // height 5 centred: rows 7..12
     EXPECT_FLOAT_EQ(b, 12 / 20.0f);
 
-    EXPECT_EQ(MP_UI_DrawCropView(20, 20, nullptr, 40, 10, img.data(), 0, 0, 1, 1, &l, &t, &r, &b), 0);
+    EXPECT_EQ(MP_UI_DrawCropView(20, 20, nullptr, 40, 10, img.data(), 0, 0, 1, 1, &l, &t, &r, &b),
+              0);
     EXPECT_EQ(l, -1.0f);
     EXPECT_EQ(b, -1.0f);
     EXPECT_EQ(MP_UI_DrawCropView(20, 20, out.data(), 40, 10, nullptr, 0, 0, 1, 1), 0);
@@ -285,10 +296,10 @@ TEST(TextShadow, DarkensAroundTheText)
         Image mask(30, 26, 0);
         mask.set(10, 8, 65535);
         MP_DrawTextShadow(img.data(), mask.data(), 40, 30, 26, 15, 15, 10, 10, 5, 34, 2, 27);
-        EXPECT_EQ(img.at(15, 10)[0], 40000);                       // the text itself
-        EXPECT_EQ(img.at(16, 10)[0], (40000 * 253) >> 8);          // 120 of 121 unset
-        EXPECT_EQ(img.at(20, 15)[1], (40000 * 253) >> 8);          // corner of the box
-        EXPECT_EQ(img.at(21, 10)[0], 40000);                       // beyond the box
+        EXPECT_EQ(img.at(15, 10)[0], 40000);               // the text itself
+        EXPECT_EQ(img.at(16, 10)[0], (40000 * 253) >> 8);  // 120 of 121 unset
+        EXPECT_EQ(img.at(20, 15)[1], (40000 * 253) >> 8);  // corner of the box
+        EXPECT_EQ(img.at(21, 10)[0], 40000);               // beyond the box
         if (reference.empty())
             reference = img.px;
         EXPECT_EQ(img.px, reference);

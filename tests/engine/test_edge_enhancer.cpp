@@ -9,8 +9,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kEnhance = "MP_calcPixelEnhance";
 constexpr const char* kColor = "MP_calcPixelColorEnhance";
@@ -63,9 +62,7 @@ Image Spots(int32_t w, int32_t h, uint16_t ground, uint16_t spot)
     return img;
 }
 
-class EdgeEnhancer : public colour_kernels::ColourKernel
-{
-};
+class EdgeEnhancer : public colour_kernels::ColourKernel {};
 
 }  // namespace
 
@@ -132,7 +129,8 @@ TEST_F(EdgeEnhancer, ColorEnhanceActsNearTheTargetHueOnly)
     const Image far = RunKernel(kColor, 21, 21, *ColorEnhance(0.01f, 0.5f, 0.2f, 0, 0, 1), src);
     EXPECT_EQ(far, colour_kernels::RoundTripImage(src));
     // Target the pixels' own colour: the bright spot is lifted.
-    const Image near = RunKernel(kColor, 21, 21, *ColorEnhance(0.01f, 0.5f, 0.2f, 1, 0.25f, 0.25f), src);
+    const Image near =
+        RunKernel(kColor, 21, 21, *ColorEnhance(0.01f, 0.5f, 0.2f, 1, 0.25f, 0.25f), src);
     EXPECT_GT(Get(near, 21, 10, 10), 30000);
 }
 

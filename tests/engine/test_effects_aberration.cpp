@@ -4,15 +4,13 @@
 #include "MP_Curves.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kCA = "MP_calcPixelChromaticAberration";
 
-class Aberration : public ColourKernel {
-};
+class Aberration : public ColourKernel {};
 
 // Radius slider u (of 30 px), strength q (0..1 of 20).
 std::unique_ptr<MP_Params> CABlock(float u, float q)

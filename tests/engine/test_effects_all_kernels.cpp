@@ -6,8 +6,7 @@
 #include "MP_Curves.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -26,26 +25,46 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"MP_calcPixelLightShadow", false},    {"MP_calcPixelColorLightShadow", false},
-    {"MP_calcPixelGradationLagrange", false}, {"MP_calcPixelAdjustLuminance", false},
-    {"MP_calcPixelColorGradation", false}, {"MP_calcPixelBlackWhite", false},
-    {"MP_calcPixelPosterize", false},      {"MP_calcPixelColorBalance", false},
-    {"MP_calcPixelColorExchange", false},  {"MP_calcPixelNegative", false},
-    {"MP_calcPixelSepia", false},          {"MP_calcPixelGammaColor", false},
-    {"MP_calcPixelSigmoidColor", false},   {"MP_calcPixelColorPalette", false},
-    {"MP_calcPixelColorSpectrum", false},  {"MP_calcPixelColorSpaceConversion", false},
-    {"MP_calcPixelChromaticAberration", true}, {"MP_calcPixelLightTuner", false},
-    {"MP_calcPixelWaxPaint", false},       {"MP_calcPixelSoftRelief", false},
-    {"MP_calcPixelPlastics", false},       {"MP_calcPixelAddReflector", false},
-    {"MP_calcPixelComicPaint", true},      {"MP_calcPixelPencilPaint", false},
-    {"MP_calcPixelColorPencilPaint", false}, {"MP_calcPixelLightPaint", false},
-    {"MP_calcPixelPainting", false},       {"MP_calcPixelOelbild", false},
-    {"MP_calcPixelLensFlare", false},      {"MP_calcPixelLensGlow", false},
-    {"MP_calcPixelRegenbogen", false},     {"MP_calcPixelPolarLight", false},
-    {"MP_calcPixelPolygonize", false},     {"MP_calcPixelC64", false},
-    {"MP_calcPixelHalftone", false},       {"MP_calcPixelBubble", false},
-    {"MP_calcPixelFotoMosaik", false},     {"MP_calcPixelStyleCross", true},
-    {"MP_calcPixelStyleLowKey", true},     {"MP_calcPixelStyleIndianSummer", true},
+    {"MP_calcPixelLightShadow", false},
+    {"MP_calcPixelColorLightShadow", false},
+    {"MP_calcPixelGradationLagrange", false},
+    {"MP_calcPixelAdjustLuminance", false},
+    {"MP_calcPixelColorGradation", false},
+    {"MP_calcPixelBlackWhite", false},
+    {"MP_calcPixelPosterize", false},
+    {"MP_calcPixelColorBalance", false},
+    {"MP_calcPixelColorExchange", false},
+    {"MP_calcPixelNegative", false},
+    {"MP_calcPixelSepia", false},
+    {"MP_calcPixelGammaColor", false},
+    {"MP_calcPixelSigmoidColor", false},
+    {"MP_calcPixelColorPalette", false},
+    {"MP_calcPixelColorSpectrum", false},
+    {"MP_calcPixelColorSpaceConversion", false},
+    {"MP_calcPixelChromaticAberration", true},
+    {"MP_calcPixelLightTuner", false},
+    {"MP_calcPixelWaxPaint", false},
+    {"MP_calcPixelSoftRelief", false},
+    {"MP_calcPixelPlastics", false},
+    {"MP_calcPixelAddReflector", false},
+    {"MP_calcPixelComicPaint", true},
+    {"MP_calcPixelPencilPaint", false},
+    {"MP_calcPixelColorPencilPaint", false},
+    {"MP_calcPixelLightPaint", false},
+    {"MP_calcPixelPainting", false},
+    {"MP_calcPixelOelbild", false},
+    {"MP_calcPixelLensFlare", false},
+    {"MP_calcPixelLensGlow", false},
+    {"MP_calcPixelRegenbogen", false},
+    {"MP_calcPixelPolarLight", false},
+    {"MP_calcPixelPolygonize", false},
+    {"MP_calcPixelC64", false},
+    {"MP_calcPixelHalftone", false},
+    {"MP_calcPixelBubble", false},
+    {"MP_calcPixelFotoMosaik", false},
+    {"MP_calcPixelStyleCross", true},
+    {"MP_calcPixelStyleLowKey", true},
+    {"MP_calcPixelStyleIndianSummer", true},
 };
 
 std::unique_ptr<MP_Params> AnyControls()
@@ -69,7 +88,8 @@ TEST_F(EffectKernels, OtherLayoutsAreRefused)
         for (const auto& [sbpp, dbpp] : {std::pair{8, 6}, std::pair{6, 4}}) {
             auto p = AnyControls();
             Image in = src, out(src.size(), 7);
-            EXPECT_EQ(MP_DispatchKernel(c.name, 24, 10, in.data(), out.data(), sbpp, dbpp, p.get(), -1, 0, 1),
+            EXPECT_EQ(MP_DispatchKernel(c.name, 24, 10, in.data(), out.data(), sbpp, dbpp, p.get(),
+                                        -1, 0, 1),
                       MP_OUTOFMEMORY)
                 << c.name;
             EXPECT_EQ(out, Image(src.size(), 7)) << c.name;

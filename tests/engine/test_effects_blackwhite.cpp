@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -16,8 +15,7 @@ constexpr const char* kPoster = "MP_calcPixelPosterize";
 constexpr const char* kBalance = "MP_calcPixelColorBalance";
 constexpr const char* kExchange = "MP_calcPixelColorExchange";
 
-class BlackWhite : public ColourKernel {
-};
+class BlackWhite : public ColourKernel {};
 
 // Radius slider r (of 500 px), white point w, a flat mask at `mask`.
 std::unique_ptr<MP_Params> BWBlock(float r, float w, float mask = 1.0f)
@@ -106,7 +104,8 @@ TEST_F(BlackWhite, PosterizeWorkedNumbers)
     const Image out = RunKernel(kPoster, 3, 1, *p, src);
     EXPECT_EQ(Image(out.begin(), out.begin() + 3), (Image{0, 0, 0}));
     auto expect = [&](int32_t px) {
-        const int32_t l = (4898 * src[3 * px] + 9617 * src[3 * px + 1] + 1867 * src[3 * px + 2]) >> 14;
+        const int32_t l =
+            (4898 * src[3 * px] + 9617 * src[3 * px + 1] + 1867 * src[3 * px + 2]) >> 14;
         const double x = l / 65535.0;
         const float g = float(((x - std::fmod(x, q)) / x) * 0.99 + 0.005);
         for (int32_t ch = 0; ch < 3; ++ch)

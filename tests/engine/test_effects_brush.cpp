@@ -5,8 +5,7 @@
 #include "MP_Textures.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -117,7 +116,8 @@ TEST_F(Brush, DeepFillAtPreviewScaleTwo)
 {
     const Image flat = Gray(200, 150, 30000);
     // Region sums are single-precision floats, so large regions round.
-    EXPECT_LE(MaxDiff(RunKernel(kPainting, 200, 150, *PaintingBlock(0.5f, 0.5f, 2.0f), flat), flat), 64);
+    EXPECT_LE(MaxDiff(RunKernel(kPainting, 200, 150, *PaintingBlock(0.5f, 0.5f, 2.0f), flat), flat),
+              64);
     auto oel = OelBlock();
     oel->previewscalingfactor = 2.0f;
     oel->p[2][0] = 1.0f;
@@ -151,7 +151,8 @@ TEST_F(Brush, ChalkWithoutEdgesShowsTheBoard)
     LoadTexture(510, 3);
     const Image flat = Gray(16, 10, 30000);
     const Image board = RunKernel(kChalk, 16, 10, *ChalkBlock(0.0f), flat);
-    EXPECT_EQ(board, Flat(16, 10, uint16_t(0.05f * 65535), uint16_t(0.25f * 65535), uint16_t(0.2f * 65535)));
+    EXPECT_EQ(board, Flat(16, 10, uint16_t(0.05f * 65535), uint16_t(0.25f * 65535),
+                          uint16_t(0.2f * 65535)));
     EXPECT_EQ(RunKernel(kChalk, 16, 10, *ChalkBlock(1.0f), flat), flat);
 }
 

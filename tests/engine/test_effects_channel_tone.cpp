@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -13,8 +12,7 @@ constexpr const char* kSepia = "MP_calcPixelSepia";
 constexpr const char* kGamma = "MP_calcPixelGammaColor";
 constexpr const char* kSigmoid = "MP_calcPixelSigmoidColor";
 
-class ChannelTone : public ColourKernel {
-};
+class ChannelTone : public ColourKernel {};
 
 std::unique_ptr<MP_Params> SepiaBlock(float r, float g, float b)
 {
@@ -74,9 +72,9 @@ TEST_F(ChannelTone, SigmoidKeepsEndsAndBendsMiddle)
     const Image out = RunKernel(kSigmoid, 3, 1, *p, src);
     EXPECT_EQ(Image(out.begin(), out.begin() + 3), (Image{0, 0, 0}));
     EXPECT_GE(out[3], 65534);
-    EXPECT_LT(out[6], 16000);   // S-curve: darker below the middle
+    EXPECT_LT(out[6], 16000);  // S-curve: darker below the middle
     EXPECT_NEAR(out[7], 32768, 40);
-    EXPECT_GT(out[8], 50000);   // brighter above
+    EXPECT_GT(out[8], 50000);  // brighter above
 }
 
 TEST_F(ChannelTone, StableOverThreadsInPlaceAndBlended)

@@ -4,8 +4,7 @@
 #include "MP_Curves.h"
 #include "colour_kernel_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -14,8 +13,7 @@ constexpr const char* kPencil = "MP_calcPixelPencilPaint";
 constexpr const char* kColour = "MP_calcPixelColorPencilPaint";
 constexpr const char* kLight = "MP_calcPixelLightPaint";
 
-class Drawing : public ColourKernel {
-};
+class Drawing : public ColourKernel {};
 
 void Scale(MP_Params& p, float psf, int32_t r)
 {
@@ -160,7 +158,8 @@ TEST_F(Drawing, LightPaintGeometryOpacityActsTwice)
                 const float ev = float(Get(e, w, x, y, ch)) / 65535.0f;
                 if (ev >= 0.999f)
                     continue;
-                EXPECT_NEAR(Get(out, w, x, y, ch), (g * (1 - g) * o + g * g * ev + (1 - g) * o) * 65535.0f, 3);
+                EXPECT_NEAR(Get(out, w, x, y, ch),
+                            (g * (1 - g) * o + g * g * ev + (1 - g) * o) * 65535.0f, 3);
                 ++checked;
             }
         }

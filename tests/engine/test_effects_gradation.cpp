@@ -3,8 +3,7 @@
 // kernels, the slider curve and the per-channel curves.
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -14,8 +13,7 @@ constexpr const char* kAdjust = "MP_calcPixelAdjustLuminance";
 constexpr const char* kColour = "MP_calcPixelColorGradation";
 constexpr const char* kLogColour = "MP_calcPixelLogColorGradation";
 
-class Gradation : public ColourKernel {
-};
+class Gradation : public ColourKernel {};
 
 // Six points on y = a x + b (the curve's end knots sit at x = -0.01 and
 // 1.01, so the end values are taken there).

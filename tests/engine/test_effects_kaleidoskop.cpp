@@ -2,15 +2,13 @@
 // sector count, flat images, threads and in place.
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kKaleido = "MP_calcPixelKaleidoskop";
 
-class Kaleidoskop : public ColourKernel {
-};
+class Kaleidoskop : public ColourKernel {};
 
 std::unique_ptr<MP_Params> KaleidoBlock(float corners, float twist = 0.5f)
 {
@@ -40,15 +38,18 @@ TEST_F(Kaleidoskop, FourSectorsCopyTheDotAroundTheCentre)
     // "Ecken" 0.077: n = trunc(0.077 x 13 + 3.051) = 4.
     const Image out = RunKernel(kKaleido, 41, 41, *KaleidoBlock(0.077f), Dot());
     const int32_t dark = Get(out, 41, 34, 34);
-    for (const auto& [x, y] : {std::pair{28, 20}, std::pair{20, 28}, std::pair{12, 20}, std::pair{20, 12}})
+    for (const auto& [x, y] :
+         {std::pair{28, 20}, std::pair{20, 28}, std::pair{12, 20}, std::pair{20, 12}})
         EXPECT_GT(Get(out, 41, x, y), dark + 20000) << x << "," << y;
 }
 
 TEST_F(Kaleidoskop, SectorCountHeldAndFlatImagesStayFlat)
 {
     const Image dot = Dot();
-    EXPECT_EQ(RunKernel(kKaleido, 41, 41, *KaleidoBlock(1e6f), dot), RunKernel(kKaleido, 41, 41, *KaleidoBlock(1.0f), dot));
-    EXPECT_EQ(RunKernel(kKaleido, 41, 41, *KaleidoBlock(-7.0f), dot), RunKernel(kKaleido, 41, 41, *KaleidoBlock(0.0f), dot));
+    EXPECT_EQ(RunKernel(kKaleido, 41, 41, *KaleidoBlock(1e6f), dot),
+              RunKernel(kKaleido, 41, 41, *KaleidoBlock(1.0f), dot));
+    EXPECT_EQ(RunKernel(kKaleido, 41, 41, *KaleidoBlock(-7.0f), dot),
+              RunKernel(kKaleido, 41, 41, *KaleidoBlock(0.0f), dot));
     const Image flat = RunKernel(kKaleido, 20, 15, *KaleidoBlock(0.25f), Gray(20, 15, 25000));
     EXPECT_EQ(flat, Gray(20, 15, flat[0]));
 }

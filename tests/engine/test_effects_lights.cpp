@@ -3,8 +3,7 @@
 // separate buffers, threads and in place.
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -13,8 +12,7 @@ constexpr const char* kGlow = "MP_calcPixelLensGlow";
 constexpr const char* kRainbow = "MP_calcPixelRegenbogen";
 constexpr const char* kAurora = "MP_calcPixelPolarLight";
 
-class Lights : public ColourKernel {
-};
+class Lights : public ColourKernel {};
 
 std::unique_ptr<MP_Params> FlareBlock(float x, float y, float r = 1, float g = 1, float b = 1)
 {
@@ -92,7 +90,8 @@ TEST_F(Lights, RainbowBrightensOnlyAboveItsCentre)
     // The centre lies at 0.8 of the height: rows below it stay as they were.
     for (int32_t y = 33; y < 40; ++y)
         EXPECT_EQ(Get(out, 60, 30, y), RoundTrip(5000));
-    EXPECT_EQ(RunKernel(kRainbow, 60, 40, *RainbowBlock(0.5f), Gray(60, 40, 65535)), Gray(60, 40, 65535));
+    EXPECT_EQ(RunKernel(kRainbow, 60, 40, *RainbowBlock(0.5f), Gray(60, 40, 65535)),
+              Gray(60, 40, 65535));
 }
 
 TEST_F(Lights, AuroraVariantsAndSeparateBuffers)

@@ -4,16 +4,14 @@
 #include "MP_State.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kLS = "MP_calcPixelLightShadow";
 constexpr const char* kCLS = "MP_calcPixelColorLightShadow";
 
-class LightShadow : public ColourKernel {
-};
+class LightShadow : public ColourKernel {};
 
 // The operator's defaults: no clipping, exponents 1.
 std::unique_ptr<MP_Params> LSDefaults()

@@ -3,8 +3,7 @@
 #include "MP_Textures.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -40,7 +39,8 @@ void LoadTheme(int32_t size, int32_t bpp = 6)
     for (int32_t y = 0; y < size; ++y)
         for (int32_t x = 0; x < size; ++x)
             for (int32_t c = 0; c < 3; ++c)
-                t[(size_t(y) * size + x) * 3 + c] = uint16_t(((x * 6 / size) * 9000 + (y * 6 / size) * 1500 + c * 7000) % 65536);
+                t[(size_t(y) * size + x) * 3 + c] =
+                    uint16_t(((x * 6 / size) * 9000 + (y * 6 / size) * 1500 + c * 7000) % 65536);
 }
 
 TEST_F(Mosaic, FlatImageGivesFlatTiles)

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 
 using namespace opencl_denoise_tests;
 
@@ -24,10 +23,10 @@ float Q(float v) { return float(int32_t(v * 1024.0f)) / 1024.0f; }
 TEST_F(EffectsOpenCL, ColorSpaceConversionMatchesTheCPU)
 {
     MP_REQUIRE_OPENCL(m);
-    const float a[9] = {0.4361f, 0.3851f, 0.1431f, 0.2225f, 0.7169f, 0.0606f,
-                        0.0139f, 0.0971f, 0.7141f};
-    const float b[9] = {3.13386f, -1.61687f, -0.49061f, -0.97877f, 1.91614f, 0.03345f,
-                        0.07195f, -0.22899f, 1.40524f};
+    const float a[9] = {0.4361f, 0.3851f, 0.1431f, 0.2225f, 0.7169f,
+                        0.0606f, 0.0139f, 0.0971f, 0.7141f};
+    const float b[9] = {3.13386f, -1.61687f, -0.49061f, -0.97877f, 1.91614f,
+                        0.03345f, 0.07195f,  -0.22899f, 1.40524f};
     MP_Params p = MP_TestParams();
     for (int i = 0; i < 9; ++i) {
         p.p[3][i] = Q(a[i]);
@@ -45,8 +44,7 @@ TEST_F(EffectsOpenCL, ColorSpaceConversionMatchesTheCPU)
 
 }  // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(EffectsOpenCL, ChromaticAberrationMatchesTheCPU)
 {
@@ -70,17 +68,15 @@ TEST_F(EffectsOpenCL, ChromaticAberrationMatchesTheCPU)
     EXPECT_LE(Compare(devB, cpuB).max, 3);
     // A geometry set over the left half: the right half keeps the source.
     std::memcpy(p.p[3], kLeftHalfSet, sizeof(kLeftHalfSet));
-    const SHalves halves =
-        CompareHalves(RunDevice(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p), src,
-                      kWidth, 20);
+    const SHalves halves = CompareHalves(
+        RunDevice(m, "MP_calcPixelChromaticAberration", kWidth, 20, src, p), src, kWidth, 20);
     EXPECT_LE(halves.outside, 1);
     EXPECT_GT(halves.centreChanged, 20);
 }
 
 }  // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(EffectsOpenCL, PencilPaintMatchesTheCPU)
 {

@@ -1,8 +1,7 @@
 // Colour palette, spectrum and colour-space conversion kernels.
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -10,8 +9,7 @@ constexpr const char* kPalette = "MP_calcPixelColorPalette";
 constexpr const char* kSpectrum = "MP_calcPixelColorSpectrum";
 constexpr const char* kConvert = "MP_calcPixelColorSpaceConversion";
 
-class Palette : public ColourKernel {
-};
+class Palette : public ColourKernel {};
 
 std::unique_ptr<MP_Params> Bands(float v)
 {

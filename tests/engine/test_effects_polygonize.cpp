@@ -5,17 +5,16 @@
 
 #include <set>
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kPoly = "MP_calcPixelPolygonize";
 
-class Polygonize : public ColourKernel {
-};
+class Polygonize : public ColourKernel {};
 
-std::unique_ptr<MP_Params> PolyBlock(float fine, float relief = 0.0f, float outline = 0.0f, float dissolve = 0.0f)
+std::unique_ptr<MP_Params> PolyBlock(float fine, float relief = 0.0f, float outline = 0.0f,
+                                     float dissolve = 0.0f)
 {
     auto p = Block(-1, 8);
     p->p[0][0] = 0.02f;
@@ -67,7 +66,8 @@ TEST_F(Polygonize, NarrowImages)
     for (const Case& k : {Case{10, 200}, Case{1, 50}, Case{50, 1}, Case{1, 1}}) {
         const Image src = Noise(k.w, k.h);
         int32_t r = -9;
-        const Image out = RunKernel(kPoly, k.w, k.h, *PolyBlock(0.0f, 0.3f, 0.5f), src, 3, false, &r);
+        const Image out =
+            RunKernel(kPoly, k.w, k.h, *PolyBlock(0.0f, 0.3f, 0.5f), src, 3, false, &r);
         EXPECT_EQ(r, MP_SUCCESS) << k.w << "x" << k.h;
         EXPECT_EQ(RunKernel(kPoly, k.w, k.h, *PolyBlock(0.0f, 0.3f, 0.5f), src, 1, true), out);
     }

@@ -2,8 +2,7 @@
 // images and in place, bubbles on black, threads and blends.
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -11,8 +10,7 @@ constexpr const char* kC64 = "MP_calcPixelC64";
 constexpr const char* kHalftone = "MP_calcPixelHalftone";
 constexpr const char* kBubble = "MP_calcPixelBubble";
 
-class Raster : public ColourKernel {
-};
+class Raster : public ColourKernel {};
 
 std::unique_ptr<MP_Params> HalftoneBlock(float size)
 {
@@ -59,7 +57,8 @@ TEST_F(Raster, HalftoneDots)
     const Image out = RunKernel(kHalftone, 8, 8, *HalftoneBlock(0.05f), grey);
     EXPECT_NE(out, grey);
     EXPECT_EQ(RunKernel(kHalftone, 8, 8, *HalftoneBlock(0.05f), grey, 1, true), out);
-    EXPECT_EQ(RunKernel(kHalftone, 8, 8, *HalftoneBlock(0.05f), Gray(8, 8, 65535)), Gray(8, 8, 65535));
+    EXPECT_EQ(RunKernel(kHalftone, 8, 8, *HalftoneBlock(0.05f), Gray(8, 8, 65535)),
+              Gray(8, 8, 65535));
     const Image noise = Noise(30, 20);
     EXPECT_EQ(RunKernel(kHalftone, 30, 20, *HalftoneBlock(0.1f), noise, 1, true),
               RunKernel(kHalftone, 30, 20, *HalftoneBlock(0.1f), noise));
@@ -80,7 +79,8 @@ TEST_F(Raster, StableOverThreadsInPlaceAndBlended)
         std::unique_ptr<MP_Params> p;
         int32_t layer;
     };
-    Case cases[] = {{kC64, Block(-1, 1), 1}, {kHalftone, HalftoneBlock(0.1f), 3}, {kBubble, BubbleBlock(), 3}};
+    Case cases[] = {
+        {kC64, Block(-1, 1), 1}, {kHalftone, HalftoneBlock(0.1f), 3}, {kBubble, BubbleBlock(), 3}};
     for (auto& c : cases) {
         ExpectStableResult(c.name, 70, 40, *c.p, src);
         AddBlend(*c.p, c.layer + 1, c.layer);

@@ -5,16 +5,14 @@
 #include "colour_test_support.h"
 #include "effects/MP_Relief.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kTuner = "MP_calcPixelLightTuner";
 constexpr const char* kWax = "MP_calcPixelWaxPaint";
 
-class Relief : public ColourKernel {
-};
+class Relief : public ColourKernel {};
 
 // Radius slider u (of 50 px), sharpness s, light position (x, y); the
 // footprint widths for the radius as the scheduler fills them.

@@ -4,8 +4,7 @@
 #include "colour_test_support.h"
 #include "effects/MP_Relief.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -13,8 +12,7 @@ constexpr const char* kSoft = "MP_calcPixelSoftRelief";
 constexpr const char* kFoil = "MP_calcPixelPlastics";
 constexpr const char* kReflector = "MP_calcPixelAddReflector";
 
-class ReliefSurface : public ColourKernel {
-};
+class ReliefSurface : public ColourKernel {};
 
 void Footprint(MP_Params& p, int32_t r)
 {
@@ -25,7 +23,8 @@ void Footprint(MP_Params& p, int32_t r)
 }
 
 // Soft relief: radius u, tint t, tint colour, light (x, y).
-std::unique_ptr<MP_Params> SoftBlock(float t, float r, float g, float b, float x = 0.5f, float y = 0.5f)
+std::unique_ptr<MP_Params> SoftBlock(float t, float r, float g, float b, float x = 0.5f,
+                                     float y = 0.5f)
 {
     auto p = Block(-1, 6);
     p->p[0][0] = 0.06f;
@@ -70,14 +69,17 @@ std::unique_ptr<MP_Params> ReflectorBlock(float r, float g, float b)
 TEST_F(ReliefSurface, SoftReliefLightsAFlatImageAndKeepsBlack)
 {
     // t = 0: o x v, with v about 1 + e/2 = 1.563 under a centred light.
-    const Image out = RunKernel(kSoft, 12, 8, *SoftBlock(0.0f, 0.47f, 0.33f, 0.16f), Gray(12, 8, 20000));
+    const Image out =
+        RunKernel(kSoft, 12, 8, *SoftBlock(0.0f, 0.47f, 0.33f, 0.16f), Gray(12, 8, 20000));
     for (uint16_t v : out)
         EXPECT_NEAR(v, 20000 * 1.563, 300);
     // Black stays black whatever the tint, also with a black tint colour.
-    EXPECT_EQ(RunKernel(kSoft, 5, 4, *SoftBlock(1.0f, 0.9f, 0.1f, 0.1f), Gray(5, 4, 0)), Gray(5, 4, 0));
+    EXPECT_EQ(RunKernel(kSoft, 5, 4, *SoftBlock(1.0f, 0.9f, 0.1f, 0.1f), Gray(5, 4, 0)),
+              Gray(5, 4, 0));
     EXPECT_EQ(RunKernel(kSoft, 5, 4, *SoftBlock(1.0f, 0, 0, 0), Gray(5, 4, 0)), Gray(5, 4, 0));
     // Full tint turns grey towards the tint's hue.
-    const Image tinted = RunKernel(kSoft, 5, 4, *SoftBlock(1.0f, 0.9f, 0.3f, 0.1f), Gray(5, 4, 20000));
+    const Image tinted =
+        RunKernel(kSoft, 5, 4, *SoftBlock(1.0f, 0.9f, 0.3f, 0.1f), Gray(5, 4, 20000));
     EXPECT_GT(tinted[0], tinted[1]);
     EXPECT_GT(tinted[1], tinted[2]);
 }
@@ -93,8 +95,10 @@ TEST_F(ReliefSurface, FoilNeverDarkens)
 
 TEST_F(ReliefSurface, ReflectorLeavesBlackAndAddsEvenly)
 {
-    EXPECT_EQ(RunKernel(kReflector, 6, 5, *ReflectorBlock(0.9f, 0.9f, 0.6f), Gray(6, 5, 0)), Gray(6, 5, 0));
-    const Image out = RunKernel(kReflector, 6, 5, *ReflectorBlock(1.0f, 1.0f, 1.0f), Gray(6, 5, 20000));
+    EXPECT_EQ(RunKernel(kReflector, 6, 5, *ReflectorBlock(0.9f, 0.9f, 0.6f), Gray(6, 5, 0)),
+              Gray(6, 5, 0));
+    const Image out =
+        RunKernel(kReflector, 6, 5, *ReflectorBlock(1.0f, 1.0f, 1.0f), Gray(6, 5, 20000));
     EXPECT_GT(out[0], 20000);
     for (size_t i = 0; i < out.size(); i += 3) {
         EXPECT_EQ(out[i], out[i + 1]);

@@ -5,15 +5,13 @@
 #include "MP_Kernels.h"
 #include "colour_test_support.h"
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
 constexpr const char* kSummer = "MP_calcPixelStyleIndianSummer";
 
-class Styles : public ColourKernel {
-};
+class Styles : public ColourKernel {};
 
 std::unique_ptr<MP_Params> SummerBlock(float I, float grain = 0.0f)
 {
@@ -82,7 +80,8 @@ TEST_F(Styles, MissingStepWritesNothing)
     Image probe = Gray(1, 1, 0);
     MP_Params q;
     std::memset(&q, 0, sizeof(q));
-    const bool built = MP_calcPixelChromaticMove(1, 1, probe.data(), probe.data(), 6, 6, &q) != MP_NOTBUILT;
+    const bool built =
+        MP_calcPixelChromaticMove(1, 1, probe.data(), probe.data(), 6, 6, &q) != MP_NOTBUILT;
     auto p = SummerBlock(0.5f);
     p->p[3][0] = p->p[3][1] = 0.5f;
     p->p[4][1] = 100.0f;
@@ -104,8 +103,9 @@ TEST_F(Styles, StableOverThreadsInPlaceAndBlended)
         const char* name;
         int32_t layer;
     };
-    for (const Case& c : {Case{kSummer, 5}, Case{"MP_calcPixelStyleCross", 6},
-                          Case{"MP_calcPixelStyleLowKey", 4}, Case{"MP_calcPixelStyleInfrared", 3}}) {
+    for (const Case& c :
+         {Case{kSummer, 5}, Case{"MP_calcPixelStyleCross", 6}, Case{"MP_calcPixelStyleLowKey", 4},
+          Case{"MP_calcPixelStyleInfrared", 3}}) {
         auto p = Block(-1, c.layer);
         for (int32_t r = 0; r < c.layer; ++r)
             p->p[r][0] = 0.6f;

@@ -1,6 +1,6 @@
-#include "engine/image/MP_FreeImage.h"
 #include "MP_Core.h"
 #include "MP_State.h"
+#include "engine/image/MP_FreeImage.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_P(FreeImageConversion, FloatImagesAreNormalisedWithTheGamma)
     EXPECT_EQ(img[0], 47823);  // trunc(0.5^(1/2.2) * 65535)
     EXPECT_EQ(img[1], 65535);
     EXPECT_EQ(img[2], 0);
-    EXPECT_EQ(img[3], 0);  // -0.5 counts as 0 ...
+    EXPECT_EQ(img[3], 0);                           // -0.5 counts as 0 ...
     EXPECT_EQ(floatPixel(b.get(), 1, 1)[0], 0.0f);  // ... and is cleared in the bitmap
 }
 

@@ -118,14 +118,14 @@ TEST_F(Geometry, NormalisesTheSetsAndFillsTheLists)
     const float* a = &p->p[kRow][16];
     EXPECT_NEAR(a[1], 1.0 / ((0.001 + 0.999 * 0.5) * 200), 1e-7);
     EXPECT_NEAR(a[2], 1.0 / ((0.001 + 0.999 * 0.25) * 100), 1e-7);
-    EXPECT_NEAR(a[3], 0.001, 1e-7);        // hard edge
+    EXPECT_NEAR(a[3], 0.001, 1e-7);          // hard edge
     EXPECT_NEAR(a[4], 2 * 0.001 + 1, 1e-6);  // diamond: m = 2 l + 1
-    EXPECT_FLOAT_EQ(a[5], 0.8f);           // strength stays
+    EXPECT_FLOAT_EQ(a[5], 0.8f);             // strength stays
     EXPECT_FLOAT_EQ(a[6], 100.0f);
     EXPECT_FLOAT_EQ(a[7], 25.0f);
     const float* b = &p->p[kRow][40];
-    EXPECT_NEAR(b[3], 2.0, 1e-6);                            // soft edge
-    EXPECT_NEAR(b[4], 18.0, 1e-4);                           // nearly a rectangle
+    EXPECT_NEAR(b[3], 2.0, 1e-6);   // soft edge
+    EXPECT_NEAR(b[4], 18.0, 1e-4);  // nearly a rectangle
     EXPECT_TRUE(MP_KernelBlends(p.get(), kLayerRow, 200, 100));
 }
 
@@ -170,7 +170,8 @@ TEST_F(Geometry, SoftFalloffMatchesWorkedValue)
         int x, y;
     };
     for (const Case c : {Case{75, 50}, Case{50, 70}, Case{60, 60}, Case{85, 55}}) {
-        const double want = Falloff(std::abs(c.x - 50) / half, std::abs(c.y - 50) / half, 0.0, 0.5, 1.0);
+        const double want =
+            Falloff(std::abs(c.x - 50) / half, std::abs(c.y - 50) / half, 0.0, 0.5, 1.0);
         EXPECT_NEAR(MP_calcGeometryMethodOpacity(c.x, c.y, n, n, kRow, p.get()), want, 2e-3)
             << c.x << "," << c.y;
     }
@@ -282,7 +283,8 @@ TEST_F(Geometry, TablesGrowAndShrinkingImagesReuseThem)
     for (int n : {16, 300, 40}) {
         auto p = Block({{0, s}});
         ASSERT_EQ(MP_PrepareGeometry(n, n + 3, kRow, p.get()), MP_SUCCESS);
-        EXPECT_NEAR(MP_calcGeometryMethodOpacity(n / 2, (n + 3) / 2, n, n + 3, kRow, p.get()), 1.0f, 1e-3f);
+        EXPECT_NEAR(MP_calcGeometryMethodOpacity(n / 2, (n + 3) / 2, n, n + 3, kRow, p.get()), 1.0f,
+                    1e-3f);
         EXPECT_EQ(MP_calcGeometryMethodOpacity(0, 0, n, n + 3, kRow, p.get()), 0.0f);
     }
     MP_FreeGeometryTables();

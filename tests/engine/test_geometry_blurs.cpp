@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -95,7 +94,8 @@ TEST_F(GeometryBlurs, TiltShiftOnTheLineOnlyCurvesTheColour)
     const float* curve = MP_GetColourPowerTable();
     for (int32_t x = 0; x < w; ++x) {
         const MP_RGB c = MP_LoadRGB(At(const_cast<Image&>(src), w, x, 10));
-        const float a[3] = {curve[MP_ColourIndex(c.r)], curve[MP_ColourIndex(c.g)], curve[MP_ColourIndex(c.b)]};
+        const float a[3] = {curve[MP_ColourIndex(c.r)], curve[MP_ColourIndex(c.g)],
+                            curve[MP_ColourIndex(c.b)]};
         const float f = (c.r + c.g + c.b) / (a[0] + a[1] + a[2]);
         for (int32_t ch = 0; ch < 3; ++ch)
             ASSERT_NEAR(Get(out, w, x, 10, ch), std::fmin(a[ch] * f, 1.0f) * 65535.0f, 1.0f) << x;
@@ -118,14 +118,14 @@ TEST_F(GeometryBlurs, TiltShiftColourZeroTurnsGreyKeepingTheChannelSum)
     }
     // At the point itself no blur acts: the sum of the source channels stays.
     const int32_t x = 3, y = 2;  // 0.25, 0.22 of the frame: near (0.3, 0.3)
-    const float sum = (float(Get(src, w, x, y, 0)) + Get(src, w, x, y, 1) + Get(src, w, x, y, 2)) / 3.0f;
+    const float sum =
+        (float(Get(src, w, x, y, 0)) + Get(src, w, x, y, 1) + Get(src, w, x, y, 2)) / 3.0f;
     EXPECT_NEAR(Get(out, w, x, y, 0), sum, 3.0f + 0.02f * sum);
 }
 
 }  // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(GeometryBlurs, DirBlurOfAZeroLineTakesThePixelAndItsGlow)
 {

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -85,7 +84,8 @@ TEST_F(GeometryBokeh, UnusableShapesGiveMinusOneAndLeaveTheDestination)
     } cases[] = {
         {"empty", [] { MP_FreeTexture(68); }},
         {"too wide", [] { InstallDiscShape(68, 256, 7.0f); }},
-        {"8-bit", [] {
+        {"8-bit",
+         [] {
              MP_FreeTexture(68);
              MP_SetTexture(68, 16, 16, static_cast<uint8_t*>(std::calloc(16 * 16 * 3, 1)), 3);
          }},
@@ -95,7 +95,8 @@ TEST_F(GeometryBokeh, UnusableShapesGiveMinusOneAndLeaveTheDestination)
         auto p = Defaults(kBlur);
         Image dst(src.size(), 0xABCD);
         Image in = src;
-        EXPECT_EQ(MP_DispatchKernel(kBlur, w, h, in.data(), dst.data(), 6, 6, p.get(), -1, 0, 1), MP_OUTOFMEMORY)
+        EXPECT_EQ(MP_DispatchKernel(kBlur, w, h, in.data(), dst.data(), 6, 6, p.get(), -1, 0, 1),
+                  MP_OUTOFMEMORY)
             << c.what;
         EXPECT_EQ(dst, Image(src.size(), 0xABCD)) << c.what;
     }
@@ -109,7 +110,8 @@ TEST_F(GeometryBokeh, TheGeometryRowLeavesPreparedOnceForTheFullSize)
     MP_Params expected = *p;
     ASSERT_EQ(MP_PrepareGeometry(w, h, 7, &expected), MP_SUCCESS);
     Image src = Colourful(w, h), dst(src.size());
-    ASSERT_EQ(MP_DispatchKernel(kBlur, w, h, src.data(), dst.data(), 6, 6, p.get(), -1, 0, 1), MP_SUCCESS);
+    ASSERT_EQ(MP_DispatchKernel(kBlur, w, h, src.data(), dst.data(), 6, 6, p.get(), -1, 0, 1),
+              MP_SUCCESS);
     EXPECT_EQ(std::memcmp(p->p[7], expected.p[7], sizeof(p->p[7])), 0);
 }
 

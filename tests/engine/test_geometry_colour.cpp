@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -53,7 +52,9 @@ TEST_F(GeometryColour, HueSectorBordersWeighNothing)
     const Image out = RunKernel("MP_calcPixelHueShift", 1, 1, *p, src);
     EXPECT_LE(MaxDiff(out, src), 40);
     // A pixel in the middle of the red sector turns fully.
-    EXPECT_GT(MaxDiff(RunKernel("MP_calcPixelHueShift", 1, 1, *p, Pixel(65535, 0, 0)), Pixel(65535, 0, 0)), 60000);
+    EXPECT_GT(MaxDiff(RunKernel("MP_calcPixelHueShift", 1, 1, *p, Pixel(65535, 0, 0)),
+                      Pixel(65535, 0, 0)),
+              60000);
 }
 
 TEST_F(GeometryColour, GreysKeepTheirColourWhateverTheSectorsSay)
@@ -194,8 +195,9 @@ TEST_F(GeometryColour, PixelsOutsideEveryGeometrySetKeepTheirValueThroughTheirFr
 {
     const int32_t w = 20, h = 14;
     const Image src = Colourful(w, h);
-    for (const char* k : {"MP_calcPixelBorder", "MP_calcPixelVignette", "MP_calcPixelWhitebalance",
-                          "MP_calcPixelHueShift", "MP_calcPixelTiltColor", "MP_calcPixelBleachBypass"}) {
+    for (const char* k :
+         {"MP_calcPixelBorder", "MP_calcPixelVignette", "MP_calcPixelWhitebalance",
+          "MP_calcPixelHueShift", "MP_calcPixelTiltColor", "MP_calcPixelBleachBypass"}) {
         const KernelCase& kc = Kernel(k);
         auto p = Defaults(kc);
         kc.change(*p);
@@ -247,7 +249,8 @@ TEST_F(GeometryColour, WhiteBalanceGainsFromThePickedColour)
     // (1, 0, 0) clips the raised channels at white.
     auto p = Defaults("MP_calcPixelWhitebalance");
     Colour(*p, 0, 1, 0, 0);
-    EXPECT_EQ(RunKernel("MP_calcPixelWhitebalance", 1, 1, *p, Pixel(60000, 50000, 20000))[1], 65535);
+    EXPECT_EQ(RunKernel("MP_calcPixelWhitebalance", 1, 1, *p, Pixel(60000, 50000, 20000))[1],
+              65535);
 }
 
 TEST_F(GeometryColour, WhiteBalanceAtHalfOpacityGivesTheMean)
@@ -299,7 +302,7 @@ TEST_F(GeometryColour, TiltColorTintsAwayFromTheLine)
         if (blend)
             p->p[4][1] = 99.999f;
         const Image out = RunKernel("MP_calcPixelTiltColor", w, h, *p, src);
-        EXPECT_EQ(Get(out, w, 4, 15, 0), 0) << blend;  // far from the line: the black tint
+        EXPECT_EQ(Get(out, w, 4, 15, 0), 0) << blend;          // far from the line: the black tint
         EXPECT_NEAR(Get(out, w, 4, 0, 0), 30000, 1) << blend;  // on the line
     }
 }
@@ -313,7 +316,8 @@ TEST_F(GeometryColour, PercentilesMapTheMedianToHalf)
     // reaches half; it maps to 0.5, the brightest to about 1.
     const int32_t n = 101;
     const Image src = GreyRamp(n, 600);
-    const Image out = RunKernel("MP_calcPixelpercentbwpoint", n, 1, *Defaults("MP_calcPixelpercentbwpoint"), src);
+    const Image out =
+        RunKernel("MP_calcPixelpercentbwpoint", n, 1, *Defaults("MP_calcPixelpercentbwpoint"), src);
     EXPECT_NEAR(out[3 * 49], 32767, 100);
     EXPECT_LT(out[3 * 25], out[3 * 49]);
     EXPECT_GT(out[3 * 100], 64000);
@@ -330,8 +334,9 @@ TEST_F(GeometryColour, PercentilesOfAFlatImageScaleItToTheTopLevel)
 {
     // One level: s, m and h coincide and the colour is scaled by z / (lum +
     // 0.001) with z about 1, keeping its hue.
-    const Image out = RunKernel("MP_calcPixelpercentbwpoint", 5, 4, *Defaults("MP_calcPixelpercentbwpoint"),
-                                Flat(5, 4, 30000, 20000, 10000));
+    const Image out =
+        RunKernel("MP_calcPixelpercentbwpoint", 5, 4, *Defaults("MP_calcPixelpercentbwpoint"),
+                  Flat(5, 4, 30000, 20000, 10000));
     const float lum = 0.299f * MP_SampleToFloat(30000) + 0.587f * MP_SampleToFloat(20000) +
                       0.114f * MP_SampleToFloat(10000);
     EXPECT_EQ(out[0], 65535);

@@ -7,8 +7,7 @@
 #include <climits>
 #include <string>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -36,7 +35,8 @@ TEST_F(GeometryContract, OneResultForEveryThreadCountSizeAndInPlace)
     for (const KernelCase& k : Kernels()) {
         for (const auto& block : Settings(k)) {
             for (const Size& s : sizes) {
-                SCOPED_TRACE(std::string(k.name) + " " + std::to_string(s.w) + "x" + std::to_string(s.h) +
+                SCOPED_TRACE(std::string(k.name) + " " + std::to_string(s.w) + "x" +
+                             std::to_string(s.h) +
                              (block->p[k.layerRow][0] > 0 ? " blending" : " plain"));
                 const Image src = Colourful(s.w, s.h);
                 const Image one = RunKernel(k.name, s.w, s.h, *block, src, 1);
@@ -70,7 +70,8 @@ TEST_F(GeometryContract, BytesPerPixelOtherThanSixGiveMinusOneAndWriteNothing)
             Image src = Colourful(w, h);
             src.resize(size_t(w) * h * 4, 0);
             Image dst(src.size(), 0xABCD);
-            EXPECT_EQ(MP_DispatchKernel(k.name, w, h, src.data(), dst.data(), sbpp, dbpp, p.get(), -1, 0, 1),
+            EXPECT_EQ(MP_DispatchKernel(k.name, w, h, src.data(), dst.data(), sbpp, dbpp, p.get(),
+                                        -1, 0, 1),
                       MP_OUTOFMEMORY)
                 << k.name << " " << sbpp << "/" << dbpp;
             EXPECT_EQ(dst, Image(src.size(), 0xABCD)) << k.name;
@@ -87,7 +88,8 @@ TEST_F(GeometryContract, AllocatingKernelsGiveMinusOneForAHugeImageAndLeaveTheDe
             auto p = Defaults(k);
             Image src(30, 1000);
             Image dst(30, 0xABCD);
-            EXPECT_EQ(MP_DispatchKernel(k.name, huge, huge, src.data(), dst.data(), 6, 6, p.get(), -1, 0, 1),
+            EXPECT_EQ(MP_DispatchKernel(k.name, huge, huge, src.data(), dst.data(), 6, 6, p.get(),
+                                        -1, 0, 1),
                       MP_OUTOFMEMORY)
                 << k.name;
             EXPECT_EQ(dst, Image(30, 0xABCD)) << k.name;

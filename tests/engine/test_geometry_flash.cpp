@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -45,8 +44,9 @@ TEST_F(GeometryFlash, PrintsTheTimeOfItsFiveSteps)
     RunKernel(kFlash, 16, 16, *p, Gray(16, 16, 1000));
     const std::string out = testing::internal::GetCapturedStdout();
     size_t at = 0;
-    for (const char* step : {" ms Clear Buffer\r\n", " ms Calc Streaks\r\n", " ms Add Streaks to Image\r\n",
-                             " ms gauss-soften Aura\r\n", " ms Add Aura to Image\r\n"}) {
+    for (const char* step :
+         {" ms Clear Buffer\r\n", " ms Calc Streaks\r\n", " ms Add Streaks to Image\r\n",
+          " ms gauss-soften Aura\r\n", " ms Add Aura to Image\r\n"}) {
         const size_t found = out.find(step, at);
         ASSERT_NE(found, std::string::npos) << step << " in " << out;
         at = found + 1;

@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -17,8 +16,9 @@ constexpr const char* kFog = "MP_calcPixelTiltFog";
 // The tile's value at pixel (x, y) of a w x h frame.
 float Tile(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    return MP_tex2D8BilinearSeemlessG(float(x) * (1.0f / float(w)) * 32.0f, float(y) * (1.0f / float(h)) * 32.0f,
-                                      32, 32, MP_GetTextureData(520));
+    return MP_tex2D8BilinearSeemlessG(float(x) * (1.0f / float(w)) * 32.0f,
+                                      float(y) * (1.0f / float(h)) * 32.0f, 32, 32,
+                                      MP_GetTextureData(520));
 }
 
 TEST_F(GeometryFog, OnTheLineTheShareIsTextureTimesDensityLessTheBrightness)

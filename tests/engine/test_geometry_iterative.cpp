@@ -3,8 +3,7 @@
 
 #include <set>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -35,7 +34,8 @@ TEST_F(GeometryIterative, OneDissolveStepCopiesNeighboursAtMostThreeAway)
     int32_t moved = 0;
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const int32_t X = (Get(out, w, x, y, 0) - 1000) / 97, Y = (Get(out, w, x, y, 1) - 2000) / 89;
+            const int32_t X = (Get(out, w, x, y, 0) - 1000) / 97,
+                          Y = (Get(out, w, x, y, 1) - 2000) / 89;
             ASSERT_LE(std::abs(X - x), 3) << x << "," << y;
             ASSERT_LE(std::abs(Y - y), 3) << x << "," << y;
             ASSERT_EQ(Get(out, w, x, y, 2), Get(src, w, X, Y, 2));

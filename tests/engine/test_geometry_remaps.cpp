@@ -8,8 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -92,7 +91,9 @@ TEST_F(GeometryRemaps, IdentityMapsReproduceTheSourceToTheLastRowAndColumn)
     const Image src = Colourful(w, h);
     // Lens correction at 0.5 and the trapezoid's defaults sample every pixel
     // at itself, edges included.
-    EXPECT_EQ(RunKernel("MP_calcPixelLensCorrection", w, h, *Defaults("MP_calcPixelLensCorrection"), src), src);
+    EXPECT_EQ(
+        RunKernel("MP_calcPixelLensCorrection", w, h, *Defaults("MP_calcPixelLensCorrection"), src),
+        src);
     EXPECT_EQ(RunKernel("MP_calcPixelTrapez", w, h, *Defaults("MP_calcPixelTrapez"), src), src);
     // Magnet of size 0 displaces nothing, not even the centre pixel.
     auto magnet = Defaults("MP_calcPixelMagnet");
@@ -100,7 +101,8 @@ TEST_F(GeometryRemaps, IdentityMapsReproduceTheSourceToTheLastRowAndColumn)
     Position(*magnet, 3, 6.0f / w, 4.0f / h);
     EXPECT_EQ(RunKernel("MP_calcPixelMagnet", w, h, *magnet, src), src);
     // Chromatic zoom at 0.5: each channel at its own position.
-    EXPECT_LE(MaxDiff(RunKernel("MP_calcPixelChromaticZoom", w, h, *Defaults("MP_calcPixelChromaticZoom"), src),
+    EXPECT_LE(MaxDiff(RunKernel("MP_calcPixelChromaticZoom", w, h,
+                                *Defaults("MP_calcPixelChromaticZoom"), src),
                       src),
               1);
 }
@@ -125,16 +127,20 @@ TEST_F(GeometryRemaps, ChromaticMoveDefaultsSampleEachChannelAtItsOwnScale)
     // Default diffraction 0.3: l = 6.885, M red 3.405, M green and blue 3.115.
     const int32_t w = 40, h = 30;
     const Image src = Ramp(w, h);
-    const Image out = RunKernel("MP_calcPixelChromaticMove", w, h, *Defaults("MP_calcPixelChromaticMove"), src);
+    const Image out =
+        RunKernel("MP_calcPixelChromaticMove", w, h, *Defaults("MP_calcPixelChromaticMove"), src);
     const float l = 6.885f, M[3] = {0.25f / (0.125f * l) + 10.0f - l, 10.0f - l, 10.0f - l};
     EXPECT_NEAR(M[0], 3.405f, 0.001f);
     EXPECT_NEAR(M[1], 3.115f, 0.001f);
-    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{37, 25}, std::pair{20, 15}, std::pair{5, 28}}) {
+    for (const auto& [x, y] :
+         {std::pair{2, 3}, std::pair{37, 25}, std::pair{20, 15}, std::pair{5, 28}}) {
         const float dx = (float(x) / w - 0.5f) * w / 30.0f, dy = (float(y) / h - 0.5f) * h / 30.0f;
         for (int32_t ch = 0; ch < 3; ++ch) {
             const float k = M[ch] / std::sqrt(dx * dx + dy * dy + M[ch] * M[ch]);
-            const float X = w / 2.0f + (float(x) - w / 2.0f) * k, Y = h / 2.0f + (float(y) - h / 2.0f) * k;
-            EXPECT_NEAR(Get(out, w, x, y, ch), Sample(src, w, h, X, Y, ch), 3) << x << "," << y << " " << ch;
+            const float X = w / 2.0f + (float(x) - w / 2.0f) * k,
+                        Y = h / 2.0f + (float(y) - h / 2.0f) * k;
+            EXPECT_NEAR(Get(out, w, x, y, ch), Sample(src, w, h, X, Y, ch), 3)
+                << x << "," << y << " " << ch;
         }
     }
     EXPECT_EQ(BlackPixels(out), 0);
@@ -148,7 +154,8 @@ TEST_F(GeometryRemaps, RotateByHalfATurnIsUpsideDown)
     p->p[0][0] = 0.0f;
     const Image out = RunKernel("MP_calcPixelRotate", w, h, *p, src);
     for (const auto& [x, y] : {std::pair{3, 4}, std::pair{15, 10}, std::pair{10, 7}}) {
-        const float X = 10.0f - (float(x) - 10.0f) * 0.9995f, Y = 7.0f - (float(y) - 7.0f) * 0.9995f;
+        const float X = 10.0f - (float(x) - 10.0f) * 0.9995f,
+                    Y = 7.0f - (float(y) - 7.0f) * 0.9995f;
         for (int32_t ch = 0; ch < 3; ++ch)
             EXPECT_NEAR(Get(out, w, x, y, ch), Sample(src, w, h, X, Y, ch), 3) << x << "," << y;
     }
@@ -178,8 +185,10 @@ TEST_F(GeometryRemaps, ZoomOneShowsTheCentralHalf)
             p->p[0][0] = 0.0f;
         const Image out = RunKernel(c.kernel, w, h, *p, src);
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{23, 15}, std::pair{5, 11}}) {
-            const float X = 12.0f + (float(x) - 12.0f) * c.factor, Y = 8.0f + (float(y) - 8.0f) * c.factor;
-            EXPECT_NEAR(Get(out, w, x, y, 0), Sample(src, w, h, X, Y, 0), 10) << c.kernel << " " << x << "," << y;
+            const float X = 12.0f + (float(x) - 12.0f) * c.factor,
+                        Y = 8.0f + (float(y) - 8.0f) * c.factor;
+            EXPECT_NEAR(Get(out, w, x, y, 0), Sample(src, w, h, X, Y, 0), 10)
+                << c.kernel << " " << x << "," << y;
         }
     }
 }
@@ -232,14 +241,16 @@ TEST_F(GeometryRemaps, MirrorsReplaceOneSideWithTheOther)
 {
     const int32_t w = 10, h = 8;
     const Image src = Colourful(w, h);
-    const Image hor = RunKernel("MP_calcPixelHorMirror", w, h, *Defaults("MP_calcPixelHorMirror"), src);
+    const Image hor =
+        RunKernel("MP_calcPixelHorMirror", w, h, *Defaults("MP_calcPixelHorMirror"), src);
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 1; x < 5; ++x)  // left of column 5: its partner 10 - x
             ASSERT_EQ(Get(hor, w, x, y, 0), RoundTrip(Get(src, w, 10 - x, y, 0))) << x;
         for (int32_t x : {0, 5, 6, 9})  // no partner, the line, the right side
             ASSERT_EQ(Get(hor, w, x, y, 0), RoundTrip(Get(src, w, x, y, 0))) << x;
     }
-    const Image ver = RunKernel("MP_calcPixelVerMirror", w, h, *Defaults("MP_calcPixelVerMirror"), src);
+    const Image ver =
+        RunKernel("MP_calcPixelVerMirror", w, h, *Defaults("MP_calcPixelVerMirror"), src);
     for (int32_t y = 5; y < h; ++y)  // below row 4: its partner 8 - y
         ASSERT_EQ(Get(ver, w, 3, y, 2), RoundTrip(Get(src, w, 3, 8 - y, 2))) << y;
     ASSERT_EQ(Get(ver, w, 3, 2, 2), RoundTrip(Get(src, w, 3, 2, 2)));
@@ -251,7 +262,8 @@ TEST_F(GeometryRemaps, MirrorsReplaceOneSideWithTheOther)
                 auto p = Defaults(k);
                 p->p[0][0] = d;
                 Position(*p, 1, pos, pos);
-                EXPECT_EQ(RunKernel(k, w, h, *p, src), RoundTripImage(src)) << k << " " << d << " " << pos;
+                EXPECT_EQ(RunKernel(k, w, h, *p, src), RoundTripImage(src))
+                    << k << " " << d << " " << pos;
             }
 }
 
@@ -298,7 +310,8 @@ TEST_F(GeometryRemaps, UndefinedPositionsGiveBlack)
     EXPECT_EQ(BlackPixels(RunKernel("MP_calcPixelRotate", w, h, *p, Ramp(w, h))), w * h);
     auto q = Defaults("MP_calcPixelTwirl");
     q->p[2][0] = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 3), RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 1));
+    EXPECT_EQ(RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 3),
+              RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 1));
 }
 
 }  // namespace

@@ -14,8 +14,7 @@
 
 using namespace colour_kernels;
 
-namespace
-{
+namespace {
 
 using GeometrySharedRows = ColourKernel;
 
@@ -123,8 +122,8 @@ Image BlendG6(const Image& original, const Image& effect, MP_Params& p, int32_t 
 {
     EXPECT_EQ(MP_PrepareGeometry(w, h, 6, &p), MP_SUCCESS);
     Image out(original.size(), 7);
-    SColourJobContext& c = MP_ColourBeginJob(g_blendJob, w, h, const_cast<uint16_t*>(original.data()),
-                                             out.data(), &p, 0);
+    SColourJobContext& c = MP_ColourBeginJob(
+        g_blendJob, w, h, const_cast<uint16_t*>(original.data()), out.data(), &p, 0);
     c.third = const_cast<uint16_t*>(effect.data());
     MP_RunRowBands(MP_BlendLayerGeometryG6_Rows, Record(c), w, h, -1);
     return out;
@@ -147,7 +146,8 @@ TEST_F(GeometrySharedRows, BlendG6KeepsTheOriginalOutsideEverySetAndTheEffectOth
                 continue;
             ++outside;
             for (int32_t k = 0; k < 3; ++k)
-                ASSERT_EQ(Get(out, w, x, y, k), RoundTrip(Get(original, w, x, y, k))) << x << "," << y;
+                ASSERT_EQ(Get(out, w, x, y, k), RoundTrip(Get(original, w, x, y, k)))
+                    << x << "," << y;
         }
     EXPECT_GT(outside, 0);
     EXPECT_NE(out, RoundTripImage(original));

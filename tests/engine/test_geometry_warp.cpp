@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace geometry_kernels;
 
@@ -27,7 +26,8 @@ TEST_F(GeometryWarp, TheCentrePixelTakesItsOwnGlow)
     out = RunKernel(kWarp, w, h, *p, src);
     for (int32_t ch = 0; ch < 3; ++ch) {
         const float c = MP_SampleToFloat(Get(src, w, 10, 7, ch));
-        EXPECT_NEAR(Get(out, w, 10, 7, ch), std::fmin(2.0f * c * c * 0.707f, 1.0f) * 65535.0f, 2.0f);
+        EXPECT_NEAR(Get(out, w, 10, 7, ch), std::fmin(2.0f * c * c * 0.707f, 1.0f) * 65535.0f,
+                    2.0f);
     }
 }
 

@@ -11,8 +11,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kSharpen = "MP_calcPixelGradientHDSharpen";
 constexpr const char* kSoften = "MP_calcPixelGradientSoften";
@@ -60,8 +59,7 @@ std::vector<uint16_t> Contour(const Image& src, MP_Params p, bool soften, int32_
     return map;
 }
 
-class GradientSharpen : public ::testing::Test
-{
+class GradientSharpen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
 };
@@ -100,11 +98,11 @@ TEST_F(GradientSharpen, RampSlopeSetsTheContourWeight)
     };
     const double half = std::pow(6554.0 / 65535.0 * 5.0, 2.251);
     const Case cases[] = {
-        {6554, 0.0f, false, half, 0.002},                           // kappa 2.251
+        {6554, 0.0f, false, half, 0.002},  // kappa 2.251
         {6554, 1.0f, true, std::pow(1.0 - 6554.0 * 5 / 65535, 2.251), 0.002},
-        {15729, 0.5f, false, 1.0, 0.0},                             // E capped at 1
-        {15729, 0.5f, true, 0.0, 0.0},                              // 1 - E = 0
-        {6554, 1.0f, false, std::pow(0.50004, 0.001), 0.0005},      // kappa 0.001
+        {15729, 0.5f, false, 1.0, 0.0},                         // E capped at 1
+        {15729, 0.5f, true, 0.0, 0.0},                          // 1 - E = 0
+        {6554, 1.0f, false, std::pow(0.50004, 0.001), 0.0005},  // kappa 0.001
     };
     for (const Case& c : cases) {
         auto p = Controls(c.contours);
@@ -159,7 +157,8 @@ TEST_F(GradientSharpen, ContourMapFollowsTheGradientSums)
     const float k = MP_INV65535;
     std::vector<float> plane(size_t(w) * h);
     for (size_t i = 0; i < plane.size(); ++i)
-        plane[i] = float((1867 * src[3 * i + 2] + 9617 * src[3 * i + 1] + 4898 * src[3 * i]) >> 14) * k;
+        plane[i] =
+            float((1867 * src[3 * i + 2] + 9617 * src[3 * i + 1] + 4898 * src[3 * i]) >> 14) * k;
     const float* G = MP_GetGradientWeightTable();
     const float* N = MP_GetGradientNormTable();
     const float* fn = MP_GetFunctionTable();
@@ -212,8 +211,9 @@ TEST_F(GradientSharpen, FixedPointMixFollowsTheWeight)
     for (float sigma : {0.75f, 0.0f, 7.0f}) {
         auto p = Controls(0.5f, sigma);
         Image dst(src.size());
-        ASSERT_EQ(MP_CalcGradientMix(W, H, src.data(), lc.data(), contour.data(), dst.data(), p.get()),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            MP_CalcGradientMix(W, H, src.data(), lc.data(), contour.data(), dst.data(), p.get()),
+            MP_SUCCESS);
         const int32_t s14 = int32_t(std::min(sigma, 1.0f) * 16384.0f);
         for (size_t i = 0; i < src.size(); ++i) {
             const int32_t w = ((contour[i / 3] >> 2) * s14) >> 14;

@@ -11,8 +11,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 using Map = std::vector<uint16_t>;
 const char* const kQuadric = "MP_calcPixelHDRquadriclinear";
@@ -21,8 +20,7 @@ const char* const kColour = "MP_calcPixelHDRlumrgb";
 const char* const kSat = "MP_calcPixelHDRsatlig";
 const char* const kLog = "MP_calcPixelHDRloglinear";
 
-class HDRBilateralWeights : public ::testing::Test
-{
+class HDRBilateralWeights : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
     void TearDown() override { MP_SetThreadCountInternal(1); }
@@ -50,8 +48,7 @@ Map RunNamed(const char* name, int32_t w, int32_t h, const MP_Params& controls, 
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;
     Map dst(size_t(w) * h, 0xABCD);
-    const int32_t r =
-        MP_DispatchKernel(name, w, h, src.data(), dst.data(), 6, 2, &p, -1, 0, 1);
+    const int32_t r = MP_DispatchKernel(name, w, h, src.data(), dst.data(), 6, 2, &p, -1, 0, 1);
     MP_SetThreadCountInternal(1);
     EXPECT_EQ(r, MP_SUCCESS) << name;
     return dst;
@@ -69,12 +66,12 @@ TEST_F(HDRBilateralWeights, FlatImagesGetTheSmallestWeight)
     struct Case {
         int32_t w, h;
         float extent;  // 0: radius 1, 0.06: radius 3
-    } cases[] = {{7, 5, 0.0f}, {7, 5, 0.06f}, {1, 1, 0.0f}, {1, 1, 0.06f}, {1, 6, 0.0f},
-                 {6, 1, 0.06f}};
+    } cases[] = {{7, 5, 0.0f},  {7, 5, 0.06f}, {1, 1, 0.0f},
+                 {1, 1, 0.06f}, {1, 6, 0.0f},  {6, 1, 0.06f}};
     for (const char* name : {kQuadric, kSat, kLog})
         for (const Case& c : cases)
-            for (uint16_t v : RunNamed(name, c.w, c.h, *Controls(c.extent), Flat(c.w, c.h, 30000,
-                                                                                  9000, 500)))
+            for (uint16_t v :
+                 RunNamed(name, c.w, c.h, *Controls(c.extent), Flat(c.w, c.h, 30000, 9000, 500)))
                 EXPECT_EQ(v, 1) << name << " " << c.w << "x" << c.h << " extent " << c.extent;
 }
 
@@ -93,12 +90,14 @@ TEST_F(HDRBilateralWeights, RadiusOneMatchesTheModel)
         const double bp = (1.0 - c.smooth) * 1.99 + 0.001;
         const uint16_t lum[2] = {c.a, c.b};
         for (int32_t i = 0; i < 2; ++i) {
-            const int32_t L = int32_t((int64_t(lum[i]) * (int32_t(0.299f * 16384) +
-                                                            int32_t(0.587f * 16384) +
-                                                            int32_t(0.114f * 16384))) >> 14);
-            const int32_t Ln = int32_t((int64_t(lum[1 - i]) * (int32_t(0.299f * 16384) +
-                                                                 int32_t(0.587f * 16384) +
-                                                                 int32_t(0.114f * 16384))) >> 14);
+            const int32_t L =
+                int32_t((int64_t(lum[i]) * (int32_t(0.299f * 16384) + int32_t(0.587f * 16384) +
+                                            int32_t(0.114f * 16384))) >>
+                        14);
+            const int32_t Ln =
+                int32_t((int64_t(lum[1 - i]) * (int32_t(0.299f * 16384) + int32_t(0.587f * 16384) +
+                                                int32_t(0.114f * 16384))) >>
+                        14);
             const double d = std::abs(L - Ln) / 65535.0;
             const double v = (1.0 - std::fabs(0.5 - L / 65535.0)) * 150.0 * std::pow(d, 4 * bp);
             EXPECT_NEAR(m[i], Stored(std::pow(std::min(v, 1.0), 0.125)), 3.0)
@@ -147,14 +146,13 @@ TEST_F(HDRBilateralWeights, EntropyOfAFlatLevel)
     struct Case {
         uint16_t level;
         float extent, smooth, dn;
-    } cases[] = {{30000, 0.0f, 0.5f, 0.5f}, {30000, 0.06f, 0.5f, 0.5f},
-                 {5000, 0.06f, 0.0f, 0.2f}, {60000, 0.0f, 1.0f, 0.9f}, {0, 0.0f, 0.5f, 0.5f},
-                 {20000, 0.0f, 0.5f, 0.5f}};
+    } cases[] = {{30000, 0.0f, 0.5f, 0.5f}, {30000, 0.06f, 0.5f, 0.5f}, {5000, 0.06f, 0.0f, 0.2f},
+                 {60000, 0.0f, 1.0f, 0.9f}, {0, 0.0f, 0.5f, 0.5f},      {20000, 0.0f, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         auto p = Controls(c.extent, c.smooth);
         p->p[3][0] = c.dn;
-        const int32_t sum = int32_t(0.299f * 16384) + int32_t(0.587f * 16384) +
-                            int32_t(0.114f * 16384);
+        const int32_t sum =
+            int32_t(0.299f * 16384) + int32_t(0.587f * 16384) + int32_t(0.114f * 16384);
         const int32_t L = int32_t((int64_t(c.level) * sum) >> 14);
         const double l = L / 65535.0;
         const double H = -l * std::log2(0.999 * l + 0.001);
@@ -186,16 +184,15 @@ TEST_F(HDRBilateralWeights, ColourfulnessOfAFlatColour)
         const auto p = Controls(c.extent, c.smooth);
         const int32_t L = (c.r * wr + c.g * wg + c.b * wb) >> 14;
         const int32_t C = (std::abs(c.r - L) + std::abs(c.g - L) + std::abs(c.b - L)) >> 2;
-        const double level = c.extent > 0
-                                 ? (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 65535.0
-                                 : L / 65535.0;
+        const double level =
+            c.extent > 0 ? (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 65535.0 : L / 65535.0;
         const double i = std::min(65535.0, std::trunc(C / (level + 0.001)));
         const double bp = (1.0 - c.smooth) * 1.99 + 0.001;
         const double v = std::pow(4.0 * i / 65535.0, bp) * (1.0 - std::fabs(0.5 - level));
         const Map m = RunNamed(kColour, 5, 4, *p, Flat(5, 4, c.r, c.g, c.b));
         for (uint16_t got : m)
-            EXPECT_NEAR(got, Stored(v), 4.0) << c.r << "," << c.g << "," << c.b << " extent "
-                                             << c.extent;
+            EXPECT_NEAR(got, Stored(v), 4.0)
+                << c.r << "," << c.g << "," << c.b << " extent " << c.extent;
     }
 }
 
@@ -214,8 +211,7 @@ TEST_F(HDRBilateralWeights, SaturationOfTwoGreyPixels)
     struct Case {
         uint16_t a, b;
     } cases[] = {{20000, 21000}, {0, 3000}, {50000, 50000}};
-    const int32_t sum = int32_t(0.299f * 16384) + int32_t(0.587f * 16384) +
-                        int32_t(0.114f * 16384);
+    const int32_t sum = int32_t(0.299f * 16384) + int32_t(0.587f * 16384) + int32_t(0.114f * 16384);
     for (const Case& c : cases) {
         Image src = Gray(2, 1, c.a);
         src[3] = src[4] = src[5] = c.b;

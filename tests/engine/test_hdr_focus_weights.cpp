@@ -11,20 +11,18 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 using Map = std::vector<uint16_t>;
 
 const char* const kFocusKernels[] = {
-    "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum",
-    "MP_calcPixelHDRfocusstackrgb", "MP_calcPixelHDRfocusstackvar",
-    "MP_calcPixelHDRfocusstackmse", "MP_calcPixelHDRfocusstackmce",
+    "MP_calcPixelHDRfocusstacklin",        "MP_calcPixelHDRfocusstacklum",
+    "MP_calcPixelHDRfocusstackrgb",        "MP_calcPixelHDRfocusstackvar",
+    "MP_calcPixelHDRfocusstackmse",        "MP_calcPixelHDRfocusstackmce",
     "MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackpyramidmce",
 };
 
-class FocusWeights : public ::testing::Test
-{
+class FocusWeights : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
     void TearDown() override { MP_SetThreadCountInternal(1); }
@@ -46,7 +44,7 @@ std::unique_ptr<MP_Params> Controls(float window, float weight, float offset)
 }
 
 Map RunFocus(const char* name, int32_t w, int32_t h, const MP_Params& controls, Image src,
-        int32_t threads = 1, int32_t* result = nullptr)
+             int32_t threads = 1, int32_t* result = nullptr)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;
@@ -178,8 +176,8 @@ TEST_F(FocusWeights, PyramidCoversOddSizes)
         SCOPED_TRACE(k);
         EXPECT_TRUE(AllOnes(RunFocus(k, 101, 61, *p, Gray(101, 61, 5000), 3)));
         const Map m = RunFocus(k, 101, 61, *p, Noise(101, 61, 12000), 3);
-        EXPECT_TRUE(std::none_of(m.begin(), m.end(),
-                                 [](uint16_t v) { return v == 0xABCD || v == 0; }));
+        EXPECT_TRUE(
+            std::none_of(m.begin(), m.end(), [](uint16_t v) { return v == 0xABCD || v == 0; }));
     }
 }
 

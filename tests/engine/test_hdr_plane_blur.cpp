@@ -7,14 +7,12 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 using Plane = std::vector<uint16_t>;
 constexpr const char* kKernel = "MP_calcPixelHDRlinBlurHorVer";
 
-class HDRPlaneBlur : public ::testing::Test
-{
+class HDRPlaneBlur : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
     void TearDown() override { MP_SetPanoramaMode(0); }
@@ -29,15 +27,14 @@ std::unique_ptr<MP_Params> Controls(float extent, float passes)
 }
 
 // Blurs src into a destination prefilled with 0xABCD (or in place).
-Plane Blur(const Plane& src, int32_t w, int32_t h, const MP_Params& controls,
-           bool inPlace = false, int32_t dbpp = 2)
+Plane Blur(const Plane& src, int32_t w, int32_t h, const MP_Params& controls, bool inPlace = false,
+           int32_t dbpp = 2)
 {
     MP_Params p = controls;
     Plane in = src;
     Plane out(src.size(), 0xABCD);
     uint16_t* dst = inPlace ? in.data() : out.data();
-    EXPECT_EQ(MP_DispatchKernel(kKernel, w, h, in.data(), dst, 2, dbpp, &p, -1, 0, 1),
-              MP_SUCCESS);
+    EXPECT_EQ(MP_DispatchKernel(kKernel, w, h, in.data(), dst, 2, dbpp, &p, -1, 0, 1), MP_SUCCESS);
     return inPlace ? in : out;
 }
 
@@ -137,7 +134,7 @@ TEST_F(HDRPlaneBlur, PanoramaWrapsRowsOnly)
     EXPECT_GT(wrapped[size_t(3) * w + 0], 0);
     EXPECT_EQ(clamped[size_t(3) * w + 0], 0);
     for (int32_t x = 0; x < w; ++x) {
-        EXPECT_EQ(wrapped[x], 0);                       // top row
+        EXPECT_EQ(wrapped[x], 0);                      // top row
         EXPECT_EQ(wrapped[size_t(h - 1) * w + x], 0);  // bottom row
     }
 }

@@ -10,25 +10,21 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 using Map = std::vector<uint16_t>;
 
 const char* const kTableKernels[] = {
-    "MP_calcPixelFastHDRentropy",  "MP_calcPixelFastHDRmaxentropy",
-    "MP_calcPixelFastHDRabsdist",  "MP_calcPixelFastHDRrgbabsdist",
-    "MP_calcPixelFastHDRdistance",
+    "MP_calcPixelFastHDRentropy",    "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
+    "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
 };
 const char* const kAllKernels[] = {
-    "MP_calcPixelHDRaverage",      "MP_calcPixelFastHDRentropy",
-    "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
-    "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
+    "MP_calcPixelHDRaverage",     "MP_calcPixelFastHDRentropy",    "MP_calcPixelFastHDRmaxentropy",
+    "MP_calcPixelFastHDRabsdist", "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
     "MP_calcPixelFastHDRrgrbgb",
 };
 
-class HDRWeights : public ::testing::Test
-{
+class HDRWeights : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
     void TearDown() override { MP_SetThreadCountInternal(1); }
@@ -175,8 +171,8 @@ TEST_F(HDRWeights, VanishingMeasuresWriteOne)
         for (const char* name : kTableKernels)
             for (uint16_t v : RunWeights(name, 17, 9, *controls, src))
                 ASSERT_EQ(v, 1) << name;
-    for (uint16_t v : RunWeights("MP_calcPixelFastHDRrgrbgb", 17, 9, *Controls(0.0f, 0.5f, 1.0f),
-                                 src))
+    for (uint16_t v :
+         RunWeights("MP_calcPixelFastHDRrgrbgb", 17, 9, *Controls(0.0f, 0.5f, 1.0f), src))
         ASSERT_EQ(v, 1);
 }
 
@@ -244,8 +240,8 @@ TEST_F(HDRWeights, OutOfRangeControlsStayInTheTableAndInRange)
             ASSERT_GE(v, 1) << name;
     }
     // Colour mix with a day/night value that makes D negative: clamped at 0.
-    const Map mix = RunWeights("MP_calcPixelFastHDRrgrbgb", 23, 13, *Controls(0.5f, 3.0f, 1.0f),
-                               src);
+    const Map mix =
+        RunWeights("MP_calcPixelFastHDRrgrbgb", 23, 13, *Controls(0.5f, 3.0f, 1.0f), src);
     for (uint16_t v : mix)
         ASSERT_EQ(v, 1);
 }

@@ -11,16 +11,14 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 using Map = std::vector<uint16_t>;
 
 const char* const kKernels[] = {"MP_calcPixelHDRdetail", "MP_calcPixelHDRrgbdetail",
                                 "MP_calcPixelHDRlinear"};
 
-class HDRWindowWeights : public ::testing::Test
-{
+class HDRWindowWeights : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
     void TearDown() override { MP_SetThreadCountInternal(1); }
@@ -46,7 +44,7 @@ std::unique_ptr<MP_Params> Controls(int32_t r, float smooth = 0.5f, float weight
 }
 
 Map RunMap(const char* name, int32_t w, int32_t h, const MP_Params& controls, Image src,
-        int32_t threads = 1)
+           int32_t threads = 1)
 {
     MP_SetThreadCountInternal(threads);
     MP_Params p = controls;
@@ -89,13 +87,16 @@ struct SModel {
         for (const uint16_t* q : n) {
             if (name == "MP_calcPixelHDRdetail") {
                 const double t = (std::pow(lum(q) / 65535.0, std::sqrt(g)) -
-                                  std::pow(lum(c) / 65535.0, std::sqrt(g))) * 65535.0;
+                                  std::pow(lum(c) / 65535.0, std::sqrt(g))) *
+                                 65535.0;
                 d += t * t;
             } else {
                 double m = 0;
                 for (int ch = 0; ch < 3; ++ch) {
-                    const double a = std::trunc(std::pow(q[ch] / 65535.0, std::pow(g, 1.5)) * 65535);
-                    const double b = std::trunc(std::pow(c[ch] / 65535.0, std::pow(g, 1.5)) * 65535);
+                    const double a =
+                        std::trunc(std::pow(q[ch] / 65535.0, std::pow(g, 1.5)) * 65535);
+                    const double b =
+                        std::trunc(std::pow(c[ch] / 65535.0, std::pow(g, 1.5)) * 65535);
                     m = std::max(m, std::fabs(a - b));
                 }
                 d += m;
@@ -115,8 +116,9 @@ struct SModel {
         if (name != "MP_calcPixelHDRlinear") {
             double sum = 0;
             if (r <= 1) {
-                sum = detail(x, y) + detail(std::max(x - 1, 0), y) + detail(std::min(x + 1, w - 1), y) +
-                      detail(x, std::max(y - 1, 0)) + detail(x, std::min(y + 1, h - 1));
+                sum = detail(x, y) + detail(std::max(x - 1, 0), y) +
+                      detail(std::min(x + 1, w - 1), y) + detail(x, std::max(y - 1, 0)) +
+                      detail(x, std::min(y + 1, h - 1));
             } else {
                 for (int32_t yy = std::max(0, y - r); yy <= std::min(h - 1, y + r); ++yy)
                     for (int32_t xx = std::max(0, x - r); xx <= std::min(w - 1, x + r); ++xx)
@@ -164,10 +166,8 @@ TEST_F(HDRWindowWeights, MatchModelForRadiusOneAndWiderWindows)
         float weight;
     } const cases[] = {
         {7, 5, 0, 0.3f},  // p[0][0] below 1/50: radius-1 paths
-        {7, 5, 1, 0.3f},
-        {9, 6, 2, 0.3f},
-        {11, 7, 3, 0.5f},
-        {3, 6, 2, 0.3f},  // narrower than 4: no four-sums
+        {7, 5, 1, 0.3f},  {9, 6, 2, 0.3f},
+        {11, 7, 3, 0.5f}, {3, 6, 2, 0.3f},  // narrower than 4: no four-sums
         {1, 5, 3, 0.3f},
     };
     for (const Case& c : cases)
@@ -235,7 +235,7 @@ TEST_F(HDRWindowWeights, OversizedRadiusAndExtremeExponentsStayInTables)
 {
     for (const char* name : kKernels) {
         auto p = Controls(3, 0.5f, 0.3f, 0.4f, -2.0f);  // pow(0, negative) is infinite
-        p->p[0][0] = 1.0e6f;  // radius far beyond the width table
+        p->p[0][0] = 1.0e6f;                            // radius far beyond the width table
         const Map out = RunMap(name, 9, 7, *p, Noise(9, 7, 9000));
         for (uint16_t v : out)
             EXPECT_GE(v, 1) << name;

@@ -41,13 +41,13 @@ TEST(Histogram, CumulativeRisesAtTheBinAndStays)
     const uint32_t K25 = uint32_t(25.0f / 40.0f * 255.0f);
     EXPECT_EQ(c.at(25, 10), MP_ARGB(0x20 + K25, 0x20, 0x20));  // red area over the background
     EXPECT_EQ(c.at(39, 28), MP_ARGB(std::min(255u, 0x20 + uint32_t(39.0f / 40 * 255)), 0x20, 0x20));
-    EXPECT_EQ(c.at(12, 10), kBg);                               // left of the bin: empty
-    EXPECT_EQ(c.at(19, 10), 0xFFFF0000u);                       // the curve's rise
-    EXPECT_EQ(c.at(25, 1), 0xFFFF0000u);                        // the curve at full height
+    EXPECT_EQ(c.at(12, 10), kBg);          // left of the bin: empty
+    EXPECT_EQ(c.at(19, 10), 0xFFFF0000u);  // the curve's rise
+    EXPECT_EQ(c.at(25, 1), 0xFFFF0000u);   // the curve at full height
     EXPECT_EQ(c.at(8, 0), kGridColour);
-    EXPECT_EQ(c.at(9, 23), kBg);                                // dotted: odd columns free
+    EXPECT_EQ(c.at(9, 23), kBg);  // dotted: odd columns free
     EXPECT_EQ(c.at(10, 23), kGridColour);
-    EXPECT_EQ(c.at(40, 0), 0x12345678u);                        // beyond the width
+    EXPECT_EQ(c.at(40, 0), 0x12345678u);  // beyond the width
 }
 
 TEST(Histogram, SmoothingRadiusDependsOnWidth)
@@ -85,8 +85,8 @@ TEST(Histogram, LuminanceRampBelowTheLuminanceTop)
     histogram(c, &img, 1, 1, 1, 1, 1);
     const uint32_t K30 = uint32_t(30.0f / 64 * 255);
     EXPECT_EQ(c.at(30, 40), MP_ARGB(K30, K30, K30));  // grey ramp below the top
-    EXPECT_EQ(c.at(30, 10), kBg);                      // colour tops equal: no colour area
-    EXPECT_EQ(c.at(30, 26), 0xFFFFFFFFu);              // luminance curve drawn last
+    EXPECT_EQ(c.at(30, 10), kBg);                     // colour tops equal: no colour area
+    EXPECT_EQ(c.at(30, 26), 0xFFFFFFFFu);             // luminance curve drawn last
     const uint32_t K60 = uint32_t(60.0f / 64 * 255);
     EXPECT_EQ(c.at(60, 3), MP_ARGB(K60, K60, K60));
     // A colour channel above the luminance: red-only pixels.
@@ -160,10 +160,10 @@ TEST(Diagrams, QualityAndOptimiseCurves)
     EXPECT_EQ(MP_UI_DrawQualityCurve(q.data(), 21, 21, 21, 2.0f), 0);
     // Exponent 2: half-width trunc((1 - |t|) x 10.5), a diamond.
     for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(q.at(x, 10), 0xFFFFFFFFu);        // centre row all white
-    EXPECT_EQ(q.at(10, 0), 0xFFFFFFFFu);            // centre column
+        EXPECT_EQ(q.at(x, 10), 0xFFFFFFFFu);  // centre row all white
+    EXPECT_EQ(q.at(10, 0), 0xFFFFFFFFu);      // centre column
     EXPECT_EQ(q.at(9, 0), 0xFF2E2E2Eu);
-    EXPECT_EQ(q.at(5, 5), 0xFFFFFFFFu);             // half-width trunc(0.5 x 10.5) = 5
+    EXPECT_EQ(q.at(5, 5), 0xFFFFFFFFu);  // half-width trunc(0.5 x 10.5) = 5
     EXPECT_EQ(q.at(4, 5), 0xFF2E2E2Eu);
 
     Canvas o(20, 10);
@@ -185,7 +185,7 @@ TEST(Diagrams, TemperatureBarMarker)
         const int shift = 16 - 8 * ch;
         const int v = int(base >> shift) & 0xFF;
         EXPECT_NEAR(int(c.at(0, 2) >> shift) & 0xFF, 255 - v, 1);         // inverted
-        EXPECT_NEAR(int(c.at(1, 2) >> shift) & 0xFF, (v + 76.5) / 2, 1);   // (c + 0.3) / 2
+        EXPECT_NEAR(int(c.at(1, 2) >> shift) & 0xFF, (v + 76.5) / 2, 1);  // (c + 0.3) / 2
         EXPECT_NEAR(int(c.at(2, 2) >> shift) & 0xFF, (v + 76.5) / 2, 1);
     }
     EXPECT_EQ(c.at(3, 3), base);
@@ -224,8 +224,8 @@ TEST(Diagrams, Wheels)
     Canvas c(40, 40), l(40, 40);
     EXPECT_EQ(MP_UI_DrawColorWheel(c.data(), 40, 40, 40), 0);
     EXPECT_EQ(MP_UI_DrawLuminanceWheel(l.data(), 40, 40, 40, 0.3f, 0.6f, 0.1f), 0);
-    EXPECT_EQ(c.at(0, 0), 0xFF000000u);   // outside the circle
-    EXPECT_EQ(c.at(20, 20), 0xFFFFFFFFu); // the exact centre
+    EXPECT_EQ(c.at(0, 0), 0xFF000000u);    // outside the circle
+    EXPECT_EQ(c.at(20, 20), 0xFFFFFFFFu);  // the exact centre
     EXPECT_EQ(l.at(20, 20), MP_ARGB(255, 255, 255));
     for (int i = 0; i < 40; ++i) {
         const uint32_t p = l.at(i, 20);

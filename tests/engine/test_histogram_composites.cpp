@@ -2,8 +2,8 @@
 // median, the curves of the white correction, tone calibration, histogram
 // equalisation and dynamic luminance, the curve display, and the kernels
 // run by name.
-#include "colour/MP_HistogramComposites.h"
 #include "MP_Curves.h"
+#include "colour/MP_HistogramComposites.h"
 #include "composite_test_support.h"
 
 #include <cmath>
@@ -13,8 +13,7 @@
 using namespace small_kernels;
 using namespace composite_kernels;
 
-namespace
-{
+namespace {
 
 class HistogramComposites : public colour_kernels::ColourKernel {};
 
@@ -106,10 +105,10 @@ TEST_F(HistogramComposites, ToneCalibrateCurves)
                 "lifted");
     // Lowered around a dark tone: A = 1 - c = 0.75, E = 0.1875 and 0.375.
     MP_ToneCalibrateCurve(0.25f, -1.0f, 0.5f, curve);
-    ExpectCurve(curve,
-                {0, 0, 0.135f, 0.1096875f, 0.225f, 0.140625f, 0.325f, 0.203125f, 0.595f,
-                 0.4834375f, 1, 1},
-                "lowered");
+    ExpectCurve(
+        curve,
+        {0, 0, 0.135f, 0.1096875f, 0.225f, 0.140625f, 0.325f, 0.203125f, 0.595f, 0.4834375f, 1, 1},
+        "lowered");
 }
 
 TEST_F(HistogramComposites, DynamicLuminanceCurves)
@@ -225,14 +224,13 @@ TEST_F(HistogramComposites, WhiteCorrectionStagesRunTheirSteps)
     auto p = BWNeutral();
     p->p[0][0] = 40.0f;
     p->p[5][0] = -3.0f;
-    ExpectChainBehaviour(kBW, 5, 4, *p, Gray(5, 4, 1000),
-                         colour != MP_SUCCESS ? colour : bright);
+    ExpectChainBehaviour(kBW, 5, 4, *p, Gray(5, 4, 1000), colour != MP_SUCCESS ? colour : bright);
 }
 
 TEST_F(HistogramComposites, ToneCalibrateRunsItsSteps)
 {
-    const int32_t expected = ChainCode(
-        {{MP_calcPixelColorGradation, 3}, {MP_calcPixelGradationLagrange, 1}});
+    const int32_t expected =
+        ChainCode({{MP_calcPixelColorGradation, 3}, {MP_calcPixelGradationLagrange, 1}});
     auto p = Block(-1, 7);
     for (int32_t r = 0; r < 5; ++r)
         p->p[r][0] = 0.5f;

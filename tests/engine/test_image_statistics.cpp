@@ -1,6 +1,6 @@
+#include "MP_State.h"
 #include "engine/image/MP_Orientation.h"
 #include "engine/image/MP_Statistics.h"
-#include "MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST_F(ImageStatistics, AverageLuminanceOfWhite)
     };
     const Case cases[] = {
         {8, 8, 65279.0f / 65536.0f},
-        {6, 8, 1.0f},              // two samples per row, one group: clamped
+        {6, 8, 1.0f},                 // two samples per row, one group: clamped
         {2, 2, 65279.0f / 65536.0f},  // smaller than one group: one sample
         {1, 7, 65279.0f / 65536.0f},
     };
@@ -119,10 +119,10 @@ TEST_F(ImageStatistics, ColourTemperatures)
         float t, r, g, b;
     };
     const Case cases[] = {
-        {2000, 1.0f, 0.2878f, 0.0115f},  {5000, 1.0f, 0.8027f, 0.6480f},
-        {6500, 1.0f, 0.9977f, 1.0f},     {10000, 0.6406f, 0.7389f, 1.0f},
-        {799, 0.0f, 0.0311f, 0.0f},      {800, 1.0f, 0.0313f, 0.0f},
-        {0, 0.0f, 0.0f, 0.0f},           {std::nanf(""), 0.0f, 0.0f, 0.0f},
+        {2000, 1.0f, 0.2878f, 0.0115f}, {5000, 1.0f, 0.8027f, 0.6480f},
+        {6500, 1.0f, 0.9977f, 1.0f},    {10000, 0.6406f, 0.7389f, 1.0f},
+        {799, 0.0f, 0.0311f, 0.0f},     {800, 1.0f, 0.0313f, 0.0f},
+        {0, 0.0f, 0.0f, 0.0f},          {std::nanf(""), 0.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
         float r = -1, g = -1, b = -1;

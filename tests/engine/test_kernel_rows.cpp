@@ -1,3 +1,4 @@
+#include "MP_ControlRows.h"
 #include "MP_Dispatcher.h"
 #include "MP_KernelRows.h"
 
@@ -48,13 +49,16 @@ TEST(KernelRows, RowsByName)
 // passes run only by other code.
 bool hasNoGeometryRow(const std::string& n)
 {
-    static const std::set<std::string> others = {
-        "MP_calcPixelCombinedPrePass", "MP_calcPixelRAWGeometry",
-        "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
-        "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture",
-        "MP_calcPixelbwpoint", "MP_calcPixelColorSpaceConversion"};
-    const bool hdrMerge = n.rfind("MP_calcPixelHDR", 0) == 0 ||
-                          n.rfind("MP_calcPixelFastHDR", 0) == 0;
+    static const std::set<std::string> others = {"MP_calcPixelCombinedPrePass",
+                                                 "MP_calcPixelRAWGeometry",
+                                                 "MP_calcPixelSubDeNoiseAverage",
+                                                 "MP_calcPixelSubSharpen",
+                                                 "MP_calcPixelSyntheticExposePicture",
+                                                 "MP_calcPixelReExposePicture",
+                                                 "MP_calcPixelbwpoint",
+                                                 "MP_calcPixelColorSpaceConversion"};
+    const bool hdrMerge =
+        n.rfind("MP_calcPixelHDR", 0) == 0 || n.rfind("MP_calcPixelFastHDR", 0) == 0;
     return hdrMerge || others.count(n) != 0;
 }
 
@@ -89,6 +93,23 @@ TEST(KernelRows, EveryCurveRowBelongsToADispatcherKernel)
         }
     }
     EXPECT_EQ(withCurve, 84);
+}
+
+// Each controls struct names the rows it reads as curve and geometry sets;
+// they must be the rows the dispatcher's tables give for that kernel, and
+// each name is a built dispatcher kernel listed by one family only.
+TEST(KernelRows, ControlsStructsNameTheTableRows)
+{
+    std::set<std::string> seen;
+    const std::vector<MP_KernelControlRows> all = MP_AllKernelControlRows();
+    ASSERT_FALSE(all.empty());
+    for (const MP_KernelControlRows& k : all) {
+        SCOPED_TRACE(k.name);
+        EXPECT_TRUE(MP_IsKernelBuilt(k.name));
+        EXPECT_TRUE(seen.insert(k.name).second);
+        EXPECT_EQ(k.curveRow, MP_GetKernelCurveRow(k.name));
+        EXPECT_EQ(k.geometryRow, MP_GetKernelGeometryRow(k.name));
+    }
 }
 
 }  // namespace

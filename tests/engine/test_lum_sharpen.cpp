@@ -55,9 +55,9 @@ TEST(LumSharpen, QualityRadiiAndStrength)
         float control;
         int32_t d, L;
     } cases[] = {
-        {MP_HDLUMSHARPEN_HD, 0.0f, 1, 1},   {MP_HDLUMSHARPEN_HD, 0.223f, 2, 3},
-        {MP_HDLUMSHARPEN_HD, 1.0f, 2, 10},  {MP_HDLUMSHARPEN_UHD, 0.0f, 2, 11},
-        {MP_HDLUMSHARPEN_UHD, 0.5f, 2, 15}, {MP_HDLUMSHARPEN_UHD, 1.0f, 2, 20},
+        {MP_HDLUMSHARPEN_HD, 0.0f, 1, 1},    {MP_HDLUMSHARPEN_HD, 0.223f, 2, 3},
+        {MP_HDLUMSHARPEN_HD, 1.0f, 2, 10},   {MP_HDLUMSHARPEN_UHD, 0.0f, 2, 11},
+        {MP_HDLUMSHARPEN_UHD, 0.5f, 2, 15},  {MP_HDLUMSHARPEN_UHD, 1.0f, 2, 20},
         {MP_HDLUMSHARPEN_HD, 40.0f, 2, 10},  // held inside the ten-entry tables
         {MP_HDLUMSHARPEN_UHD, -2.0f, 2, 11},
     };
@@ -251,8 +251,8 @@ TEST(LumSharpen, ProgressPerColumnBand)
         Image in = NoisyRamp(c.w, 8, 1000);
         Image dst(in.size());
         Progress().clear();
-        ASSERT_EQ(MP_DispatchKernel(c.k.name, c.w, 8, in.data(), dst.data(), 6, 6, p.get(), 7,
-                                    0.2f, 0.5f),
+        ASSERT_EQ(MP_DispatchKernel(c.k.name, c.w, 8, in.data(), dst.data(), 6, 6, p.get(), 7, 0.2f,
+                                    0.5f),
                   MP_SUCCESS);
         ASSERT_EQ(int32_t(Progress().size()), c.bands) << c.k.name;
         for (int32_t b = 0; b < c.bands; ++b)
@@ -297,8 +297,8 @@ TEST(LumSharpen, BuffersThatCannotBeHadLeaveTheImageAlone)
         for (int32_t side : {1 << 30, INT32_MAX}) {  // 2^60 pixels: 16 bytes each wrap 64 bits
             auto p = Defaults(k);
             Image src(6, 100), dst(6, 7);
-            EXPECT_EQ(MP_DispatchKernel(k.name, side, side, src.data(), dst.data(), 6, 6,
-                                        p.get(), -1, 0.0f, 1.0f),
+            EXPECT_EQ(MP_DispatchKernel(k.name, side, side, src.data(), dst.data(), 6, 6, p.get(),
+                                        -1, 0.0f, 1.0f),
                       MP_OUTOFMEMORY)
                 << k.name << " " << side;
             EXPECT_EQ(dst, Image(6, 7)) << k.name;

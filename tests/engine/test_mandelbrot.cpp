@@ -125,8 +125,8 @@ TEST(Mandelbrot, GeometryKeepsTheImageOutsideTheSetsAndRunsInPlace)
 
     MP_SetThreadCountInternal(3);
     MP_Params p = *controls;
-    ASSERT_EQ(MP_DispatchKernel("MP_calcPixelMandelbrot", w, h, img.data(), img.data(), 6, 6, &p, -1,
-                                0.0f, 1.0f),
+    ASSERT_EQ(MP_DispatchKernel("MP_calcPixelMandelbrot", w, h, img.data(), img.data(), 6, 6, &p,
+                                -1, 0.0f, 1.0f),
               MP_SUCCESS);
     // Far from the set: the source pixel unchanged.
     EXPECT_EQ(std::memcmp(Pixel(img, w, 0, 0), Pixel(original, w, 0, 0), 6), 0);
@@ -161,7 +161,8 @@ TEST(Mandelbrot, ViewCentredOnTheAxisIsSymmetricAboutTheAxisRow)
     size_t compared = 0, differing = 0;
     for (int32_t k = 1; axis + k < h; ++k)
         for (int32_t x = 0; x < w; ++x, ++compared)
-            differing += std::memcmp(Pixel(out, w, x, axis - k), Pixel(out, w, x, axis + k), 6) != 0;
+            differing +=
+                std::memcmp(Pixel(out, w, x, axis - k), Pixel(out, w, x, axis + k), 6) != 0;
     EXPECT_LT(differing * 100, compared);  // under 1 %
     MP_SetThreadCountInternal(1);
 }

@@ -115,14 +115,14 @@ TEST(MaskDeNoiseLum, MixWorker)
         float factor;
         uint16_t out;
     } cases[] = {
-        {40000, 20000, 0, 1.0f, 20000},      // no mask: the filtered value
-        {40000, 20000, 65535, 1.0f, 39998},  // m = 16383: back to (just below) the source
-        {40000, 20000, 65535, 1.75f, 54998}, // m = 28671: past the source
-        {40000, 20000, 65535, 1.225f, 44451}, // g = 313, m = 20031
-        {20000, 40000, 65535, 1.0f, 20001},  // a negative product shifts toward -infinity
-        {60000, 30000, 65535, 1.75f, 65535}, // held at the top
-        {5000, 40000, 65535, 1.75f, 0},      // and at the bottom
-        {40000, 20000, 32768, 1.0f, 30000},  // half the mask: half way
+        {40000, 20000, 0, 1.0f, 20000},        // no mask: the filtered value
+        {40000, 20000, 65535, 1.0f, 39998},    // m = 16383: back to (just below) the source
+        {40000, 20000, 65535, 1.75f, 54998},   // m = 28671: past the source
+        {40000, 20000, 65535, 1.225f, 44451},  // g = 313, m = 20031
+        {20000, 40000, 65535, 1.0f, 20001},    // a negative product shifts toward -infinity
+        {60000, 30000, 65535, 1.75f, 65535},   // held at the top
+        {5000, 40000, 65535, 1.75f, 0},        // and at the bottom
+        {40000, 20000, 32768, 1.0f, 30000},    // half the mask: half way
     };
     for (const Case& c : cases)
         EXPECT_EQ(Mix(c.s, c.f, c.m, c.factor), c.out) << c.s << " " << c.f << " " << c.m;
@@ -264,8 +264,8 @@ TEST(MaskDeNoiseLum, InPlaceAndThreadCountsGiveOneResult)
                     AddBlend(*p, kMaskRows);
                 const Image src = HalfTextured(sz.w, sz.h);
                 const Image one = RunKernel(k.name, sz.w, sz.h, *p, src, 1);
-                const std::string what = std::string(k.name) + " " + std::to_string(sz.w) + "x" +
-                                         std::to_string(sz.h);
+                const std::string what =
+                    std::string(k.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h);
                 EXPECT_EQ(RunKernel(k.name, sz.w, sz.h, *p, src, 1, true), one) << what;
                 EXPECT_EQ(RunKernel(k.name, sz.w, sz.h, *p, src, 3), one) << what;
                 EXPECT_EQ(RunKernel(k.name, sz.w, sz.h, *p, src, 8, true), one) << what;
@@ -317,8 +317,8 @@ TEST(MaskDeNoiseLum, BuffersThatCannotBeHadLeaveTheImageAlone)
         for (int32_t side : {1 << 30, INT32_MAX}) {
             auto p = Defaults(k);
             Image src(6, 100), dst(6, 7);
-            EXPECT_EQ(MP_DispatchKernel(k.name, side, side, src.data(), dst.data(), 6, 6,
-                                        p.get(), -1, 0.0f, 1.0f),
+            EXPECT_EQ(MP_DispatchKernel(k.name, side, side, src.data(), dst.data(), 6, 6, p.get(),
+                                        -1, 0.0f, 1.0f),
                       MP_OUTOFMEMORY)
                 << k.name;
             EXPECT_EQ(dst, Image(6, 7)) << k.name;

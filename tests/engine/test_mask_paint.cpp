@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisCaches.h"
 #include "analysis/masks/MP_MaskCreate.h"
 #include "analysis/masks/MP_MaskPaint.h"
+#include "engine/analysis/MP_AnalysisCaches.h"
 #include "engine/image/MP_BoxBlur.h"
 
 #include <cstring>
@@ -28,7 +28,8 @@ uint16_t stampAt(int dx, int dy) { return MP_UI_GetBrushStamp()[(C + dy) * S + C
 void buildParaboloid(int R, float strength)
 {
     Image img(16, 16, 30000);
-    ASSERT_EQ(MP_UI_BuildBrushStamp(2, 8, 8, 16, 16, img.data(), sizeFor(R), strength, 0.0f, 0.0f), 0);
+    ASSERT_EQ(MP_UI_BuildBrushStamp(2, 8, 8, 16, 16, img.data(), sizeFor(R), strength, 0.0f, 0.0f),
+              0);
 }
 
 // A mask with guard values on both sides, to catch writes outside it.
@@ -36,7 +37,8 @@ struct GuardedMask {
     int w, h;
     std::vector<uint16_t> buf;
     static constexpr int kGuard = 4096;
-    GuardedMask(int w_, int h_, uint16_t v) : w(w_), h(h_), buf(size_t(w_) * h_ + 2 * kGuard, 0xBEEF)
+    GuardedMask(int w_, int h_, uint16_t v)
+        : w(w_), h(h_), buf(size_t(w_) * h_ + 2 * kGuard, 0xBEEF)
     {
         std::fill(data(), data() + size_t(w) * h, v);
     }
@@ -84,7 +86,8 @@ TEST_F(MaskPaint, RaysLoseEnergyAlongTheirLength)
     // R = 20: each step takes int(65536 / 20) = 3276 of the energy; a pixel
     // keeps the larger value its inner neighbour wrote one step earlier.
     Image img(30, 30, 20000);
-    ASSERT_EQ(MP_UI_BuildBrushStamp(1, 15, 15, 30, 30, img.data(), sizeFor(20), 0.5f, 0.0f, 0.0f), 0);
+    ASSERT_EQ(MP_UI_BuildBrushStamp(1, 15, 15, 30, 30, img.data(), sizeFor(20), 0.5f, 0.0f, 0.0f),
+              0);
     EXPECT_EQ(stampAt(0, 0), (8192 * 65535) >> 14);
     EXPECT_EQ(stampAt(0, -5), (8192 * (65535 - 4 * 3276)) >> 14);
     const std::vector<uint16_t> s = stampCopy();
@@ -101,7 +104,8 @@ TEST_F(MaskPaint, SmallestBrushTouchesCentreAndNeighbours)
 {
     Image img(8, 8, 30000);
     for (int mode : {1, 2}) {
-        ASSERT_EQ(MP_UI_BuildBrushStamp(mode, 3, 3, 8, 8, img.data(), sizeFor(1), 1.0f, 0.0f, 0.0f), 0);
+        ASSERT_EQ(MP_UI_BuildBrushStamp(mode, 3, 3, 8, 8, img.data(), sizeFor(1), 1.0f, 0.0f, 0.0f),
+                  0);
         const std::vector<uint16_t> s = stampCopy();
         int nonZero = 0;
         for (uint16_t v : s)
@@ -123,13 +127,16 @@ TEST_F(MaskPaint, EdgesStopTheBrush)
         for (int x = 40; x < 64; ++x)
             img.set(x, y, 60000);
     for (int mode : {1, 2}) {
-        ASSERT_EQ(MP_UI_BuildBrushStamp(mode, 30, 16, 64, 32, img.data(), sizeFor(20), 1.0f, 1.0f, 0.0f), 0);
+        ASSERT_EQ(
+            MP_UI_BuildBrushStamp(mode, 30, 16, 64, 32, img.data(), sizeFor(20), 1.0f, 1.0f, 0.0f),
+            0);
         EXPECT_GT(stampAt(-10, 0), 0) << mode;
         EXPECT_GT(stampAt(2, 0), 0) << mode;
         EXPECT_EQ(stampAt(17, 0), 0) << mode;  // beyond the edge at column 40
     }
     // Without sensitivity the flood crosses it.
-    ASSERT_EQ(MP_UI_BuildBrushStamp(2, 30, 16, 64, 32, img.data(), sizeFor(20), 1.0f, 0.0f, 0.0f), 0);
+    ASSERT_EQ(MP_UI_BuildBrushStamp(2, 30, 16, 64, 32, img.data(), sizeFor(20), 1.0f, 0.0f, 0.0f),
+              0);
     EXPECT_GT(stampAt(17, 0), 0);
 }
 
@@ -142,7 +149,8 @@ TEST_F(MaskPaint, RayStampIsThreadCountIndependent)
     std::vector<uint16_t> first;
     for (int threads : {1, 3, 8}) {
         MP_SetThreadCountInternal(threads);
-        ASSERT_EQ(MP_UI_BuildBrushStamp(1, 20, 18, 48, 40, img.data(), sizeFor(60), 0.9f, 0.6f, 0.7f), 0);
+        ASSERT_EQ(
+            MP_UI_BuildBrushStamp(1, 20, 18, 48, 40, img.data(), sizeFor(60), 0.9f, 0.6f, 0.7f), 0);
         if (first.empty())
             first = stampCopy();
         else
@@ -172,12 +180,12 @@ TEST_F(MaskPaint, DabMovesTowardsTheTarget)
         int start, target, direction, expect;
     };
     const Case cases[] = {
-        {0, 65535, 1, dab(0, 65535)},      // 49146: about three quarters
-        {65535, 0, -1, dab(65535, 0)},     // 16387
-        {40000, 30000, 1, 40000},          // +1 never lowers
-        {20000, 30000, -1, 20000},         // -1 never raises
-        {30000, 30000, 1, 30000},          // at the target: unchanged
-        {0, 65535, 0, 0},                  // other directions change nothing
+        {0, 65535, 1, dab(0, 65535)},   // 49146: about three quarters
+        {65535, 0, -1, dab(65535, 0)},  // 16387
+        {40000, 30000, 1, 40000},       // +1 never lowers
+        {20000, 30000, -1, 20000},      // -1 never raises
+        {30000, 30000, 1, 30000},       // at the target: unchanged
+        {0, 65535, 0, 0},               // other directions change nothing
     };
     EXPECT_EQ(dab(0, 65535), 49146);
     for (const auto& c : cases) {
@@ -198,8 +206,9 @@ TEST_F(MaskPaint, DabMovesTowardsTheTarget)
 TEST_F(MaskPaint, StrokesAreClippedAtTheBorders)
 {
     buildParaboloid(40, 1.0f);
-    const std::pair<int, int> centres[] = {{0, 0},     {-5, 3},   {11, 6},      {-39, -39},
-                                           {50, 50},   {-41, 2},  {2000000000, 5}, {-2000000000, -2000000000}};
+    const std::pair<int, int> centres[] = {
+        {0, 0},   {-5, 3},  {11, 6},         {-39, -39},
+        {50, 50}, {-41, 2}, {2000000000, 5}, {-2000000000, -2000000000}};
     for (auto [cx, cy] : centres) {
         GuardedMask m(12, 7, 0);
         MP_UI_PaintMaskSet(cx, cy, 12, 7, m.data());
@@ -283,7 +292,8 @@ TEST_F(MaskPaint, OverlayTableAndClipping)
 {
     std::vector<uint16_t> mask = {0xFF00, 0x8000, 0x0000, 0x40FF, 0xFFFF, 0x0100};  // 3 x 2
     std::vector<uint32_t> dst(4 * 3, 0x12345678u);
-    MP_UI_DrawMaskOverlay(3, 2, -5, -5, 99, 99, 4, 3, mask.data(), dst.data(), 0, 1.0f, 255, 128, 0);
+    MP_UI_DrawMaskOverlay(3, 2, -5, -5, 99, 99, 4, 3, mask.data(), dst.data(), 0, 1.0f, 255, 128,
+                          0);
     EXPECT_EQ(dst[0], 0xFFFE7F00u);  // v 255: 255*255/256, 255*128/256
     EXPECT_EQ(dst[1], 0xFF7F4000u);  // v 128: 127, 64
     EXPECT_EQ(dst[2], 0xFF000000u);
@@ -349,8 +359,9 @@ TEST_F(MaskPaint, MaskFromLuminanceAndColour)
     EXPECT_EQ(std::count(m.data(), m.data() + 24 * 8, 65535), 24 * 8);
     Image neutral(24, 8, 37836);  // 65535 / sqrt(3), blurred like the reference
     ASSERT_EQ(MP_BoxBlurRGB48(2, 2, 24, 8, neutral.data(), neutral.data(), 6, 6), 0);
-    EXPECT_EQ(std::vector<uint16_t>(MP_GetMaskBuffer().image, MP_GetMaskBuffer().image + 24 * 8 * 3),
-              neutral.px);
+    EXPECT_EQ(
+        std::vector<uint16_t>(MP_GetMaskBuffer().image, MP_GetMaskBuffer().image + 24 * 8 * 3),
+        neutral.px);
     EXPECT_EQ(MP_GetMaskBuffer().mode, 1);
     EXPECT_TRUE(m.guardsIntact());
 }
@@ -397,7 +408,8 @@ TEST_F(MaskPaint, MaskCreatorFaultsAndThreadCounts)
             MP_SetThreadCountInternal(threads);
             MP_UI_ReleaseCreateMaskBuffer();
             std::vector<uint16_t> mask(37 * 23, 0);
-            ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 36, 0, 37, 23, mask.data(), big.data(), 0.6f), 0);
+            ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 36, 0, 37, 23, mask.data(), big.data(), 0.6f),
+                      0);
             if (first.empty())
                 first = mask;
             else

@@ -62,16 +62,31 @@ TEST(NoiseGrid, CategoryFollowsMeanAndRangeBounds)
         int base, range, category;
     };
     const Case cases[] = {
-        {32768, 1, 1},     {32768, 6399, 1},  {32768, 6400, 2},  {32768, 13567, 2},
-        {32768, 13568, 3}, {32768, 21503, 3}, {32768, 21504, 4}, {32768, 29951, 4},
-        {32768, 29952, 5}, {32768, 39167, 5}, {32768, 39168, 6}, {32768, 49151, 6},
-        {32768, 49152, 7}, {32768, 59391, 7}, {32768, 59392, 0}, {32768, 0, 0},
+        {32768, 1, 1},
+        {32768, 6399, 1},
+        {32768, 6400, 2},
+        {32768, 13567, 2},
+        {32768, 13568, 3},
+        {32768, 21503, 3},
+        {32768, 21504, 4},
+        {32768, 29951, 4},
+        {32768, 29952, 5},
+        {32768, 39167, 5},
+        {32768, 39168, 6},
+        {32768, 49151, 6},
+        {32768, 49152, 7},
+        {32768, 59391, 7},
+        {32768, 59392, 0},
+        {32768, 0, 0},
         // 8-bit mean 4 is the lowest of category 1; 3 is too dark.
-        {1030, 2, 1},      {1023, 2, 0},
+        {1030, 2, 1},
+        {1023, 2, 0},
         // A range too large for category 1 needs the mean bounds of category 2.
-        {2100, 7000, 2},   {1100, 7000, 0},
+        {2100, 7000, 2},
+        {1100, 7000, 0},
         // 8-bit mean 251 is the highest of category 1; 252 is too bright.
-        {64400, 2, 1},     {64700, 2, 0},
+        {64400, 2, 1},
+        {64700, 2, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellCategory(oneCell(c.base, c.range)), c.category)
@@ -103,9 +118,9 @@ TEST(NoiseGrid, SpreadWidensUntilSixteenCellsOrAll)
         std::vector<int> ranges;  // per cell in row order; missing cells are flat
         int count, minCategory, spread;
     };
-    std::vector<int> all81(81, 20000);             // category 3 everywhere
-    std::vector<int> five(5, 7000);                 // five of category 2
-    std::vector<int> tenAndTen(20, 100);            // ten of 1, then ten of 3
+    std::vector<int> all81(81, 20000);    // category 3 everywhere
+    std::vector<int> five(5, 7000);       // five of category 2
+    std::vector<int> tenAndTen(20, 100);  // ten of 1, then ten of 3
     std::fill(tenAndTen.begin() + 10, tenAndTen.end(), 20000);
     std::vector<int> threeAndThree = {100, 100, 100, 50000, 50000, 50000};  // 1 and 7
     const Case cases[] = {
@@ -151,8 +166,8 @@ TEST(NoiseGrid, CellSizeGrowsWithTheLongerSide)
                     22.0f / 1100.0f);
     Image small = noisyRamp(990, 60, 300.0, 7);
     MP_FindBestRectangles(small.w, small.h, small.data());
-    EXPECT_NEAR(MP_GetNoiseGrid()->rect[0].right - MP_GetNoiseGrid()->rect[0].left,
-                20.0f / 990.0f, 1e-6);
+    EXPECT_NEAR(MP_GetNoiseGrid()->rect[0].right - MP_GetNoiseGrid()->rect[0].left, 20.0f / 990.0f,
+                1e-6);
 }
 
 TEST(NoiseGrid, SameGridForEveryThreadCount)

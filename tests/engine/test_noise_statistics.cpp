@@ -169,10 +169,10 @@ TEST(NoiseRectangles, SmallAndMissingImages)
     small.set(5, 5, 32000);
     MP_FindBestRectangles(small.w, small.h, small.data());
     MP_UI_ShowDeNoiseRectangles(small.w, small.h, small.data());
-    EXPECT_EQ(small.at(10, 10)[0], 32768);        // inside the cell
-    EXPECT_EQ(small.at(20, 10)[0], 0xD1EB);       // right border of the cell (0..20)
-    EXPECT_EQ(small.at(1, 1)[0], 32768);          // the image edge is not a border
-    EXPECT_NE(small.at(35, 35)[0], 32768);        // dimmed
+    EXPECT_EQ(small.at(10, 10)[0], 32768);         // inside the cell
+    EXPECT_EQ(small.at(20, 10)[0], 0xD1EB);        // right border of the cell (0..20)
+    EXPECT_EQ(small.at(1, 1)[0], 32768);           // the image edge is not a border
+    EXPECT_NE(small.at(35, 35)[0], 32768);         // dimmed
     MP_UI_ShowDeNoiseRectangles(10, 10, nullptr);  // nothing to draw, no crash
     Image one(1, 1, 5);
     MP_UI_ShowDeNoiseRectangles(1, 1, one.data());

@@ -215,8 +215,7 @@ const SCompareCase kCompareCases[] = {
     // In one row the footprint is that row alone and, near the ends, one
     // side of it: the wider CPU weight then reaches further down the ramp
     // (500 per pixel), up to about 250 units at the right end.
-    {"MP_calcPixelColorSmooth", 1.0f, 1.0f, true, 150, 30.0, 300, 60.0, -1,
-     "other spatial weight"},
+    {"MP_calcPixelColorSmooth", 1.0f, 1.0f, true, 150, 30.0, 300, 60.0, -1, "other spatial weight"},
 };
 
 void PrintTo(const SCompareCase& c, std::ostream* os) { *os << c.kernel; }
@@ -228,16 +227,16 @@ public:
 
 // The CPU result mapped to the device's gain (see above); *clamped marks the
 // samples where either side sits at 0 or 65535.
-Image MapGain(const Image &src, const Image &cpu, const Image &dev, float gain,
-                std::vector<bool> *clamped) {
+Image MapGain(const Image& src, const Image& cpu, const Image& dev, float gain,
+              std::vector<bool>* clamped)
+{
     Image out(cpu.size());
     clamped->assign(cpu.size(), false);
     for (size_t i = 0; i < cpu.size(); ++i) {
-      const double c0 = src[i];
-      const double v = c0 + (double(cpu[i]) - c0) / gain;
-      out[i] = uint16_t(std::clamp(std::lround(v), 0L, 65535L));
-      (*clamped)[i] =
-          cpu[i] == 0 || cpu[i] == 65535 || dev[i] == 0 || dev[i] == 65535;
+        const double c0 = src[i];
+        const double v = c0 + (double(cpu[i]) - c0) / gain;
+        out[i] = uint16_t(std::clamp(std::lround(v), 0L, 65535L));
+        (*clamped)[i] = cpu[i] == 0 || cpu[i] == 65535 || dev[i] == 0 || dev[i] == 65535;
     }
     return out;
 }
@@ -290,17 +289,16 @@ TEST_P(DeNoiseDeviceCompare, NoisyRampMatchesTheCPUKernel)
             }
             const int maxDiff = h > 1 ? c.maxDiff : c.maxDiffRow;
             const double meanDiff = h > 1 ? c.meanDiff : c.meanDiffRow;
-            EXPECT_LE(d.max, maxDiff)
-                << k.name << " " << w << "x" << h << " blend " << blend << " (" << c.why
-                << "), mean " << d.mean;
-            EXPECT_LE(d.mean, meanDiff)
-                << k.name << " " << w << "x" << h << " blend " << blend << " (" << c.why
-                << "), max " << d.max;
+            EXPECT_LE(d.max, maxDiff) << k.name << " " << w << "x" << h << " blend " << blend
+                                      << " (" << c.why << "), mean " << d.mean;
+            EXPECT_LE(d.mean, meanDiff) << k.name << " " << w << "x" << h << " blend " << blend
+                                        << " (" << c.why << "), max " << d.max;
         }
     }
     if (!built)
-        GTEST_SKIP() << k.name << ": the CPU kernel is not in this build yet; only the device "
-                                  "result's noise reduction was checked";
+        GTEST_SKIP() << k.name
+                     << ": the CPU kernel is not in this build yet; only the device "
+                        "result's noise reduction was checked";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SCompareCase>& info)
@@ -479,8 +477,8 @@ TEST_F(DeNoiseDevice, ChromaFilterKeepsFlatChannels)
     const int w = kWidth, h = 16;
     Image src = NoisyRamp(w, h, 3000, 13);
     for (size_t i = 0; i < src.size(); i += 3) {
-      src[i + 1] = 20000;
-      src[i + 2] = 15000;
+        src[i + 1] = 20000;
+        src[i + 2] = 15000;
     }
     const SDeviceKernel& k = Kernel("MP_calcPixelDeNoiseHD");
     MP_Params p = Block(k, kFlatCurve);
@@ -488,9 +486,9 @@ TEST_F(DeNoiseDevice, ChromaFilterKeepsFlatChannels)
     const Image dev = RunDevice(m, k.name, w, h, src, p);
     int redChanged = 0;
     for (size_t i = 0; i < dev.size(); i += 3) {
-      ASSERT_NEAR(dev[i + 1], 20000, 1.0);
-      ASSERT_NEAR(dev[i + 2], 15000, 1.0);
-      redChanged += std::abs(int(dev[i]) - int(src[i])) > 100;
+        ASSERT_NEAR(dev[i + 1], 20000, 1.0);
+        ASSERT_NEAR(dev[i + 2], 15000, 1.0);
+        redChanged += std::abs(int(dev[i]) - int(src[i])) > 100;
     }
     EXPECT_GT(redChanged, int(dev.size() / 3 / 2));
 }

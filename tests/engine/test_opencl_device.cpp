@@ -3,12 +3,12 @@
 // runs, device chains, the CPU fallback and progress.
 #include "opencl/OpenCLManager.h"
 
-#include "MP_Progress.h"
 #include "MP_Blend.h"
 #include "MP_Classify.h"
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_Geometry.h"
+#include "MP_Progress.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "opencl_test_support.h"
@@ -173,7 +173,8 @@ TEST(OpenCLDevice, SharedFunctions)
     }
     p.a[1] = -0.01f;
     p.gpu_loopstep_mulitplier = 5.0f;
-    const auto out = runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
+    const auto out =
+        runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
     auto at = [&](int x, int y, int c) { return int(out[(size_t(y) * w + x) * 3 + c]); };
     EXPECT_GT(at(10, 5, 0), 60000);  // centre: inside, hard edge
     EXPECT_EQ(at(0, 5, 0), 0);       // outside the only additive set
@@ -184,7 +185,8 @@ TEST(OpenCLDevice, SharedFunctions)
     }
     // No geometry set in use: opacity 1 everywhere.
     p.geometry_needed = 0;
-    const auto plain = runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
+    const auto plain =
+        runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
     EXPECT_EQ(plain[0], 65535);
 }
 
@@ -201,10 +203,10 @@ TEST(OpenCLDevice, WholeImageRunMatchesTheCPU)
         p.p[1][0] = u1;
         std::vector<uint16_t> dev(src.size()), cpu(src.size());
         g_testCPURuns = 0;
-        ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", w, h,
-                                   const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp, &p,
-                                   -1, 0, 0),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
+                             dev.data(), kBpp, kBpp, &p, -1, 0, 0),
+            MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 0) << "ran on the CPU";
         MP_TestReExposeCPU(src.data(), cpu.data(), src.size(), &p);
         EXPECT_LE(maxDiff(dev, cpu), 2) << u1;  // per-pixel power against the table
@@ -229,8 +231,7 @@ TEST(OpenCLDevice, SyntheticExposureMatchesTheCPUKernel)
         MP_Params q = p;
         std::vector<uint16_t> dev(src.size()), cpu(src.size());
         g_testCPURuns = 0;
-        ASSERT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p),
-                  MP_SUCCESS);
+        ASSERT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p), MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 0) << "ran on the CPU";
         ASSERT_EQ(MP_DispatchKernel("MP_calcPixelSyntheticExposePicture", w, h,
                                     const_cast<uint16_t*>(src.data()), cpu.data(), kBpp, kBpp, &q,
@@ -258,8 +259,7 @@ TEST(OpenCLDevice, DeviceRunsReadTheHeldHeader)
         p.lumr = lumr;
         std::vector<uint16_t> dev(src.size());
         g_testCPURuns = 0;
-        EXPECT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p),
-                  MP_SUCCESS);
+        EXPECT_EQ(schedule(m, "MP_calcPixelSyntheticExposePicture", w, h, src, dev, p), MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 0);
         EXPECT_EQ(p.lumr, std::max(lumr, 0.0f));
         return dev;
@@ -353,13 +353,11 @@ TEST(OpenCLDevice, NeutralControlsSkipTheKernel)
     p.p[3][1] = 100.0f;
     std::vector<uint16_t> dst(src.size(), 7);
     g_testCPURuns = 0;
-    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
-              MP_SUCCESS);
+    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p), MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 0);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
     p.p[1][0] = 0.3f;  // any other strength runs
-    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
-              MP_SUCCESS);
+    EXPECT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p), MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 1);
 }
 
@@ -378,15 +376,13 @@ TEST(OpenCLDevice, CPUOnlyKernelIgnoresAForcedDeviceMode)
         std::vector<uint16_t> dst(src.size(), 0);
         MP_Params p = MP_TestParams();
         g_testCPURuns = 0;
-        EXPECT_EQ(schedule(m, "MP_calcPixelTestShiftCPUOnly", w, h, src, dst, p),
-                  MP_SUCCESS);
+        EXPECT_EQ(schedule(m, "MP_calcPixelTestShiftCPUOnly", w, h, src, dst, p), MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 1) << forced;
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
         EXPECT_EQ(dst, expected) << forced;
         p.p[0][0] = 0.5f;
         g_testCPURuns = 0;
-        EXPECT_EQ(schedule(m, "MP_calcPixelMandelbrot", w, h, src, dst, p),
-                  MP_SUCCESS);
+        EXPECT_EQ(schedule(m, "MP_calcPixelMandelbrot", w, h, src, dst, p), MP_SUCCESS);
         EXPECT_EQ(g_testCPURuns, 1) << forced;
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU) << forced;
     }
@@ -419,8 +415,7 @@ TEST(OpenCLDevice, GeometryNeededCountsUpToTheLastUsedSet)
             p.p[4][8 * s] = 1.0f;
         std::vector<uint16_t> dst(src.size());
         g_testCPURuns = 0;
-        ASSERT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p),
-                  MP_SUCCESS);
+        ASSERT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p), MP_SUCCESS);
         ASSERT_EQ(g_testCPURuns, 1);
         EXPECT_EQ(g_testLastCPUParams.geometry_needed, c.expected) << c.expected;
     }
@@ -433,8 +428,8 @@ TEST(OpenCLDevice, NullImageEndsInTheCPUDispatcher)
     useDevice(1e9);
     std::vector<uint16_t> dst(30);
     MP_Params p = MP_TestParams();
-    EXPECT_EQ(m->executeKernel("MP_calcPixelReExposePicture", 5, 2, nullptr, dst.data(), kBpp,
-                               kBpp, &p, -1, 0, 0),
+    EXPECT_EQ(m->executeKernel("MP_calcPixelReExposePicture", 5, 2, nullptr, dst.data(), kBpp, kBpp,
+                               &p, -1, 0, 0),
               MP_ZEROPOINTER);
 }
 
@@ -456,9 +451,10 @@ TEST(OpenCLDevice, ChainKeepsTheImageOnTheDevice)
 
     std::vector<uint16_t> mid(src.size(), 7), out(src.size(), 0);
     g_testCPURuns = 0;
-    ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
-                               mid.data(), kBpp, kBpp, &p1, -1, 0, 0, true, false),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
+                         mid.data(), kBpp, kBpp, &p1, -1, 0, 0, true, false),
+        MP_SUCCESS);
     EXPECT_TRUE(m->hasDeviceImage());
     EXPECT_EQ(mid, std::vector<uint16_t>(src.size(), 7));  // not downloaded
     ASSERT_EQ(m->executeKernel("MP_calcPixelTestShift", w, h, mid.data(), out.data(), kBpp, kBpp,
@@ -488,13 +484,14 @@ TEST(OpenCLDevice, ChainWhoseNextKernelRunsOnTheCPUGetsTheDeviceImageBack)
         std::vector<uint16_t> mid(src.size(), 0), out(src.size(), 0);
         MP_Params a = p1, b = MP_TestParams();
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", w, h,
-                                   const_cast<uint16_t*>(src.data()), mid.data(), kBpp, kBpp, &a,
-                                   -1, 0, 0, true, false),
-                  MP_SUCCESS);
+        ASSERT_EQ(
+            m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
+                             mid.data(), kBpp, kBpp, &a, -1, 0, 0, true, false),
+            MP_SUCCESS);
         if (variant == 1)
             MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        const char* second = variant == 0 ? "MP_calcPixelTestShiftCPUOnly" : "MP_calcPixelTestShift";
+        const char* second =
+            variant == 0 ? "MP_calcPixelTestShiftCPUOnly" : "MP_calcPixelTestShift";
         ASSERT_EQ(m->executeKernel(second, w, h, mid.data(), out.data(), kBpp, kBpp, &b, -1, 0, 0,
                                    false, true),
                   MP_SUCCESS);
@@ -519,9 +516,10 @@ TEST(OpenCLDevice, CPURunInsideAChainMakesTheNextKernelUploadAgain)
 
     MP_Params p1 = MP_TestParams();
     // The first kernel asks to leave its output on the device but runs on the CPU.
-    ASSERT_EQ(m->executeKernel("MP_calcPixelTestShiftCPUOnly", w, h, const_cast<uint16_t*>(src.data()),
-                               mid.data(), kBpp, kBpp, &p1, -1, 0, 0, true, false),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelTestShiftCPUOnly", w, h, const_cast<uint16_t*>(src.data()),
+                         mid.data(), kBpp, kBpp, &p1, -1, 0, 0, true, false),
+        MP_SUCCESS);
     EXPECT_FALSE(m->hasDeviceImage());
     g_testCPURuns = 0;
     ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", w, h, mid.data(), out.data(), kBpp,
@@ -552,9 +550,10 @@ TEST(OpenCLDevice, SlotsOfAnotherSizeAreMadeAnew)
     MP_TestReExposeCPU(big.data(), expected.data(), big.size(), &p);
     g_testCPURuns = 0;
     MP_Params b = p;
-    ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", 40, 30, const_cast<uint16_t*>(big.data()),
-                               out.data(), kBpp, kBpp, &b, -1, 0, 0, true, true),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelReExposePicture", 40, 30, const_cast<uint16_t*>(big.data()),
+                         out.data(), kBpp, kBpp, &b, -1, 0, 0, true, true),
+        MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 0);
     EXPECT_LE(maxDiff(out, expected), 2);
 }
@@ -570,18 +569,20 @@ TEST(OpenCLDevice, ModeChoice)
     // Without a device limit the kernel runs on the CPU.
     useDevice(0.0);
     g_testCPURuns = 0;
-    ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", 4, 4, const_cast<uint16_t*>(src.data()),
-                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelReExposePicture", 4, 4, const_cast<uint16_t*>(src.data()),
+                         dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+        MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 1);
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
     // A forced CPU mode overrides the device.
     useDevice(1e9);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     g_testCPURuns = 0;
-    ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", 4, 4, const_cast<uint16_t*>(src.data()),
-                               dst.data(), kBpp, kBpp, &p, -1, 0, 0),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelReExposePicture", 4, 4, const_cast<uint16_t*>(src.data()),
+                         dst.data(), kBpp, kBpp, &p, -1, 0, 0),
+        MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 1);
 }
 
@@ -600,9 +601,10 @@ TEST(OpenCLDevice, PackProgressIsThrottledAndEndsAtTheSpan)
     g_fractions.clear();
     MP_ResetProgress();
     MP_SetProgressFractionHook(&recordFraction);
-    ASSERT_EQ(m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
-                               dst.data(), kBpp, kBpp, &p, 1, 0.5f, 0.25f),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        m->executeKernel("MP_calcPixelReExposePicture", w, h, const_cast<uint16_t*>(src.data()),
+                         dst.data(), kBpp, kBpp, &p, 1, 0.5f, 0.25f),
+        MP_SUCCESS);
     MP_SetProgressFractionHook(nullptr);
     MP_SetMaxPixelPerKernelPack(8192);
     EXPECT_FLOAT_EQ(MP_GetProgress(), 0.75f);
@@ -655,11 +657,12 @@ TEST(OpenCLDevice, GeometrySplineAndLoopStepMatchTheirCPUTwins)
     p.geometry_needed = 2;
     const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     const float ys[6] = {0.0f, 0.3f, 0.35f, 0.7f, 0.75f, 1.0f};
-    MP_CalcSplineCoefficients(xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2],
-                              ys[3], ys[4], ys[5], &p);
+    MP_CalcSplineCoefficients(xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3],
+                              ys[4], ys[5], &p);
     p.gpu_loopstep_mulitplier = 5.7f;
     MP_Params cpuBlock = p;
-    const auto out = runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
+    const auto out =
+        runWhole(m, "MP_calcPixelTestShared", w, h, std::vector<uint16_t>(size_t(w) * h * 3), p);
     ASSERT_EQ(MP_PrepareGeometry(w, h, 1, &cpuBlock), MP_SUCCESS);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -15,7 +15,8 @@ TEST(OpenCLPlan, StripesOf500RowsWithRadiusOverlap)
     struct Row {
         int sourceRow, rowsIn, firstOut, rowsOut, imageRow;
     };
-    const Row expected[] = {{0, 510, 0, 500, 0}, {490, 520, 10, 500, 500}, {990, 210, 10, 200, 1000}};
+    const Row expected[] = {
+        {0, 510, 0, 500, 0}, {490, 520, 10, 500, 500}, {990, 210, 10, 200, 1000}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(s[i].sourceRow, expected[i].sourceRow) << i;
         EXPECT_EQ(s[i].rowsIn, expected[i].rowsIn) << i;

@@ -187,9 +187,10 @@ TEST(OpenCLLibrary, MachineWithoutOpenCLRunsOnTheCPU)
     MP_TestShiftCPU(w, h, src.data(), expected.data());
     MP_Params p = MP_TestParams();
     g_testCPURuns = 0;
-    EXPECT_EQ(manager.executeKernel("MP_calcPixelTestShift", w, h, const_cast<uint16_t*>(src.data()),
-                                    out.data(), 6, 6, &p, -1, 0, 0),
-              MP_SUCCESS);
+    EXPECT_EQ(
+        manager.executeKernel("MP_calcPixelTestShift", w, h, const_cast<uint16_t*>(src.data()),
+                              out.data(), 6, 6, &p, -1, 0, 0),
+        MP_SUCCESS);
     EXPECT_EQ(g_testCPURuns, 1);
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
     EXPECT_EQ(out, expected);

@@ -1,9 +1,9 @@
 #include "AnalysisTestImages.h"
 #include "MP_Geometry.h"
 #include "MP_Textures.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
 #include "analysis/views/MP_Overlays.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 #include "image/MP_CachedTables.h"
 
 #include <cstring>
@@ -14,7 +14,10 @@ namespace {
 
 constexpr uint32_t kUntouched = 0x12345678u;
 
-std::vector<uint32_t> canvas(int w, int h) { return std::vector<uint32_t>(size_t(w) * h, kUntouched); }
+std::vector<uint32_t> canvas(int w, int h)
+{
+    return std::vector<uint32_t>(size_t(w) * h, kUntouched);
+}
 
 uint32_t grey(uint32_t v) { return MP_ARGB(v, v, v); }
 
@@ -52,7 +55,8 @@ TEST(GeometryView, PlainDimmedAndSelected)
     // No geometry values: the high bytes, letterboxed (fit rows 2..5).
     ASSERT_EQ(MP_UI_DrawGeometryView(8, 8, out.data(), 8, 4, img.data(), nullptr, 0, 0.5f), 1);
     for (int y = 0; y < 8; ++y)
-        EXPECT_EQ(out[size_t(y) * 8 + 3], (y < 2 || y >= 6) ? 0xFF2E2E2Eu : MP_ARGB(0x80, 0x40, 0x20));
+        EXPECT_EQ(out[size_t(y) * 8 + 3],
+                  (y < 2 || y >= 6) ? 0xFF2E2E2Eu : MP_ARGB(0x80, 0x40, 0x20));
 
     // Values without a set in use: c16 x (256 - o256) >> 17.
     float geometry[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -154,8 +158,8 @@ TEST(SequenceTimeline, FadeWeightsAndModes)
                     const std::vector<uint16_t>& wb, float fade, float strength, int mode,
                     int smooth) {
         return MP_UI_DrawSequenceTimeline(2, 2, a.data(), wa.data(), corr.data(), b.data(),
-                                          wb.data(), corr.data(), w, h, out.data(), fade,
-                                          strength, mode, smooth);
+                                          wb.data(), corr.data(), w, h, out.data(), fade, strength,
+                                          mode, smooth);
     };
     auto out = canvas(4, 4);
     // Fade 0.4 without smoothing snaps to image A.
@@ -175,11 +179,13 @@ TEST(SequenceTimeline, FadeWeightsAndModes)
         auto wide = canvas(16, 10);
         ASSERT_EQ(MP_UI_DrawSequenceTimeline(2, 2, a.data(), full.data(), corr.data(), b.data(),
                                              full.data(), corr.data(), 16, 10, wide.data(), 0.0f,
-                                             1.0f, 0, 0), 0);
+                                             1.0f, 0, 0),
+                  0);
         EXPECT_EQ(wide[0], grey(127));
         ASSERT_EQ(MP_UI_DrawSequenceTimeline(2, 2, a.data(), none.data(), corr.data(), b.data(),
                                              none.data(), corr.data(), 16, 10, wide.data(), 0.0f,
-                                             1.0f, 2, 0), 0);
+                                             1.0f, 2, 0),
+                  0);
         EXPECT_EQ(wide[0], grey(46));
         EXPECT_EQ(wide[7], grey(46));
         EXPECT_EQ(wide[9 * 16 + 0], grey(23));  // (0, 9): dark square
@@ -188,13 +194,16 @@ TEST(SequenceTimeline, FadeWeightsAndModes)
         // Mode 1 with full weight: W' = 382; 0x8000 gives 190, 0xC000 saturates.
         ASSERT_EQ(MP_UI_DrawSequenceTimeline(2, 2, b.data(), full.data(), corr.data(), b.data(),
                                              full.data(), corr.data(), 16, 10, wide.data(), 0.0f,
-                                             1.0f, 1, 0), 0);
+                                             1.0f, 1, 0),
+                  0);
         EXPECT_EQ(wide[3 * 16 + 3], MP_ARGB(255, 95, 47));
     }
     EXPECT_EQ(MP_UI_DrawSequenceTimeline(2, 2, a.data(), nullptr, corr.data(), b.data(),
-                                         full.data(), corr.data(), 4, 4, out.data(), 0, 0, 0, 0), -2);
+                                         full.data(), corr.data(), 4, 4, out.data(), 0, 0, 0, 0),
+              -2);
     EXPECT_EQ(MP_UI_DrawSequenceTimeline(0, 2, a.data(), full.data(), corr.data(), b.data(),
-                                         full.data(), corr.data(), 4, 4, out.data(), 0, 0, 0, 0), -2);
+                                         full.data(), corr.data(), 4, 4, out.data(), 0, 0, 0, 0),
+              -2);
 }
 
 TEST(WeightMapThumbnail, WeightPlusGain)
@@ -203,8 +212,7 @@ TEST(WeightMapThumbnail, WeightPlusGain)
     const int16_t* G = MP_GainTable();
     std::vector<uint16_t> w = {0x4000, 0x1000, 0xFF00, 0x0100, 0x4000, 0x1000, 0xFF00, 0x0100,
                                0x2000, 0x2000, 0x2000, 0x2000, 0x2000, 0x2000, 0x2000, 0x2000};
-    std::vector<int16_t> c = {0, 1000, 20000, -20000, 0, 0, 0, 0,
-                              -300, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<int16_t> c = {0, 1000, 20000, -20000, 0, 0, 0, 0, -300, 0, 0, 0, 0, 0, 0, 0};
     std::vector<uint32_t> out(2 * 2, kUntouched);
     MP_UI_DrawWeightMapThumbnail(2, 2, 2, 4, 4, 0, 0, 4, 4, w.data(), c.data(), out.data());
     EXPECT_EQ(out[0], grey(0x40));
@@ -249,7 +257,8 @@ TEST(SequenceTimeline, NearestFramePixels)
     for (const auto& cs : cases) {
         std::vector<uint32_t> out(size_t(cs.ow) * cs.oh, kUntouched);
         ASSERT_EQ(MP_UI_DrawSequenceTimeline(4, 3, a.data(), w.data(), c.data(), a.data(), w.data(),
-                                             c.data(), cs.ow, cs.oh, out.data(), 0.0f, 0.0f, 1, 0), 0);
+                                             c.data(), cs.ow, cs.oh, out.data(), 0.0f, 0.0f, 1, 0),
+                  0);
         for (int i = 0; i < cs.oh; ++i)
             for (int j = 0; j < cs.ow; ++j)
                 EXPECT_EQ(out[size_t(i) * cs.ow + j],

@@ -1,6 +1,6 @@
-#include "engine/image/MP_PolarTransform.h"
 #include "MP_Curves.h"
 #include "MP_State.h"
+#include "engine/image/MP_PolarTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +76,9 @@ TEST_F(PolarTransform, FarOffAndInfinitePositionsEnd)
     for (float zoom : {-0.9999999f, -1.0f}) {
         for (int wrap : {0, 1}) {
             Image dst(src.size(), 1);
-            ASSERT_EQ(MP_PolarTransform(w, h, src.data(), dst.data(), 0.3f, 0.1f, zoom, 0.5f, 0.5f,
-                                        wrap),
-                      0);
+            ASSERT_EQ(
+                MP_PolarTransform(w, h, src.data(), dst.data(), 0.3f, 0.1f, zoom, 0.5f, 0.5f, wrap),
+                0);
             for (uint16_t v : dst)
                 EXPECT_TRUE(v == 0 || std::abs(v - 30000) <= 2) << zoom << " " << wrap;
         }

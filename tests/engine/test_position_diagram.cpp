@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
 #include "analysis/views/MP_PositionDiagram.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 
 using namespace testimg;
 
@@ -26,8 +26,8 @@ struct Diagram {
     {
         out.assign(size_t(W) * H, kUntouched);
         return MP_UI_DrawPositionDiagram(pw, ph, pic, W, H, out.data(), s, bg[0], bg[1], bg[2],
-                                         background, picture, single, two, triangle, curve,
-                                         colour, kind, scheme, reference);
+                                         background, picture, single, two, triangle, curve, colour,
+                                         kind, scheme, reference);
     }
     uint32_t at(int x, int y) const { return out[size_t(y) * W + x]; }
     void curvePoints(float y)  // x clustered on the left, so columns 22..30 carry no marks
@@ -45,12 +45,15 @@ TEST(PositionDiagram, GuardsAndEmptyPictures)
     Diagram d;
     float s[12] = {};
     uint32_t px = kUntouched;
-    EXPECT_EQ(MP_UI_DrawPositionDiagram(0, 0, nullptr, 1, 1, nullptr, s, 0, 0, 0, 0, 0, 1, 0, 0,
-                                        0, 0, 0, 0, 0), -2);
+    EXPECT_EQ(MP_UI_DrawPositionDiagram(0, 0, nullptr, 1, 1, nullptr, s, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+                                        0, 0, 0, 0),
+              -2);
     EXPECT_EQ(MP_UI_DrawPositionDiagram(0, 0, nullptr, 1, 1, &px, nullptr, 0, 0, 0, 0, 0, 1, 0, 0,
-                                        0, 0, 0, 0, 0), -2);
+                                        0, 0, 0, 0, 0),
+              -2);
     EXPECT_EQ(MP_UI_DrawPositionDiagram(0, 0, nullptr, 0, 1, &px, s, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0,
-                                        0, 0, 0), 0);
+                                        0, 0, 0),
+              0);
     EXPECT_EQ(px, kUntouched);
 
     // Every flag off: black. Background flag: the background's high bytes.
@@ -106,7 +109,7 @@ TEST(PositionDiagram, SinglePositionGridCrossAndMark)
     EXPECT_NE(d.at(20, 12), grey(0x3F));
     d.kind = 0;
     ASSERT_EQ(d.draw(), 0);
-    EXPECT_EQ(d.at(16, 8), grey(0xFF));  // the cross
+    EXPECT_EQ(d.at(16, 8), grey(0xFF));   // the cross
     EXPECT_EQ(d.at(20, 12), grey(0x3F));  // the mark's outline
     // Marker 3: a thick grey line across the whole width.
     d.kind = 3;
@@ -213,9 +216,9 @@ TEST(PositionDiagram, ColourDiamondsCrossAndMark)
     ASSERT_EQ(d.draw(), 0);
     const uint32_t c = MP_ARGB(255, 32767 >> 8, 0);
     EXPECT_EQ(d.at(0, 0), c);
-    EXPECT_EQ(d.at(10, 20), c);          // |dx| + |dy| = 30
+    EXPECT_EQ(d.at(10, 20), c);  // |dx| + |dy| = 30
     EXPECT_EQ(d.at(63 - 15, 47 - 15), c);
-    EXPECT_NE(d.at(11, 20), c);          // 31
+    EXPECT_NE(d.at(11, 20), c);           // 31
     EXPECT_EQ(d.at(32, 24), grey(0xFF));  // mark centre
     EXPECT_EQ(d.at(32, 17), grey(0xFF));  // cross
 }

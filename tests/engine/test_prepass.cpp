@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using namespace colour_kernels;
 
@@ -71,7 +70,8 @@ TEST_F(PrePass, SmoothingPullsTowardsWindowMeanLuminance)
     p->p[0][0] = 1.0f;
     const Image out = RunKernel(kName, 3, 3, *p, img);
 
-    const int64_t w = int64_t(0.299f * 16383.0f) + int64_t(0.587f * 16383.0f) + int64_t(0.114f * 16383.0f);
+    const int64_t w =
+        int64_t(0.299f * 16383.0f) + int64_t(0.587f * 16383.0f) + int64_t(0.114f * 16383.0f);
     const int64_t nb = (w * 20100) >> 14, nc = (w * 20000) >> 14;
     const double sum = 8.0 * double(nb) + double(nc);
     const double q = 1.0 - double(nb - nc) / 65535.0;
@@ -125,7 +125,7 @@ TEST_F(PrePass, ShadowStepOnBlackQuarterAndBrightPixels)
     const Case cases[] = {
         {0, 0.0},
         {16384, 16384.0 * (1.0 - J) + J * L},  // luminance 0.25: 75 % plus the fraction
-        {32768, 32768.0},                       // luminance 0.5 and above: unchanged
+        {32768, 32768.0},                      // luminance 0.5 and above: unchanged
         {50000, 50000.0},
     };
     auto p = Neutral();

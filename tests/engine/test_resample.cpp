@@ -1,6 +1,6 @@
 #include "MP_Samplers.h"
-#include "engine/image/MP_Resample.h"
 #include "MP_State.h"
+#include "engine/image/MP_Resample.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +192,7 @@ TEST_F(Resample, RowResamplersOfTheAlignmentZoom)
     MP_ResampleRowBilinear(-10.0f, 1.0f, 1.5f, w, h, src.data(), row.data());
     EXPECT_EQ(row[0], 14999);  // column 0, rows 1 and 2 weighted 8193 and 8191
     MP_ResampleRowBilinear(2.5f, 0.5f, 0.0f, w, h, src.data(), row.data());
-    EXPECT_EQ(row[0], 2499);   // weights from the linear zoom table: 8191 of 16384
+    EXPECT_EQ(row[0], 2499);  // weights from the linear zoom table: 8191 of 16384
     EXPECT_EQ(row[3], 3000);
     // positions that are not numbers or far outside stay defined
     MP_ResampleRowBilinear(std::nanf(""), 1e30f, -1e30f, w, h, src.data(), row.data());

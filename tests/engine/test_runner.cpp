@@ -1,5 +1,5 @@
-#include "MP_Runner.h"
 #include "MP_Progress.h"
+#include "MP_Runner.h"
 #include "MP_State.h"
 
 #include <gtest/gtest.h>

@@ -44,11 +44,11 @@ TEST(Samplers, ClampedSamplerValues)
         int32_t expected;
     };
     const Case cases[] = {
-        {3.0f, 2.0f, 4000},     // on a pixel
-        {0.5f, 0.0f, 1500},     // half way
-        {-0.25f, 1.0f, 750},    // extrapolation from columns 0 and 1 (weight -4096)
+        {3.0f, 2.0f, 4000},         // on a pixel
+        {0.5f, 0.0f, 1500},         // half way
+        {-0.25f, 1.0f, 750},        // extrapolation from columns 0 and 1 (weight -4096)
         {8.0f + 3.7f, 0.0f, 8000},  // past the far edge: last column
-        {7.5f, 3.9f, 8000},     // last column blends with itself
+        {7.5f, 3.9f, 8000},         // last column blends with itself
     };
     for (const auto& c : cases)
         EXPECT_EQ(sampleI(c.x, c.y, 8, 4, ramp), c.expected) << c.x << "," << c.y;
@@ -195,7 +195,8 @@ TEST(Samplers, ZoomTable)
 
 TEST(Samplers, ZoomSamplerFollowsTheTable)
 {
-    const auto img = image16(6, 6, [](int i, int j, int c) { return (i * 9001 + j * 3001 + c * 77) % 65536; });
+    const auto img =
+        image16(6, 6, [](int i, int j, int c) { return (i * 9001 + j * 3001 + c * 77) % 65536; });
     uint16_t a[3], b[3];
     MP_UI_CalcZoomTable(1);
     for (float x : {0.1f, 1.37f, 2.5f, 4.99f})

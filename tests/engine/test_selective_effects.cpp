@@ -1,6 +1,6 @@
 #include "AnalysisTestImages.h"
-#include "engine/MP_Textures.h"
 #include "analysis/masks/MP_SelectiveEffects.h"
+#include "engine/MP_Textures.h"
 #include "engine/image/MP_BoxBlur.h"
 
 #include <cstring>
@@ -180,7 +180,8 @@ TEST_F(SelectiveEffects, SharpenAndDetailsKeepFlatAreasAndLiftPeaks)
     const float s = std::min(1.5f, float(hi - lo) * 0.00045777066f);
     const float t = 65535.0f * float(L - lo / 2) / (float(hi / 2 - lo / 2 + 32768) * float(L));
     const float factor = 1.0f - s + s * t;
-    EXPECT_EQ(j.px(2, 2)[0], uint16_t(int32_t(std::min(1.0f, 36000.0f / 65535.0f * factor) * 65535.0f)));
+    EXPECT_EQ(j.px(2, 2)[0],
+              uint16_t(int32_t(std::min(1.0f, 36000.0f / 65535.0f * factor) * 65535.0f)));
     EXPECT_GT(j.px(2, 2)[0], 36000);
     EXPECT_LT(j.px(1, 2)[0], 30000);  // the neighbours of the peak go down
 
@@ -291,7 +292,8 @@ TEST_F(SelectiveEffects, BrushSquareIsClippedAndOnlyItIsRendered)
         for (int x = 0; x < 16; ++x) {
             const bool inside = x < 6 && y < 6;
             const std::vector<uint16_t> expect =
-                inside ? std::vector<uint16_t>{47232, 7233, 0} : std::vector<uint16_t>{0xABCD, 0xABCD, 0xABCD};
+                inside ? std::vector<uint16_t>{47232, 7233, 0}
+                       : std::vector<uint16_t>{0xABCD, 0xABCD, 0xABCD};
             ASSERT_EQ(j.px(x, y), expect) << x << "," << y;
         }
     // A square wholly outside renders nothing; x = -1 renders everything.

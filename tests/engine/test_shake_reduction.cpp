@@ -11,8 +11,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kKernel = "MP_calcPixelKernelSharpen";
 constexpr int32_t W = 48, H = 40;
@@ -58,8 +57,7 @@ double Detail(const Image& img)
     return e;
 }
 
-class ShakeReduction : public ::testing::Test
-{
+class ShakeReduction : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildGlobalTables(); }
 };
@@ -75,8 +73,8 @@ TEST_F(ShakeReduction, RadiusSchedule)
     };
     const Case cases[] = {
         {25.5f, 0.2f + 0.6f * 0.499f, 400, 400, {25, 12, 6, 3, 1}},  // the defaults
-        {1.0f, 0.4994f, 400, 400, {1}},                               // "Verwacklung" 0
-        {2.9f, 0.8f, 400, 400, {2, 1}},      // equal whole radii run once
+        {1.0f, 0.4994f, 400, 400, {1}},                              // "Verwacklung" 0
+        {2.9f, 0.8f, 400, 400, {2, 1}},                              // equal whole radii run once
         {25.5f, 0.4994f, 48, 40, {10, 10, 6, 3, 1}},  // cut to a quarter of the image
         {50.0f, 0.8f, 400, 400, {50, 40, 32, 25, 20, 16, 13, 10, 8, 6, 5, 4, 3, 2, 1}},
     };

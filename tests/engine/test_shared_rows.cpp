@@ -111,7 +111,8 @@ TEST(SharedRows, GammaTable)
         float exponent;
         float first, mid, last;
     } cases[] = {
-        {1.0f, 0.0f, float(32768.0 * double(1.0f / 65535.0f)), float(65535.0 * double(1.0f / 65535.0f))},
+        {1.0f, 0.0f, float(32768.0 * double(1.0f / 65535.0f)),
+         float(65535.0 * double(1.0f / 65535.0f))},
         {0.0f, 1.0f, 1.0f, 1.0f},
         {2.2f, 0.0f, float(std::pow(32768.0 * double(1.0f / 65535.0f), double(2.2f))),
          float(std::pow(65535.0 * double(1.0f / 65535.0f), double(2.2f)))},
@@ -139,7 +140,10 @@ TEST(SharedRows, MaskStretch)
         int32_t low, high;
         Plane expected;
     } cases[] = {
-        {"range", {0, 100, 200, 300, 0, 150}, 100, 300,
+        {"range",
+         {0, 100, 200, 300, 0, 150},
+         100,
+         300,
          {0, 0, (100 * 16383 / 200) * 4, 65532, 0, (50 * 16383 / 200) * 4}},
         {"equal values", {0, 500, 500, 0, 500, 500}, 500, 500, {0, 0, 0, 0, 0, 0}},
         {"zeros only", {0, 0, 0, 0, 0, 0}, 65535, 0, {0, 0, 0, 0, 0, 0}},

@@ -6,8 +6,7 @@
 
 using namespace small_kernels;
 
-namespace
-{
+namespace {
 
 constexpr const char* kSharpen = "MP_calcPixelSharpen";
 constexpr const char* kSubSharpen = "MP_calcPixelSubSharpen";

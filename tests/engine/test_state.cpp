@@ -201,17 +201,16 @@ TEST_F(State, DerivedColours)
         int32_t frame, type, expected;
     };
     const Case frames[] = {
-        {0x8f8f8f, 0, 0x474747},
-        {0x8f8f8f, 1, 0x8f8f8f},
+        {0x8f8f8f, 0, 0x474747}, {0x8f8f8f, 1, 0x8f8f8f},
         {0x8f8f8f, 2, 0xd6d6d6},  // 143 * 3 / 2 = 214
         {0xaa0a64, 2, 0xff0f96},  // red 170 -> 255, green 10 -> 15, blue 100 -> 150
         {0xab0000, 2, 0xff0000},  // 171 saturates
         {0x55aa20, 3, 0xffff60},  // red 85 -> 255, green 170 -> 255, blue 32 -> 96
-        {0x101010, 3, 0x303030},
-        {0x0000ff, 3, 0x0000ff},  // blue capped at 255
+        {0x101010, 3, 0x303030}, {0x0000ff, 3, 0x0000ff},  // blue capped at 255
     };
     for (const Case& c : frames)
-        EXPECT_EQ(MP_DeriveFrameColor(c.frame, c.type), c.expected) << std::hex << c.frame << " " << c.type;
+        EXPECT_EQ(MP_DeriveFrameColor(c.frame, c.type), c.expected)
+            << std::hex << c.frame << " " << c.type;
 
     // Shade: ((c >> 1) & 0x7f) + 30, times percent / 100, at most 255.
     EXPECT_EQ(MP_DeriveBackgroundShade(0x2e2e2e, 100), 0x353535);
@@ -288,8 +287,9 @@ TEST_F(State, AlignQualityPresets)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("------------------------------------ \r\nAlign Quality: 2\r\n", 0), 0u);
     EXPECT_NE(out.find("MP_align_scroll_radius: 0.160000\r\n"), std::string::npos);
-    EXPECT_NE(out.find("MP_align_rotate_abtastrate: 100\r\n------------------------------------ \r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        out.find("MP_align_rotate_abtastrate: 100\r\n------------------------------------ \r\n"),
+        std::string::npos);
 }
 
 TEST_F(State, DeGhostLocalMethodAlwaysPrints)

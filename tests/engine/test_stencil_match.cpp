@@ -1,7 +1,7 @@
 #include "AnalysisTestImages.h"
-#include "engine/analysis/MP_AnalysisDeps.h"
 #include "analysis/align/MP_NormalTable.h"
 #include "analysis/align/MP_StencilMatch.h"
+#include "engine/analysis/MP_AnalysisDeps.h"
 
 #include <cmath>
 #include <numeric>
@@ -12,7 +12,10 @@ namespace {
 
 Image flat(int w, int h, uint16_t v) { return Image(w, h, v); }
 
-int countSet(const std::vector<uint8_t>& mask) { return std::accumulate(mask.begin(), mask.end(), 0); }
+int countSet(const std::vector<uint8_t>& mask)
+{
+    return std::accumulate(mask.begin(), mask.end(), 0);
+}
 
 // Smooth random image (a coarse random grid interpolated bilinearly).
 Image smoothRandom(int w, int h, int cell)
@@ -24,8 +27,9 @@ Image smoothRandom(int w, int h, int cell)
             const int cx = x / cell, cy = y / cell;
             const double fx = double(x % cell) / cell, fy = double(y % cell) / cell;
             for (int c = 0; c < 3; ++c) {
-                const double v = (1 - fy) * ((1 - fx) * coarse.at(cx, cy)[c] + fx * coarse.at(cx + 1, cy)[c]) +
-                                 fy * ((1 - fx) * coarse.at(cx, cy + 1)[c] + fx * coarse.at(cx + 1, cy + 1)[c]);
+                const double v =
+                    (1 - fy) * ((1 - fx) * coarse.at(cx, cy)[c] + fx * coarse.at(cx + 1, cy)[c]) +
+                    fy * ((1 - fx) * coarse.at(cx, cy + 1)[c] + fx * coarse.at(cx + 1, cy + 1)[c]);
                 img.at(x, y)[c] = uint16_t(v);
             }
         }
@@ -51,7 +55,8 @@ TEST(StencilMark, SoftCopyFromSourceToTarget)
     Image src = flat(20, 20, 50000);
     EXPECT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.25f, 0.25f, 20, 20, nullptr, src.data()), -2);
     EXPECT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.25f, 0.25f, 20, 20, dst.data(), nullptr), -2);
-    ASSERT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.25f, 0.25f, 20, 20, dst.data(), src.data()), 0);
+    ASSERT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.25f, 0.25f, 20, 20, dst.data(), src.data()),
+              0);
     // R = 5 round (10, 10): the centre takes the source, the rim (d = R)
     // keeps the target, d^2 = 16 mixes with h = trunc((1 - 0.64^2) x 4096).
     EXPECT_EQ(dst.at(10, 10)[0], 50000);
@@ -64,12 +69,14 @@ TEST(StencilMark, SoftCopyFromSourceToTarget)
     // A stencil drawn at its own source position leaves the image unchanged.
     const Image rnd = randomImage(20, 20, 5);
     Image same = rnd;
-    ASSERT_EQ(MP_DrawStencilMark(0.4f, 0.6f, 0.3f, 0.4f, 0.6f, 20, 20, same.data(), same.data()), 0);
+    ASSERT_EQ(MP_DrawStencilMark(0.4f, 0.6f, 0.3f, 0.4f, 0.6f, 20, 20, same.data(), same.data()),
+              0);
     EXPECT_EQ(same.px, rnd.px);
 
     // Source discs reaching over the edge copy only the pixels inside.
     Image edge = flat(20, 20, 1000);
-    ASSERT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.0f, 0.0f, 20, 20, edge.data(), src.data()), 0);
+    ASSERT_EQ(MP_DrawStencilMark(0.5f, 0.5f, 0.25f, 0.0f, 0.0f, 20, 20, edge.data(), src.data()),
+              0);
     EXPECT_EQ(edge.at(10, 10)[0], 50000);
     EXPECT_EQ(edge.at(8, 8)[0], 1000);  // its source (-2, -2) lies outside
 }

@@ -51,7 +51,7 @@ TEST_F(OverlayFlags, FlagIsStretchedOverTheWholeImage)
     Image out(src.size());
     ASSERT_EQ(RunOverlay("MP_calcPixelFlags", 40, 10, src, out, *FlagBlock(0.5f, 1.0f)), 0);
     auto at = [&](int32_t x, int32_t y, int32_t c) { return out[(size_t(y) * 40 + x) * 3 + c]; };
-    EXPECT_EQ(at(2, 5, 0), 65279);   // the left of the image: the flag's red half
+    EXPECT_EQ(at(2, 5, 0), 65279);  // the left of the image: the flag's red half
     EXPECT_EQ(at(2, 5, 2), 0);
     EXPECT_EQ(at(30, 5, 2), 65279);  // the right: the blue half (x 0.2 = texel 6)
     EXPECT_EQ(at(30, 5, 0), 0);
@@ -78,11 +78,15 @@ TEST_F(OverlayFlags, MotifKeepsItsAspectAndCutsTheLongerSide)
 
 TEST_F(OverlayFlags, RefusalsLeaveTheDestinationAlone)
 {
-    struct Case { const char* name; int32_t slot, bytes; int32_t bpp; };
+    struct Case {
+        const char* name;
+        int32_t slot, bytes;
+        int32_t bpp;
+    };
     const Case cases[] = {
-        {"MP_calcPixelFlags", -1, 3, 6},    // empty slot
-        {"MP_calcPixelFlags", 360, 6, 6},   // 16-bit texels where bytes are read
-        {"MP_calcPixelMotiv", 420, 3, 8},   // 8 bytes per pixel
+        {"MP_calcPixelFlags", -1, 3, 6},   // empty slot
+        {"MP_calcPixelFlags", 360, 6, 6},  // 16-bit texels where bytes are read
+        {"MP_calcPixelMotiv", 420, 3, 8},  // 8 bytes per pixel
         {"MP_calcPixelHWMotiv", 480, 6, 6},
     };
     for (const Case& c : cases) {
@@ -91,20 +95,25 @@ TEST_F(OverlayFlags, RefusalsLeaveTheDestinationAlone)
             SetFlatTexture(c.slot, 4, 4, c.bytes, 100);
         const Image src = Noise(5, 4);
         Image out(src.size(), 0xBEEF);
-        EXPECT_EQ(RunOverlay(c.name, 5, 4, src, out, *FlagBlock(0.0f, 0.5f), 1, false, c.bpp), -1) << c.name;
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; })) << c.name;
+        EXPECT_EQ(RunOverlay(c.name, 5, 4, src, out, *FlagBlock(0.0f, 0.5f), 1, false, c.bpp), -1)
+            << c.name;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }))
+            << c.name;
     }
 }
 
 TEST_F(OverlayFlags, ThreadsInPlaceAndBlendAgree)
 {
-    SetTexture(488, 13, 9, 3, [](int32_t x, int32_t y, int32_t c) { return (x * 37 + y * 11 + c * 70) & 255; });
+    SetTexture(488, 13, 9, 3,
+               [](int32_t x, int32_t y, int32_t c) { return (x * 37 + y * 11 + c * 70) & 255; });
     const Image src = Noise(131, 67);
     for (const char* name : {"MP_calcPixelFlags", "MP_calcPixelHWMotiv", "MP_calcPixelMotiv"}) {
         if (std::string(name) == "MP_calcPixelMotiv")
-            SetTexture(424, 13, 9, 3, [](int32_t x, int32_t y, int32_t) { return (x * y * 5) & 255; });
+            SetTexture(424, 13, 9, 3,
+                       [](int32_t x, int32_t y, int32_t) { return (x * y * 5) & 255; });
         if (std::string(name) == "MP_calcPixelFlags")
-            SetTexture(375, 13, 9, 3, [](int32_t x, int32_t, int32_t c) { return (x * 19 + c) & 255; });
+            SetTexture(375, 13, 9, 3,
+                       [](int32_t x, int32_t, int32_t c) { return (x * 19 + c) & 255; });
         auto p = FlagBlock(0.5f, 0.7f);
         small_kernels::AddBlend(*p, 3, 2);
         Image one(src.size()), three(src.size()), eight(src.size()), inPlace;

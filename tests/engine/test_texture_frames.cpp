@@ -40,7 +40,8 @@ std::unique_ptr<MP_Params> FrameBlock(const SFrameKernel& k)
 
 void Pattern(int32_t slot)
 {
-    SetTexture(slot, 30, 20, 3, [](int32_t x, int32_t y, int32_t c) { return (x * 17 + y * 29 + c * 80) & 255; });
+    SetTexture(slot, 30, 20, 3,
+               [](int32_t x, int32_t y, int32_t c) { return (x * 17 + y * 29 + c * 80) & 255; });
 }
 
 bool AllEqual(const Image& img, uint16_t v)
@@ -79,7 +80,12 @@ TEST_F(FrameStructures, RefusalsThreadsInPlaceAndBlend)
 TEST_F(FrameStructures, NeutralSettingsKeepTheImage)
 {
     const Image src = Noise(31, 23);
-    struct Case { int32_t index; int32_t row; float value; bool exact; };
+    struct Case {
+        int32_t index;
+        int32_t row;
+        float value;
+        bool exact;
+    };
     const Case cases[] = {
         {1, 1, 0.0f, false},  // film frame k = 0: v or v - 1
         {3, 1, 0.5f, true},   // vignette A = 0: the plain worker returns the samples

@@ -16,16 +16,16 @@ namespace {
 
 struct SLight {
     const char* name;
-    int32_t slot;       // the slot of "Typ" 0
-    int32_t textureBpp; // the depth it reads
+    int32_t slot;        // the slot of "Typ" 0
+    int32_t textureBpp;  // the depth it reads
     int32_t layerRow;
     int32_t geometryRow;
 };
 
 const SLight kLights[] = {
-    {"MP_calcPixelStructureLight", 110, 6, 6, 7},   {"MP_calcPixelStructureGlow", 600, 3, 8, 9},
-    {"MP_calcPixelStructureSpot", 760, 3, 7, 8},    {"MP_calcPixelStructureFirework", 720, 3, 8, 9},
-    {"MP_calcPixelLightBorder", 630, 3, 8, 9},      {"MP_calcPixelFaultExposure", 680, 3, 8, 9},
+    {"MP_calcPixelStructureLight", 110, 6, 6, 7}, {"MP_calcPixelStructureGlow", 600, 3, 8, 9},
+    {"MP_calcPixelStructureSpot", 760, 3, 7, 8},  {"MP_calcPixelStructureFirework", 720, 3, 8, 9},
+    {"MP_calcPixelLightBorder", 630, 3, 8, 9},    {"MP_calcPixelFaultExposure", 680, 3, 8, 9},
 };
 
 // "Typ" 0, sliders and positions at 0.5, curves flat at 1, white spot colour.
@@ -113,9 +113,11 @@ TEST_F(LightOverlay, RefusalsThreadsInPlaceAndBlend)
         EXPECT_EQ(RunOverlay(s.name, 77, 66, src, out, *p), -1) << s.name << ": empty slot";
         SetFlatTexture(s.slot, 8, 8, s.textureBpp == 3 ? 6 : 3, 100);
         EXPECT_EQ(RunOverlay(s.name, 77, 66, src, out, *p), -1) << s.name << ": other depth";
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; })) << s.name;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }))
+            << s.name;
         PatternTexture(s);
-        EXPECT_EQ(RunOverlay(s.name, 77, 66, src, out, *p, 1, false, 8), -1) << s.name << ": 8 bytes per pixel";
+        EXPECT_EQ(RunOverlay(s.name, 77, 66, src, out, *p, 1, false, 8), -1)
+            << s.name << ": 8 bytes per pixel";
         small_kernels::AddBlend(*p, s.geometryRow, s.layerRow);
         Image one(src.size()), three(src.size()), eight;
         ASSERT_EQ(RunOverlay(s.name, 77, 66, src, one, *LightBlock(s), 1), 0) << s.name;
@@ -163,8 +165,8 @@ TEST_F(LightOverlay, LightMovesItsRowsForTheLevelsStep)
     MP_Params block = *p;
     MP_SetThreadCountInternal(1);
     Image in = src;
-    ASSERT_EQ(MP_DispatchKernel("MP_calcPixelStructureLight", 20, 10, in.data(), out.data(), 6, 6, &block, -1, 0.0f,
-                                1.0f),
+    ASSERT_EQ(MP_DispatchKernel("MP_calcPixelStructureLight", 20, 10, in.data(), out.data(), 6, 6,
+                                &block, -1, 0.0f, 1.0f),
               0);
     EXPECT_EQ(block.p[0][0], 0.0f);
     EXPECT_FLOAT_EQ(block.p[0][1], 80.0f);

@@ -48,7 +48,8 @@ TEST_F(MoonGlass, NewMoonAndZeroIntensityKeepTheImage)
     const Image src = Noise(41, 37);
     Image out(src.size());
     for (float phase : {0.0f, 1.0f}) {
-        ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 41, 37, src, out, *MoonBlock(phase, 0.8f, 0.5f)), 0);
+        ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 41, 37, src, out, *MoonBlock(phase, 0.8f, 0.5f)),
+                  0);
         EXPECT_EQ(out, src) << phase;
     }
     ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 41, 37, src, out, *MoonBlock(0.5f, 0.0f, 0.5f)), 0);
@@ -60,7 +61,8 @@ TEST_F(MoonGlass, FullMoonLightsTheDiscAndTheGlowReachesFurther)
     SetFlatTexture(1, 32, 32, 3, 255);
     const Image black = Flat(61, 61, 0, 0, 0);
     Image noGlow(black.size()), glow(black.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 61, 61, black, noGlow, *MoonBlock(0.5f, 1.0f, 0.0f)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 61, 61, black, noGlow, *MoonBlock(0.5f, 1.0f, 0.0f)),
+              0);
     ASSERT_EQ(RunOverlay("MP_calcPixelMoon", 61, 61, black, glow, *MoonBlock(0.5f, 1.0f, 0.5f)), 0);
     // Rm = 61 x 0.5 x 0.5 + 1 = 16.25 around (30, 30): the centre is lit.
     EXPECT_GT(at(noGlow, 61, 30, 30, 0), 60000);
@@ -77,7 +79,8 @@ TEST_F(MoonGlass, MoonRefusalsThreadsAndBlend)
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }));
     SetFlatTexture(1, 16, 16, 6, 30000);  // 16-bit texels: not the moon's format
     EXPECT_EQ(RunOverlay("MP_calcPixelMoon", 70, 150, src, out, *MoonBlock(0.5f, 1.0f, 0.5f)), -1);
-    SetTexture(1, 16, 16, 3, [](int32_t x, int32_t y, int32_t c) { return (x * 13 + y * 7 + c * 50) & 255; });
+    SetTexture(1, 16, 16, 3,
+               [](int32_t x, int32_t y, int32_t c) { return (x * 13 + y * 7 + c * 50) & 255; });
     auto p = MoonBlock(0.4f, 0.9f, 0.3f);
     small_kernels::AddBlend(*p, 7, 6);
     Image one(src.size()), three(src.size()), eight;
@@ -110,12 +113,16 @@ TEST_F(MoonGlass, GlassWithoutRefractionKeepsTheImageAndFlatGlassShades)
     SetFlatTexture(2, 8, 8, 6, 32768);  // red and blue 0.5: a flat pane
     const Image src = Noise(23, 19);
     Image out(src.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelGlasStruct", 23, 19, src, out, *GlassBlock(0.2f, 0.0f, 0.9f, 0.1f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelGlasStruct", 23, 19, src, out, *GlassBlock(0.2f, 0.0f, 0.9f, 0.1f)),
+        0);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(out[i], RoundTripWide(src[i])) << i;
     // Full refraction, light at the centre: sh = 1, k = 1.5 on a flat pane.
     const Image grey = Flat(10, 10, 20000, 20000, 20000);
-    ASSERT_EQ(RunOverlay("MP_calcPixelGlasStruct", 10, 10, grey, out, *GlassBlock(0.2f, 1.0f, 0.5f, 0.5f)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelGlasStruct", 10, 10, grey, out,
+                         *GlassBlock(0.2f, 1.0f, 0.5f, 0.5f)),
+              0);
     const float n = float(32768) * MP_INV65535;
     // The sampled position shifts by (n - 0.5) x D: a flat image gives 20000 anyway.
     const float k = (1.0f - 0.5f) * 1.0f + 1.0f;
@@ -128,9 +135,13 @@ TEST_F(MoonGlass, GlassRefusalsThreadsAndBlend)
     const Image src = Noise(50, 90);
     Image out(src.size(), 0xBEEF);
     SetFlatTexture(2, 8, 8, 3, 100);  // 8-bit: the pane needs 16-bit texels
-    EXPECT_EQ(RunOverlay("MP_calcPixelGlasStruct", 50, 90, src, out, *GlassBlock(0.2f, 0.5f, 0.9f, 0.1f)), -1);
+    EXPECT_EQ(
+        RunOverlay("MP_calcPixelGlasStruct", 50, 90, src, out, *GlassBlock(0.2f, 0.5f, 0.9f, 0.1f)),
+        -1);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }));
-    SetTexture(2, 16, 16, 6, [](int32_t x, int32_t y, int32_t c) { return (x * 3000 + y * 1700 + c * 9000) & 65535; });
+    SetTexture(2, 16, 16, 6, [](int32_t x, int32_t y, int32_t c) {
+        return (x * 3000 + y * 1700 + c * 9000) & 65535;
+    });
     auto p = GlassBlock(0.3f, 0.7f, 0.9f, 0.1f);
     small_kernels::AddBlend(*p, 4, 3);
     Image one(src.size()), three(src.size()), eight;

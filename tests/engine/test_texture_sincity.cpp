@@ -31,15 +31,21 @@ TEST_F(SinCity, BlackGivesTheCurveAndGreyKeepsGreyForAGreyHue)
 {
     const Image black = Flat(4, 3, 0, 0, 0);
     Image out(black.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelSinCity", 4, 3, black, out, *SinCityBlock(0.25f, 0.5f, 0.5f, 0.5f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelSinCity", 4, 3, black, out, *SinCityBlock(0.25f, 0.5f, 0.5f, 0.5f)),
+        0);
     // d = 0 for black against a grey hue: w = 1, out = kept = black.
     EXPECT_EQ(out[0], 0);
     // A red hue: d > 0, so black mixes towards the curve's 0.25.
-    ASSERT_EQ(RunOverlay("MP_calcPixelSinCity", 4, 3, black, out, *SinCityBlock(0.25f, 1.0f, 0.0f, 0.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelSinCity", 4, 3, black, out, *SinCityBlock(0.25f, 1.0f, 0.0f, 0.0f)),
+        0);
     EXPECT_GT(out[0], 0);
     EXPECT_LT(out[0], store(0.25f) + 1);
     const Image grey = Flat(4, 3, 30000, 30000, 30000);
-    ASSERT_EQ(RunOverlay("MP_calcPixelSinCity", 4, 3, grey, out, *SinCityBlock(0.8f, 0.5f, 0.5f, 0.5f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelSinCity", 4, 3, grey, out, *SinCityBlock(0.8f, 0.5f, 0.5f, 0.5f)),
+        0);
     for (uint16_t v : out)
         EXPECT_NEAR(v, 30000, 2);
 }
@@ -51,7 +57,8 @@ TEST_F(SinCity, OwnHueKeptOrLostAndTheInverseRamp)
     const Image red = Flat(3, 3, 40000, 25000, 25000);
     const float r = 40000 * MP_INV65535, g = 25000 * MP_INV65535;
     Image out(red.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelInvSinCity", 3, 3, red, out, *SinCityBlock(0.6f, r, g, g)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelInvSinCity", 3, 3, red, out, *SinCityBlock(0.6f, r, g, g)),
+              0);
     EXPECT_EQ(out[0], out[1]);
     EXPECT_EQ(out[1], out[2]);
     EXPECT_NEAR(out[0], store(0.6f), 2);

@@ -45,7 +45,7 @@ TEST_F(StarsReflection, StarsDarkenTheSkyAndLeaveTheGround)
     const Image sky = Flat(40, 40, r, g, b);
     Image out(sky.size());
     ASSERT_EQ(RunOverlay("MP_calcPixelStars", 40, 40, sky, out, *StarsBlock(0.0f, 0.5f)), 0);
-    EXPECT_LT(out[0], r);                        // top row: darkened
+    EXPECT_LT(out[0], r);                         // top row: darkened
     const size_t ground = (size_t(30) * 40) * 3;  // below the horizon (row 20)
     EXPECT_EQ(out[ground], RoundTripWide(r));
     ASSERT_EQ(RunOverlay("MP_calcPixelStars", 40, 40, sky, out, *StarsBlock(0.0f, 0.0f)), 0);
@@ -71,17 +71,22 @@ TEST_F(StarsReflection, ReflectionNeutralAndExactMirror)
 {
     const Image src = Noise(24, 40);
     Image out(src.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelReflection", 24, 40, src, out, *ReflectionBlock(0.0f, 0.25f, 0.25f, 0.5f)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelReflection", 24, 40, src, out,
+                         *ReflectionBlock(0.0f, 0.25f, 0.25f, 0.5f)),
+              0);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(out[i], RoundTripWide(src[i]));  // r = 0
     // r = 1, no waves, F = 1: row o + d shows row o - d, darkened by K = 1 - sqrt(d / h).
-    ASSERT_EQ(RunOverlay("MP_calcPixelReflection", 24, 40, src, out, *ReflectionBlock(1.0f, 0.25f, 0.0f, 0.5f)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelReflection", 24, 40, src, out,
+                         *ReflectionBlock(1.0f, 0.25f, 0.0f, 0.5f)),
+              0);
     const int32_t d = 10;
     const float K = 1.0f - std::sqrt(float(d) / 40.0f);
     for (int32_t x = 0; x < 24; ++x) {
         const uint16_t above = src[(size_t(20 - d) * 24 + x) * 3];
         EXPECT_NEAR(out[(size_t(20 + d) * 24 + x) * 3], K * above, 2.0f) << x;
-        EXPECT_EQ(out[(size_t(5) * 24 + x) * 3], RoundTripWide(src[(size_t(5) * 24 + x) * 3]));  // the sky stays
+        EXPECT_EQ(out[(size_t(5) * 24 + x) * 3],
+                  RoundTripWide(src[(size_t(5) * 24 + x) * 3]));  // the sky stays
     }
 }
 

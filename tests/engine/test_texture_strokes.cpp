@@ -19,7 +19,8 @@ std::unique_ptr<MP_Params> OrnamentBlock(float length)
     return p;
 }
 
-std::unique_ptr<MP_Params> StrokeBlock(float density, float length, float direction, float strength, int32_t layerRow)
+std::unique_ptr<MP_Params> StrokeBlock(float density, float length, float direction, float strength,
+                                       int32_t layerRow)
 {
     auto p = Block(-1, layerRow);
     p->p[0][0] = density;
@@ -71,7 +72,11 @@ TEST_F(Strokes, EveryKernelRepeatsAcrossThreadsAndInPlace)
 {
     SnowAtlas();
     const Image src = Noise(150, 140);
-    struct Case { const char* name; std::unique_ptr<MP_Params> p; int32_t layer, geometry; };
+    struct Case {
+        const char* name;
+        std::unique_ptr<MP_Params> p;
+        int32_t layer, geometry;
+    };
     Case cases[] = {
         {"MP_calcPixelOrnament", OrnamentBlock(0.4f), 8, 9},
         {"MP_calcPixelRain", StrokeBlock(0.5f, 0.4f, 0.39f, 0.5f, 4), 4, 5},
@@ -99,13 +104,17 @@ TEST_F(Strokes, RainIsGreyHatchingTakesTheImageColour)
 {
     const Image black = Flat(100, 80, 0, 0, 0);
     Image rain(black.size()), hatch(black.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelRain", 100, 80, black, rain, *StrokeBlock(0.8f, 0.4f, 0.5f, 0.0f, 4)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelRain", 100, 80, black, rain,
+                         *StrokeBlock(0.8f, 0.4f, 0.5f, 0.0f, 4)),
+              0);
     EXPECT_GT(CountChanged(rain, black), 300u);
     for (size_t i = 0; i < rain.size(); i += 3) {
         ASSERT_EQ(rain[i], rain[i + 1]);  // rain grey: equal channels
         ASSERT_LE(rain[i], 52428);
     }
-    ASSERT_EQ(RunOverlay("MP_calcPixelHatching", 100, 80, black, hatch, *StrokeBlock(0.8f, 0.7f, 0.3f, 1.0f, 4)), 0);
+    ASSERT_EQ(RunOverlay("MP_calcPixelHatching", 100, 80, black, hatch,
+                         *StrokeBlock(0.8f, 0.7f, 0.3f, 1.0f, 4)),
+              0);
     EXPECT_EQ(hatch, black);  // the colour under every stroke is black
 }
 

@@ -14,17 +14,17 @@ namespace {
 
 struct SStructure {
     const char* name;
-    int32_t slot;       // the slot of "Typ" 0
-    int32_t textureBpp; // the slot's depth
+    int32_t slot;        // the slot of "Typ" 0
+    int32_t textureBpp;  // the slot's depth
     int32_t layerRow;
     int32_t geometryRow;
 };
 
 const SStructure kStructures[] = {
-    {"MP_calcPixelStructureCloth", 4, 3, 4, 5},   {"MP_calcPixelStructureLinen", 46, 3, 4, 5},
-    {"MP_calcPixelStructureCrack", 11, 3, 4, 5},  {"MP_calcPixelStructureStone", 200, 3, 6, 7},
-    {"MP_calcPixelStructurePaper", 18, 3, 4, 5},  {"MP_calcPixelStructureMetal", 25, 3, 5, 6},
-    {"MP_calcPixelStructureWave", 400, 3, 4, 5},  {"MP_calcPixelStructurePuzzle", 33, 3, 4, 5},
+    {"MP_calcPixelStructureCloth", 4, 3, 4, 5},  {"MP_calcPixelStructureLinen", 46, 3, 4, 5},
+    {"MP_calcPixelStructureCrack", 11, 3, 4, 5}, {"MP_calcPixelStructureStone", 200, 3, 6, 7},
+    {"MP_calcPixelStructurePaper", 18, 3, 4, 5}, {"MP_calcPixelStructureMetal", 25, 3, 5, 6},
+    {"MP_calcPixelStructureWave", 400, 3, 4, 5}, {"MP_calcPixelStructurePuzzle", 33, 3, 4, 5},
 };
 
 // "Typ" 0, every other slider at 0.5, plain layer, tint white, light centred.
@@ -43,7 +43,8 @@ std::unique_ptr<MP_Params> StructureBlock(const SStructure& s)
 
 void PatternTexture(int32_t slot)
 {
-    SetTexture(slot, 16, 12, 3, [](int32_t x, int32_t y, int32_t c) { return (x * 29 + y * 53 + c * 90) & 255; });
+    SetTexture(slot, 16, 12, 3,
+               [](int32_t x, int32_t y, int32_t c) { return (x * 29 + y * 53 + c * 90) & 255; });
 }
 
 using OverlayStructures = OverlayKernel;
@@ -64,11 +65,13 @@ TEST_F(OverlayStructures, ContractThreadsInPlaceBlendAndRefusals)
         auto p = StructureBlock(s);
         Image out(src.size(), 0xBEEF);
         EXPECT_EQ(RunOverlay(s.name, 97, 71, src, out, *p), -1) << s.name << ": empty slot";
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; })) << s.name;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }))
+            << s.name;
         SetFlatTexture(s.slot, 16, 12, 6, 30000);
         EXPECT_EQ(RunOverlay(s.name, 97, 71, src, out, *p), -1) << s.name << ": 16-bit texels";
         PatternTexture(s.slot);
-        EXPECT_EQ(RunOverlay(s.name, 97, 71, src, out, *p, 1, false, 8), -1) << s.name << ": 8 bytes per pixel";
+        EXPECT_EQ(RunOverlay(s.name, 97, 71, src, out, *p, 1, false, 8), -1)
+            << s.name << ": 8 bytes per pixel";
         small_kernels::AddBlend(*p, s.geometryRow, s.layerRow);
         Image one(src.size()), three(src.size()), eight;
         ASSERT_EQ(RunOverlay(s.name, 97, 71, src, one, *p, 1), 0) << s.name;
@@ -84,9 +87,11 @@ TEST_F(OverlayStructures, NoEmbossingAndNoShiftKeepTheImage)
 {
     // e = 0 and no shift: Cloth's gain is 1 and P the pixel itself.
     const Image src = Noise(33, 21);
-    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureMetal", "MP_calcPixelStructureStone"}) {
-        const SStructure& s = *std::find_if(std::begin(kStructures), std::end(kStructures),
-                                            [&](const SStructure& k) { return std::string(k.name) == name; });
+    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureMetal",
+                             "MP_calcPixelStructureStone"}) {
+        const SStructure& s =
+            *std::find_if(std::begin(kStructures), std::end(kStructures),
+                          [&](const SStructure& k) { return std::string(k.name) == name; });
         PatternTexture(s.slot);
         auto p = StructureBlock(s);
         p->p[2][0] = 0.0f;  // "Prägung"
@@ -142,5 +147,6 @@ TEST_F(OverlayStructures, PaperTintWeighsItsStrongestChannel)
     const float tg = float(128 * 256) * float(1.5259021893143654e-05);
     const float P = float(30000) * MP_INV65535;
     EXPECT_EQ(out[0], uint16_t(int32_t(double(P * (tg * 1.0f * (1.0f / 1.0f + 0.5f))) * 65535.0)));
-    EXPECT_EQ(out[1], uint16_t(int32_t(double(P * (tg * 1.0f * (0.001f / 1.0f + 0.5f))) * 65535.0)));
+    EXPECT_EQ(out[1],
+              uint16_t(int32_t(double(P * (tg * 1.0f * (0.001f / 1.0f + 0.5f))) * 65535.0)));
 }

@@ -50,10 +50,13 @@ using ToneDust = OverlayKernel;
 
 TEST_F(ToneDust, ToneWithoutStrengthNearlyKeepsTheImage)
 {
-    SetTexture(140, 16, 16, 6, [](int32_t x, int32_t y, int32_t c) { return (x * 3000 + y * 2000 + c * 7000) & 65535; });
+    SetTexture(140, 16, 16, 6, [](int32_t x, int32_t y, int32_t c) {
+        return (x * 3000 + y * 2000 + c * 7000) & 65535;
+    });
     const Image src = Noise(30, 20);
     Image out(src.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureTone", 30, 20, src, out, *ToneBlock(0.0f, 0.0f, 0.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureTone", 30, 20, src, out, *ToneBlock(0.0f, 0.0f, 0.0f)), 0);
     // E = s (1 - m) + m x 0.999 x (s + 0.001) with m = 1.
     for (size_t i = 0; i < src.size(); ++i) {
         const float s = float(src[i]) * MP_INV65535;
@@ -66,10 +69,15 @@ TEST_F(ToneDust, ToneTonesGreyTowardsTheTextureColour)
     SetFlatTexture(140, 8, 8, 6, 0);  // first black: T = 0, M = s (1 - k)
     const Image grey = Flat(10, 10, 30000, 30000, 30000);
     Image out(grey.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureTone", 10, 10, grey, out, *ToneBlock(0.5f, 0.0f, 0.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureTone", 10, 10, grey, out, *ToneBlock(0.5f, 0.0f, 0.0f)),
+        0);
     EXPECT_NEAR(out[0], (0.999f * (0.5f * 30000 / 65535.0f + 0.001f)) * 65535.0f, 3.0f);
-    SetTexture(140, 8, 8, 6, [](int32_t, int32_t, int32_t c) { return c == 0 ? 60000 : 10000; });  // reddish
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureTone", 10, 10, grey, out, *ToneBlock(1.0f, 0.0f, 0.0f)), 0);
+    SetTexture(140, 8, 8, 6,
+               [](int32_t, int32_t, int32_t c) { return c == 0 ? 60000 : 10000; });  // reddish
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureTone", 10, 10, grey, out, *ToneBlock(1.0f, 0.0f, 0.0f)),
+        0);
     EXPECT_GT(out[0], out[1] + 5000);
     EXPECT_NEAR(out[1], out[2], 2);
 }
@@ -79,9 +87,11 @@ TEST_F(ToneDust, DustNeutralAndSizeZeroKeepTheImage)
     DustTexture(61);
     const Image src = Noise(60, 40);
     Image out(src.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureDust", 60, 40, src, out, *DustBlock(1.0f, 0.5f, 0.5f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureDust", 60, 40, src, out, *DustBlock(1.0f, 0.5f, 0.5f)), 0);
     EXPECT_EQ(out, src);  // I = 0
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureDust", 60, 40, src, out, *DustBlock(1.0f, 0.0f, 1.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureDust", 60, 40, src, out, *DustBlock(1.0f, 0.0f, 1.0f)), 0);
     EXPECT_EQ(out, src);  // D = 0
 }
 
@@ -90,8 +100,12 @@ TEST_F(ToneDust, DustDarkensOrLightensOnlyWhereSpecksAre)
     DustTexture(61);
     const Image src = Flat(200, 150, 30000, 30000, 30000);
     Image dark(src.size()), light(src.size());
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureDust", 200, 150, src, dark, *DustBlock(0.1f, 0.5f, 1.0f)), 0);
-    ASSERT_EQ(RunOverlay("MP_calcPixelStructureDust", 200, 150, src, light, *DustBlock(0.1f, 0.5f, 0.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureDust", 200, 150, src, dark, *DustBlock(0.1f, 0.5f, 1.0f)),
+        0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelStructureDust", 200, 150, src, light, *DustBlock(0.1f, 0.5f, 0.0f)),
+        0);
     size_t darker = 0, lighter = 0, kept = 0;
     for (size_t i = 0; i < src.size(); ++i) {
         darker += dark[i] < 30000;
@@ -108,7 +122,12 @@ TEST_F(ToneDust, DustDarkensOrLightensOnlyWhereSpecksAre)
 TEST_F(ToneDust, RefusalsThreadsInPlaceAndBlend)
 {
     const Image src = Noise(90, 130);
-    struct Case { const char* name; int32_t slot; int32_t layer, geometry; std::unique_ptr<MP_Params> p; };
+    struct Case {
+        const char* name;
+        int32_t slot;
+        int32_t layer, geometry;
+        std::unique_ptr<MP_Params> p;
+    };
     Case cases[] = {{"MP_calcPixelStructureTone", 140, 8, 9, ToneBlock(0.7f, 0.3f, 0.2f)},
                     {"MP_calcPixelStructureDust", 61, 6, 7, DustBlock(0.6f, 0.3f, 0.9f)}};
     for (Case& c : cases) {
@@ -121,11 +140,14 @@ TEST_F(ToneDust, RefusalsThreadsInPlaceAndBlend)
             SetFlatTexture(c.slot, 256, 512, 6, 10);  // too small for 4 x 4 tiles
             EXPECT_EQ(RunOverlay(c.name, 90, 130, src, out, *c.p), -1) << c.name;
         }
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; })) << c.name;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }))
+            << c.name;
         if (c.slot == 61)
             DustTexture(61);
         else
-            SetTexture(140, 20, 14, 6, [](int32_t x, int32_t y, int32_t ch) { return (x * 3100 + y * 900 + ch * 20000) & 65535; });
+            SetTexture(140, 20, 14, 6, [](int32_t x, int32_t y, int32_t ch) {
+                return (x * 3100 + y * 900 + ch * 20000) & 65535;
+            });
         for (bool blend : {false, true}) {
             if (blend)
                 small_kernels::AddBlend(*c.p, c.geometry, c.layer);
@@ -146,7 +168,9 @@ namespace {
 // whose first channel is not 0, at a shade of 0.5.
 void CubePicture(int32_t shade)
 {
-    SetTexture(3, 64, 512, 6, [shade](int32_t x, int32_t y, int32_t) { return x < 50 && y % 64 < 50 ? shade : 0; });
+    SetTexture(3, 64, 512, 6, [shade](int32_t x, int32_t y, int32_t) {
+        return x < 50 && y % 64 < 50 ? shade : 0;
+    });
 }
 
 std::unique_ptr<MP_Params> CubeBlock(float size, float transparency, float gap, float mask)
@@ -165,19 +189,23 @@ TEST_F(ToneDust, CubifyAveragesCellsAndMaskZeroKeepsTheSource)
 {
     const Image src = Noise(60, 40);
     Image out(src.size(), 0xBEEF);
-    EXPECT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
+    EXPECT_EQ(
+        RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
     SetFlatTexture(3, 64, 256, 6, 30000);  // fewer rows than the eight bands need
-    EXPECT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
+    EXPECT_EQ(
+        RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), -1);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0xBEEF; }));
     // Texel 43690 (2/3): a full cube of the average, times 43690 x 1.5 / 65535 = 1.
     CubePicture(43690);
     const Image flat = Flat(60, 40, 20000, 30000, 40000);
-    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, flat, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelCubify", 60, 40, flat, out, *CubeBlock(0.5f, 0.0f, 0.0f, 1.0f)), 0);
     for (size_t i = 0; i < out.size(); i += 3) {
         ASSERT_NEAR(out[i], 20000, 2) << i;
         ASSERT_NEAR(out[i + 2], 40000, 2) << i;
     }
-    ASSERT_EQ(RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 0.0f)), 0);
+    ASSERT_EQ(
+        RunOverlay("MP_calcPixelCubify", 60, 40, src, out, *CubeBlock(0.5f, 0.0f, 0.0f, 0.0f)), 0);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(out[i], src[i], 1) << i;  // mask 0: the source
     auto p = CubeBlock(0.3f, 0.4f, 0.5f, 1.0f);

@@ -59,7 +59,8 @@ TEST_F(Textures, FailedOrOversizedAllocLeavesTheSlotEmpty)
     struct Case {
         int32_t w, h, bpp;
     };
-    const Case cases[] = {{2147483647, 2147483647, 2147483647}, {0, 10, 3}, {10, -1, 3}, {10, 10, 0}};
+    const Case cases[] = {
+        {2147483647, 2147483647, 2147483647}, {0, 10, 3}, {10, -1, 3}, {10, 10, 0}};
     for (const Case& c : cases) {
         MP_AllocTexture(9, 4, 4, 3, 0);
         MP_AllocTexture(9, c.w, c.h, c.bpp, 0);

@@ -379,8 +379,9 @@ TEST_F(TonemappingWindowed, FailuresLeaveTheDestinationUntouched)
         const int32_t huge = 1 << 30;
         {
             const CAddressSpaceCap cap(rlim_t(8) << 30);
-            EXPECT_EQ(MP_DispatchKernel(name, huge, huge, src.data(), dst.data(), 6, 6, &p, -1, 0, 1),
-                      MP_OUTOFMEMORY)
+            EXPECT_EQ(
+                MP_DispatchKernel(name, huge, huge, src.data(), dst.data(), 6, 6, &p, -1, 0, 1),
+                MP_OUTOFMEMORY)
                 << name;
         }
         p = *controls;

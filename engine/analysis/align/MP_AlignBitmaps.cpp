@@ -52,8 +52,7 @@ int64_t buildHistogram(const uint16_t* image, int32_t w, int32_t h, int32_t sx, 
 
 // The first bins whose cumulative count exceeds n x percent / 100, for three
 // ascending percentiles (bins 0..16382; an index never reached is 16383).
-void percentileIndices(const uint32_t* hist, int64_t n, const int32_t percent[3],
-                       int32_t index[3])
+void percentileIndices(const uint32_t* hist, int64_t n, const int32_t percent[3], int32_t index[3])
 {
     int64_t limit[3];
     for (int k = 0; k < 3; ++k) {

@@ -18,8 +18,8 @@ int32_t MP_GetMaxBufferCount(int32_t width, int32_t height, int32_t bytesPerPixe
         bool fits = w == 0 || h == 0 || bpp == 0;
         if (!fits) {
             // A block whose size does not even fit in an address counts as failed.
-            const bool representable = w <= limit / h && w * h <= limit / bpp &&
-                                       w * h * bpp <= limit;
+            const bool representable =
+                w <= limit / h && w * h <= limit / bpp && w * h * bpp <= limit;
             if (representable) {
                 // Held in a volatile so that the trial is not optimised away.
                 void* volatile block = std::malloc(size_t(k * (w * h * bpp) + kReserve));

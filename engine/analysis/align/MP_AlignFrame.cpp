@@ -1,8 +1,8 @@
 // The common frame of the alignment searches.
 #include "analysis/align/MP_AlignFrame.h"
 
-#include "analysis/align/MP_AlignBitmaps.h"
 #include "MP_State.h"
+#include "analysis/align/MP_AlignBitmaps.h"
 
 #include <cmath>
 #include <cstdio>

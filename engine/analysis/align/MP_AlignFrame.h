@@ -29,7 +29,7 @@ struct FrameArgs {
     float* matchBefore = nullptr;
     float* matchAfter = nullptr;
     const uint8_t* referenceBitmap = nullptr;
-    bool flatIsNoStructure = false;  // also reject bitmaps whose percentiles coincide
+    bool flatIsNoStructure = false;   // also reject bitmaps whose percentiles coincide
     const char* logFormat = nullptr;  // timing line (m0, m1, ms), or none
 };
 

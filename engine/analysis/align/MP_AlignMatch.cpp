@@ -41,8 +41,8 @@ void MP_CalcImageDifference_Rows(TaskFuncParams t)
 {
     const auto* job = static_cast<const SAlignDifferenceJob*>(t.context);
     const int64_t w = job->width;
-    job->counts[t.index] = countEqual(job->a + t.begin * w, job->b + t.begin * w,
-                                      (int64_t(t.end) - t.begin) * w);
+    job->counts[t.index] =
+        countEqual(job->a + t.begin * w, job->b + t.begin * w, (int64_t(t.end) - t.begin) * w);
 }
 
 float MP_CalcBitmapMatch(const uint8_t* a, const uint8_t* b, int32_t width, int32_t height)

@@ -4,8 +4,8 @@
 // exposure is warped onto the grid triangle by triangle.
 #include "analysis/align/MP_AlignFrame.h"
 
-#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Samplers.h"
+#include "analysis/align/MP_AlignQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +22,9 @@ constexpr int32_t kMaxPatch = 64;
 constexpr int32_t kMaxTemplate = (kMaxPatch / 2 + 1) * (kMaxPatch / 2 + 1);
 
 struct MeshParams {
-    int32_t patch;      // template radius P
-    int32_t reach;      // largest shift S
-    float pointMatch;   // least share of equal template samples
+    int32_t patch;     // template radius P
+    int32_t reach;     // largest shift S
+    float pointMatch;  // least share of equal template samples
 };
 
 struct Mesh {

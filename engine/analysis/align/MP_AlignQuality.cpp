@@ -12,10 +12,10 @@ constexpr SAlignQuality MakePreset(int32_t q, float radius, int32_t patience, fl
                                    float maxAngle, int32_t angleSteps, int32_t rotateCenter,
                                    int32_t meshPatience, int32_t passes)
 {
-    return SAlignQuality{q,        radius,     37,        patience,    0x7fffffff, zoomPercent,
-                         zoomSteps, zoomCenter, rate,      maxAngle,    angleSteps, rotateCenter,
-                         rate,     meshPatience, passes,  0.002f,      1,          0.5f,
-                         0.001f,   0.99f,      rate,      {0.0f, 0.0f}, 0.0f};
+    return SAlignQuality{q,         radius,       37,     patience,     0x7fffffff, zoomPercent,
+                         zoomSteps, zoomCenter,   rate,   maxAngle,     angleSteps, rotateCenter,
+                         rate,      meshPatience, passes, 0.002f,       1,          0.5f,
+                         0.001f,    0.99f,        rate,   {0.0f, 0.0f}, 0.0f};
 }
 
 constexpr SAlignQuality kPresets[4] = {

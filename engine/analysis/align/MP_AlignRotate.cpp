@@ -1,12 +1,12 @@
 // Rotation search: angles in both directions about a grid of candidate
 // centres, coarse steps first (finer near 0) and then the fine steps around
 // the best coarse step of each sweep.
-#include "analysis/align/MP_AlignFrame.h"
 #include "analysis/align/MP_AlignBitmaps.h"
+#include "analysis/align/MP_AlignFrame.h"
 #include "analysis/align/MP_AlignGeometry.h"
 
-#include "analysis/align/MP_AlignQuality.h"
 #include "MP_Samplers.h"
+#include "analysis/align/MP_AlignQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +50,8 @@ struct RotateSearch {
     }
     float evaluate(float angle, float cx, float cy)
     {
-        const float m = MP_RotateBitmapMatch(reference, bitmap, w, h, angle * kDegToRad, cx, cy,
-                                             best);
+        const float m =
+            MP_RotateBitmapMatch(reference, bitmap, w, h, angle * kDegToRad, cx, cy, best);
         if (m > best) {
             best = m;
             bestAngle = angle;
@@ -146,11 +146,11 @@ void rotatedRect(int32_t w, int32_t h, float angle, float cx, float cy, int32_t*
 
 }  // namespace
 
-EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference,
-                         uint16_t* exposure, int32_t width, int32_t height,
-                         int32_t interpolation, float unused0, float unused1, float unused2,
-                         float* matchBefore, float* matchAfter, int32_t* x0, int32_t* y0,
-                         int32_t* x1, int32_t* y1, const uint8_t* referenceBitmap)
+EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference, uint16_t* exposure,
+                         int32_t width, int32_t height, int32_t interpolation, float unused0,
+                         float unused1, float unused2, float* matchBefore, float* matchAfter,
+                         int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1,
+                         const uint8_t* referenceBitmap)
 {
     FrameArgs a;
     a.work = work;
@@ -168,8 +168,9 @@ EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference,
         const float centreX = float(width) * 0.5f, centreY = float(height) * 0.5f;
         const float base = MP_RotateBitmapMatch(referenceBitmap, area.bitmap, width, height, 0.0f,
                                                 centreX, centreY, 0.0f);
-        RotateSearch s{referenceBitmap, area.bitmap, width, height,
-                       std::max(1, q.rotate_anglesteps), q.rotate_maxangle, base, base};
+        RotateSearch s{
+            referenceBitmap,   area.bitmap, width, height, std::max(1, q.rotate_anglesteps),
+            q.rotate_maxangle, base,        base};
         s.bestCx = centreX;
         s.bestCy = centreY;
         s.run(q.rotate_centersteps);

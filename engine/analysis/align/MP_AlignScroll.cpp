@@ -17,9 +17,9 @@ struct ScrollSearch {
     const uint8_t* reference;
     const uint8_t* bitmap;
     int32_t w, h, sx, sy;
-    int32_t rx, ry;          // largest offsets tried per axis
-    int32_t innerPatience;   // candidates without gain before a horizontal phase ends
-    int32_t outerPatience;   // vertical offsets without gain before a vertical phase ends
+    int32_t rx, ry;         // largest offsets tried per axis
+    int32_t innerPatience;  // candidates without gain before a horizontal phase ends
+    int32_t outerPatience;  // vertical offsets without gain before a vertical phase ends
     float doneMatch;
     float best = 0.0f;
     int32_t bestDx = 0, bestDy = 0;

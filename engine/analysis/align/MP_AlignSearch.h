@@ -39,11 +39,11 @@ EAlignResult AlignScroll(uint8_t* work, const uint16_t* reference, uint16_t* exp
 
 // Rotation about a grid of candidate centres; the rectangle is written only
 // on success. The pass number and the three floats are not used.
-EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference,
-                         uint16_t* exposure, int32_t width, int32_t height,
-                         int32_t interpolation, float unused0, float unused1, float unused2,
-                         float* matchBefore, float* matchAfter, int32_t* x0, int32_t* y0,
-                         int32_t* x1, int32_t* y1, const uint8_t* referenceBitmap);
+EAlignResult AlignRotate(int32_t pass, uint8_t* work, const uint16_t* reference, uint16_t* exposure,
+                         int32_t width, int32_t height, int32_t interpolation, float unused0,
+                         float unused1, float unused2, float* matchBefore, float* matchAfter,
+                         int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1,
+                         const uint8_t* referenceBitmap);
 
 // Scale about a grid of candidate centres; the rectangle is written only on
 // success with a scale above 1.
@@ -59,8 +59,7 @@ EAlignResult AlignZoom(int32_t pass, uint8_t* work, const uint16_t* reference, u
 EAlignResult MP_AlignMesh(uint8_t* work, const uint16_t* reference, uint16_t* exposure,
                           int32_t width, int32_t height, int32_t interpolation, float patchFactor,
                           float reachFactor, int32_t gridSpacing, float minPointMatch,
-                          float* matchBefore, float* matchAfter,
-                          const uint8_t* referenceBitmap);
+                          float* matchBefore, float* matchAfter, const uint8_t* referenceBitmap);
 // The mesh warp with patch factor 0, reach factor 0, spacing 10 and minimum
 // point match 0.9.
 EAlignResult MP_AlignMeshDefault(uint8_t* work, const uint16_t* reference, uint16_t* exposure,

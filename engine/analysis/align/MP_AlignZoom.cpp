@@ -1,8 +1,8 @@
 // Scale search: scales 1 +- p/n, 1 +- 2p/n, ... about a grid of candidate
 // centres, then a finer ladder about the best centre. The source of
 // destination position p is c + s (p - c) in each axis.
-#include "analysis/align/MP_AlignFrame.h"
 #include "analysis/align/MP_AlignBitmaps.h"
+#include "analysis/align/MP_AlignFrame.h"
 #include "analysis/align/MP_AlignGeometry.h"
 
 #include "analysis/align/MP_AlignQuality.h"
@@ -129,8 +129,8 @@ EAlignResult AlignZoom(int32_t pass, uint8_t* work, const uint16_t* reference, u
         const float centreX = float(width) * 0.5f, centreY = float(height) * 0.5f;
         const float base = MP_ZoomBitmapMatch(table.get(), referenceBitmap, area.bitmap, width,
                                               height, 1.0f, centreX, centreY, 0.0f);
-        ZoomSearch s{table.get(), referenceBitmap, area.bitmap, width, height,
-                     base,        1.0f,            centreX,     centreY};
+        ZoomSearch s{table.get(), referenceBitmap, area.bitmap, width, height, base,
+                     1.0f,        centreX,         centreY};
         s.run(q.zoom_centersteps, q.zoom_steps, q.zoom_percent);
         scale = s.bestScale;
         cx = s.bestCx;

@@ -1,9 +1,9 @@
 // Stencil matching: comparison image, best-match search and stencil copies.
-#include "analysis/MP_AnalysisDeps.h"
+#include "analysis/align/MP_StencilMatch.h"
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
-#include "analysis/align/MP_StencilMatch.h"
+#include "analysis/MP_AnalysisDeps.h"
 #include "analysis/align/MP_NormalTable.h"
 
 #include <algorithm>
@@ -148,7 +148,8 @@ inline int64_t pointCost(const uint16_t* a, const uint16_t* b)
     const uint32_t na = MP_NormalOf(a[0], a[1], a[2]), nb = MP_NormalOf(b[0], b[1], b[2]);
     int32_t normal = 0, colour = 0;
     for (int k = 0; k < 3; ++k) {
-        normal += absDiff(int32_t((na >> (16 - 8 * k)) & 0xFF), int32_t((nb >> (16 - 8 * k)) & 0xFF));
+        normal +=
+            absDiff(int32_t((na >> (16 - 8 * k)) & 0xFF), int32_t((nb >> (16 - 8 * k)) & 0xFF));
         colour += absDiff(a[k], b[k]);
     }
     return int64_t(normal) * 256 + colour;
@@ -168,7 +169,8 @@ int64_t ringCost(const SStencilJob& j, int32_t cx, int32_t cy, int64_t limit, in
             const int32_t ax = j.tx + dx, ay = j.ty + dy, bx = cx + dx, by = cy + dy;
             if (ax < 0 || ay < 0 || ax >= w || ay >= h || bx < 0 || by < 0 || bx >= w || by >= h)
                 continue;
-            sum += pointCost(j.work + (int64_t(ay) * w + ax) * 3, j.work + (int64_t(by) * w + bx) * 3);
+            sum +=
+                pointCost(j.work + (int64_t(ay) * w + ax) * 3, j.work + (int64_t(by) * w + bx) * 3);
             ++n;
         }
         if (sum >= limit)

@@ -34,8 +34,8 @@ void MP_DrawStencilMarks(int32_t count, const float* targetX, const float* targe
 
 // Copies the source disc onto the target disc, fading out towards the rim.
 // Returns 0; -2 for a null buffer.
-int32_t MP_DrawStencilMark(float targetX, float targetY, float radius, float sourceX,
-                           float sourceY, int32_t width, int32_t height, uint16_t* destination,
+int32_t MP_DrawStencilMark(float targetX, float targetY, float radius, float sourceX, float sourceY,
+                           int32_t width, int32_t height, uint16_t* destination,
                            const uint16_t* source);
 
 // Sets the bytes of a disc in a mask of width x height to 1 (clipped).

@@ -1,10 +1,10 @@
 // One-click mask creation against the cached reference buffer.
 #include "analysis/masks/MP_MaskCreate.h"
 
-#include "analysis/MP_AnalysisCaches.h"
-#include "analysis/masks/MP_MaskPaint.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "analysis/MP_AnalysisCaches.h"
+#include "analysis/masks/MP_MaskPaint.h"
 #include "image/MP_BoxBlur.h"
 
 #include <algorithm>
@@ -158,7 +158,8 @@ void MP_CreateMask_Rows(TaskFuncParams t)
         for (int32_t x = 0; x < j.width; ++x, p += 3) {
             int32_t d;
             if (j.kind == 1)
-                d = (std::abs(p[0] - j.tr) + 2 * std::abs(p[1] - j.tg) + std::abs(p[2] - j.tb)) >> 4;
+                d = (std::abs(p[0] - j.tr) + 2 * std::abs(p[1] - j.tg) + std::abs(p[2] - j.tb)) >>
+                    4;
             else
                 d = std::abs(((p[0] + 2 * p[1] + p[2]) >> 2) - lt) >> 2;
             if (j.replace)
@@ -185,8 +186,7 @@ int32_t createMask(const MP_CreateMaskParams* p, int32_t kind, const char* name)
         return MP_OUTOFMEMORY;
     g_job.limit = h;
     MP_RunTablePass(MP_CreateMaskFalloff_Rows, jobParams(), h);
-    MP_GetAverageColorAt(p->x, p->y, p->width, p->height, ref, 3, &g_job.tr, &g_job.tg,
-                         &g_job.tb);
+    MP_GetAverageColorAt(p->x, p->y, p->width, p->height, ref, 3, &g_job.tr, &g_job.tg, &g_job.tb);
     g_job.reference = ref;
     g_job.target = p->mask;
     g_job.width = p->width;

@@ -36,9 +36,9 @@ struct SBrushJob : SJobContext {
     const uint16_t* image = nullptr;
     int32_t imageWidth = 0, imageHeight = 0;
     int32_t cx = 0, cy = 0;
-    int32_t span = 0;       // r' of the edge map
-    int32_t rays = 0;       // N
-    int32_t brushR = 0;     // R
+    int32_t span = 0;    // r' of the edge map
+    int32_t rays = 0;    // N
+    int32_t brushR = 0;  // R
     int32_t strength14 = 0;
     int32_t threshold = 0;  // t
     float lossExponent = 0.0f;
@@ -80,7 +80,8 @@ inline void storeMax(uint16_t* p, int32_t v)
 {
     std::atomic_ref<uint16_t> a(*p);
     uint16_t cur = a.load(std::memory_order_relaxed);
-    while (int32_t(cur) < v && !a.compare_exchange_weak(cur, uint16_t(v), std::memory_order_relaxed)) {
+    while (int32_t(cur) < v &&
+           !a.compare_exchange_weak(cur, uint16_t(v), std::memory_order_relaxed)) {
     }
 }
 
@@ -154,8 +155,8 @@ void MP_UI_DrawMaskOverlay(int32_t maskWidth, int32_t maskHeight, int32_t x0, in
     for (int32_t i = 0; i < 256; ++i) {
         const uint32_t v = uint32_t(int32_t(255.0f * std::pow(float(i) / 255.0f, e)));
         const uint32_t a = alpha ? v : 255u;
-        table[i] = (a << 24) | ((v * red / 256) << 16) | ((v * green / 256) << 8) |
-                   (v * blue / 256);
+        table[i] =
+            (a << 24) | ((v * red / 256) << 16) | ((v * green / 256) << 8) | (v * blue / 256);
     }
     x0 = std::clamp(x0, 0, maskWidth);
     x1 = std::clamp(x1, 0, maskWidth);
@@ -210,8 +211,8 @@ inline int32_t channelDiff(const uint16_t* a, const uint16_t* b)
 void MP_BrushEdges_Rows(TaskFuncParams t)
 {
     const SBrushJob& j = g_job;
-    static constexpr int32_t kOff[12][2] = {{-1, 0}, {1, 0},  {0, -1}, {0, 1},   {-2, 0}, {2, 0},
-                                            {0, -2}, {0, 2},  {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    static constexpr int32_t kOff[12][2] = {{-1, 0}, {1, 0}, {0, -1},  {0, 1},  {-2, 0}, {2, 0},
+                                            {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (int32_t y = t.begin; y < t.end; ++y) {
         const int32_t dy = std::abs(y - C);
         const int32_t s = j.span >= dy ? int32_t(std::sqrt(double(j.span * j.span - dy * dy))) : 0;
@@ -344,9 +345,9 @@ int32_t edgeThreshold(float sensitivity, float* o)
 
 }  // namespace
 
-int32_t MP_UI_BuildBrushStamp(int32_t mode, int32_t cx, int32_t cy, int32_t width,
-                              int32_t height, const uint16_t* image, float size, float strength,
-                              float sensitivity, float softness)
+int32_t MP_UI_BuildBrushStamp(int32_t mode, int32_t cx, int32_t cy, int32_t width, int32_t height,
+                              const uint16_t* image, float size, float strength, float sensitivity,
+                              float softness)
 {
     if (!image || width <= 0 || height <= 0)
         return -2;
@@ -477,8 +478,8 @@ void MP_UI_PaintMaskAdd(int32_t cx, int32_t cy, int32_t width, int32_t height, u
     MP_UI_PaintMaskAtPos(cx, cy, width, height, mask, target, 1);
 }
 
-void MP_UI_PaintMaskSubtract(int32_t cx, int32_t cy, int32_t width, int32_t height,
-                             uint16_t* mask, int32_t target)
+void MP_UI_PaintMaskSubtract(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask,
+                             int32_t target)
 {
     MP_UI_PaintMaskAtPos(cx, cy, width, height, mask, target, -1);
 }
@@ -511,7 +512,8 @@ void MP_SmoothMask_Rows(TaskFuncParams t)
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* st = g_planes.stamp + int64_t(y) * S;
         const int64_t my = j.originY + y;
-        const int64_t by0 = std::max<int64_t>(0, my - d), by1 = std::min<int64_t>(j.height - 1, my + d);
+        const int64_t by0 = std::max<int64_t>(0, my - d),
+                      by1 = std::min<int64_t>(j.height - 1, my + d);
         for (int64_t c = c0; c <= c1; ++c)
             colSum[c - c0] = 0;
         for (int64_t by = by0; by <= by1; ++by) {
@@ -525,7 +527,8 @@ void MP_SmoothMask_Rows(TaskFuncParams t)
                 continue;
             const int32_t w = st[x] >> 3;
             const int64_t mx = j.originX + x;
-            const int64_t bx0 = std::max<int64_t>(0, mx - d), bx1 = std::min<int64_t>(j.width - 1, mx + d);
+            const int64_t bx0 = std::max<int64_t>(0, mx - d),
+                          bx1 = std::min<int64_t>(j.width - 1, mx + d);
             int64_t sum = 0;
             for (int64_t bx = bx0; bx <= bx1; ++bx)
                 sum += colSum[bx - c0];
@@ -535,13 +538,13 @@ void MP_SmoothMask_Rows(TaskFuncParams t)
     }
 }
 
-void MP_UI_SmoothMaskAtPos(int32_t cx, int32_t cy, int32_t width, int32_t height,
-                           uint16_t* mask)
+void MP_UI_SmoothMaskAtPos(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask)
 {
     if (!mask || !g_planes.stamp || width <= 0 || height <= 0)
         return;
     const int32_t d = MP_GetSmoothBrushRadius(width, height);
-    auto* copy = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(width, height)) * 2));
+    auto* copy =
+        static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(width, height)) * 2));
     if (!copy)
         return;
     TaskFuncParams t = jobParams();

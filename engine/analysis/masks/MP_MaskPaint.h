@@ -30,9 +30,9 @@ uint16_t* MP_UI_GetBrushStamp();
 // Builds the stamp around (cx, cy) of the image: mode 1 rays, mode 2 flood,
 // other modes keep the stamp. Size, strength, edge sensitivity and softness
 // are taken in 0..1. Returns 0, or -1 when a working plane is missing.
-int32_t MP_UI_BuildBrushStamp(int32_t mode, int32_t cx, int32_t cy, int32_t width,
-                              int32_t height, const uint16_t* image, float size, float strength,
-                              float sensitivity, float softness);
+int32_t MP_UI_BuildBrushStamp(int32_t mode, int32_t cx, int32_t cy, int32_t width, int32_t height,
+                              const uint16_t* image, float size, float strength, float sensitivity,
+                              float softness);
 
 // One dab of the stamp centred on (cx, cy): direction +1 raises values below
 // the target towards it, -1 lowers values above it; others change nothing.
@@ -42,14 +42,13 @@ void MP_UI_PaintMaskSet(int32_t cx, int32_t cy, int32_t width, int32_t height, u
 void MP_UI_PaintMaskClear(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask);
 void MP_UI_PaintMaskAdd(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask,
                         int32_t target);
-void MP_UI_PaintMaskSubtract(int32_t cx, int32_t cy, int32_t width, int32_t height,
-                             uint16_t* mask, int32_t target);
+void MP_UI_PaintMaskSubtract(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask,
+                             int32_t target);
 
 // Half size of the smoothing box: 4 below 8 megapixels, 5 below 33, else 6.
 int32_t MP_GetSmoothBrushRadius(int32_t width, int32_t height);
 // Softens the mask under the stamp centred on (cx, cy).
-void MP_UI_SmoothMaskAtPos(int32_t cx, int32_t cy, int32_t width, int32_t height,
-                           uint16_t* mask);
+void MP_UI_SmoothMaskAtPos(int32_t cx, int32_t cy, int32_t width, int32_t height, uint16_t* mask);
 
 // Releases the stamp and its working planes (engine release).
 void MP_ReleaseBrushPlanes();

@@ -1,6 +1,6 @@
 // The twelve local adjustments of the selective effects.
-#include "analysis/masks/MP_SPJob.h"
 #include "MP_State.h"
+#include "analysis/masks/MP_SPJob.h"
 
 #include <cmath>
 
@@ -131,10 +131,11 @@ void MP_SPColorShift_Rows(TaskFuncParams t)
             return;
         const float h = 4.0f * float(intWeight(j.k, M)) / 65535.0f;
         const uint16_t* o = orig + (int64_t(y) * iw + x) * 3;
-        const float f = h * (float(c[0] + c[1] + c[2]) + 0.001f) /
-                        (float(o[0] + o[1] + o[2]) + 0.001f);
+        const float f =
+            h * (float(c[0] + c[1] + c[2]) + 0.001f) / (float(o[0] + o[1] + o[2]) + 0.001f);
         for (int i = 0; i < 3; ++i)
-            c[i] = uint16_t(int32_t(std::min(65535.0f, float(c[i]) * (1.0f - h) + float(o[i]) * f)));
+            c[i] =
+                uint16_t(int32_t(std::min(65535.0f, float(c[i]) * (1.0f - h) + float(o[i]) * f)));
     });
 }
 
@@ -233,17 +234,17 @@ void MP_SPContrastNeg_Rows(TaskFuncParams t)
 // ---------------------------------------------------------------------------
 // Entries
 // ---------------------------------------------------------------------------
-#define MP_SP_PASS(name, worker)                                                           \
+#define MP_SP_PASS(name, worker)                                                               \
     void name(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r, const int32_t* cols, \
-              const int32_t* rows)                                                         \
-    {                                                                                      \
-        run(p, k, r, cols, rows, nullptr, worker);                                         \
+              const int32_t* rows)                                                             \
+    {                                                                                          \
+        run(p, k, r, cols, rows, nullptr, worker);                                             \
     }
-#define MP_SP_PLANE_PASS(name, worker)                                                     \
+#define MP_SP_PLANE_PASS(name, worker)                                                         \
     void name(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r, const int32_t* cols, \
-              const int32_t* rows, const uint16_t* scratch)                                \
-    {                                                                                      \
-        run(p, k, r, cols, rows, scratch, worker);                                         \
+              const int32_t* rows, const uint16_t* scratch)                                    \
+    {                                                                                          \
+        run(p, k, r, cols, rows, scratch, worker);                                             \
     }
 
 MP_SP_PASS(MP_CalcSPEffects_OriginalBlend, MP_SPOriginalBlend_Rows)

@@ -1,9 +1,9 @@
 // Composite images and texture overlays of the selective effects.
-#include "analysis/masks/MP_MaskPaint.h"
-#include "analysis/masks/MP_SPJob.h"
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "MP_Textures.h"
+#include "analysis/masks/MP_MaskPaint.h"
+#include "analysis/masks/MP_SPJob.h"
 
 #include <cmath>
 
@@ -69,7 +69,8 @@ void MP_SPComposite_Rows(TaskFuncParams t)
             MP_tex2D16intBilinearI(u, v, mw, mh, j.image, &s[0], &s[1], &s[2]);
         }
         for (int i = 0; i < 3; ++i)
-            c[i] = uint16_t((int64_t(hi) * T[std::clamp(s[i], 0, 65535)] + int64_t(lo) * c[i]) >> 14);
+            c[i] =
+                uint16_t((int64_t(hi) * T[std::clamp(s[i], 0, 65535)] + int64_t(lo) * c[i]) >> 14);
     });
 }
 
@@ -79,7 +80,8 @@ void MP_CalcSPCompositeMask(const MP_SPEffectsParams* p, int32_t m, const SSPReg
     const float zoom = std::pow(slotF(p, mp_sp::compScale(m)), 5.0f);
     float f;
     if (slotI(p, mp_sp::compKeepAspect(m)) == 1) {
-        const float mw = std::max(1.0f, float(p->maskWidth)), mh = std::max(1.0f, float(p->maskHeight));
+        const float mw = std::max(1.0f, float(p->maskWidth)),
+                    mh = std::max(1.0f, float(p->maskHeight));
         const float ow = std::max(1.0f, float(slotI(p, mp_sp::compOwnWidth(m))));
         const float oh = std::max(1.0f, float(slotI(p, mp_sp::compOwnHeight(m))));
         f = std::sqrt((mw / mh) / (ow / oh));
@@ -125,7 +127,8 @@ void MP_CalcSPPhongTable(const MP_SPEffectsParams* p, int32_t n)
     const float setting = std::clamp(slotF(p, mp_sp::texHighlight(n)), 1.0f, 256.0f);
     const double area = double(int64_t(p->imageWidth) * p->imageHeight) /
                         double(int64_t(p->maskWidth) * p->maskHeight + 1);
-    g_phongExponent = float((std::pow((setting - 1.0f) / 255.0f, 1.5f) * 255.0f + 1.0f) * area * 0.2 + 1.0);
+    g_phongExponent =
+        float((std::pow((setting - 1.0f) / 255.0f, 1.5f) * 255.0f + 1.0f) * area * 0.2 + 1.0);
     TaskFuncParams t;
     t.context = &MP_SPJob();
     MP_RunTablePass(MP_SPPhongTable_Rows, t, 65536);
@@ -154,8 +157,10 @@ void MP_SPReliefSlopes_Rows(TaskFuncParams t)
             int32_t sx = 0, sy = 0;
             for (int32_t d = -reach; d <= reach; ++d) {
                 const int32_t ry = wrap(y + d, h), cx = wrap(x + d, w);
-                sx += reliefAt(map, w, wrap(x + reach, w), ry)[1] - reliefAt(map, w, wrap(x - reach, w), ry)[1];
-                sy += reliefAt(map, w, cx, wrap(y + reach, h))[1] - reliefAt(map, w, cx, wrap(y - reach, h))[1];
+                sx += reliefAt(map, w, wrap(x + reach, w), ry)[1] -
+                      reliefAt(map, w, wrap(x - reach, w), ry)[1];
+                sy += reliefAt(map, w, cx, wrap(y + reach, h))[1] -
+                      reliefAt(map, w, cx, wrap(y - reach, h))[1];
             }
             uint8_t* out = reliefAt(map, w, x, y);
             out[0] = uint8_t(std::clamp(sx >> shift, -127, 127) + 128);
@@ -202,13 +207,17 @@ void MP_SPTexture_Rows(TaskFuncParams t)
         const float L = float(j.plane[at]);
         const int32_t gx = j.plane[planeSize + 2 * at], gy = j.plane[planeSize + 2 * at + 1];
         const float v[3] = {float(c[0]) / 65535.0f, float(c[1]) / 65535.0f, float(c[2]) / 65535.0f};
-        const float tx = L * g * j.shiftX * tw / 65535.0f + float(x) * tw / longSide * j.texScale * 2.0f;
-        const float ty = L * g * j.shiftY * th / 65535.0f + float(y) * 2.0f * th / longSide * j.texScale;
+        const float tx =
+            L * g * j.shiftX * tw / 65535.0f + float(x) * tw / longSide * j.texScale * 2.0f;
+        const float ty =
+            L * g * j.shiftY * th / 65535.0f + float(y) * 2.0f * th / longSide * j.texScale;
         if (!(std::fabs(tx) < 1e9f && std::fabs(ty) < 1e9f))
             return;  // settings without a texture position
         float col[3], rel[3];
-        MP_tex2D8BilinearSeemless(tx, ty, j.texWidth, j.texHeight, j.texture, &col[0], &col[1], &col[2]);
-        MP_tex2D8BilinearSeemless(tx, ty, j.texWidth, j.texHeight, j.relief, &rel[0], &rel[1], &rel[2]);
+        MP_tex2D8BilinearSeemless(tx, ty, j.texWidth, j.texHeight, j.texture, &col[0], &col[1],
+                                  &col[2]);
+        MP_tex2D8BilinearSeemless(tx, ty, j.texWidth, j.texHeight, j.relief, &rel[0], &rel[1],
+                                  &rel[2]);
         const float vmax = std::max(v[0], std::max(v[1], v[2]));
         const float bright = (vmax + 1.5f * L / 65535.0f + j.highlight / 2048.0f) * j.brightness;
         float tc[3];

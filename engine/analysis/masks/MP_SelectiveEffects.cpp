@@ -1,8 +1,8 @@
 // Selective effects: the driver and the prepared planes.
 #include "analysis/masks/MP_SelectiveEffects.h"
 
-#include "analysis/masks/MP_SPJob.h"
 #include "MP_State.h"
+#include "analysis/masks/MP_SPJob.h"
 #include "image/MP_BoxBlur.h"
 
 #include <cmath>
@@ -29,7 +29,10 @@ inline bool isSet(const MP_SPEffectsParams* p, int32_t mask, int32_t active, int
     return p->values[mask].ptr && p->values[active].i == 1 && p->values[intensity].f > 0.0f;
 }
 
-inline int32_t longSide(const MP_SPEffectsParams* p) { return std::max(p->imageWidth, p->imageHeight); }
+inline int32_t longSide(const MP_SPEffectsParams* p)
+{
+    return std::max(p->imageWidth, p->imageHeight);
+}
 
 SSPRegion enlarged(const MP_SPEffectsParams* p, const SSPRegion& r, int32_t e)
 {
@@ -106,8 +109,8 @@ void MP_CalcSPLuminancePlane(const MP_SPEffectsParams* p, uint16_t* scratch, con
     runOver(p, enlarged(p, r, e), MP_SPLuminancePlane_Rows);
 }
 
-void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch,
-                                const SSPRegion& r, int32_t e)
+void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r,
+                                int32_t e)
 {
     g_job.scratch = scratch;
     runOver(p, enlarged(p, r, e), MP_SPLuminanceGradient_Rows);
@@ -116,14 +119,11 @@ void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch,
 namespace {
 
 // Builds the plane of the given code; false when a blur ran out of memory.
-bool preparePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r,
-                  int32_t code)
+bool preparePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r, int32_t code)
 {
     const int32_t iw = p->imageWidth, ih = p->imageHeight;
     switch (code) {
-    case kSharpen:
-        MP_CalcSPLuminancePlane(p, scratch, r, 1);
-        return true;
+    case kSharpen: MP_CalcSPLuminancePlane(p, scratch, r, 1); return true;
     case kBlur:
         std::memcpy(scratch, p->source, MP_PixelCount(iw, ih) * 6);
         return MP_BoxBlurRGB48(longSide(p) / 10, 2, iw, ih, scratch, scratch, 6, 6) >= 0;
@@ -141,8 +141,7 @@ bool preparePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegio
         MP_CalcSPLuminanceGradient(p, scratch, r, 1);
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -159,9 +158,10 @@ void composites(const MP_SPEffectsParams* p, const SSPRegion& r, const int32_t* 
         t = MP_GetPerfCounter();
         MP_CalcSPCompositeMask(p, m, r, cols, rows);
         if (MP_GetTimingLog())
-            std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
-                        MP_GetElapsedMs(t), m, p->values[compActive(m)].i, p->values[compScale(m)].f,
-                        p->values[compScrollH(m)].f, p->values[compScrollV(m)].f);
+            std::printf(
+                "%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
+                MP_GetElapsedMs(t), m, p->values[compActive(m)].i, p->values[compScale(m)].f,
+                p->values[compScrollH(m)].f, p->values[compScrollV(m)].f);
     }
 }
 
@@ -266,7 +266,8 @@ SSPRegion renderRegion(const MP_SPEffectsParams* p)
     const int32_t mw = p->maskWidth, mh = p->maskHeight;
     int64_t c0 = 0, c1 = mw, r0 = 0, r1 = mh;
     if (p->x >= 0 && p->y >= 0) {
-        const float half = std::isfinite(p->scale) ? std::clamp(p->scale * 512.0f, -1e9f, 1e9f) : 0.0f;
+        const float half =
+            std::isfinite(p->scale) ? std::clamp(p->scale * 512.0f, -1e9f, 1e9f) : 0.0f;
         const int64_t U = int64_t(half);
         c0 = std::clamp<int64_t>(int64_t(p->x) - U, 0, mw);
         c1 = std::clamp<int64_t>(int64_t(p->x) + U, 0, mw);
@@ -292,7 +293,8 @@ int32_t MP_UI_CalcSPEffects(const MP_SPEffectsParams* p)
     auto* rows = static_cast<int32_t*>(std::malloc(size_t(ih) * sizeof(int32_t)));
     // Zero-filled: the blurs of the prepared planes read past the enlarged
     // region, which must then hold defined values.
-    auto* scratch = static_cast<uint16_t*>(std::calloc(MP_PixelCount(iw, ih) * 3, sizeof(uint16_t)));
+    auto* scratch =
+        static_cast<uint16_t*>(std::calloc(MP_PixelCount(iw, ih) * 3, sizeof(uint16_t)));
     if (!cols || !rows || !scratch) {
         std::free(cols);
         std::free(rows);
@@ -302,7 +304,8 @@ int32_t MP_UI_CalcSPEffects(const MP_SPEffectsParams* p)
     for (int32_t i = 0; i < iw; ++i)
         cols[i] = int32_t(std::clamp<int64_t>(int64_t(p->maskWidth) * i / iw, 0, p->maskWidth - 1));
     for (int32_t j = 0; j < ih; ++j)
-        rows[j] = int32_t(std::clamp<int64_t>(int64_t(p->maskHeight) * j / ih, 0, p->maskHeight - 1));
+        rows[j] =
+            int32_t(std::clamp<int64_t>(int64_t(p->maskHeight) * j / ih, 0, p->maskHeight - 1));
     const SSPRegion r = renderRegion(p);
     if (p->destination != p->source)
         runOver(p, r, MP_SPCopyRegion_Rows);

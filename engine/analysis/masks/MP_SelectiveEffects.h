@@ -96,9 +96,8 @@ void MP_CalcSPEffects_Expose_Neg(const MP_SPEffectsParams* p, int32_t k, const S
                                  const int32_t* cols, const int32_t* rows);
 void MP_CalcSPEffects_ColorIntensity(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r,
                                      const int32_t* cols, const int32_t* rows);
-void MP_CalcSPEffects_ColorIntensity_Neg(const MP_SPEffectsParams* p, int32_t k,
-                                         const SSPRegion& r, const int32_t* cols,
-                                         const int32_t* rows);
+void MP_CalcSPEffects_ColorIntensity_Neg(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r,
+                                         const int32_t* cols, const int32_t* rows);
 void MP_CalcSPEffects_ColorShift(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r,
                                  const int32_t* cols, const int32_t* rows);
 void MP_CalcSPEffects_Sharpen(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r,
@@ -120,8 +119,8 @@ void MP_CalcSPEffects_Contrast_Neg(const MP_SPEffectsParams* p, int32_t k, const
 // plane in the scratch image.
 void MP_CalcSPLuminancePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r,
                              int32_t e);
-void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch,
-                                const SSPRegion& r, int32_t e);
+void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r,
+                                int32_t e);
 void MP_CalcSPPhongTable(const MP_SPEffectsParams* p, int32_t n);
 // The relief map of texture n in the engine scratch buffer; null when the
 // slot holds no 8-bit RGB texture or the buffer cannot be had.

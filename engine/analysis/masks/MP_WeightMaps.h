@@ -18,12 +18,12 @@ struct FIBITMAP;
 struct SExposureBlendSet {
     int32_t width = 0;
     int32_t height = 0;
-    uint16_t* images[3] = {};          // RGB48 exposures; null for an empty slot
-    uint16_t* weightMaps[3] = {};      // unsigned 16-bit, one value per pixel
-    int16_t* correctionMaps[3] = {};   // signed 16-bit, 0 neutral
-    float meanLuminance[3] = {};       // filled by the batch view, not read here
-    uint16_t* masterImage = nullptr;   // filled by the batch view, not read here
-    uint16_t* outputImage = nullptr;   // RGB48
+    uint16_t* images[3] = {};         // RGB48 exposures; null for an empty slot
+    uint16_t* weightMaps[3] = {};     // unsigned 16-bit, one value per pixel
+    int16_t* correctionMaps[3] = {};  // signed 16-bit, 0 neutral
+    float meanLuminance[3] = {};      // filled by the batch view, not read here
+    uint16_t* masterImage = nullptr;  // filled by the batch view, not read here
+    uint16_t* outputImage = nullptr;  // RGB48
     uint16_t* selectionPlane = nullptr;
     float weightCurve = 0.5f;          // sigmoid slider; the blends do not depend on it
     FIBITMAP* outputBitmap = nullptr;  // FIT_RGBF of width x height
@@ -49,12 +49,11 @@ float MP_GetPixelWeight(int32_t type, float r, float g, float b);
 
 // Adds a parabolic blob of peak strength x 32767 (strength clamped to -1..1)
 // to a signed map; clamped to -32767..32767.
-void MP_PaintWeightBlob(int32_t width, int32_t height, float x, float y, int16_t* map,
-                        float radius, float strength);
+void MP_PaintWeightBlob(int32_t width, int32_t height, float x, float y, int16_t* map, float radius,
+                        float strength);
 // Blends a 35-pixel box blur of the map into the disc around (x, y): fully
 // at the centre, not at all at the rim. Wraps horizontally on panoramas.
-void MP_SmoothMapAtPos(int32_t width, int32_t height, float x, float y, int16_t* map,
-                       float radius);
+void MP_SmoothMapAtPos(int32_t width, int32_t height, float x, float y, int16_t* map, float radius);
 // Box average of the source region (left, top)-(right, bottom) into the
 // target (targetStride values per row).
 void MP_ResampleSignedMap(int32_t targetWidth, int32_t targetHeight, int32_t targetStride,
@@ -70,5 +69,5 @@ int32_t MP_UI_DrawWeightCurve(uint32_t* buffer, int32_t width, int32_t height, i
 // Rebuilds the cached brush image (MP_GetBrushCursorCache) when one of
 // width, height, brush shape, colour or strength changed. The cache stays
 // null when the size is empty or memory runs out.
-void MP_UI_DrawBrushCursor(int32_t width, int32_t height, int32_t red, int32_t green,
-                           int32_t blue, float strength);
+void MP_UI_DrawBrushCursor(int32_t width, int32_t height, int32_t red, int32_t green, int32_t blue,
+                           float strength);

@@ -4,8 +4,8 @@
 #include "analysis/noise/MP_NoiseMasks.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 using namespace mp_noise;
 
@@ -152,7 +152,8 @@ void MP_CalcLuminanceWeights(const uint16_t* image, int32_t w, int32_t h, int32_
         MP_SetLumWeights(0.33333334f, 0.33333334f, 0.33333334f);
         return;
     }
-    const WeightSums s = flag == 1 ? parallelWeightSums(image, w, h) : weightSums(image, w, 0, h, 4);
+    const WeightSums s =
+        flag == 1 ? parallelWeightSums(image, w, h) : weightSums(image, w, 0, h, 4);
     float r = s.r, g = s.g, b = s.b;
     if (s.c > 0.0f) {
         r /= s.c;

@@ -4,9 +4,9 @@
 #include "analysis/noise/MP_NoiseMasks.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 using namespace mp_noise;
@@ -48,8 +48,8 @@ void maskRows(TaskFuncParams t, const int32_t (&m)[K][K], float weight)
 }
 
 // Measures every cell of the grid on an image of w x h; N tasks in flight.
-void measureCells(const SNoiseGrid& grid, const uint16_t* image, int32_t w, int32_t h,
-                  int32_t step, float* levels)
+void measureCells(const SNoiseGrid& grid, const uint16_t* image, int32_t w, int32_t h, int32_t step,
+                  float* levels)
 {
     g_job.image = image;
     g_job.width = w;

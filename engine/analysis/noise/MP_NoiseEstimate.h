@@ -20,7 +20,7 @@ struct SNoiseRect {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
-    float level = 0.0f;    // written by MP_EstimateNoiseAll
+    float level = 0.0f;  // written by MP_EstimateNoiseAll
 };
 
 struct SNoiseGrid {

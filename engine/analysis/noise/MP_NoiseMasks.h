@@ -3,9 +3,9 @@
 // gate. Internal to engine/analysis/noise.
 #pragma once
 
-#include "analysis/MP_AnalysisDeps.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "analysis/MP_AnalysisDeps.h"
 
 #include <algorithm>
 #include <cstdint>

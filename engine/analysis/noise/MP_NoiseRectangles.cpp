@@ -84,8 +84,8 @@ void MP_UI_ShowDeNoiseRectangles_Frame(TaskFuncParams t)
                 continue;
             const int32_t c0 = std::max(0, xs - T), c1 = std::min(w - 1, xs + T);
             for (int32_t y = r0; y <= r1; ++y)
-                std::fill(j.image + (int64_t(y) * w + c0) * 3, j.image + (int64_t(y) * w + c1 + 1) * 3,
-                          kFrame);
+                std::fill(j.image + (int64_t(y) * w + c0) * 3,
+                          j.image + (int64_t(y) * w + c1 + 1) * 3, kFrame);
         }
     }
 }

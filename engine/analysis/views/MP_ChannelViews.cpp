@@ -1,8 +1,8 @@
 // Channel views of a processed result.
 #include "analysis/views/MP_ChannelViews.h"
-#include "analysis/views/MP_Display.h"
 #include "MP_Runner.h"
 #include "MP_State.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 #include <cmath>

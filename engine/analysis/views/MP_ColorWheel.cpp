@@ -17,12 +17,36 @@ void HsvToRgb(float hue, float s, float v, float& r, float& g, float& b)
     const float q = v * (1.0f - s * f);
     const float t = v * (1.0f - s * (1.0f - f));
     switch (sector) {
-    case 0: r = v; g = t; b = p; break;
-    case 1: r = q; g = v; b = p; break;
-    case 2: r = p; g = v; b = t; break;
-    case 3: r = p; g = q; b = v; break;
-    case 4: r = t; g = p; b = v; break;
-    default: r = v; g = p; b = q; break;
+    case 0:
+        r = v;
+        g = t;
+        b = p;
+        break;
+    case 1:
+        r = q;
+        g = v;
+        b = p;
+        break;
+    case 2:
+        r = p;
+        g = v;
+        b = t;
+        break;
+    case 3:
+        r = p;
+        g = q;
+        b = v;
+        break;
+    case 4:
+        r = t;
+        g = p;
+        b = v;
+        break;
+    default:
+        r = v;
+        g = p;
+        b = q;
+        break;
     }
 }
 
@@ -43,9 +67,12 @@ void MP_GetColorWheelColor(float x, float y, float* r, float* g, float* b)
             hue += 360.0f;
         HsvToRgb(hue, radius, value, cr, cg, cb);
     }
-    if (r) *r = cr;
-    if (g) *g = cg;
-    if (b) *b = cb;
+    if (r)
+        *r = cr;
+    if (g)
+        *g = cg;
+    if (b)
+        *b = cb;
 }
 
 namespace {
@@ -80,6 +107,8 @@ void MP_FindColorWheelPosition(float r, float g, float b, float* x, float* y)
     for (int32_t j = std::max(cy - 4, 0); j <= std::min(cy + 4, 255); ++j)
         for (int32_t i = std::max(cx - 4, 0); i <= std::min(cx + 4, 255); ++i)
             s.visit(i, j);
-    if (x) *x = float(s.bx) / 256.0f;
-    if (y) *y = float(s.by) / 256.0f;
+    if (x)
+        *x = float(s.bx) / 256.0f;
+    if (y)
+        *y = float(s.by) / 256.0f;
 }

@@ -1,8 +1,8 @@
 // Compare views: luminance zones, legend bar, list icons, super-resolution.
-#include "analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_CompareViews.h"
-#include "analysis/views/MP_Display.h"
 #include "MP_Runner.h"
+#include "analysis/MP_AnalysisDeps.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,8 +31,7 @@ uint32_t g_zoneTable[65536];
 
 uint32_t backgroundPixel() { return 0xFF000000u | uint32_t(MP_GetBackgroundColor()); }
 
-void fillOutsideFit(uint32_t* d, int32_t vw, int32_t vh, int32_t l, int32_t t, int32_t r,
-                    int32_t b)
+void fillOutsideFit(uint32_t* d, int32_t vw, int32_t vh, int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const uint32_t bg = backgroundPixel();
     for (int32_t y = 0; y < vh; ++y) {
@@ -190,8 +189,8 @@ void superResPixel(const SSuperResView& v, bool zoomed, float fx, float fy, uint
     } else if (v.zoomedSampling == 1) {
         uint16_t s[3];
         MP_tex2D16intBilinearZoom(fx * float(v.zoomedWidth) - 0.5f,
-                                  fy * float(v.zoomedHeight) - 0.5f, v.zoomedWidth,
-                                  v.zoomedHeight, v.zoomed, &s[0], &s[1], &s[2]);
+                                  fy * float(v.zoomedHeight) - 0.5f, v.zoomedWidth, v.zoomedHeight,
+                                  v.zoomed, &s[0], &s[1], &s[2]);
         r = s[0], g = s[1], b = s[2];
     } else {
         MP_SampleNearest16(float(int32_t(fx * float(v.zoomedWidth))),
@@ -244,8 +243,10 @@ int32_t MP_UI_DrawLuminanceZones(int32_t vw, int32_t vh, uint32_t* destination, 
     int32_t l, t, r, b;
     MP_CalcFitRectPixels(vw, vh, iw, ih, &l, &t, &r, &b);
     fillOutsideFit(destination, vw, vh, l, t, r, b);
-    const int32_t x1 = l + int32_t(p1x * float(r - l - 1)), x2 = l + int32_t(p2x * float(r - l - 1));
-    const int32_t y1 = t + int32_t(p1y * float(b - t - 1)), y2 = t + int32_t(p2y * float(b - t - 1));
+    const int32_t x1 = l + int32_t(p1x * float(r - l - 1)),
+                  x2 = l + int32_t(p2x * float(r - l - 1));
+    const int32_t y1 = t + int32_t(p1y * float(b - t - 1)),
+                  y2 = t + int32_t(p2y * float(b - t - 1));
     fillSplitTable(split, vh, l, r, p1x, p1y, p2x, p2y, x1, x2, y1, y2);
     buildZoneTable16(zoneA, zoneB, zoneMode);
     if (firstGamma || secondGamma)
@@ -309,8 +310,8 @@ int32_t MP_UI_DrawEmptyCompareIcon(uint32_t* d, int32_t w, int32_t h, int32_t st
     return 0;
 }
 
-int32_t MP_UI_DrawCompareIcon(uint32_t* d, int32_t w, int32_t h, int32_t stride, float zx,
-                              float zy, int32_t iw, int32_t ih, const uint16_t* original,
+int32_t MP_UI_DrawCompareIcon(uint32_t* d, int32_t w, int32_t h, int32_t stride, float zx, float zy,
+                              int32_t iw, int32_t ih, const uint16_t* original,
                               const uint16_t* processed, int32_t layout, int32_t marked)
 {
     if (!d || stride < w)

@@ -1,8 +1,8 @@
 // Crop window canvas: the image fitted into the view, with everything outside
 // the crop frame desaturated and darkened.
+#include "MP_Runner.h"
 #include "analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
-#include "MP_Runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,9 +97,13 @@ int32_t MP_UI_DrawCropView(int32_t vw, int32_t vh, uint32_t* destination, int32_
         fillView(destination, vw, vh);
     }
     const float fvw = float(vw), fvh = float(vh);
-    if (left) *left = float(l) / fvw;
-    if (top) *top = float(tp) / fvh;
-    if (right) *right = float(r) / fvw;
-    if (bottom) *bottom = float(b) / fvh;
+    if (left)
+        *left = float(l) / fvw;
+    if (top)
+        *top = float(tp) / fvh;
+    if (right)
+        *right = float(r) / fvw;
+    if (bottom)
+        *bottom = float(b) / fvh;
     return 1;
 }

@@ -41,7 +41,8 @@ void paletteColour(int32_t j, int32_t i, int32_t w, int32_t h, bool bright, floa
     const int32_t k = std::min(int32_t(f), 5);
     const float r = f - float(k), y = float(i) / float(h);
     for (int c = 0; c < 3; ++c) {
-        float v = 0.4f * y + (1.0f - y) * (r * kPalette[c][k + 1] + (1.0f - r) * kPalette[c][k]) / 256.0f;
+        float v =
+            0.4f * y + (1.0f - y) * (r * kPalette[c][k + 1] + (1.0f - r) * kPalette[c][k]) / 256.0f;
         out[c] = bright ? v * 1.9f : v;
     }
 }
@@ -153,8 +154,8 @@ float MP_UI_DrawTemperatureBar(uint32_t* d, int32_t w, int32_t h, int32_t stride
     return a + m * (b - a);
 }
 
-int32_t MP_UI_DrawStylePalette(uint32_t* d, int32_t w, int32_t h, int32_t stride, float mx, float my,
-                               int32_t bright)
+int32_t MP_UI_DrawStylePalette(uint32_t* d, int32_t w, int32_t h, int32_t stride, float mx,
+                               float my, int32_t bright)
 {
     if (!validTarget(d, w, h, stride))
         return 0x5F5F5F;
@@ -177,8 +178,8 @@ void MP_UI_GetStylePaletteValue(int32_t w, int32_t h, int32_t colour, int32_t br
 {
     if (!x || !y)
         return;
-    const float want[3] = {float((colour >> 16) & 0xFF) / 256.0f, float((colour >> 8) & 0xFF) / 256.0f,
-                           float(colour & 0xFF) / 256.0f};
+    const float want[3] = {float((colour >> 16) & 0xFF) / 256.0f,
+                           float((colour >> 8) & 0xFF) / 256.0f, float(colour & 0xFF) / 256.0f};
     float bx = 0.5f, by = 0.5f, best = 100.0f;
     for (int32_t i = 0; i < h; ++i)
         for (int32_t j = 0; j < w; ++j) {

@@ -1,8 +1,8 @@
 // Display conversions, the display gamma table, the scaled preview, the pixel
 // loupe and the fit rectangles.
-#include "analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
 #include "MP_Runner.h"
+#include "analysis/MP_AnalysisDeps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +40,8 @@ void previewRow(const uint16_t* srcRow, int64_t start, int64_t step, int64_t max
     }
 }
 
-void loupeCell(int32_t cx, int32_t cy, int32_t cw, int32_t ch, int32_t W, int32_t H,
-               bool centre, uint32_t colour, uint32_t* dst)
+void loupeCell(int32_t cx, int32_t cy, int32_t cw, int32_t ch, int32_t W, int32_t H, bool centre,
+               uint32_t colour, uint32_t* dst)
 {
     const uint32_t white = MP_ARGB(255, 255, 255), grey = MP_ARGB(46, 46, 46);
     const int32_t x0 = cx * cw, y0 = cy * ch;
@@ -59,10 +59,14 @@ void storeFractions(float l, float t, float r, float b, int32_t vw, int32_t vh, 
                     float* top, float* right, float* bottom)
 {
     const float fw = float(std::max(vw, 1)), fh = float(std::max(vh, 1));
-    if (left) *left = vw > 0 ? l / fw : 0.0f;
-    if (top) *top = vh > 0 ? t / fh : 0.0f;
-    if (right) *right = vw > 0 ? r / fw : 1.0f;
-    if (bottom) *bottom = vh > 0 ? b / fh : 1.0f;
+    if (left)
+        *left = vw > 0 ? l / fw : 0.0f;
+    if (top)
+        *top = vh > 0 ? t / fh : 0.0f;
+    if (right)
+        *right = vw > 0 ? r / fw : 1.0f;
+    if (bottom)
+        *bottom = vh > 0 ? b / fh : 1.0f;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Histogram drawing and the line primitive.
 #include "analysis/views/MP_Histogram.h"
-#include "analysis/views/MP_Display.h"
 #include "MP_State.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 #include <cmath>

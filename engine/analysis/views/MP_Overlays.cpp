@@ -1,11 +1,11 @@
 // Overlay views: geometry view, texture thumbnail, sequence frame, weight-map
 // thumbnail and benchmark picture.
-#include "analysis/MP_AnalysisDeps.h"
-#include "analysis/views/MP_Display.h"
-#include "MP_Geometry.h"
 #include "analysis/views/MP_Overlays.h"
+#include "MP_Geometry.h"
 #include "MP_Runner.h"
 #include "MP_Textures.h"
+#include "analysis/MP_AnalysisDeps.h"
+#include "analysis/views/MP_Display.h"
 #include "image/MP_CachedTables.h"
 
 #include <algorithm>
@@ -91,8 +91,8 @@ void MP_DrawGeometryView_Rows(TaskFuncParams t)
             int32_t c[3];
             MP_tex2D16intBilinearI(float(x - j.left) * float(j.iw) / float(j.fw + 1), sy, j.iw,
                                    j.ih, j.image, &c[0], &c[1], &c[2]);
-            const float m = j.geometryMode == 2 ? MP_GeometryOpacityAt(gv, x - j.left, y - j.top)
-                                                : 0.0f;
+            const float m =
+                j.geometryMode == 2 ? MP_GeometryOpacityAt(gv, x - j.left, y - j.top) : 0.0f;
             out[x] = MP_ARGB(geometryChannel(c[0], j.geometryMode, j.o256, m),
                              geometryChannel(c[1], j.geometryMode, j.o256, m),
                              geometryChannel(c[2], j.geometryMode, j.o256, m));
@@ -138,8 +138,10 @@ void MP_DrawTextureThumbnail_Rows(TaskFuncParams t)
 
 inline int32_t sequenceWeight(const SOverlayJob& j, const int16_t* gain, int64_t u)
 {
-    const int64_t wa = std::max<int64_t>(0, int64_t(j.weight[0][u]) + 2 * gain[j.corr[0][u] + 32768]);
-    const int64_t wb = std::max<int64_t>(0, int64_t(j.weight[1][u]) + 2 * gain[j.corr[1][u] + 32768]);
+    const int64_t wa =
+        std::max<int64_t>(0, int64_t(j.weight[0][u]) + 2 * gain[j.corr[0][u] + 32768]);
+    const int64_t wb =
+        std::max<int64_t>(0, int64_t(j.weight[1][u]) + 2 * gain[j.corr[1][u] + 32768]);
     return int32_t((wb * j.d + j.o * wa) >> 16);
 }
 
@@ -150,7 +152,8 @@ void MP_DrawSequenceTimeline_Rows(TaskFuncParams t)
     const SOverlayJob& j = g_job;
     const int16_t* gain = MP_GainTable();
     for (int32_t i = t.begin; i < t.end; ++i) {
-        const int32_t fy = std::min(int32_t(float(i) / float(j.outH) * float(j.frameH)), j.frameH - 1);
+        const int32_t fy =
+            std::min(int32_t(float(i) / float(j.outH) * float(j.frameH)), j.frameH - 1);
         uint32_t* out = j.argb + int64_t(i) * j.outW;
         for (int32_t x = 0; x < j.outW; ++x) {
             const int32_t fx =
@@ -161,7 +164,8 @@ void MP_DrawSequenceTimeline_Rows(TaskFuncParams t)
             const bool dark = ((x & 8) != 0) != ((i & 8) != 0);
             uint32_t ch[3];
             for (int k = 0; k < 3; ++k) {
-                const int64_t c = (int64_t(j.img[0][u * 3 + k]) * j.o + int64_t(j.img[1][u * 3 + k]) * j.d) >> 8;
+                const int64_t c =
+                    (int64_t(j.img[0][u * 3 + k]) * j.o + int64_t(j.img[1][u * 3 + k]) * j.d) >> 8;
                 if (weightView) {
                     const int64_t kc = dark ? j.checker[k] >> 1 : j.checker[k];
                     const int64_t mix = (256 - W) * kc + W * c;
@@ -223,13 +227,12 @@ int32_t MP_UI_DrawTextureThumbnail(int32_t vw, int32_t vh, uint32_t* destination
     return 1;
 }
 
-int32_t MP_UI_DrawSequenceTimeline(int32_t frameWidth, int32_t frameHeight,
-                                   const uint16_t* imageA, const uint16_t* weightA,
-                                   const int16_t* correctionA, const uint16_t* imageB,
-                                   const uint16_t* weightB, const int16_t* correctionB,
-                                   int32_t outputWidth, int32_t outputHeight,
-                                   uint32_t* destination, float fade, float strength,
-                                   int32_t mode, int32_t smooth)
+int32_t MP_UI_DrawSequenceTimeline(int32_t frameWidth, int32_t frameHeight, const uint16_t* imageA,
+                                   const uint16_t* weightA, const int16_t* correctionA,
+                                   const uint16_t* imageB, const uint16_t* weightB,
+                                   const int16_t* correctionB, int32_t outputWidth,
+                                   int32_t outputHeight, uint32_t* destination, float fade,
+                                   float strength, int32_t mode, int32_t smooth)
 {
     if (!imageA || !weightA || !correctionA || !imageB || !weightB || !correctionB ||
         !destination || frameWidth < 1 || frameHeight < 1)

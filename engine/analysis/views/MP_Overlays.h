@@ -21,13 +21,12 @@ int32_t MP_UI_DrawTextureThumbnail(int32_t viewWidth, int32_t viewHeight, uint32
 
 // Sequence player frame: images A and B cross-faded, with their weights.
 // Returns 0; -2 when a buffer is null or the frame is empty.
-int32_t MP_UI_DrawSequenceTimeline(int32_t frameWidth, int32_t frameHeight,
-                                   const uint16_t* imageA, const uint16_t* weightA,
-                                   const int16_t* correctionA, const uint16_t* imageB,
-                                   const uint16_t* weightB, const int16_t* correctionB,
-                                   int32_t outputWidth, int32_t outputHeight,
-                                   uint32_t* destination, float fade, float strength,
-                                   int32_t mode, int32_t smooth);
+int32_t MP_UI_DrawSequenceTimeline(int32_t frameWidth, int32_t frameHeight, const uint16_t* imageA,
+                                   const uint16_t* weightA, const int16_t* correctionA,
+                                   const uint16_t* imageB, const uint16_t* weightB,
+                                   const int16_t* correctionB, int32_t outputWidth,
+                                   int32_t outputHeight, uint32_t* destination, float fade,
+                                   float strength, int32_t mode, int32_t smooth);
 
 // Grey thumbnail of a weight plane plus twice the gain of its correction
 // plane (the engine gain table as last built), sampled like the preview.

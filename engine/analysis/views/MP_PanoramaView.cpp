@@ -1,9 +1,9 @@
 // Perspective view into an equirectangular 360 x 180 degree panorama. Tiles
 // away from the seam and the poles are filled by affine interpolation of
 // their exactly mapped corners; the others are mapped pixel by pixel.
+#include "MP_Runner.h"
 #include "analysis/MP_AnalysisDeps.h"
 #include "analysis/views/MP_Display.h"
-#include "MP_Runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +51,9 @@ void exactTile(const SPanoramaJob& j, int32_t tx, int32_t ty)
             const SrcPos p = mapPixel(j, float(tx + c), float(ty + r));
             float R, G, B;
             MP_SampleNearestWrapF(p.x, p.y, j.srcWidth, j.srcHeight, j.source, &R, &G, &B);
-            out[c] = MP_ARGB(uint32_t(int32_t(R * 65535.0f) >> 8), uint32_t(int32_t(G * 65535.0f) >> 8),
-                             uint32_t(int32_t(B * 65535.0f) >> 8));
+            out[c] =
+                MP_ARGB(uint32_t(int32_t(R * 65535.0f) >> 8), uint32_t(int32_t(G * 65535.0f) >> 8),
+                        uint32_t(int32_t(B * 65535.0f) >> 8));
         }
     }
 }
@@ -82,8 +83,10 @@ void drawTile(const SPanoramaJob& j, int32_t tx, int32_t ty)
     const SrcPos tr = mapPixel(j, float(tx) + s, float(ty));
     const SrcPos bl = mapPixel(j, float(tx), float(ty) + s);
     const SrcPos br = mapPixel(j, float(tx) + s, float(ty) + s);
-    const float xmin = std::min({tl.x, tr.x, bl.x, br.x}), xmax = std::max({tl.x, tr.x, bl.x, br.x});
-    const float ymin = std::min({tl.y, tr.y, bl.y, br.y}), ymax = std::max({tl.y, tr.y, bl.y, br.y});
+    const float xmin = std::min({tl.x, tr.x, bl.x, br.x}),
+                xmax = std::max({tl.x, tr.x, bl.x, br.x});
+    const float ymin = std::min({tl.y, tr.y, bl.y, br.y}),
+                ymax = std::max({tl.y, tr.y, bl.y, br.y});
     const float sw = float(j.srcWidth), sh = float(j.srcHeight);
     if (xmax - xmin < 0.5f * sw && ymin > 0.05f * sh && ymax < 0.95f * sh)
         affineTile(j, tx, ty, tl, tr, bl);

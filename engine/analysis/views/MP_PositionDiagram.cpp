@@ -1,9 +1,9 @@
 // Position picker diagram and its RGB48 drawing primitives.
-#include "analysis/MP_AnalysisDeps.h"
-#include "MP_Curves.h"
-#include "analysis/views/MP_Display.h"
-#include "MP_Init.h"
 #include "analysis/views/MP_PositionDiagram.h"
+#include "MP_Curves.h"
+#include "MP_Init.h"
+#include "analysis/MP_AnalysisDeps.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,9 +225,12 @@ float splineAt(const float* s, float x, int32_t clamp)
 SColour schemeTint(int32_t scheme)
 {
     switch (scheme) {
-    case 1: case 5: return {255, 96, 64};
-    case 2: case 6: return {96, 255, 96};
-    case 3: case 7: return {96, 96, 255};
+    case 1:
+    case 5: return {255, 96, 64};
+    case 2:
+    case 6: return {96, 255, 96};
+    case 3:
+    case 7: return {96, 96, 255};
     default: return {255, 255, 255};
     }
 }
@@ -235,9 +238,12 @@ SColour schemeTint(int32_t scheme)
 SColour schemeShade(SColour col, int32_t scheme)
 {
     const int32_t k = scheme % 4;
-    if (scheme >= 1 && k == 1) col.g >>= 1, col.b >>= 1;
-    if (scheme >= 1 && k == 2) col.r >>= 1, col.b >>= 1;
-    if (scheme >= 1 && k == 3) col.r >>= 1, col.g >>= 1;
+    if (scheme >= 1 && k == 1)
+        col.g >>= 1, col.b >>= 1;
+    if (scheme >= 1 && k == 2)
+        col.r >>= 1, col.b >>= 1;
+    if (scheme >= 1 && k == 3)
+        col.r >>= 1, col.g >>= 1;
     return col;
 }
 
@@ -246,11 +252,13 @@ void mapThroughCurve(const SCanvas& c, const float* table)
 {
     float lr, lg, lb;
     MP_GetLumWeights(&lr, &lg, &lb);
-    const int64_t wr = int64_t(lr * 16384.0f), wg = int64_t(lg * 16384.0f), wb = int64_t(lb * 16384.0f);
+    const int64_t wr = int64_t(lr * 16384.0f), wg = int64_t(lg * 16384.0f),
+                  wb = int64_t(lb * 16384.0f);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
             uint16_t* p = c.at(x, y);
-            const int32_t lum = int32_t(std::clamp<int64_t>((wr * p[0] + wg * p[1] + wb * p[2]) >> 14, 0, 65535));
+            const int32_t lum =
+                int32_t(std::clamp<int64_t>((wr * p[0] + wg * p[1] + wb * p[2]) >> 14, 0, 65535));
             const float v = 0.9f * table[lum >> 8] + 0.1f * float(lum) / 65535.0f;
             p[0] = p[1] = p[2] = uint16_t(int32_t(32767.0f * v));
         }
@@ -327,8 +335,8 @@ int32_t MP_UI_DrawPositionDiagram(int32_t pw, int32_t ph, const uint16_t* pictur
                                   int32_t H, uint32_t* destination, const float* s, int32_t bgR,
                                   int32_t bgG, int32_t bgB, int32_t background, int32_t showPicture,
                                   int32_t singlePosition, int32_t twoPoints, int32_t triangle,
-                                  int32_t curve, int32_t colour, int32_t markerKind,
-                                  int32_t scheme, int32_t referenceLine)
+                                  int32_t curve, int32_t colour, int32_t markerKind, int32_t scheme,
+                                  int32_t referenceLine)
 {
     if (!destination || !s)
         return -2;

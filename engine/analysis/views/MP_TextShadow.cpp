@@ -1,7 +1,7 @@
 // Shadow round the subtitle of a saved result image: every pixel near the
 // text is darkened by the share of text pixels in its 11 x 11 neighbourhood.
-#include "analysis/views/MP_Display.h"
 #include "MP_Runner.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 
@@ -79,7 +79,8 @@ void MP_DrawTextShadow(uint16_t* image, const uint16_t* mask, int32_t imageWidth
     const int32_t x0 = std::max(std::min(std::max(textLeft - kRadius, areaLeft), areaRight), 0);
     const int32_t x1 =
         std::min(std::min(std::max(textRight + kRadius, areaLeft), areaRight), imageWidth - 1);
-    const int32_t y0 = std::max(std::clamp(textTop - kRadius, areaTop, std::max(areaTop, areaBottom)), 0);
+    const int32_t y0 =
+        std::max(std::clamp(textTop - kRadius, areaTop, std::max(areaTop, areaBottom)), 0);
     const int32_t y1 = std::clamp(textBottom + kRadius, areaTop, std::max(areaTop, areaBottom));
     if (x1 < x0 || y1 < y0)
         return;

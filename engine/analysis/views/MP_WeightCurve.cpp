@@ -2,10 +2,10 @@
 // the HDR operator dock and the cached brush cursor of the preview.
 #include "analysis/masks/MP_WeightMaps.h"
 
-#include "analysis/MP_AnalysisCaches.h"
 #include "MP_Core.h"
-#include "analysis/views/MP_Display.h"
 #include "MP_State.h"
+#include "analysis/MP_AnalysisCaches.h"
+#include "analysis/views/MP_Display.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,4 @@
+// Control rows of the contrast kernels' controls structs (MP_ControlRows.h).
+#include "MP_ControlRows.h"
+
+std::span<const MP_KernelControlRows> MP_ContrastControlRows() { return {}; }
