@@ -13,7 +13,6 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/PostProcessingTypes.h"
-#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRHistogramDockWidget.h"
@@ -140,12 +139,5 @@ void HDRMainWindow::refreshAfterChainRun()
 
 bool HDRMainWindow::recalculate(bool forced)
 {
-    if (!m_pExposureSeries)
-        return false;
-    // The merge frees and takes the engine's scratch buffers, which a preset
-    // thumbnail rendering on its worker uses: none may start or still run.
-    CThumbnailPause pause;
-    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->waitForThumbnails(10000))
-        m_pPresetsDockWidget->stopPreviewCreation();
-    return m_pExposureSeries->CalcHDR(forced);
+    return m_pExposureSeries && m_pExposureSeries->CalcHDR(forced);
 }

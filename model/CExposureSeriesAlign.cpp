@@ -1,6 +1,7 @@
 // Alignment of the series' members to the master in passes of up to five
 // stages, with a crop to the commonly covered area.
 #include "CExposureSeries.h"
+#include "EngineRunLock.h"
 
 #include "AlignmentThread.h"
 #include "KernelRunner.h"
@@ -229,6 +230,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
                             float radiusFactor, float qualityFactor, bool crop, int interpolation, bool refine,
                             CExposure* only)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     IModelHost& host = modelHost();
     beginProgressLevel(6, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));

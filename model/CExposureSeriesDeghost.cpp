@@ -1,5 +1,6 @@
 // Automatic deghosting and the exposure optimisation of the series.
 #include "CExposureSeries.h"
+#include "EngineRunLock.h"
 
 #include "AlignmentThread.h"
 #include "ModelHost.h"
@@ -57,6 +58,7 @@ void CExposureSeries::blurGhostMaps(const std::vector<int>& marked, bool preview
 
 void CExposureSeries::AutoDeghost(float strength)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     IModelHost& host = modelHost();
     beginProgressLevel(8, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));

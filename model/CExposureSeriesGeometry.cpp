@@ -1,5 +1,6 @@
 // Cropping, mirroring and turning every member of the series.
 #include "CExposureSeries.h"
+#include "EngineRunLock.h"
 
 #include "AlignmentThread.h"
 #include "DisplayPictures.h"
@@ -31,6 +32,7 @@ void CExposureSeries::runOnEveryMember(int job, int maximumThreads, int left, in
 
 int CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebuildPreviews)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const CTimingLine timing;
     MP_FreeScratchBuffer();
     runOnEveryMember(rebuildPreviews ? eCROP_WITH_PREVIEW : eCROP, MP_GetMaxBufferCount(m_iWidth, m_iHeight, 6), left,
@@ -55,6 +57,7 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebui
 
 int CExposureSeries::turnEveryMember(int job, const char* what, bool swapSides)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const CTimingLine timing;
     MP_FreeScratchBuffer();
     const int threads = MP_GetMaxBufferCount(m_iWidth + 20, m_iHeight + 20, 6);

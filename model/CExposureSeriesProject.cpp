@@ -1,6 +1,7 @@
 // The series in a project: its keys in the project file and one image and
 // one correction-map side file per exposure in the data folder.
 #include "CExposureSeries.h"
+#include "EngineRunLock.h"
 
 #include "AlignmentThread.h"
 #include "ModelTiming.h"
@@ -77,6 +78,7 @@ bool plausibleSizes(int width, int height, int previewWidth, int previewHeight)
 
 void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     progressText(9, tr("Speichere Projektdatei."), 0);
     s->setValue("ExposureSeries/Size", unsigned(m_Exposures.size()));
     s->setValue("ExposureSeries/Width", unsigned(m_iWidth));
@@ -176,6 +178,7 @@ bool CExposureSeries::readSideFiles(const QString& folder)
 
 void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     progressText(10, tr("Lade Projektdatei."), 0);
     const int stored = s->value("ExposureSeries/Size", 0).toInt();
     m_iWidth = s->value("ExposureSeries/Width", 0).toInt();

@@ -1,6 +1,7 @@
 // Preparation of the series' result image: a copy of the master's image,
 // sharpened lightly at preview size.
 #include "CExposureSeries.h"
+#include "EngineRunLock.h"
 
 #include "KernelRunner.h"
 #include "ModelHost.h"
@@ -111,6 +112,7 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
 
 bool CExposureSeries::CalcHDR(bool force)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     if (!force) {
         const bool unchanged = m_Snapshot.Equals(*this);
         m_Snapshot.Reset();

@@ -1,7 +1,7 @@
 // The two working buffers of every chain run (main and thumbnail): filling
 // one from a source image, handing it out, turning it into a picture.
 #include "CPostProcessing.h"
-#include "ChainRunLock.h"
+#include "model/EngineRunLock.h"
 #include "PostProcessingHost.h"
 
 #include "MP_State.h"
@@ -45,16 +45,10 @@ bool fitBuffer(SWorkBuffer& buffer, int width, int height)
 
 }  // namespace
 
-QMutex& chainRunLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
 bool CPostProcessing::InitBuffer(const uint16_t* source, QSize sourceSize, QSize box,
                                  bool thumbnail)
 {
-    QMutexLocker locker(&chainRunLock());
+    const CEngineRunGuard locker(&engineRunLock());
     const double start = MP_GetPerfCounter();
     int width = box.width();
     int height = box.height();
@@ -86,7 +80,7 @@ QSize CPostProcessing::thumbnailBufferSize() { return QSize(g_thumbnail.width, g
 
 void CPostProcessing::FreeBuffers()
 {
-    QMutexLocker locker(&chainRunLock());
+    const CEngineRunGuard locker(&engineRunLock());
     g_main.data.reset();
     g_thumbnail.data.reset();
 }

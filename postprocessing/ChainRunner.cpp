@@ -2,7 +2,7 @@
 // device, the effect test behind them, and the locked entry of a chain run
 // (the run itself: ChainRun.cpp).
 #include "CPostProcessing.h"
-#include "ChainRunLock.h"
+#include "model/EngineRunLock.h"
 #include "ChainRunState.h"
 
 #include "MP_Classify.h"
@@ -57,7 +57,7 @@ bool CPostProcessing::nextKernelOnCPU(int index) const
 
 int32_t CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
 {
-    QMutexLocker locker(&chainRunLock());
+    const CEngineRunGuard locker(&engineRunLock());
     CChainRun run(*this, fullWidth, fullHeight, thumbnail);
     return run.execute();
 }
@@ -65,7 +65,7 @@ int32_t CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
 int32_t CPostProcessing::ProcessThumbnail(uint16_t* buffer, int width, int height, int fullWidth,
                                           int fullHeight, const std::atomic<bool>* stop)
 {
-    QMutexLocker locker(&chainRunLock());
+    const CEngineRunGuard locker(&engineRunLock());
     CChainRun run(*this, buffer, width, height, fullWidth, fullHeight, stop);
     return run.execute();
 }

@@ -11,6 +11,7 @@
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
 #include "GUI/Cursors.h"
+#include "model/EngineRunLock.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -193,6 +195,10 @@ void HDRPanoramaView::render()
     const SHostImage image = activeViewsHost().currentImage();
     // The scratch block is the engine's; it is not taken while a kernel runs.
     if (!image.isValid() || MP_GetBusy())
+        return;
+    // A frame is skipped, not waited for, while other engine work runs.
+    std::unique_lock<QRecursiveMutex> engine(engineRunLock(), std::try_to_lock);
+    if (!engine.owns_lock())
         return;
     void* scratch = MP_GetScratchBuffer(uint64_t(m_iViewWidth) * uint64_t(m_iViewHeight) * 4u);
     if (!scratch)

@@ -6,6 +6,7 @@
 
 #include "engine/MP_State.h"
 #include "model/ImageLoader.h"
+#include "model/EngineRunLock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,6 +87,7 @@ void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDoc
 
 void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     if (!m_pHost->ensureExposureSeries()) {
         m_pHost->newProject();
         return;
@@ -105,6 +107,7 @@ void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
 
 void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const bool mergeStage = fromProject && !postProcessingStage;
     MP_SetEditMode(0);
     m_pHost->showLoadedSeries(mergeStage);
@@ -117,6 +120,7 @@ void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, b
 
 void CDocuments::exposureSeriesBrowse()
 {
+    const CEngineRunGuard engine(&engineRunLock());
     if (m_pHost->isFilterPluginMode()) {
         m_pHost->showPluginModeMessage(3);
         return;

@@ -1,6 +1,7 @@
 // The float writer of the batch output and the exposure writer with an
 // alpha channel from the exposure's weight.
 #include "FloatAndExposureImages.h"
+#include "model/EngineRunLock.h"
 
 #include "ImageFileSave.h"
 #include "MasterMetadata.h"
@@ -63,6 +64,7 @@ FIBITMAP* exposureBitmap16(const SExposurePlanes& e, bool alpha)
 
 bool saveFloatImage(const QString& path, FIBITMAP* bitmap)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     MP_FreeScratchBuffer();
     const SResultFormat* format = resultFormatFor(path);
     if (!format || format->depth != EResultDepth::Float) {
@@ -86,6 +88,7 @@ bool saveFloatImage(const QString& path, FIBITMAP* bitmap)
 bool writeExposureImage(IDocumentHost* host, const QString& path, const SExposurePlanes& planes, bool alpha,
                         const QString& masterPath)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     MP_FreeScratchBuffer();
     const bool wide = path.endsWith(QLatin1String(".tiff"));
     if (!wide && !path.endsWith(QLatin1String(".tif"))) {

@@ -1,4 +1,5 @@
 #include "ResultImageWriter.h"
+#include "model/EngineRunLock.h"
 
 #include "IDocumentHost.h"
 #include "ImageFileSave.h"
@@ -84,6 +85,7 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
                       bool blend, int width, int height, const QString& masterPath,
                       const SCropData* crop)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const QString target = path;
     MP_FreeScratchBuffer();
     if (!crop && MP_GetTimingLog()) {
@@ -130,6 +132,7 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
 
 bool writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     MP_FreeScratchBuffer();
     if (!path.endsWith(QLatin1String(".jpg")) || !image || width <= 0 || height <= 0) {
         return false;

@@ -1,6 +1,6 @@
 #include "PresetThumbnail.h"
 
-#include "postprocessing/ChainRunLock.h"
+#include "model/EngineRunLock.h"
 
 #include "MP_State.h"
 #include "analysis/views/MP_Display.h"
@@ -50,7 +50,7 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
         return result;
     }
     {
-        QMutexLocker locker(&chainRunLock());
+        const CEngineRunGuard locker(&engineRunLock());
         MP_UI_zoomPreviewPictureMT(float(width), float(height), float(width),
                                    float(preview.width), float(preview.height), 0.0f, 0.0f,
                                    float(preview.width), float(preview.height), preview.pixels,
@@ -64,7 +64,7 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
                                                 stop);
     result.complete = code == MP_SUCCESS && !(stop && stop->load());
     if (result.complete) {
-        QMutexLocker locker(&chainRunLock());
+        const CEngineRunGuard locker(&engineRunLock());
         result.picture = drawPicture(result, displayGamma);
     }
     return result;

@@ -6,6 +6,7 @@
 #include "GUI/ShortcutSettings.h"
 #include "GUI/StyleSheet.h"
 #include "engine/MP_State.h"
+#include "model/EngineRunLock.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 
 algorithmviewQScrollArea::algorithmviewQScrollArea(QWidget* parent)
     : QScrollArea(parent)
@@ -211,6 +213,10 @@ void HDRAlgorithmBrowser::done(int result)
 
 void HDRAlgorithmBrowser::calcView()
 {
+    // A frame is skipped, not waited for, while other engine work runs.
+    std::unique_lock<QRecursiveMutex> engine(engineRunLock(), std::try_to_lock);
+    if (!engine.owns_lock())
+        return;
     const uint64_t bytes = uint64_t(m_iViewWidth) * uint64_t(m_iViewHeight) * 4u;
     void* scratch = MP_GetScratchBuffer(bytes);
     m_fZoom += (m_fTargetZoom - m_fZoom) * m_fFrameInterval * 0.005f;

@@ -1,0 +1,7 @@
+#include "model/EngineRunLock.h"
+
+QRecursiveMutex& engineRunLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
