@@ -2,6 +2,7 @@
 #include "MP_ControlRows.h"
 
 #include "MP_BlackWhiteBalance.h"
+#include "MP_BrushStrokes.h"
 #include "MP_ChannelTone.h"
 #include "MP_ChromaticAberration.h"
 #include "MP_ColourPalette.h"
@@ -12,6 +13,7 @@
 #include "MP_LightShadow.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Mosaic.h"
+#include "MP_Polygonize.h"
 #include "MP_Raster.h"
 #include "MP_RegionPainting.h"
 #include "MP_Relief.h"
@@ -30,6 +32,8 @@ constexpr MP_KernelControlRows kRows[] = {
     Rows<SPosterizeControls>("MP_calcPixelPosterize"),
     Rows<SChannelSliderControls>("MP_calcPixelColorBalance"),
     Rows<SChannelSliderControls>("MP_calcPixelColorExchange"),
+    Rows<SPaintbrushControls>("MP_calcPixelPaintbrush"),
+    Rows<SChalkPaintControls>("MP_calcPixelChalkPaint"),
     Rows<SNegativeControls>("MP_calcPixelNegative"),
     Rows<SSepiaControls>("MP_calcPixelSepia"),
     Rows<SChannelSliderControls>("MP_calcPixelGammaColor"),
@@ -56,6 +60,7 @@ constexpr MP_KernelControlRows kRows[] = {
     Rows<SMandelbrotControls>("MP_calcPixelMandelbrot"),
     Rows<SFotoMosaikControls>("MP_calcPixelFotoMosaik"),
     Rows<SThemeMosaikControls>("MP_calcPixelThemeMosaik"),
+    Rows<SPolygonizeControls>("MP_calcPixelPolygonize"),
     Rows<SC64Controls>("MP_calcPixelC64"),
     Rows<SBubbleControls>("MP_calcPixelBubble"),
     Rows<SHalftoneControls>("MP_calcPixelHalftone"),
