@@ -13,6 +13,7 @@
 #include "MP_LightShadow.h"
 #include "MP_Mandelbrot.h"
 #include "MP_Mosaic.h"
+#include "MP_PhotoStyles.h"
 #include "MP_Polygonize.h"
 #include "MP_Raster.h"
 #include "MP_RegionPainting.h"
@@ -60,6 +61,17 @@ constexpr MP_KernelControlRows kRows[] = {
     Rows<SMandelbrotControls>("MP_calcPixelMandelbrot"),
     Rows<SFotoMosaikControls>("MP_calcPixelFotoMosaik"),
     Rows<SThemeMosaikControls>("MP_calcPixelThemeMosaik"),
+    Rows<SStyleButtercreamControls>("MP_calcPixelStyleButtercream"),
+    Rows<SStyleHolgaControls>("MP_calcPixelStyleHolga"),
+    Rows<SStyleOrtonControls>("MP_calcPixelStyleOrton"),
+    Rows<SStyleLomoControls>("MP_calcPixelStyleLomo"),
+    Rows<SStyleDraganControls>("MP_calcPixelStyleDragan"),
+    Rows<SStyleLithPrintControls>("MP_calcPixelStyleLithPrint"),
+    Rows<SStyleInfraredControls>("MP_calcPixelStyleInfrared"),
+    Rows<SStyleHighKeyControls>("MP_calcPixelStyleHighKey"),
+    Rows<SStyleLowKeyControls>("MP_calcPixelStyleLowKey"),
+    Rows<SStyleCrossControls>("MP_calcPixelStyleCross"),
+    Rows<SStyleIndianSummerControls>("MP_calcPixelStyleIndianSummer"),
     Rows<SPolygonizeControls>("MP_calcPixelPolygonize"),
     Rows<SC64Controls>("MP_calcPixelC64"),
     Rows<SBubbleControls>("MP_calcPixelBubble"),
