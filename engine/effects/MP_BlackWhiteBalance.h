@@ -11,7 +11,9 @@ struct SBlackWhiteControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = 4;
     static constexpr int32_t kMaskCurveRow = 2;
-    float radius;      // p[0][0], not held here: times 500 and the scales, then held to 0..500
+    // p[0][0], not held here: times 500 and the scales, held to 0..500, then
+    // cut to a multiple of the sampling step and at least 1.
+    float radius;
     float whitePoint;  // p[1][0], not held
 };
 SBlackWhiteControls MP_ReadBlackWhiteControls(const MP_Params* params);

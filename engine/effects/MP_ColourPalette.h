@@ -18,7 +18,9 @@ SColorPaletteControls MP_ReadColorPaletteControls(const MP_Params* params);
 struct SColorSpaceConversionControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = -1;
-    int64_t toXyz[9];    // p[3][0..8], held to -16384..16384 (NaN: -16384)
+    // p[3][0..8] times 1024, truncated, held to -2^24..2^24 (a coefficient
+    // of -16384..16384; NaN: -2^24).
+    int64_t toXyz[9];
     int64_t fromXyz[9];  // p[4][0..8], held as toXyz
 };
 SColorSpaceConversionControls MP_ReadColorSpaceConversionControls(const MP_Params* params);
