@@ -3,6 +3,8 @@
 
 #include "colour/MP_ArtworkEnhance.h"
 #include "colour/MP_BWPoint.h"
+#include "colour/MP_BasicTools.h"
+#include "colour/MP_ChainedComposites.h"
 #include "colour/MP_ColorIntensity.h"
 #include "colour/MP_ColorTemperature.h"
 #include "colour/MP_ColourLook.h"
@@ -10,6 +12,10 @@
 #include "colour/MP_Exposure.h"
 #include "colour/MP_Grain.h"
 #include "colour/MP_HSL.h"
+#include "colour/MP_HistogramComposites.h"
+#include "colour/MP_PrePass.h"
+#include "colour/MP_RGBTransform.h"
+#include "colour/MP_RawGeometry.h"
 #include "colour/MP_TintRedEye.h"
 
 namespace {
@@ -60,6 +66,35 @@ constexpr MP_KernelControlRows kRows[] = {
     {"MP_calcPixelAdjustHSL", SAdjustHSLControls::kCurveRow, SAdjustHSLControls::kGeometryRow},
     {"MP_calcPixelColorTint", SColorTintControls::kCurveRow, SColorTintControls::kGeometryRow},
     {"MP_calcPixelRedEyes", SRedEyesControls::kCurveRow, SRedEyesControls::kGeometryRow},
+    {"MP_calcPixelBasicTools", SBasicToolsControls::kCurveRow, SBasicToolsControls::kGeometryRow},
+    {"MP_calcPixelHighlightProtect", SHighlightProtectControls::kCurveRow,
+     SHighlightProtectControls::kGeometryRow},
+    {"MP_calcPixelHighlightRecover", SHighlightRecoverControls::kCurveRow,
+     SHighlightRecoverControls::kGeometryRow},
+    {"MP_calcPixelYeartime", SYeartimeControls::kCurveRow, SYeartimeControls::kGeometryRow},
+    {"MP_calcPixelPolfilter", SPolfilterControls::kCurveRow, SPolfilterControls::kGeometryRow},
+    {"MP_calcPixelReduceFog", SReduceFogControls::kCurveRow, SReduceFogControls::kGeometryRow},
+    {"MP_calcPixelKaleidoskop", SKaleidoskopControls::kCurveRow,
+     SKaleidoskopControls::kGeometryRow},
+    {"MP_calcPixelFlattenLuminance", SFlattenLuminanceControls::kCurveRow,
+     SFlattenLuminanceControls::kGeometryRow},
+    {"MP_calcPixelBWcorrection", SBWcorrectionControls::kCurveRow,
+     SBWcorrectionControls::kGeometryRow},
+    {"MP_calcPixelToneCalibrate", SToneCalibrateControls::kCurveRow,
+     SToneCalibrateControls::kGeometryRow},
+    {"MP_calcPixelHistogramEqualize", SHistogramEqualizeControls::kCurveRow,
+     SHistogramEqualizeControls::kGeometryRow},
+    {"MP_calcPixelDynamicLuminance", SDynamicLuminanceControls::kCurveRow,
+     SDynamicLuminanceControls::kGeometryRow},
+    {"MP_calcPixelCombinedPrePass", SCombinedPrePassControls::kCurveRow,
+     SCombinedPrePassControls::kGeometryRow},
+    {"MP_calcPixelRGBTransform", SRGBTransformControls::kCurveRow,
+     SRGBTransformControls::kGeometryRow},
+    {"MP_calcPixelWeighedRGB", SWeighedRGBControls::kCurveRow, SWeighedRGBControls::kGeometryRow},
+    {"MP_calcPixelAutoRGBTransform", SAutoRGBTransformControls::kCurveRow,
+     SAutoRGBTransformControls::kGeometryRow},
+    {"MP_calcPixelRAWGeometry", SRAWGeometryControls::kCurveRow,
+     SRAWGeometryControls::kGeometryRow},
 };
 
 }  // namespace
