@@ -3,10 +3,18 @@
 
 #include "contrast/MP_ArtifactsDither.h"
 #include "contrast/MP_AuraGlare.h"
+#include "contrast/MP_Bloom.h"
 #include "contrast/MP_ChromaBalance.h"
+#include "contrast/MP_FireSmoke.h"
+#include "contrast/MP_FlowGather.h"
+#include "contrast/MP_Kirlian.h"
+#include "contrast/MP_LocalContour.h"
+#include "contrast/MP_LocalContrast.h"
 #include "contrast/MP_Morphology.h"
 #include "contrast/MP_Popart.h"
+#include "contrast/MP_Smoke.h"
 #include "contrast/MP_Smoothing.h"
+#include "contrast/MP_SoftContrast.h"
 
 namespace {
 
@@ -30,6 +38,32 @@ constexpr MP_KernelControlRows kRows[] = {
      SImageSmoothControls::kGeometryRow},
     {"MP_calcPixelGaussSmooth", SGaussSmoothControls::kCurveRow,
      SGaussSmoothControls::kGeometryRow},
+    {"MP_calcPixelNeonLight", SNeonLightControls::kCurveRow, SNeonLightControls::kGeometryRow},
+    {"MP_calcPixelImageBloom", SImageBloomControls::kCurveRow, SImageBloomControls::kGeometryRow},
+    {"MP_calcPixelFire", SFireControls::kCurveRow, SFireControls::kGeometryRow},
+    {"MP_calcPixelSoftKirlian", SFlowGatherControls::kCurveRow, SFlowGatherControls::kGeometryRow},
+    {"MP_calcPixelFluidKirlian", SFlowGatherControls::kCurveRow, SFlowGatherControls::kGeometryRow},
+    {"MP_calcPixelKirlian", SKirlianControls::kCurveRow, SKirlianControls::kGeometryRow},
+    {"MP_calcPixelLocalContour", SLocalContourControls::kCurveRow,
+     SLocalContourControls::kGeometryRow},
+    {"MP_calcPixelColorContrast", SLocalContourControls::kCurveRow,
+     SLocalContourControls::kGeometryRow},
+    {"MP_calcPixelLocalContrast", SLocalContrastControls::kCurveRow,
+     SLocalContrastControls::kGeometryRow},
+    {"MP_calcPixelMaskLocalContrast", SMaskLocalContrastControls::kCurveRow,
+     SMaskLocalContrastControls::kGeometryRow},
+    {"MP_calcPixelSmoke", SSmokeControls::kCurveRow, SSmokeControls::kGeometryRow},
+    {"MP_calcPixelSoftContrast", SSoftContrastControls::kCurveRow,
+     SSoftContrastControls::kGeometryRow},
+    {"MP_calcPixelLuminanceContrast", SLuminanceContrastControls::kCurveRow,
+     SLuminanceContrastControls::kGeometryRow},
+    {"MP_calcPixelSoftDetail", SSoftDetailControls::kCurveRow, SSoftDetailControls::kGeometryRow},
+    {"MP_calcPixelSoftContour", SSoftContourControls::kCurveRow,
+     SSoftContourControls::kGeometryRow},
+    {"MP_calcPixelSoftRGBContrast", SSoftRGBContrastControls::kCurveRow,
+     SSoftRGBContrastControls::kGeometryRow},
+    {"MP_calcPixelSoftBorderlight", SSoftBorderlightControls::kCurveRow,
+     SSoftBorderlightControls::kGeometryRow},
 };
 
 }  // namespace

@@ -7,6 +7,22 @@
 
 #include <cstdint>
 
+// The layer row (8) is read by the merge's blend set-up.
+struct SKirlianControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 9;
+    float smoothing;   // p[0][0], as given (MP_StreakSmoothRadius holds the radius)
+    float decay;       // p[1][0], held to 0..1 (NaN: 0)
+    float lightStart;  // p[2][0], held to 0..1 (NaN: 0), for the streaks' start weight
+    float light;       // p[2][0], as given, for the glow's target
+    float original;    // p[3][0], as given
+    float base;        // p[4][0], as given
+    float cohesion;    // p[5][0], as given
+    float unrest;      // p[6][0], as given
+    float tint[3];     // p[7][2], p[7][3], p[7][4], each held to 0..1 (NaN: 0): a colour
+};
+SKirlianControls MP_ReadKirlianControls(const MP_Params* params);
+
 // Streak worker: rows [begin, end), columns t.index, t.index + T, ... with
 // T = t.spare0.
 void MP_calcPixelKirlian_Rows3(TaskFuncParams t);
