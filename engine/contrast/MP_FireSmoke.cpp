@@ -257,21 +257,15 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p, float smoothing)
 
 }  // namespace
 
-// Decay, light and wind sliders 0..1 and a tint of components 0..1: beyond
-// them the paths' light outgrows the glow accumulators.
+// The wind slider 0..1, as the shared streak controls.
 SFireControls MP_ReadFireControls(const MP_Params* params)
 {
     const auto& p = params->p;
     SFireControls c;
-    c.smoothing = p[0][0];
-    c.decay = MP_Clamp01(p[1][0]);
-    c.lightStart = MP_Clamp01(p[2][0]);
-    c.light = p[2][0];
+    static_cast<SStreakControls&>(c) = MP_ReadStreakControls(params);
     c.glow = p[3][0];
     c.wind = MP_Clamp01(p[4][0]);
     c.cohesion = p[5][0];
-    for (int32_t ch = 0; ch < 3; ++ch)
-        c.tint[ch] = MP_Clamp01(p[7][2 + ch]);
     c.method = MP_LayerMethodOf(p[kLayerRow][0]);
     c.opacity = p[kLayerRow][1] * 0.01f;
     return c;

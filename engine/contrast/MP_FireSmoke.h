@@ -4,22 +4,19 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "contrast/MP_Streak.h"
 
 #include <cstdint>
 
-struct SFireControls {
+// Rows 0 to 2 and the tint as Kirlian's (SStreakControls).
+struct SFireControls : SStreakControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = 9;
-    float smoothing;   // p[0][0], as given (MP_StreakSmoothRadius holds the radius)
-    float decay;       // p[1][0], held to 0..1 (NaN: 0)
-    float lightStart;  // p[2][0], held to 0..1 (NaN: 0), for the paths' start weight
-    float light;       // p[2][0], as given, for the glow's target
-    float glow;        // p[3][0], as given
-    float wind;        // p[4][0], held to 0..1 (NaN: 0)
-    float cohesion;    // p[5][0], as given
-    float tint[3];     // p[7][2], p[7][3], p[7][4], each held to 0..1 (NaN: 0): a colour
-    int32_t method;    // p[8][0], the layer method through MP_LayerMethodOf
-    float opacity;     // p[8][1] x 0.01, as given
+    float glow;      // p[3][0], as given
+    float wind;      // p[4][0], held to 0..1 (NaN: 0)
+    float cohesion;  // p[5][0], as given
+    int32_t method;  // p[8][0], the layer method through MP_LayerMethodOf
+    float opacity;   // p[8][1] x 0.01, as given
 };
 SFireControls MP_ReadFireControls(const MP_Params* params);
 

@@ -278,16 +278,11 @@ SKirlianControls MP_ReadKirlianControls(const MP_Params* params)
 {
     const auto& p = params->p;
     SKirlianControls c;
-    c.smoothing = p[0][0];
-    c.decay = MP_Clamp01(p[1][0]);
-    c.lightStart = MP_Clamp01(p[2][0]);
-    c.light = p[2][0];
+    static_cast<SStreakControls&>(c) = MP_ReadStreakControls(params);
     c.original = p[3][0];
     c.base = p[4][0];
     c.cohesion = p[5][0];
     c.unrest = p[6][0];
-    for (int32_t ch = 0; ch < 3; ++ch)
-        c.tint[ch] = MP_Clamp01(p[7][2 + ch]);
     return c;
 }
 

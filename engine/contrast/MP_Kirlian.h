@@ -4,22 +4,19 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "contrast/MP_Streak.h"
 
 #include <cstdint>
 
-// The layer row (8) is read by the merge's blend set-up.
-struct SKirlianControls {
+// Rows 0 to 2 and the tint as Fire's (SStreakControls). The layer row (8)
+// is read by the merge's blend set-up.
+struct SKirlianControls : SStreakControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = 9;
-    float smoothing;   // p[0][0], as given (MP_StreakSmoothRadius holds the radius)
-    float decay;       // p[1][0], held to 0..1 (NaN: 0)
-    float lightStart;  // p[2][0], held to 0..1 (NaN: 0), for the streaks' start weight
-    float light;       // p[2][0], as given, for the glow's target
-    float original;    // p[3][0], as given
-    float base;        // p[4][0], as given
-    float cohesion;    // p[5][0], as given
-    float unrest;      // p[6][0], as given
-    float tint[3];     // p[7][2], p[7][3], p[7][4], each held to 0..1 (NaN: 0): a colour
+    float original;  // p[3][0], as given
+    float base;      // p[4][0], as given
+    float cohesion;  // p[5][0], as given
+    float unrest;    // p[6][0], as given
 };
 SKirlianControls MP_ReadKirlianControls(const MP_Params* params);
 
