@@ -11,8 +11,8 @@
 // key k = trunc(phase) (0..3) and the fraction phase - k.
 void MP_YeartimePhase(float day, int32_t* key, float* fraction);
 
-// Controls of the chained composites; each names the layer and geometry
-// rows of its final blend.
+// Controls of the chained composites; each names the geometry row of its
+// final blend.
 struct SYeartimeControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = 2;

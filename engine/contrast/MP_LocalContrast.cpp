@@ -44,10 +44,11 @@ constexpr int32_t kMaskedLayerRow = 8;
 
 constexpr float kFlatCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
 
-// The controls and rows that tell the two entries apart.
+// What tells the two entries apart besides their controls: the user's
+// mask, the geometry row and the workers.
 struct SVariant {
     bool userMask;
-    int32_t curveRow, layerRow, geometryRow;
+    int32_t geometryRow;
     MP_TaskFunc lut, masked;
 };
 
@@ -409,12 +410,8 @@ void MP_calcPixelMaskLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t); }
 int32_t MP_calcPixelLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {false,
-                               SLocalContrastControls::kCurveRow,
-                               kPlainLayerRow,
-                               SLocalContrastControls::kGeometryRow,
-                               MP_calcPixelLocalContrast_Lut,
-                               MP_calcPixelLocalContrast_Rows1};
+    static const SVariant v = {false, SLocalContrastControls::kGeometryRow,
+                               MP_calcPixelLocalContrast_Lut, MP_calcPixelLocalContrast_Rows1};
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
     const SLocalContrastControls k = MP_ReadLocalContrastControls(params);
@@ -424,10 +421,7 @@ int32_t MP_calcPixelLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t*
 int32_t MP_calcPixelMaskLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {true,
-                               SMaskLocalContrastControls::kMaskCurveRow,
-                               kMaskedLayerRow,
-                               SMaskLocalContrastControls::kGeometryRow,
+    static const SVariant v = {true, SMaskLocalContrastControls::kGeometryRow,
                                MP_calcPixelMaskLocalContrast_Lut,
                                MP_calcPixelMaskLocalContrast_Rows1};
     if (w <= 0 || h <= 0)

@@ -10,9 +10,9 @@
 struct SPopartControls {
     static constexpr int32_t kCurveRow = -1;
     static constexpr int32_t kGeometryRow = 6;
-    int32_t tiles;     // p[0][0] held to 0..1 (NaN: 0), trunc(9.01 p + 1): 1..10, so x n stays
-                       // small and every tile index is valid
-    float hue;         // p[1][0], as given
+    int32_t tiles;  // p[0][0] held to 0..1 (NaN: 0), trunc(9.01 p + 1): 1..10, so
+                    // x times n stays small and every tile index is valid
+    float hue;      // p[1][0], as given
     float saturation;  // p[2][0], as given
     float distance;    // p[3][0], as given
     float posterize;   // p[4][0] held to 0..1 (NaN: 0): the step stays positive
