@@ -327,34 +327,35 @@ SStructureSpotControls MP_ReadStructureSpotControls(const MP_Params* params)
             {p.p[6][2], p.p[6][3], p.p[6][4]}};
 }
 
-SStructureGlowControls MP_ReadStructureGlowControls(const MP_Params* params)
+SPictureLightControls MP_ReadPictureLightControls(const MP_Params* params)
 {
     const MP_Params& p = *params;
-    SStructureGlowControls k;
+    SPictureLightControls k;
     k.type = p.p[0][0];
     k.size = MP_Held01(p.p[1][0]);
     k.turn = p.p[2][0];
     k.strength = p.p[3][0];
     k.hue = p.p[4][0];
     k.saturation = p.p[5][0];
-    k.positionX = MP_Held01(p.p[6][0]);
-    k.positionY = MP_Held01(p.p[6][1]);
+    return k;
+}
+
+SStructureGlowControls MP_ReadStructureGlowControls(const MP_Params* params)
+{
+    SStructureGlowControls k;
+    static_cast<SPictureLightControls&>(k) = MP_ReadPictureLightControls(params);
+    k.positionX = MP_Held01(params->p[6][0]);
+    k.positionY = MP_Held01(params->p[6][1]);
     return k;
 }
 
 SStructureFireworkControls MP_ReadStructureFireworkControls(const MP_Params* params)
 {
-    const MP_Params& p = *params;
     SStructureFireworkControls k;
-    k.type = p.p[0][0];
-    k.size = MP_Held01(p.p[1][0]);
-    k.turn = p.p[2][0];
-    k.strength = p.p[3][0];
-    k.hue = p.p[4][0];
-    k.saturation = p.p[5][0];
-    k.jitter = MP_Held01(p.p[6][0]);
-    k.positionX = MP_Held01(p.p[7][0]);
-    k.positionY = MP_Held01(p.p[7][1]);
+    static_cast<SPictureLightControls&>(k) = MP_ReadPictureLightControls(params);
+    k.jitter = MP_Held01(params->p[6][0]);
+    k.positionX = MP_Held01(params->p[7][0]);
+    k.positionY = MP_Held01(params->p[7][1]);
     return k;
 }
 

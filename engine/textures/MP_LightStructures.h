@@ -41,30 +41,29 @@ struct SPictureLightRows {
     static constexpr int32_t kGeometryRow = 9;
 };
 
-struct SStructureGlowControls : SPictureLightRows {
-    static constexpr int32_t kCurveRow = MP_LIGHT_MIX_CURVE_ROW;
+// Rows 0..5 of the glow and the firework.
+struct SPictureLightControls : SPictureLightRows {
     float type;        // p[0][0], as stored
     float size;        // p[1][0], held to 0..1 (NaN: 0)
     float turn;        // p[2][0], as stored
     float strength;    // p[3][0], as stored
     float hue;         // p[4][0], as stored
     float saturation;  // p[5][0], as stored
-    float positionX;   // p[6][0], held to 0..1 (NaN: 0)
-    float positionY;   // p[6][1], held to 0..1 (NaN: 0)
+};
+SPictureLightControls MP_ReadPictureLightControls(const MP_Params* params);
+
+struct SStructureGlowControls : SPictureLightControls {
+    static constexpr int32_t kCurveRow = MP_LIGHT_MIX_CURVE_ROW;
+    float positionX;  // p[6][0], held to 0..1 (NaN: 0)
+    float positionY;  // p[6][1], held to 0..1 (NaN: 0)
 };
 SStructureGlowControls MP_ReadStructureGlowControls(const MP_Params* params);
 
-struct SStructureFireworkControls : SPictureLightRows {
+struct SStructureFireworkControls : SPictureLightControls {
     static constexpr int32_t kCurveRow = -1;
-    float type;        // p[0][0], as stored
-    float size;        // p[1][0], held to 0..1 (NaN: 0)
-    float turn;        // p[2][0], as stored
-    float strength;    // p[3][0], as stored
-    float hue;         // p[4][0], as stored
-    float saturation;  // p[5][0], as stored
-    float jitter;      // p[6][0], held to 0..1 (NaN: 0): seeds of the jitter
-    float positionX;   // p[7][0], held to 0..1 (NaN: 0)
-    float positionY;   // p[7][1], held to 0..1 (NaN: 0)
+    float jitter;     // p[6][0], held to 0..1 (NaN: 0): seeds of the jitter
+    float positionX;  // p[7][0], held to 0..1 (NaN: 0)
+    float positionY;  // p[7][1], held to 0..1 (NaN: 0)
 };
 SStructureFireworkControls MP_ReadStructureFireworkControls(const MP_Params* params);
 

@@ -215,41 +215,67 @@ std::unique_ptr<uint16_t, SFree> rotatedStone(int32_t slot, float angle, int32_t
 
 }  // namespace
 
-SClothControls MP_ReadClothControls(const MP_Params* params)
+SSurfaceTilingControls MP_ReadSurfaceTilingControls(const MP_Params* params)
 {
     const MP_Params& p = *params;
-    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0], p.p[3][0]};
+    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0]};
+}
+
+// The tiling rows, then the kernel's own.
+template <class Controls>
+Controls ReadTiled(const MP_Params* params)
+{
+    Controls k;
+    static_cast<SSurfaceTilingControls&>(k) = MP_ReadSurfaceTilingControls(params);
+    return k;
+}
+
+SClothControls MP_ReadClothControls(const MP_Params* params)
+{
+    SClothControls k = ReadTiled<SClothControls>(params);
+    k.shift = params->p[3][0];
+    return k;
 }
 
 SPaperControls MP_ReadPaperControls(const MP_Params* params)
 {
-    const MP_Params& p = *params;
-    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0], {p.p[3][2], p.p[3][3], p.p[3][4]}};
+    SPaperControls k = ReadTiled<SPaperControls>(params);
+    for (int32_t i = 0; i < 3; ++i)
+        k.tint[i] = params->p[3][2 + i];
+    return k;
 }
 
 SStoneControls MP_ReadStoneControls(const MP_Params* params)
 {
-    const MP_Params& p = *params;
-    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0],           p.p[3][0],
-            p.p[4][0], MP_Held01(p.p[5][0]), MP_Held01(p.p[5][1])};
+    SStoneControls k = ReadTiled<SStoneControls>(params);
+    k.shift = params->p[3][0];
+    k.angle = params->p[4][0];
+    k.positionX = MP_Held01(params->p[5][0]);
+    k.positionY = MP_Held01(params->p[5][1]);
+    return k;
 }
 
 SMetalControls MP_ReadMetalControls(const MP_Params* params)
 {
-    const MP_Params& p = *params;
-    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0], p.p[3][0], p.p[4][0], p.p[4][1]};
+    SMetalControls k = ReadTiled<SMetalControls>(params);
+    k.shift = params->p[3][0];
+    k.lightX = params->p[4][0];
+    k.lightY = params->p[4][1];
+    return k;
+}
+
+SPuzzleControls MP_ReadPuzzleControls(const MP_Params* params)
+{
+    SPuzzleControls k = ReadTiled<SPuzzleControls>(params);
+    k.lightX = params->p[3][0];
+    k.lightY = params->p[3][1];
+    return k;
 }
 
 SWaveControls MP_ReadWaveControls(const MP_Params* params)
 {
     const MP_Params& p = *params;
     return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[3][1]};
-}
-
-SPuzzleControls MP_ReadPuzzleControls(const MP_Params* params)
-{
-    const MP_Params& p = *params;
-    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0], p.p[3][0], p.p[3][1]};
 }
 
 int32_t MP_calcPixelStructureCloth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

@@ -7,36 +7,33 @@
 
 #include "MP_Core.h"
 
-// StructureCloth, StructureLinen, StructureCrack.
-struct SClothControls {
+// Rows 0..2 of the tiled structures (all but StructureWave).
+struct SSurfaceTilingControls {
     static constexpr int32_t kCurveRow = -1;
-    static constexpr int32_t kLayerRow = 4;
-    static constexpr int32_t kGeometryRow = 5;
     float type;      // p[0][0], as stored
     float fineness;  // p[1][0], held to 0..1 (NaN: 0)
     float emboss;    // p[2][0], as stored
-    float shift;     // p[3][0], as stored
+};
+SSurfaceTilingControls MP_ReadSurfaceTilingControls(const MP_Params* params);
+
+// StructureCloth, StructureLinen, StructureCrack.
+struct SClothControls : SSurfaceTilingControls {
+    static constexpr int32_t kLayerRow = 4;
+    static constexpr int32_t kGeometryRow = 5;
+    float shift;  // p[3][0], as stored
 };
 SClothControls MP_ReadClothControls(const MP_Params* params);
 
-struct SPaperControls {
-    static constexpr int32_t kCurveRow = -1;
+struct SPaperControls : SSurfaceTilingControls {
     static constexpr int32_t kLayerRow = 4;
     static constexpr int32_t kGeometryRow = 5;
-    float type;      // p[0][0], as stored
-    float fineness;  // p[1][0], held to 0..1 (NaN: 0)
-    float emboss;    // p[2][0], as stored: the shift too
-    float tint[3];   // p[3][2..4], as stored
+    float tint[3];  // p[3][2..4], as stored; the embossing is the shift too
 };
 SPaperControls MP_ReadPaperControls(const MP_Params* params);
 
-struct SStoneControls {
-    static constexpr int32_t kCurveRow = -1;
+struct SStoneControls : SSurfaceTilingControls {
     static constexpr int32_t kLayerRow = 6;
     static constexpr int32_t kGeometryRow = 7;
-    float type;       // p[0][0], as stored
-    float fineness;   // p[1][0], held to 0..1 (NaN: 0)
-    float emboss;     // p[2][0], as stored
     float shift;      // p[3][0], as stored
     float angle;      // p[4][0], as stored
     float positionX;  // p[5][0], held to 0..1 (NaN: 0): the texture's offset
@@ -44,18 +41,22 @@ struct SStoneControls {
 };
 SStoneControls MP_ReadStoneControls(const MP_Params* params);
 
-struct SMetalControls {
-    static constexpr int32_t kCurveRow = -1;
+struct SMetalControls : SSurfaceTilingControls {
     static constexpr int32_t kLayerRow = 5;
     static constexpr int32_t kGeometryRow = 6;
-    float type;      // p[0][0], as stored
-    float fineness;  // p[1][0], held to 0..1 (NaN: 0)
-    float emboss;    // p[2][0], as stored
-    float shift;     // p[3][0], as stored
-    float lightX;    // p[4][0], as stored
-    float lightY;    // p[4][1], as stored
+    float shift;   // p[3][0], as stored
+    float lightX;  // p[4][0], as stored
+    float lightY;  // p[4][1], as stored
 };
 SMetalControls MP_ReadMetalControls(const MP_Params* params);
+
+struct SPuzzleControls : SSurfaceTilingControls {
+    static constexpr int32_t kLayerRow = 4;
+    static constexpr int32_t kGeometryRow = 5;
+    float lightX;  // p[3][0], as stored
+    float lightY;  // p[3][1], as stored
+};
+SPuzzleControls MP_ReadPuzzleControls(const MP_Params* params);
 
 // StructureWave.
 struct SWaveControls {
@@ -69,15 +70,3 @@ struct SWaveControls {
     float lightY;  // p[3][1], as stored
 };
 SWaveControls MP_ReadWaveControls(const MP_Params* params);
-
-struct SPuzzleControls {
-    static constexpr int32_t kCurveRow = -1;
-    static constexpr int32_t kLayerRow = 4;
-    static constexpr int32_t kGeometryRow = 5;
-    float type;      // p[0][0], as stored
-    float fineness;  // p[1][0], held to 0..1 (NaN: 0)
-    float emboss;    // p[2][0], as stored
-    float lightX;    // p[3][0], as stored
-    float lightY;    // p[3][1], as stored
-};
-SPuzzleControls MP_ReadPuzzleControls(const MP_Params* params);
