@@ -14,9 +14,12 @@
 namespace {
 
 // Futures of the slices of the current pass; capacity is kept between passes.
+// One list per dispatching thread: a preset thumbnail rendered on a worker
+// may queue its slices while the GUI thread queues its own, and each joins
+// only what it queued.
 std::vector<QFuture<void>>& futureList()
 {
-    static std::vector<QFuture<void>> list = [] {
+    thread_local std::vector<QFuture<void>> list = [] {
         std::vector<QFuture<void>> v;
         v.reserve(256);
         return v;

@@ -6,12 +6,15 @@
 
 #include "MP_Core.h"
 
-// Queue one slice (a copy of the ten values is taken at once).
+// Queue one slice (a copy of the ten values is taken at once) on the calling
+// thread's list.
 void MP_RunTask(MP_TaskFunc worker, TaskFuncParams params);
 void MP_StartTask(MP_TaskFunc worker, TaskFuncParams params);
-// Wait for every queued slice, in queue order, then empty the list.
+// Wait for every slice the calling thread queued, in queue order, then empty
+// its list.
 void MP_WaitForTasks();
-// Slices queued and not yet joined (for tests and diagnostics).
+// Slices the calling thread queued and has not yet joined (for tests and
+// diagnostics).
 int MP_PendingTaskCount();
 
 // Slice ends. Every end is the truncated quotient computed in 64-bit integer

@@ -15,6 +15,8 @@
 // scratch buffer and writes the destination directly; Oilpaint reads the
 // neighbours' colours from the source and writes into the scratch buffer,
 // copied at the end. Both may therefore run in place.
+#include "MP_ArtworkEnhance.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Blend.h"
@@ -32,9 +34,9 @@
 #include <memory>
 
 #define MP_ARTWORK_LAYER_ROW 2
-#define MP_ARTWORK_GEOMETRY_ROW 3
+#define MP_ARTWORK_GEOMETRY_ROW SArtworkEnhanceControls::kGeometryRow
 #define MP_OILPAINT_LAYER_ROW 1
-#define MP_OILPAINT_GEOMETRY_ROW 2
+#define MP_OILPAINT_GEOMETRY_ROW SOilpaintControls::kGeometryRow
 
 namespace {
 
@@ -297,7 +299,7 @@ int32_t MP_calcPixelArtworkEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t
     if (!BeginJob(c, w, h, src, dst, params, MP_ARTWORK_LAYER_ROW, wrap))
         return MP_OUTOFMEMORY;
     c.luminance = plane;
-    c.power = 0.5f - Unit(params->p[1][0]) * 0.5f + 0.001f;
+    c.power = 0.5f - MP_ReadArtworkEnhanceControls(params).detail * 0.5f + 0.001f;
 
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, Record(c), w, h);
     // The table covers every column a window row reaches (the block's widths
@@ -308,6 +310,11 @@ int32_t MP_calcPixelArtworkEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t
     MP_RunRowBands(blend ? MP_calcPixelArtworkEnhance_Rows1 : MP_calcPixelArtworkEnhance_Rows2,
                    Record(c), w, h, 1);
     return MP_SUCCESS;
+}
+
+SArtworkEnhanceControls MP_ReadArtworkEnhanceControls(const MP_Params* params)
+{
+    return {Unit(params->p[1][0])};
 }
 
 int32_t MP_calcPixelOilpaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

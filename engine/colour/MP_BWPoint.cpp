@@ -20,16 +20,16 @@ constexpr int32_t kLevelTableBytes = MP_LEVEL_TABLE_SIZE * int32_t(sizeof(uint16
 
 // manualbwpoint: sliders 0 and 1, layer row 2, geometry row 3.
 constexpr int32_t kManualLayerRow = 2;
-constexpr int32_t kManualGeometryRow = 3;
+constexpr int32_t kManualGeometryRow = SManualBWPointControls::kGeometryRow;
 // automaticbwpoint: layer row 0, geometry row 1.
 constexpr int32_t kAutoLayerRow = 0;
-constexpr int32_t kAutoGeometryRow = 1;
+constexpr int32_t kAutoGeometryRow = SAutomaticBWPointControls::kGeometryRow;
 // ManualRGBpoint: six sliders, layer row 6, geometry row 7.
 constexpr int32_t kRGBLayerRow = 6;
-constexpr int32_t kRGBGeometryRow = 7;
+constexpr int32_t kRGBGeometryRow = SManualRGBPointControls::kGeometryRow;
 // WeighedBW: slider 0, layer row 1, geometry row 2.
 constexpr int32_t kWeighedLayerRow = 1;
-constexpr int32_t kWeighedGeometryRow = 2;
+constexpr int32_t kWeighedGeometryRow = SWeighedBWControls::kGeometryRow;
 
 // Histograms of WeighedBW: a fixed count, whatever the thread count.
 constexpr int32_t kHistogramTasks = 8;
@@ -334,13 +334,37 @@ int32_t MP_calcPixelbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     return MP_SUCCESS;
 }
 
+SManualBWPointControls MP_ReadManualBWPointControls(const MP_Params* params)
+{
+    return {BlackOf(params->p[0][0]), WhiteOf(params->p[1][0])};
+}
+
+SManualRGBPointControls MP_ReadManualRGBPointControls(const MP_Params* params)
+{
+    SManualRGBPointControls c;
+    for (int32_t k = 0; k < 3; ++k) {
+        c.black[k] = BlackOf(params->p[2 * k][0]);
+        c.white[k] = WhiteOf(params->p[2 * k + 1][0]);
+    }
+    return c;
+}
+
+SWeighedBWControls MP_ReadWeighedBWControls(const MP_Params* params)
+{
+    const float p0 = params->p[0][0];
+    float s = float(p0 * p0) * 0.25f + 0.00001f;
+    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+    return {s};
+}
+
 int32_t MP_calcPixelmanualbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
-    const float black = BlackOf(params->p[0][0]);
-    const float white = WhiteOf(params->p[1][0]);
+    const SManualBWPointControls k = MP_ReadManualBWPointControls(params);
+    const float black = k.black;
+    const float white = k.white;
     SLevelPoints points;
     points.black = &black;
     points.white = &white;
@@ -358,15 +382,11 @@ int32_t MP_calcPixelManualRGBpoint(int32_t w, int32_t h, uint16_t* src, uint16_t
 {
     if (!params)
         return MP_ZEROPOINTER;
-    float black[3], white[3];
-    for (int32_t k = 0; k < 3; ++k) {
-        black[k] = BlackOf(params->p[2 * k][0]);
-        white[k] = WhiteOf(params->p[2 * k + 1][0]);
-    }
+    const SManualRGBPointControls k = MP_ReadManualRGBPointControls(params);
     SLevelPoints points;
     points.tables = 3;
-    points.black = black;
-    points.white = white;
+    points.black = k.black;
+    points.white = k.white;
     return RunLevelKernel(w, h, src, dst, params, points, kRGBLayerRow, kRGBGeometryRow);
 }
 
@@ -377,9 +397,7 @@ int32_t MP_calcPixelWeighedBW(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float p0 = params->p[0][0];
-    float s = float(p0 * p0) * 0.25f + 0.00001f;
-    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+    const float s = MP_ReadWeighedBWControls(params).clip;
 
     auto* histograms = static_cast<int32_t*>(
         std::calloc(size_t(kHistogramTasks) * MP_LEVEL_TABLE_SIZE, sizeof(int32_t)));

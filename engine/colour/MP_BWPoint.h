@@ -50,3 +50,38 @@ void MP_ApplyLevelTable_Rows(TaskFuncParams t);
 // Row worker: as MP_ApplyLevelTable_Rows with a table per channel (three
 // tables one after the other at the context's third image).
 void MP_ApplyLevelTables3_Rows(TaskFuncParams t);
+
+// Controls of the level kernels. The plain run (bwpoint) reads only the
+// block's lummin and lummax; the automatic one reads no control value.
+struct SBWPointControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = -1;
+};
+
+struct SAutomaticBWPointControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 1;
+};
+
+struct SManualBWPointControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 3;
+    float black;  // p[0][0] x 0.499, as given
+    float white;  // p[1][0] x 0.499 + 0.501, as given
+};
+SManualBWPointControls MP_ReadManualBWPointControls(const MP_Params* params);
+
+struct SManualRGBPointControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 7;
+    float black[3];  // p[0][0], p[2][0], p[4][0] (red, green, blue) x 0.499, as given
+    float white[3];  // p[1][0], p[3][0], p[5][0] x 0.499 + 0.501, as given
+};
+SManualRGBPointControls MP_ReadManualRGBPointControls(const MP_Params* params);
+
+struct SWeighedBWControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 2;
+    float clip;  // p[0][0]: p^2 / 4 + 0.00001 held to 0..1 (NaN: 0)
+};
+SWeighedBWControls MP_ReadWeighedBWControls(const MP_Params* params);

@@ -9,6 +9,8 @@
 // 3 layer, 4 geometry.
 // HighlightProtect: row 0 iterations, 1 highlight weight, 2 curve value,
 // 3 layer, 4 geometry.
+#include "MP_BasicTools.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -29,9 +31,10 @@
 namespace {
 
 constexpr int32_t kBasicLayerRow = 4;
-constexpr int32_t kBasicGeometryRow = 5;
+constexpr int32_t kBasicGeometryRow = SBasicToolsControls::kGeometryRow;
 constexpr int32_t kHighlightLayerRow = 3;
-constexpr int32_t kHighlightGeometryRow = 4;
+constexpr int32_t kHighlightGeometryRow = SHighlightProtectControls::kGeometryRow;
+static_assert(SHighlightRecoverControls::kGeometryRow == kHighlightGeometryRow);
 constexpr int32_t kRecoverIterations = 4;
 
 SColourJobContext g_job;
@@ -189,6 +192,23 @@ void RecoverIteration(SColourJobContext& c, uint16_t* input, uint16_t* chroma, f
 
 }  // namespace
 
+SBasicToolsControls MP_ReadBasicToolsControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
+SHighlightProtectControls MP_ReadHighlightProtectControls(const MP_Params* params)
+{
+    const float passes = params->p[0][0] * 9.0f + 1.0f;
+    const int32_t n = passes > 1.0f ? (passes < 10.0f ? int32_t(passes) : 10) : 1;
+    return {n, params->p[1][0], params->p[2][0]};
+}
+
+SHighlightRecoverControls MP_ReadHighlightRecoverControls(const MP_Params* params)
+{
+    return {MP_Clamp01(params->p[0][0]), params->p[1][0], params->p[2][0]};
+}
+
 void MP_calcPixelBasicTools_Rows1(TaskFuncParams t)
 {
     MP_ColourPixelRows<SBasicToolsEffect, true>(t);
@@ -206,9 +226,10 @@ int32_t MP_calcPixelBasicTools(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         MP_ColourBeginFrame(c, {kBasicLayerRow, kBasicGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    const float b = (params->p[0][0] - 0.5f) * 2.0f;
-    const float k = params->p[1][0] * 2.0f;
-    const float q = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
+    const SBasicToolsControls in = MP_ReadBasicToolsControls(params);
+    const float b = (in.brightness - 0.5f) * 2.0f;
+    const float k = in.contrast * 2.0f;
+    const float q = (1.0f - in.gamma) * 1.99f + 0.005f;
     const float gamma = q < 1.0f ? q : q * q;
     c.f[0] = b;
     c.f[1] = k;
@@ -233,12 +254,10 @@ int32_t MP_calcPixelHighlightProtect(int32_t w, int32_t h, uint16_t* src, uint16
         MP_ColourBeginFrame(c, {kHighlightLayerRow, kHighlightGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    // The pass count is held to the row's range 1..10 (a stray value must
-    // not run for ever).
-    const float passes = params->p[0][0] * 9.0f + 1.0f;
-    const int32_t n = passes > 1.0f ? (passes < 10.0f ? int32_t(passes) : 10) : 1;
-    const float u = 0.25f + 0.45f * std::sqrt(float(20 - n) / 20.0f) * params->p[2][0];
-    c.f[0] = params->p[1][0];
+    const SHighlightProtectControls k = MP_ReadHighlightProtectControls(params);
+    const int32_t n = k.passes;
+    const float u = 0.25f + 0.45f * std::sqrt(float(20 - n) / 20.0f) * k.curve;
+    c.f[0] = k.weight;
     MP_LogPowerFromValue(u, &c.logPower, &c.logScale);
     MP_FrameRunTable(MP_CalcLogPowerTable_Lut, c);
     for (int32_t i = 0; i < n; ++i) {
@@ -257,11 +276,10 @@ int32_t MP_calcPixelHighlightRecover(int32_t w, int32_t h, uint16_t* src, uint16
         MP_ColourBeginFrame(c, {kHighlightLayerRow, kHighlightGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    // Strength held to the slider's 0..1: beyond it the fixed-point weights
-    // leave 14 bits.
-    const float s = MP_Clamp01(params->p[0][0]);
-    const float f = params->p[1][0] * params->p[1][0] * 0.15f + 0.001f;
-    const float e = params->p[2][0] + 1.0f;
+    const SHighlightRecoverControls k = MP_ReadHighlightRecoverControls(params);
+    const float s = k.strength;
+    const float f = k.smoothing * k.smoothing * 0.15f + 0.001f;
+    const float e = k.contrast + 1.0f;
     const size_t pixels = MP_PixelCount(w, h);
     auto* plane = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
     auto* chroma = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));

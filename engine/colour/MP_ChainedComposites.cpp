@@ -92,6 +92,27 @@ void MP_YeartimePhase(float day, int32_t* key, float* fraction)
     *fraction = phase - float(*key);
 }
 
+SYeartimeControls MP_ReadYeartimeControls(const MP_Params* params) { return {params->p[0][0]}; }
+
+SPolfilterControls MP_ReadPolfilterControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
+SReduceFogControls MP_ReadReduceFogControls(const MP_Params* params) { return {params->p[0][0]}; }
+
+SKaleidoskopControls MP_ReadKaleidoskopControls(const MP_Params* params)
+{
+    SKaleidoskopControls c;
+    c.sectors = int32_t(MP_ClampF(params->p[0][0] * 13.0f + 3.05f + 0.001f, 3.0f, 16.0f));
+    c.twist = params->p[1][0];
+    c.zoom = params->p[2][0];
+    c.blackWhite = params->p[3][0];
+    c.centre[0] = params->p[4][0];
+    c.centre[1] = params->p[4][1];
+    return c;
+}
+
 int32_t MP_calcPixelYeartime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* params)
 {
@@ -99,7 +120,7 @@ int32_t MP_calcPixelYeartime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         return MP_SUCCESS;
     int32_t k;
     float f;
-    MP_YeartimePhase(params->p[0][0], &k, &f);
+    MP_YeartimePhase(MP_ReadYeartimeControls(params).day, &k, &f);
     float v[kSeasonRows];
     for (int32_t r = 0; r < kSeasonRows; ++r)
         v[r] = f * kSeasons[r][k + 1] + (1.0f - f) * kSeasons[r][k];
@@ -109,7 +130,7 @@ int32_t MP_calcPixelYeartime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         return MP_OUTOFMEMORY;
     MP_Params block = *params;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[2], sizeof(geometry));
+    std::memcpy(geometry, params->p[SYeartimeControls::kGeometryRow], sizeof(geometry));
 
     SetSliders(block, {v[kRed], v[kOrange], v[kYellow], v[kGreen], v[kSkyBlue], v[kRoyalBlue],
                        v[kPurple], v[kMagenta]});
@@ -129,7 +150,8 @@ int32_t MP_calcPixelYeartime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     // The caller's geometry row is prepared once, after the steps, so that
     // the final blend reads the tables of the composite's own block.
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 1, 2);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 1,
+                               SYeartimeControls::kGeometryRow);
     return r;
 }
 
@@ -138,9 +160,10 @@ int32_t MP_calcPixelPolfilter(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float d = params->p[0][0];
-    const float light = params->p[1][0];
-    const float colour = params->p[2][0];
+    const SPolfilterControls k = MP_ReadPolfilterControls(params);
+    const float d = k.depth;
+    const float light = k.light;
+    const float colour = k.colour;
     ImageOnExit im(MP_CompositeAllocImage(w, h, dbpp));
     if (!im)
         return MP_OUTOFMEMORY;
@@ -182,7 +205,8 @@ int32_t MP_calcPixelPolfilter(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         r = MP_calcPixelautomaticbwpoint(w, h, out, out, sbpp, dbpp, &block);
     }
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, out, params, 3, 4);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, out, params, 3,
+                               SPolfilterControls::kGeometryRow);
     return r;
 }
 
@@ -191,7 +215,7 @@ int32_t MP_calcPixelReduceFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float s = params->p[0][0];
+    const float s = MP_ReadReduceFogControls(params).strength;
     ImageOnExit im(MP_CompositeAllocImage(w, h, dbpp));
     if (!im)
         return MP_OUTOFMEMORY;
@@ -224,7 +248,8 @@ int32_t MP_calcPixelReduceFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     }
     if (r == MP_SUCCESS) {
         MP_SetProgressTriple(handle, offset += span, span);
-        r = MP_CompositeFinish(g_job, w, h, src, dst, out, params, 1, 2);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, out, params, 1,
+                               SReduceFogControls::kGeometryRow);
     }
     return r;
 }
@@ -258,9 +283,8 @@ int32_t MP_calcPixelKaleidoskop(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    // Sector count held to 3..16: a preset's value far outside the slider
-    // would ask for that many passes.
-    const int32_t n = int32_t(MP_ClampF(params->p[0][0] * 13.0f + 3.05f + 0.001f, 3.0f, 16.0f));
+    const SKaleidoskopControls k = MP_ReadKaleidoskopControls(params);
+    const int32_t n = k.sectors;
     const float psf = params->previewscalingfactor > 0.0f ? params->previewscalingfactor : 1.0f;
     ImageOnExit a(MP_CompositeAllocImage(w, h, dbpp));
     ImageOnExit b(MP_CompositeAllocImage(w, h, dbpp));
@@ -272,17 +296,18 @@ int32_t MP_calcPixelKaleidoskop(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     MP_FrameFill(c, w, h, src, b.get(), &block, -1);
     MP_FrameRunTable(MP_FillSineTableB_Lut, c);
     c.angle = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * 3.1415927f;
-    c.twist = (0.5f - params->p[1][0]) * 0.0007f / psf;
-    c.zoom = std::pow(params->p[2][0], 1.8f) + 1.0f;
-    c.cx = params->p[4][0] * float(w);
-    c.cy = params->p[4][1] * float(h);
+    c.twist = (0.5f - k.twist) * 0.0007f / psf;
+    c.zoom = std::pow(k.zoom, 1.8f) + 1.0f;
+    c.cx = k.centre[0] * float(w);
+    c.cy = k.centre[1] * float(h);
     uint16_t* mirrored = MirrorPasses(c, n, src, a.get(), b.get());
-    SetSliders(block, {params->p[3][0] * 0.99f + 0.01f});
+    SetSliders(block, {k.blackWhite * 0.99f + 0.01f});
     MP_CompositeStepRows(block, 1, 2);
     int32_t r = MP_calcPixelWeighedBW(w, h, mirrored, a.get(), sbpp, dbpp, &block);
     MP_CompositeProgress(0.9f);
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, a.get(), params, 5, 6);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, a.get(), params, 5,
+                               SKaleidoskopControls::kGeometryRow);
     MP_CompositeProgress(1.0f);
     return r;
 }

@@ -5,6 +5,8 @@
 //
 // Controls of all four: row 0 slider, row 1 mask curve (colour mix: the
 // colour), layer row 2, geometry row 3.
+#include "MP_ColorIntensity.h"
+
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "colour/MP_ColourFrame.h"
@@ -16,7 +18,10 @@
 namespace {
 
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SColorIntensityControls::kGeometryRow;
+static_assert(SColorMixControls::kGeometryRow == kGeometryRow);
+// The tone mask is filled by the median's table worker from its curve row.
+static_assert(SColorIntensityControls::kCurveRow == SMedianControls::kCurveRow);
 
 SColourJobContext g_job;
 
@@ -236,6 +241,20 @@ bool BadArguments(const uint16_t* src, const uint16_t* dst, const MP_Params* par
 
 }  // namespace
 
+SColorIntensityControls MP_ReadColorIntensityControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0])};
+}
+
+SColorMixControls MP_ReadColorMixControls(const MP_Params* params)
+{
+    const float* colour = params->p[1];
+    float r = Position(colour[2]), g = Position(colour[3]), b = Position(colour[4]);
+    if (r * r + g * g + b * b <= 0.0f)
+        r = g = b = 0.57735f;
+    return {Position(params->p[0][0]), {r, g, b}};
+}
+
 int32_t MP_calcPixelColorIntensity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                    int32_t, MP_Params* params)
 {
@@ -245,7 +264,7 @@ int32_t MP_calcPixelColorIntensity(int32_t w, int32_t h, uint16_t* src, uint16_t
         return MP_SUCCESS;
     if (!Begin(w, h, src, dst, params))
         return MP_OUTOFMEMORY;
-    BuildIntensityTables(g_job, Position(params->p[0][0]));
+    BuildIntensityTables(g_job, MP_ReadColorIntensityControls(params).position);
     MP_ColourRunRows(Intensity_RowsPlain, Intensity_RowsBlend, g_job);
     return MP_SUCCESS;
 }
@@ -259,7 +278,7 @@ int32_t MP_calcPixelColorVibrance(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_SUCCESS;
     if (!Begin(w, h, src, dst, params))
         return MP_OUTOFMEMORY;
-    const float u = Position(params->p[0][0]);
+    const float u = MP_ReadColorIntensityControls(params).position;
     BuildIntensityTables(g_job, u);
     g_job.f[0] = u;
     MP_ColourRunRows(Vibrance_RowsPlain, Vibrance_RowsBlend, g_job);
@@ -275,7 +294,7 @@ int32_t MP_calcPixelOriginalBlend(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_SUCCESS;
     if (!Begin(w, h, src, dst, params))
         return MP_OUTOFMEMORY;
-    g_job.f[0] = 2.0f * Position(params->p[0][0]) - 1.0f;
+    g_job.f[0] = 2.0f * MP_ReadColorIntensityControls(params).position - 1.0f;
     MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, g_job);
     MP_ColourRunRows(OriginalBlend_RowsPlain, OriginalBlend_RowsBlend, g_job);
     return MP_SUCCESS;
@@ -290,14 +309,11 @@ int32_t MP_calcPixelColorMix(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         return MP_SUCCESS;
     if (!Begin(w, h, src, dst, params))
         return MP_OUTOFMEMORY;
-    const float* colour = params->p[1];
-    float r = Position(colour[2]), g = Position(colour[3]), b = Position(colour[4]);
-    if (r * r + g * g + b * b <= 0.0f)
-        r = g = b = 0.57735f;
-    g_job.f[0] = Position(params->p[0][0]);
-    g_job.f[1] = r;
-    g_job.f[2] = g;
-    g_job.f[3] = b;
+    const SColorMixControls k = MP_ReadColorMixControls(params);
+    g_job.f[0] = k.strength;
+    g_job.f[1] = k.colour[0];
+    g_job.f[2] = k.colour[1];
+    g_job.f[3] = k.colour[2];
     MP_ColourRunRows(ColorMix_RowsPlain, ColorMix_RowsBlend, g_job);
     return MP_SUCCESS;
 }

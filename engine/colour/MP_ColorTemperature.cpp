@@ -4,6 +4,8 @@
 //
 // ColorTemperature: row 0 "Temperatur", 1 "Maskierung" (curve), 2 layer,
 // 3 geometry. Daytime: row 0 "Uhrzeit", 1 "Maskierung", 2 layer, 3 geometry.
+#include "MP_ColorTemperature.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -17,9 +19,11 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 1;
+constexpr int32_t kCurveRow = SColorTemperatureControls::kCurveRow;
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SColorTemperatureControls::kGeometryRow;
+static_assert(SDaytimeControls::kCurveRow == kCurveRow &&
+              SDaytimeControls::kGeometryRow == kGeometryRow);
 
 constexpr double kNeutralSide = 0.353851852;
 constexpr float kNeutral = 0.35385185f;
@@ -192,6 +196,18 @@ void MP_calcPixelColorTemperature_Rows2(TaskFuncParams t)
 void MP_calcPixelDaytime_Rows1(TaskFuncParams t) { DaytimeRows<true>(t); }
 void MP_calcPixelDaytime_Rows2(TaskFuncParams t) { DaytimeRows<false>(t); }
 
+SColorTemperatureControls MP_ReadColorTemperatureControls(const MP_Params* params)
+{
+    return {params->p[0][0]};
+}
+
+// The hour is held to the slider's 0..24 so the hourly tables are never
+// read past their ends.
+SDaytimeControls MP_ReadDaytimeControls(const MP_Params* params)
+{
+    return {MP_Clamp01(params->p[0][0]) * 24.0f * 0.9999f};
+}
+
 int32_t MP_calcPixelColorTemperature(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
@@ -201,7 +217,7 @@ int32_t MP_calcPixelColorTemperature(int32_t w, int32_t h, uint16_t* src, uint16
     if (!start.run)
         return start.result;
     float e[3];
-    TemperatureExponents(params->p[0][0], e);
+    TemperatureExponents(MP_ReadColorTemperatureControls(params).temperature, e);
     std::copy(e, e + 3, c.channelExp);
     MP_FrameRunTable(TemperatureMask_Lut, c);
     MP_FrameRunTable(MP_CalcChannelTables_Lut, c);
@@ -217,9 +233,7 @@ int32_t MP_calcPixelDaytime(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
         MP_ColourBeginFrame(c, {kLayerRow, kGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    // The hour is held to the slider's 0..24 so the hourly tables are never
-    // read past their ends.
-    const float hour = MP_Clamp01(params->p[0][0]) * 24.0f * 0.9999f;
+    const float hour = MP_ReadDaytimeControls(params).hour;
     const int32_t i = MP_FloatToIntClamped(hour, 0, 23, 0);
     const float f = hour - float(i);
     const float level = (1.0f - f) * kDayLevel[i] + f * kDayLevel[i + 1];

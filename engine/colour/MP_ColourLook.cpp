@@ -7,6 +7,8 @@
 // ColorFilter: row 0 "Farbton", 1 "Intensität", 2 "Entfärbung", layer 3,
 // geometry 4. UnderWater: row 0 "Wassertiefe", layer 1, geometry 2.
 // ColorSolarize: row 0 "Stärke", layer 1, geometry 2.
+#include "MP_ColourLook.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -295,9 +297,9 @@ void LocalWhitebalanceRows(TaskFuncParams t)
 
 // Geometry, context head and the layer row of a per-pixel kernel.
 SColourJobContext* BeginPixelKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                                    MP_Params* params, int32_t layerRow)
+                                    MP_Params* params, int32_t layerRow, int32_t geometryRow)
 {
-    if (MP_PrepareGeometry(w, h, layerRow + 1, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS)
         return nullptr;
     return &MP_ColourBeginJob(g_job, w, h, src, dst, params, layerRow);
 }
@@ -315,6 +317,31 @@ void MP_calcPixelUnderWater_Rows2(TaskFuncParams t) { UnderWaterRows<false>(t); 
 void MP_calcPixelLocalWhitebalance_Rows1(TaskFuncParams t) { LocalWhitebalanceRows<true>(t); }
 void MP_calcPixelLocalWhitebalance_Rows2(TaskFuncParams t) { LocalWhitebalanceRows<false>(t); }
 
+SLocalWhitebalanceControls MP_ReadLocalWhitebalanceControls(const MP_Params* params)
+{
+    return {params->p[1][0]};
+}
+
+SGreyscaleControls MP_ReadGreyscaleControls(const MP_Params* params)
+{
+    SGreyscaleControls c;
+    for (int32_t i = 0; i < 6; ++i)
+        c.weight[i] = params->p[i][0];
+    return c;
+}
+
+SColorFilterControls MP_ReadColorFilterControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0]), params->p[1][0], params->p[2][0]};
+}
+
+SUnderWaterControls MP_ReadUnderWaterControls(const MP_Params* params) { return {params->p[0][0]}; }
+
+SColorSolarizeControls MP_ReadColorSolarizeControls(const MP_Params* params)
+{
+    return {params->p[0][0]};
+}
+
 int32_t MP_calcPixelLocalWhitebalance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                       int32_t, MP_Params* params)
 {
@@ -325,12 +352,12 @@ int32_t MP_calcPixelLocalWhitebalance(int32_t w, int32_t h, uint16_t* src, uint1
     uint16_t* plane = temp ? static_cast<uint16_t*>(std::malloc(pixels * 2)) : nullptr;
     std::unique_ptr<int32_t[]> wrap;
     if (!plane || MP_EnhanceBeginWindow(g_window, w, h, params, wrap) != MP_SUCCESS ||
-        MP_PrepareGeometry(w, h, 3, params) != MP_SUCCESS) {
+        MP_PrepareGeometry(w, h, SLocalWhitebalanceControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 2);
-    c.f[0] = params->p[1][0] * 0.45f;
+    c.f[0] = MP_ReadLocalWhitebalanceControls(params).strength * 0.45f;
     c.luminance = plane;
     c.third = temp;
     c.table = &g_window;
@@ -352,11 +379,13 @@ int32_t MP_calcPixelGreyscale(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    SColourJobContext* c = BeginPixelKernel(w, h, src, dst, params, 6);
+    SColourJobContext* c =
+        BeginPixelKernel(w, h, src, dst, params, 6, SGreyscaleControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
+    const SGreyscaleControls k = MP_ReadGreyscaleControls(params);
     for (int32_t i = 0; i < 6; ++i)
-        c->f[i] = 2.0f * params->p[i][0];
+        c->f[i] = 2.0f * k.weight[i];
     MP_ColourRunRows(MP_calcPixelGreyscale_Rows2, MP_calcPixelGreyscale_Rows1, *c, 4);
     return MP_SUCCESS;
 }
@@ -366,19 +395,21 @@ int32_t MP_calcPixelColorFilter(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    SColourJobContext* c = BeginPixelKernel(w, h, src, dst, params, 3);
+    SColourJobContext* c =
+        BeginPixelKernel(w, h, src, dst, params, 3, SColorFilterControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
-    const float h6 = Position(params->p[0][0]) * 6.0f;
+    const SColorFilterControls k = MP_ReadColorFilterControls(params);
+    const float h6 = k.hue * 6.0f;
     const int32_t i = int32_t(h6);
     const float f = h6 - std::floor(h6);
-    const float g = params->p[1][0] * 4.0f;
+    const float g = k.intensity * 4.0f;
     for (int32_t ch = 0; ch < 3; ++ch) {
         const float mix =
             f * kFilterCorners[ch][(i + 1) % 6] + (1.0f - f) * kFilterCorners[ch][i % 6];
         c->f[ch] = (1.0f - g) * 0.5f + g * mix;
     }
-    c->f[3] = 1.0f - params->p[2][0];
+    c->f[3] = 1.0f - k.decolourise;
     MP_ColourRunRows(MP_calcPixelColorFilter_Rows2, MP_calcPixelColorFilter_Rows1, *c, 4);
     return MP_SUCCESS;
 }
@@ -388,10 +419,11 @@ int32_t MP_calcPixelUnderWater(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    SColourJobContext* c = BeginPixelKernel(w, h, src, dst, params, 1);
+    SColourJobContext* c =
+        BeginPixelKernel(w, h, src, dst, params, 1, SUnderWaterControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
-    c->f[0] = params->p[0][0];
+    c->f[0] = MP_ReadUnderWaterControls(params).depth;
     MP_ColourRunRows(MP_calcPixelUnderWater_Rows2, MP_calcPixelUnderWater_Rows1, *c);
     return MP_SUCCESS;
 }
@@ -401,10 +433,11 @@ int32_t MP_calcPixelColorSolarize(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    SColourJobContext* c = BeginPixelKernel(w, h, src, dst, params, 1);
+    SColourJobContext* c =
+        BeginPixelKernel(w, h, src, dst, params, 1, SColorSolarizeControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
-    c->f[0] = 5.0f * params->p[0][0] + 0.999f;
+    c->f[0] = 5.0f * MP_ReadColorSolarizeControls(params).strength + 0.999f;
     MP_ColourRunRows(MP_calcPixelColorSolarize_Rows2, MP_calcPixelColorSolarize_Rows1, *c);
     return MP_SUCCESS;
 }

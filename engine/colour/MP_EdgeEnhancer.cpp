@@ -23,7 +23,8 @@
 namespace {
 
 constexpr int32_t kLayerRow = 4;
-constexpr int32_t kGeometryRow = 5;
+constexpr int32_t kGeometryRow = SEnhanceControls::kGeometryRow;
+static_assert(SColorEnhanceControls::kGeometryRow == kGeometryRow);
 SColourJobContext g_job;
 SBilateralJob g_window;
 
@@ -59,7 +60,7 @@ void Enhance_Lut(TaskFuncParams t)
         rs[-1 - i] = v;
         MP_SetDifferenceEntry(wd, i, 1.0f / (u + 0.001f));
     }
-    const float* q = t.params->p[3];
+    const float* q = t.params->p[SEnhanceControls::kCurveRow];
     MP_FillSplineLut(b, e, MP_GetColourCurveTable(), q[0], q[2], q[4], q[6], q[8], q[10], q[1],
                      q[3], q[5], q[7], q[9], q[11]);
 }
@@ -258,14 +259,27 @@ void MP_EnhanceFillGauss(const SBilateralJob& win)
 
 void MP_CalcLuminancePlane2_Rows(TaskFuncParams t) { MP_CalcLuminancePlane_Rows(t); }
 
+SEnhanceControls MP_ReadEnhanceControls(const MP_Params* params)
+{
+    return {params->p[1][0], params->p[2][0]};
+}
+
+SColorEnhanceControls MP_ReadColorEnhanceControls(const MP_Params* params)
+{
+    return {1.0f - Position(params->p[1][0]) * 0.5f,
+            params->p[2][0],
+            {params->p[3][2], params->p[3][3], params->p[3][4]}};
+}
+
 int32_t MP_calcPixelEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                             MP_Params* params)
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
     float slots[MP_COLOUR_SLOTS] = {};
-    slots[kMacro] = params->p[1][0];
-    slots[kMicro] = params->p[2][0];
+    const SEnhanceControls k = MP_ReadEnhanceControls(params);
+    slots[kMacro] = k.macro;
+    slots[kMicro] = k.micro;
     return RunEnhancer(w, h, src, dst, params, MP_CalcLuminancePlane_Rows, Enhance_Lut,
                        Enhance_Rows2, Enhance_Rows1, slots);
 }
@@ -276,11 +290,12 @@ int32_t MP_calcPixelColorEnhance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
     float slots[MP_COLOUR_SLOTS] = {};
-    slots[kPower] = 1.0f - Position(params->p[1][0]) * 0.5f;
-    slots[kMicro] = params->p[2][0];
-    slots[kTargetR] = params->p[3][2];
-    slots[kTargetG] = params->p[3][3];
-    slots[kTargetB] = params->p[3][4];
+    const SColorEnhanceControls k = MP_ReadColorEnhanceControls(params);
+    slots[kPower] = k.power;
+    slots[kMicro] = k.micro;
+    slots[kTargetR] = k.target[0];
+    slots[kTargetG] = k.target[1];
+    slots[kTargetB] = k.target[2];
     return RunEnhancer(w, h, src, dst, params, MP_CalcLuminancePlane2_Rows, ColorEnhance_Lut,
                        ColorEnhance_Rows2, ColorEnhance_Rows1, slots);
 }

@@ -26,3 +26,22 @@ int32_t MP_EnhanceBeginWindow(SBilateralJob& win, int32_t w, int32_t h, const MP
 // The Gaussian weights exp(-(dx² + dy²) / (2 r²)) over every column the
 // footprint reaches.
 void MP_EnhanceFillGauss(const SBilateralJob& win);
+
+// Controls of the two edge enhancers; both take the radius of their window
+// from p[0][0] through MP_EnhanceBeginWindow.
+struct SEnhanceControls {
+    static constexpr int32_t kCurveRow = 3;  // the mask curve
+    static constexpr int32_t kGeometryRow = 5;
+    float macro;  // p[1][0], as given
+    float micro;  // p[2][0], as given
+};
+SEnhanceControls MP_ReadEnhanceControls(const MP_Params* params);
+
+struct SColorEnhanceControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 5;
+    float power;      // p[1][0] held to 0..1 (NaN: 0), as 1 - p / 2
+    float micro;      // p[2][0], as given
+    float target[3];  // p[3][2], p[3][3], p[3][4], the target colour, as given
+};
+SColorEnhanceControls MP_ReadColorEnhanceControls(const MP_Params* params);

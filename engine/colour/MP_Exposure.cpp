@@ -5,6 +5,8 @@
 //
 // ReExposePicture: row 0 the present exposure position u0, row 1 the wanted
 // position u1. SyntheticExposePicture: row 0 the position u.
+#include "MP_Exposure.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -91,6 +93,16 @@ void MP_calcPixelReExposePicture_Rows(TaskFuncParams t) { ReExpose_Rows(t); }
 void MP_calcPixelSyntheticExposePicture_Lut(TaskFuncParams t) { SyntheticExpose_Lut(t); }
 void MP_calcPixelSyntheticExposePicture_Rows(TaskFuncParams t) { SyntheticExpose_Rows(t); }
 
+SReExposePictureControls MP_ReadReExposePictureControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
+SSyntheticExposePictureControls MP_ReadSyntheticExposePictureControls(const MP_Params* params)
+{
+    return {params->p[0][0]};
+}
+
 int32_t MP_calcPixelReExposePicture(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
@@ -98,8 +110,9 @@ int32_t MP_calcPixelReExposePicture(int32_t w, int32_t h, uint16_t* src, uint16_
     const MP_FrameStart start = MP_ColourBeginFrame(c, {-1, -1}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    const float a = MP_Pow(1.5f - params->p[0][0], 1.3f);
-    const float b = MP_Pow(1.5f - params->p[1][0], 1.3f);
+    const SReExposePictureControls k = MP_ReadReExposePictureControls(params);
+    const float a = MP_Pow(1.5f - k.present, 1.3f);
+    const float b = MP_Pow(1.5f - k.wanted, 1.3f);
     auto* table = static_cast<uint16_t*>(std::malloc(MP_LUT_SIZE * sizeof(uint16_t)));
     if (!table)
         return MP_OUTOFMEMORY;
@@ -120,7 +133,7 @@ int32_t MP_calcPixelSyntheticExposePicture(int32_t w, int32_t h, uint16_t* src, 
     const MP_FrameStart start = MP_ColourBeginFrame(c, {-1, -1}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    const float u = params->p[0][0];
+    const float u = MP_ReadSyntheticExposePictureControls(params).position;
     float e, o;
     if (u > 0.5f) {
         const float g = (u - 0.5f) * 2.0f;

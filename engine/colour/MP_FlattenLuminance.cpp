@@ -194,16 +194,25 @@ int32_t MP_FlattenLuminanceMerge(int32_t w, int32_t h, const uint16_t* src, uint
     return MP_SUCCESS;
 }
 
+SFlattenLuminanceControls MP_ReadFlattenLuminanceControls(const MP_Params* params)
+{
+    return {params->p[0][0],
+            params->p[1][0],
+            params->p[2][0],
+            {params->p[3][2], params->p[3][3], params->p[3][4]}};
+}
+
 int32_t MP_calcPixelFlattenLuminance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                      int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float strength = params->p[0][0];
-    const float smoothing = params->p[1][0];
-    const float gamma = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-    const float base = params->lumr * params->p[3][2] + params->lumg * params->p[3][3] +
-                       params->lumb * params->p[3][4];
+    const SFlattenLuminanceControls k = MP_ReadFlattenLuminanceControls(params);
+    const float strength = k.strength;
+    const float smoothing = k.smoothing;
+    const float gamma = (1.0f - k.brightness) * 1.9f + 0.05f;
+    const float base =
+        params->lumr * k.base[0] + params->lumg * k.base[1] + params->lumb * k.base[2];
 
     FreeOnExit<uint16_t> im(MP_CompositeAllocImage(w, h, dbpp));
     FreeOnExit<uint16_t> flatness(static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * 2)));
@@ -233,6 +242,7 @@ int32_t MP_calcPixelFlattenLuminance(int32_t w, int32_t h, uint16_t* src, uint16
         r = MP_FlattenLuminanceMerge(w, h, src, im.get(), flatness.get(), grey.get(), strength,
                                      smoothing, gamma, base);
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 4, 5);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 4,
+                               SFlattenLuminanceControls::kGeometryRow);
     return r;
 }

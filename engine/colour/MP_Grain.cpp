@@ -9,6 +9,8 @@
 // layer 4, geometry 5.
 // AnalogGrain: row 0 "Typ", 1 "ISO", 2 "Größe", 3 "Zufall", 4 mask curve,
 // 5 tint colour, layer 6, geometry 7.
+#include "MP_Grain.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -362,12 +364,9 @@ bool ReadTexturePlane(uint32_t slot, uint16_t* plane, size_t count)
     return false;
 }
 
-// The tint of row 5 normalised to its largest channel; black gives white.
-void AnalogTint(const MP_Params* params, int32_t* fixed)
+// The tint normalised to its largest channel; black gives white.
+void AnalogTint(const float* tint, int32_t* fixed)
 {
-    float tint[3] = {params->p[5][2], params->p[5][3], params->p[5][4]};
-    for (float& v : tint)
-        v = v > 0.0f ? (v < 1.0e6f ? v : 1.0e6f) : 0.0f;  // NaN and negatives count as 0
     const float m = std::max({tint[0], tint[1], tint[2]});
     for (int32_t ch = 0; ch < 3; ++ch)
         fixed[ch] = m > 0.0f ? int32_t(tint[ch] / m * 16384.0f) : 16384;
@@ -375,15 +374,42 @@ void AnalogTint(const MP_Params* params, int32_t* fixed)
 
 }  // namespace
 
+SAddGrainControls MP_ReadAddGrainControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0]), Position(params->p[1][0])};
+}
+
+SFractalGrainControls MP_ReadFractalGrainControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0]), int32_t(Position(params->p[1][0]) * 1000.0f),
+            int32_t(Position(params->p[2][0]) * 50.0f)};
+}
+
+SAnalogGrainControls MP_ReadAnalogGrainControls(const MP_Params* params)
+{
+    SAnalogGrainControls c;
+    c.slot = 900u + uint32_t(Position(params->p[0][0]) * 17.0f + 0.05f);
+    c.iso = Position(params->p[1][0]);
+    c.size = Position(params->p[2][0]);
+    c.reseeds = int32_t(Position(params->p[3][0]) * 1000.0f);
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        const float v = params->p[5][2 + ch];
+        c.tint[ch] = v > 0.0f ? (v < 1.0e6f ? v : 1.0e6f) : 0.0f;  // NaN and negatives count as 0
+    }
+    return c;
+}
+
 int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                              MP_Params* params)
 {
     SColourJobContext& c = g_job;
-    const MP_FrameStart start = MP_ColourBeginFrame(c, {3, 4}, w, h, src, dst, params);
+    const MP_FrameStart start =
+        MP_ColourBeginFrame(c, {3, SAddGrainControls::kGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    const float s0 = Position(params->p[0][0]);
-    const float s1 = Position(params->p[1][0]);
+    const SAddGrainControls k = MP_ReadAddGrainControls(params);
+    const float s0 = k.grain;
+    const float s1 = k.smoothing;
     const float side = float(std::max(w, h));
     const int32_t amplitude =
         std::clamp(int32_t(side * (s0 * 32766.0f) / 4000.0f + 1.0f), 1, 32767);
@@ -393,7 +419,7 @@ int32_t MP_calcPixelAddGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     int16_t* plane = static_cast<int16_t*>(std::malloc(MP_PixelCount(w, h) * sizeof(int16_t)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    c.n[kSlotCurveRow] = 2;
+    c.n[kSlotCurveRow] = SAddGrainControls::kMaskCurveRow;
     c.n[kSlotAmplitude] = amplitude;
     c.n[kSlotSeed] = MP_GetRandomSeed();
     c.table = plane;
@@ -412,10 +438,11 @@ int32_t MP_calcPixelFractalGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float iso = Position(params->p[0][0]);
+    const SFractalGrainControls k = MP_ReadFractalGrainControls(params);
+    const float iso = k.iso;
     const int32_t v = std::min(32767, int32_t(std::pow(iso, 0.75f) * 32766.0f + 1.0f));
-    const int32_t reseeds = int32_t(Position(params->p[1][0]) * 1000.0f);
-    const int32_t levels = int32_t(Position(params->p[2][0]) * 50.0f);
+    const int32_t reseeds = k.reseeds;
+    const int32_t levels = k.levels;
 
     MP_SetRandomSeed(kGrainSeed);
     for (int32_t i = 0; i < 17351; ++i)
@@ -427,14 +454,15 @@ int32_t MP_calcPixelFractalGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     int16_t* noise = static_cast<int16_t*>(std::malloc(pixels * 2));
     uint16_t* temp = static_cast<uint16_t*>(std::malloc(pixels * 6));
     uint16_t* acc = static_cast<uint16_t*>(std::malloc(pixels * 2));
-    if (!noise || !temp || !acc || MP_PrepareGeometry(w, h, 5, params) != MP_SUCCESS) {
+    if (!noise || !temp || !acc ||
+        MP_PrepareGeometry(w, h, SFractalGrainControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(noise);
         std::free(temp);
         std::free(acc);
         return MP_OUTOFMEMORY;
     }
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 4);
-    c.n[kSlotCurveRow] = 3;
+    c.n[kSlotCurveRow] = SFractalGrainControls::kMaskCurveRow;
     c.n[kSlotAmplitude] = int32_t(float(v) / (std::sqrt(float(levels)) + 1.0f));
     c.luminance = reinterpret_cast<uint16_t*>(noise);
     c.mask = acc;
@@ -472,16 +500,16 @@ int32_t MP_calcPixelAnalogGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const uint32_t slot = 900u + uint32_t(Position(params->p[0][0]) * 17.0f + 0.05f);
-    const float strength = std::sqrt(Position(params->p[1][0]));
+    const SAnalogGrainControls k = MP_ReadAnalogGrainControls(params);
+    const uint32_t slot = k.slot;
+    const float strength = std::sqrt(k.iso);
     // The preview scaling factor is held to the engine's range 0..1, so a
     // stamp spans at most 21 x 21 pixels.
     const float stamp =
-        std::pow(Position(params->p[2][0]), 1.5f) * 10.0f * Position(params->previewscalingfactor) +
-        1.0f;
-    const int32_t z = int32_t(Position(params->p[3][0]) * 1000.0f);
+        std::pow(k.size, 1.5f) * 10.0f * Position(params->previewscalingfactor) + 1.0f;
+    const int32_t z = k.reseeds;
     int32_t tint[3];
-    AnalogTint(params, tint);
+    AnalogTint(k.tint, tint);
 
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
     if (!MP_GetTextureData(slot) || tw < 1 || th < 1)
@@ -491,12 +519,12 @@ int32_t MP_calcPixelAnalogGrain(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     uint16_t* layers =
         static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 14u));
     if (!tex || !layers || !ReadTexturePlane(slot, tex, texels) ||
-        MP_PrepareGeometry(w, h, 7, params) != MP_SUCCESS) {
+        MP_PrepareGeometry(w, h, SAnalogGrainControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(tex);
         return MP_OUTOFMEMORY;
     }
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 6);
-    c.n[kSlotCurveRow] = 4;
+    c.n[kSlotCurveRow] = SAnalogGrainControls::kMaskCurveRow;
     std::copy(tint, tint + 3, c.n + kSlotTint);
     c.n[kSlotTextureSize] = tw;
     c.n[kSlotTextureSize + 1] = th;

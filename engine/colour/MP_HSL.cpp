@@ -5,6 +5,8 @@
 // (curve), 4 layer, 5 geometry.
 // AdjustHSL: row 0 "Farbton", 1 "Sättigung", 2 "Belichtung", 3 "Toleranz",
 // 4 picked colour (elements 2..4), 5 layer, 6 geometry.
+#include "MP_HSL.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Geometry.h"
@@ -18,9 +20,9 @@
 namespace {
 
 constexpr int32_t kHslLayerRow = 4;
-constexpr int32_t kHslGeometryRow = 5;
+constexpr int32_t kHslGeometryRow = SHSLControls::kGeometryRow;
 constexpr int32_t kAdjustLayerRow = 5;
-constexpr int32_t kAdjustGeometryRow = 6;
+constexpr int32_t kAdjustGeometryRow = SAdjustHSLControls::kGeometryRow;
 constexpr int32_t kPickedRow = 4;
 
 SColourJobContext g_job;
@@ -83,6 +85,21 @@ void MP_calcPixelAdjustHSL_Rows2(TaskFuncParams t)
     MP_ColourPixelRows<SAdjustHslEffect, false>(t);
 }
 
+SHSLControls MP_ReadHSLControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
+SAdjustHSLControls MP_ReadAdjustHSLControls(const MP_Params* params)
+{
+    SAdjustHSLControls c;
+    c.shift = MP_ReadHSLControls(params);
+    c.tolerance = Clamp(params->p[3][0], 0.0f, 1.0f);
+    for (int32_t ch = 0; ch < 3; ++ch)
+        c.picked[ch] = params->p[kPickedRow][2 + ch];
+    return c;
+}
+
 int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                         int32_t dbpp, MP_Params* params)
 {
@@ -91,9 +108,10 @@ int32_t MP_calcPixelHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int3
         MP_ColourBeginFrame(c, {kHslLayerRow, kHslGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    c.f[0] = params->p[0][0] - 0.5f;
-    c.f[1] = params->p[1][0] * 2.0f - 1.0f;
-    c.f[2] = params->p[2][0] * 2.0f - 1.0f;
+    const SHSLControls k = MP_ReadHSLControls(params);
+    c.f[0] = k.hue - 0.5f;
+    c.f[1] = k.saturation * 2.0f - 1.0f;
+    c.f[2] = k.exposure * 2.0f - 1.0f;
     MP_FrameRunTable(MP_calcPixelDeNoiseGapfill_Lut, c);
     MP_ColourRunRows(MP_calcPixelHSL_Rows2, MP_calcPixelHSL_Rows1, c);
     return MP_SUCCESS;
@@ -107,15 +125,14 @@ int32_t MP_calcPixelAdjustHSL(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         MP_ColourBeginFrame(c, {kAdjustLayerRow, kAdjustGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    c.f[0] = params->p[0][0] - 0.5f;
-    c.f[1] = params->p[1][0] * 2.0f - 1.0f;
-    c.f[2] = params->p[2][0] * 2.0f - 1.0f;
-    // The tolerance is held to the slider's range: from 3.25 on, 1 - A
-    // would reach 0.
-    c.f[3] = std::pow(Clamp(params->p[3][0], 0.0f, 1.0f), 0.1f) * 0.4f + 0.55f;
-    c.f[4] = params->p[kPickedRow][2];
-    c.f[5] = params->p[kPickedRow][3];
-    c.f[6] = params->p[kPickedRow][4];
+    const SAdjustHSLControls k = MP_ReadAdjustHSLControls(params);
+    c.f[0] = k.shift.hue - 0.5f;
+    c.f[1] = k.shift.saturation * 2.0f - 1.0f;
+    c.f[2] = k.shift.exposure * 2.0f - 1.0f;
+    c.f[3] = std::pow(k.tolerance, 0.1f) * 0.4f + 0.55f;
+    c.f[4] = k.picked[0];
+    c.f[5] = k.picked[1];
+    c.f[6] = k.picked[2];
     MP_ColourRunRows(MP_calcPixelAdjustHSL_Rows2, MP_calcPixelAdjustHSL_Rows1, c);
     return MP_SUCCESS;
 }

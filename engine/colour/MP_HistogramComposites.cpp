@@ -232,19 +232,52 @@ void MP_ToneCalibrateDrawCurves(int32_t w, int32_t h, uint16_t* image, const flo
 // Kernel entries
 // ---------------------------------------------------------------------------
 
+SBWcorrectionControls MP_ReadBWcorrectionControls(const MP_Params* params)
+{
+    SBWcorrectionControls c;
+    for (int32_t k = 0; k < 4; ++k) {
+        c.highlights[k] = params->p[k][0];
+        c.shadows[k] = params->p[4 + k][0];
+    }
+    return c;
+}
+
+SToneCalibrateControls MP_ReadToneCalibrateControls(const MP_Params* params)
+{
+    SToneCalibrateControls c;
+    for (int32_t k = 0; k < 4; ++k)
+        c.slider[k] = params->p[k][0];
+    c.smoothing = params->p[4][0];
+    c.display = params->p[5][0] >= 0.5f;
+    for (int32_t k = 0; k < 3; ++k)
+        c.picked[k] = Clamp(params->p[6][2 + k], 0.01f, 0.99f);
+    return c;
+}
+
+SHistogramEqualizeControls MP_ReadHistogramEqualizeControls(const MP_Params* params)
+{
+    return {params->p[0][0]};
+}
+
+SDynamicLuminanceControls MP_ReadDynamicLuminanceControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
 int32_t MP_calcPixelBWcorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                  int32_t dbpp, MP_Params* params)
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float wl = (2.0f * params->p[0][0] - 1.0f) * 1.1f;
-    const float wc = ((1.0f - params->p[1][0]) * 2.0f - 1.0f) * 1.1f;
-    const float wm = ((1.0f - params->p[2][0]) * 2.0f - 1.0f) * 1.1f;
-    const float wy = ((1.0f - params->p[3][0]) * 2.0f - 1.0f) * 1.1f;
-    const float bl = (2.0f * params->p[4][0] - 1.0f) * 1.1f;
-    const float bc = ((1.0f - params->p[5][0]) * 2.0f - 1.0f) * 1.1f;
-    const float bm = ((1.0f - params->p[6][0]) * 2.0f - 1.0f) * 1.1f;
-    const float by = ((1.0f - params->p[7][0]) * 2.0f - 1.0f) * 1.1f;
+    const SBWcorrectionControls k = MP_ReadBWcorrectionControls(params);
+    const float wl = (2.0f * k.highlights[0] - 1.0f) * 1.1f;
+    const float wc = ((1.0f - k.highlights[1]) * 2.0f - 1.0f) * 1.1f;
+    const float wm = ((1.0f - k.highlights[2]) * 2.0f - 1.0f) * 1.1f;
+    const float wy = ((1.0f - k.highlights[3]) * 2.0f - 1.0f) * 1.1f;
+    const float bl = (2.0f * k.shadows[0] - 1.0f) * 1.1f;
+    const float bc = ((1.0f - k.shadows[1]) * 2.0f - 1.0f) * 1.1f;
+    const float bm = ((1.0f - k.shadows[2]) * 2.0f - 1.0f) * 1.1f;
+    const float by = ((1.0f - k.shadows[3]) * 2.0f - 1.0f) * 1.1f;
 
     FreeOnExit<uint16_t> im(MP_CompositeAllocImage(w, h, dbpp));
     if (!im) {
@@ -287,7 +320,8 @@ int32_t MP_calcPixelBWcorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* 
         MP_CompositeProgress(0.9f);
     }
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, stepped ? out : src, params, 8, 9);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, stepped ? out : src, params, 8,
+                               SBWcorrectionControls::kGeometryRow);
     MP_CompositeProgress(1.0f);
     return r;
 }
@@ -297,13 +331,14 @@ int32_t MP_calcPixelToneCalibrate(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float f[4] = {2.0f * params->p[0][0] - 1.0f, 2.0f * params->p[1][0] - 1.0f,
-                        2.0f * params->p[2][0] - 1.0f, 2.0f * params->p[3][0] - 1.0f};
-    const float smooth = params->p[4][0] * 0.4f + 0.1f;
-    const bool display = params->p[5][0] >= 0.5f;
-    const float cr = Clamp(params->p[6][2], 0.01f, 0.99f);
-    const float cg = Clamp(params->p[6][3], 0.01f, 0.99f);
-    const float cb = Clamp(params->p[6][4], 0.01f, 0.99f);
+    const SToneCalibrateControls k = MP_ReadToneCalibrateControls(params);
+    const float f[4] = {2.0f * k.slider[0] - 1.0f, 2.0f * k.slider[1] - 1.0f,
+                        2.0f * k.slider[2] - 1.0f, 2.0f * k.slider[3] - 1.0f};
+    const float smooth = k.smoothing * 0.4f + 0.1f;
+    const bool display = k.display;
+    const float cr = k.picked[0];
+    const float cg = k.picked[1];
+    const float cb = k.picked[2];
     const float c[4] = {cr, cg, cb, (cg + cr + cb) / 3.0f};
 
     FreeOnExit<uint16_t> im(MP_CompositeAllocImage(w, h, dbpp));
@@ -338,7 +373,8 @@ int32_t MP_calcPixelToneCalibrate(int32_t w, int32_t h, uint16_t* src, uint16_t*
     }
     if (r == MP_SUCCESS) {
         MP_CompositeProgress(0.9f);
-        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 7, 8);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 7,
+                               SToneCalibrateControls::kGeometryRow);
     }
     MP_CompositeProgress(1.0f);
     return r;
@@ -349,7 +385,7 @@ int32_t MP_calcPixelHistogramEqualize(int32_t w, int32_t h, uint16_t* src, uint1
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float s = params->p[0][0];
+    const float s = MP_ReadHistogramEqualizeControls(params).strength;
     int32_t histogram[MP_LUM_HISTOGRAM_BINS];
     MP_SampledLuminanceHistogram(w, h, src, *params, histogram);
     float curve[12];
@@ -363,8 +399,9 @@ int32_t MP_calcPixelDynamicLuminance(int32_t w, int32_t h, uint16_t* src, uint16
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const float i = 2.0f * params->p[0][0] - 1.0f;
-    const float c = std::fabs(i) * params->p[1][0];
+    const SDynamicLuminanceControls k = MP_ReadDynamicLuminanceControls(params);
+    const float i = 2.0f * k.intensity - 1.0f;
+    const float c = std::fabs(i) * k.contrast;
     FreeOnExit<uint16_t> im(MP_CompositeAllocImage(w, h, dbpp));
     if (!im)
         return MP_OUTOFMEMORY;
@@ -382,6 +419,7 @@ int32_t MP_calcPixelDynamicLuminance(int32_t w, int32_t h, uint16_t* src, uint16
         r = MP_calcPixelWeighedBW(w, h, im.get(), im.get(), sbpp, dbpp, &block);
     }
     if (r == MP_SUCCESS)
-        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 2, 3);
+        r = MP_CompositeFinish(g_job, w, h, src, dst, im.get(), params, 2,
+                               SDynamicLuminanceControls::kGeometryRow);
     return r;
 }

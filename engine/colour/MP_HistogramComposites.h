@@ -10,6 +10,44 @@
 
 #define MP_LUM_HISTOGRAM_BINS 16384
 
+// Controls of the histogram composites; each names the geometry row of its
+// final blend.
+struct SBWcorrectionControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 9;
+    float highlights[4];  // p[0][0] brightness, p[1][0] cyan, p[2][0] magenta,
+                          // p[3][0] yellow of the highlights, as given
+    float shadows[4];     // p[4][0] .. p[7][0], the same for the shadows, as given
+};
+SBWcorrectionControls MP_ReadBWcorrectionControls(const MP_Params* params);
+
+struct SToneCalibrateControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 8;
+    float slider[4];  // p[0][0] .. p[3][0], red, green, blue and grey, as given
+    float smoothing;  // p[4][0], as given
+    bool display;     // p[5][0] >= 0.5: draw the curves into the picture
+    float picked[3];  // p[6][2], p[6][3], p[6][4], each held to 0.01..0.99 (NaN: 0.01)
+};
+SToneCalibrateControls MP_ReadToneCalibrateControls(const MP_Params* params);
+
+// The histogram equalisation hands its curve to the gradation kernel, whose
+// geometry row it shares.
+struct SHistogramEqualizeControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 2;
+    float strength;  // p[0][0], as given
+};
+SHistogramEqualizeControls MP_ReadHistogramEqualizeControls(const MP_Params* params);
+
+struct SDynamicLuminanceControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 3;
+    float intensity;  // p[0][0], as given
+    float contrast;   // p[1][0], as given
+};
+SDynamicLuminanceControls MP_ReadDynamicLuminanceControls(const MP_Params* params);
+
 // Counts every third pixel of every third row, from (0, 0), into 16,384 bins:
 // bin = (R wr + G wg + B wb) >> 16 with w = trunc(weight x 16383) of the
 // block's luminance weights (each held to 0..16383; the bin held to the

@@ -6,6 +6,8 @@
 // 2 white factors (wR, wG, wB), 3 first matrix A, 4 second matrix B (row by
 // row). The result goes into the scratch buffer and is copied to the
 // destination at the end, so source and destination may be one image.
+#include "MP_PrePass.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Maths.h"
@@ -19,6 +21,7 @@
 namespace {
 
 SColourJobContext g_job;
+SCombinedPrePassControls g_controls;  // the running pre-pass's controls
 
 // Slots of the job context.
 enum ESlot { kStrength, kWhiteR, kWhiteG, kWhiteB, kShadow };
@@ -52,8 +55,8 @@ struct SPrePassSetup {
         gainR = mean - c.f[kWhiteR];
         gainG = mean - c.f[kWhiteG];
         gainB = mean - c.f[kWhiteB];
-        std::memcpy(A, p.p[3], sizeof(A));
-        std::memcpy(B, p.p[4], sizeof(B));
+        std::memcpy(A, g_controls.A, sizeof(A));
+        std::memcpy(B, g_controls.B, sizeof(B));
         panorama = c.n[0] != 0;
     }
 };
@@ -176,6 +179,17 @@ void PrePass_Rows(TaskFuncParams t)
 
 void MP_calcPixelCombinedPrePass_Rows(TaskFuncParams t) { PrePass_Rows(t); }
 
+SCombinedPrePassControls MP_ReadCombinedPrePassControls(const MP_Params* params)
+{
+    SCombinedPrePassControls c;
+    c.strength = params->p[0][0];
+    c.shadow = params->p[1][0];
+    std::memcpy(c.white, params->p[2], sizeof(c.white));
+    std::memcpy(c.A, params->p[3], sizeof(c.A));
+    std::memcpy(c.B, params->p[4], sizeof(c.B));
+    return c;
+}
+
 int32_t MP_calcPixelCombinedPrePass(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
@@ -192,11 +206,12 @@ int32_t MP_calcPixelCombinedPrePass(int32_t w, int32_t h, uint16_t* src, uint16_
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, work, params, -1);
     c.radius = 1;
-    c.f[kStrength] = params->p[0][0];
-    c.f[kShadow] = params->p[1][0];
-    c.f[kWhiteR] = params->p[2][0];
-    c.f[kWhiteG] = params->p[2][1];
-    c.f[kWhiteB] = params->p[2][2];
+    g_controls = MP_ReadCombinedPrePassControls(params);
+    c.f[kStrength] = g_controls.strength;
+    c.f[kShadow] = g_controls.shadow;
+    c.f[kWhiteR] = g_controls.white[0];
+    c.f[kWhiteG] = g_controls.white[1];
+    c.f[kWhiteB] = g_controls.white[2];
     c.n[0] = MP_GetPanoramaMode() != 0 ? 1 : 0;
     TaskFuncParams t;
     t.params = params;

@@ -6,6 +6,8 @@
 // Every output channel depends only on the same input channel, so each
 // kernel computes three 65,536-entry 16-bit tables and maps the image
 // through them (the same values as computing every pixel).
+#include "MP_RGBTransform.h"
+
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Progress.h"
@@ -22,13 +24,13 @@ namespace {
 
 // RGBTransform: rows 0-8 black, gamma, white of red, green, blue; layer 9; geometry 10.
 constexpr int32_t kTransformLayerRow = 9;
-constexpr int32_t kTransformGeometryRow = 10;
+constexpr int32_t kTransformGeometryRow = SRGBTransformControls::kGeometryRow;
 // WeighedRGB: rows 0-2 spread of red, green, blue; layer 3; geometry 4.
 constexpr int32_t kWeighedLayerRow = 3;
-constexpr int32_t kWeighedGeometryRow = 4;
+constexpr int32_t kWeighedGeometryRow = SWeighedRGBControls::kGeometryRow;
 // AutoRGBTransform: row 0 brightness, row 1 rounds; layer 2; geometry 3.
 constexpr int32_t kAutoLayerRow = 2;
-constexpr int32_t kAutoGeometryRow = 3;
+constexpr int32_t kAutoGeometryRow = SAutoRGBTransformControls::kGeometryRow;
 
 constexpr size_t kLevels = MP_LEVEL_TABLE_SIZE;
 
@@ -189,14 +191,15 @@ int32_t MapAndBlend(SColourJobContext& c, MP_TaskFunc blend, uint16_t* src, uint
     return MP_SUCCESS;
 }
 
-// Working values of one channel of the transform from its three positions.
+// Working values of one channel of the transform from its three positions,
+// each held to 0..1 by the reader.
 void TransformChannel(SColourJobContext& c, int32_t ch, float pb, float pg, float pw)
 {
-    float black = Position(pb) * 0.999f;
-    const float white = Position(pw) * 0.999f + 0.001f;
+    float black = pb * 0.999f;
+    const float white = pw * 0.999f + 0.001f;
     if (white < black)
         black = white - 0.001f;
-    const float g = (1.0f - Position(pg)) * 2.0f - 1.0f;
+    const float g = (1.0f - pg) * 2.0f - 1.0f;
     const float sign = g > 0.0f ? 1.0f : (g < 0.0f ? -1.0f : 0.0f);
     const float mag = float(std::pow(double(std::fabs(g)), 1.5));
     const float b = black * 0.975f;
@@ -251,6 +254,31 @@ void UpdateGammas(int32_t* hist, const uint16_t* img, int32_t w, int32_t h, int3
 
 }  // namespace
 
+SRGBTransformControls MP_ReadRGBTransformControls(const MP_Params* params)
+{
+    SRGBTransformControls c;
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        c.black[ch] = Position(params->p[3 * ch][0]);
+        c.gamma[ch] = Position(params->p[3 * ch + 1][0]);
+        c.white[ch] = Position(params->p[3 * ch + 2][0]);
+    }
+    return c;
+}
+
+SWeighedRGBControls MP_ReadWeighedRGBControls(const MP_Params* params)
+{
+    SWeighedRGBControls c;
+    for (int32_t ch = 0; ch < 3; ++ch)
+        c.clip[ch] = Position(params->p[ch][0]);
+    return c;
+}
+
+SAutoRGBTransformControls MP_ReadAutoRGBTransformControls(const MP_Params* params)
+{
+    return {int32_t(Position(params->p[0][0]) * 65536.0f),
+            5 - int32_t(Position(params->p[1][0]) * -6.0f)};
+}
+
 int32_t MP_calcPixelRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                  int32_t, MP_Params* params)
 {
@@ -264,9 +292,9 @@ int32_t MP_calcPixelRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16_t* 
             ReportSpanFraction(1.0f);
         return start.result;
     }
+    const SRGBTransformControls k = MP_ReadRGBTransformControls(params);
     for (int32_t ch = 0; ch < 3; ++ch)
-        TransformChannel(c, ch, params->p[3 * ch][0], params->p[3 * ch + 1][0],
-                         params->p[3 * ch + 2][0]);
+        TransformChannel(c, ch, k.black[ch], k.gamma[ch], k.white[ch]);
     MP_FrameRunTable(Transform_Lut, c);
     const int32_t r =
         MapAndBlend(c, MP_BlendLayerGeometryG10_Rows, src, dst, MP_COLOUR_PROGRESS_EVERY);
@@ -288,8 +316,9 @@ int32_t MP_calcPixelWeighedRGB(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!hist)
         return MP_OUTOFMEMORY;
     const int64_t pixels = CountChannels(src, w, h, 1, hist);
+    const SWeighedRGBControls k = MP_ReadWeighedRGBControls(params);
     for (int32_t ch = 0; ch < 3; ++ch) {
-        const float p = Position(params->p[ch][0]);
+        const float p = k.clip[ch];
         const float s = float(std::pow(double(p), 1.5)) * 0.25f + 0.0001f;
         float black = 0.0f, white = 1.0f;
         MP_WeighedLevels(hist + size_t(ch) * kLevels, pixels, s, 1.0f - s, &black, &white);
@@ -312,8 +341,9 @@ int32_t MP_calcPixelAutoRGBTransform(int32_t w, int32_t h, uint16_t* src, uint16
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const int32_t target = int32_t(Position(params->p[0][0]) * 65536.0f);
-    const int32_t rounds = 5 - int32_t(Position(params->p[1][0]) * -6.0f);
+    const SAutoRGBTransformControls k = MP_ReadAutoRGBTransformControls(params);
+    const int32_t target = k.target;
+    const int32_t rounds = k.rounds;
     uint16_t* work = AllocImage(w, h);
     auto* hist = static_cast<int32_t*>(std::malloc(3 * kLevels * sizeof(int32_t)));
     auto* block = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));

@@ -8,6 +8,8 @@
 // 7 centre x and y (fractions), 8 automatic fit, 9 trapezoids and stretches.
 // The result goes into the scratch buffer and is copied to the destination
 // at the end, so source and destination may be one image.
+#include "MP_RawGeometry.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Maths.h"
@@ -49,29 +51,29 @@ struct SRawGeometryJob : SColourJobContext {
 SRawGeometryJob g_job;
 int32_t g_failures[MP_RAWGEOMETRY_MAX_TASKS];
 
-SRawGeometry Derive(const MP_Params& p, int32_t w, int32_t h)
+SRawGeometry Derive(const SRAWGeometryControls& p, int32_t w, int32_t h)
 {
     SRawGeometry r;
     r.W = float(w);
     r.H = float(h);
     r.m = MP_FMin(r.W, r.H);
-    const float l = p.p[0][0];
+    const float l = p.lens;
     r.lens = l;
     const float q = 0.5f + 0.5f * MP_Sign(l - 0.5f) * std::sqrt(2.0f * std::fabs(l - 0.5f));
     r.u = 10.0f - 9.5f * std::pow(2.0f * std::fabs(q - 0.5f), 0.25f);
     r.g = 1.0f + 0.4f * std::pow(2.0f * std::fabs(l - 0.5f), 4.0f);
-    r.kv = (p.p[1][0] - 0.5f) / r.H;
-    r.kh = (p.p[2][0] - 0.5f) / r.W;
-    r.phi = 2.0f * 3.1415927f * (0.75f - (p.p[3][0] - 0.5f) / 18.0f);
-    r.a = (p.p[5][0] - 0.5f) * 2.0f * 0.2f;
-    r.dx = (p.p[6][0] - 0.5f) * 2.0f * 0.2f;
-    r.dy = (p.p[6][1] - 0.5f) * 2.0f * 0.2f;
-    r.cx = p.p[7][0] * r.W;
-    r.cy = p.p[7][1] * r.H;
-    r.P0 = (0.5f - p.p[9][0]) * 2.0f;
-    r.P1 = (0.5f - p.p[9][1]) * 2.0f;
-    r.Sy = (0.5f - p.p[9][2]) * 2.0f;
-    r.Sx = (0.5f - p.p[9][3]) * 2.0f;
+    r.kv = (p.keystone[0] - 0.5f) / r.H;
+    r.kh = (p.keystone[1] - 0.5f) / r.W;
+    r.phi = 2.0f * 3.1415927f * (0.75f - (p.rotation - 0.5f) / 18.0f);
+    r.a = (p.aspect - 0.5f) * 2.0f * 0.2f;
+    r.dx = (p.shift[0] - 0.5f) * 2.0f * 0.2f;
+    r.dy = (p.shift[1] - 0.5f) * 2.0f * 0.2f;
+    r.cx = p.centre[0] * r.W;
+    r.cy = p.centre[1] * r.H;
+    r.P0 = (0.5f - p.trapezoid[0]) * 2.0f;
+    r.P1 = (0.5f - p.trapezoid[1]) * 2.0f;
+    r.Sy = (0.5f - p.trapezoid[2]) * 2.0f;
+    r.Sx = (0.5f - p.trapezoid[3]) * 2.0f;
     r.k = 0.9995f;
     return r;
 }
@@ -216,6 +218,26 @@ float SearchZoom(SRawGeometryJob& c)
 void MP_calcPixelRAWGeometry_Rows(TaskFuncParams t) { RawGeometry_Rows(t); }
 void MP_calcPixelRAWGeometryBorder_Rows(TaskFuncParams t) { RawGeometryBorder_Rows(t); }
 
+SRAWGeometryControls MP_ReadRAWGeometryControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SRAWGeometryControls c;
+    c.lens = p[0][0];
+    c.keystone[0] = p[1][0];
+    c.keystone[1] = p[2][0];
+    c.rotation = p[3][0];
+    c.zoom = p[4][0];
+    c.aspect = p[5][0];
+    c.shift[0] = p[6][0];
+    c.shift[1] = p[6][1];
+    c.centre[0] = p[7][0];
+    c.centre[1] = p[7][1];
+    c.fit = std::fabs(p[8][0]) >= 1.0f;  // trunc(p) != 0; a NaN counts as off
+    for (int32_t i = 0; i < 4; ++i)
+        c.trapezoid[i] = p[9][i];
+    return c;
+}
+
 int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                 int32_t dbpp, MP_Params* params)
 {
@@ -237,13 +259,12 @@ int32_t MP_calcPixelRAWGeometry(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     c.source = src;
     c.destination = work;
     c.failures = g_failures;
-    c.geo = Derive(*params, w, h);
+    const SRAWGeometryControls k = MP_ReadRAWGeometryControls(params);
+    c.geo = Derive(k, w, h);
     c.f[0] = c.geo.lens;
 
-    // trunc(fit) != 0, defined for every float (a NaN counts as off).
-    const bool fit = std::fabs(params->p[8][0]) >= 1.0f;
-    const float best = fit ? SearchZoom(c) : 1.0f;
-    const float zoom = params->p[4][0];
+    const float best = k.fit ? SearchZoom(c) : 1.0f;
+    const float zoom = k.zoom;
     c.geo.k = 0.9995f / (zoom + best);
     RunBands(MP_calcPixelRAWGeometry_Rows, c, false);
     MP_RemapCopyBack(work, dst, w, h);

@@ -3,6 +3,8 @@
 //
 // ColorTint: row 0 bleach, row 1 mask curve, layer row 2, geometry row 3.
 // RedEyes: row 0 correction, layer row 1, geometry row 2.
+#include "MP_TintRedEye.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -12,11 +14,11 @@
 
 namespace {
 
-constexpr int32_t kTintCurveRow = 1;
+constexpr int32_t kTintCurveRow = SColorTintControls::kCurveRow;
 constexpr int32_t kTintLayerRow = 2;
-constexpr int32_t kTintGeometryRow = 3;
+constexpr int32_t kTintGeometryRow = SColorTintControls::kGeometryRow;
 constexpr int32_t kRedLayerRow = 1;
-constexpr int32_t kRedGeometryRow = 2;
+constexpr int32_t kRedGeometryRow = SRedEyesControls::kGeometryRow;
 
 SColourJobContext g_job;
 
@@ -134,6 +136,16 @@ void RedEyes_RowsBlend(TaskFuncParams t) { MP_ColourPixelRows<SRedEyes, true>(t)
 
 }  // namespace
 
+SColorTintControls MP_ReadColorTintControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0])};
+}
+
+SRedEyesControls MP_ReadRedEyesControls(const MP_Params* params)
+{
+    return {Position(params->p[0][0])};
+}
+
 int32_t MP_calcPixelColorTint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                               MP_Params* params)
 {
@@ -144,7 +156,7 @@ int32_t MP_calcPixelColorTint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
         MP_ColourBeginFrame(c, {kTintLayerRow, kTintGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    c.f[0] = Position(params->p[0][0]);
+    c.f[0] = MP_ReadColorTintControls(params).bleach;
     MP_FrameRunTable(ColorTint_Lut, c);
     MP_ColourRunRows(ColorTint_RowsPlain, ColorTint_RowsBlend, c);
     return MP_SUCCESS;
@@ -160,7 +172,7 @@ int32_t MP_calcPixelRedEyes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
         MP_ColourBeginFrame(c, {kRedLayerRow, kRedGeometryRow}, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    c.f[0] = (1.0f - Position(params->p[0][0])) * 5.0f;
+    c.f[0] = (1.0f - MP_ReadRedEyesControls(params).correction) * 5.0f;
     MP_ColourRunRows(RedEyes_RowsPlain, RedEyes_RowsBlend, c);
     return MP_SUCCESS;
 }

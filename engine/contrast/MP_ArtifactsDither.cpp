@@ -149,6 +149,23 @@ void MP_calcPixelRemoveArtifacts_Rows(TaskFuncParams t)
             ArtifactPixel(c, x, y, (size_t(y) * size_t(c.width) + size_t(x)) * 3);
 }
 
+SRemoveArtifactsControls MP_ReadRemoveArtifactsControls(const MP_Params* params)
+{
+    SRemoveArtifactsControls c;
+    c.correction = 1.0f - Unit(params->p[0][0]);
+    c.spread = std::clamp(int32_t(Unit(params->p[1][0]) * 8.0f + 1.0f), 1, kMaxSpread);
+    c.quantum = (1.0f - std::pow(Unit(params->p[2][0]), 0.001f)) * 65521.0f + 14.0f;
+    c.method = MP_LayerMethodOf(params->p[3][0]);
+    c.opacity = params->p[3][1] * 0.01f;
+    return c;
+}
+
+SDitherFSControls MP_ReadDitherFSControls(const MP_Params* params)
+{
+    return {(1.0f - std::pow(Unit(params->p[0][0]), 0.001f)) * 65503.0f + 32.0f,
+            MP_LayerMethodOf(params->p[1][0]), params->p[1][1] * 0.01f};
+}
+
 int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t,
                                     int32_t, MP_Params* p)
 {
@@ -156,9 +173,10 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
         return MP_ZEROPOINTER;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
-    const float k = 1.0f - Unit(p->p[0][0]);
-    const int32_t S = std::clamp(int32_t(Unit(p->p[1][0]) * 8.0f + 1.0f), 1, kMaxSpread);
-    const float Q = (1.0f - std::pow(Unit(p->p[2][0]), 0.001f)) * 65521.0f + 14.0f;
+    const SRemoveArtifactsControls in = MP_ReadRemoveArtifactsControls(p);
+    const float k = in.correction;
+    const int32_t S = in.spread;
+    const float Q = in.quantum;
     const size_t pixels = MP_PixelCount(w, h);
     if (pixels > SIZE_MAX / 6 || int64_t(w) * 5 > INT32_MAX / 3)
         return MP_OUTOFMEMORY;
@@ -167,7 +185,7 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     std::unique_ptr<int32_t[]> columns(new (std::nothrow) int32_t[size_t(w) * 5]);
     if (!work || !flat || !columns)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 4, p) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SRemoveArtifactsControls::kGeometryRow, p) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     for (int32_t j = -2 * w; j < 3 * w; ++j)
         columns[size_t(j + 2 * w)] = std::clamp(j, 0, w - 1) * 3;
@@ -194,8 +212,8 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t w, int32_t h, uint16_t*, uint16_t* d
     MP_SetProgressTriple(MP_GetProgressHandle(), offset, span);
 
     const uint16_t* F = flat.get();
-    Diffuse(w, h, work.get(), dst, p, MP_LayerMethodOf(p->p[3][0]), p->p[3][1] * 0.01f, Q, 128.0f,
-            0.3f, 0.7f, [F](size_t j, int32_t) { return int32_t(F[j / 3]); });
+    Diffuse(w, h, work.get(), dst, p, in.method, in.opacity, Q, 128.0f, 0.3f, 0.7f,
+            [F](size_t j, int32_t) { return int32_t(F[j / 3]); });
     return MP_SUCCESS;
 }
 
@@ -206,18 +224,19 @@ int32_t MP_calcPixelDitherFS(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int
         return MP_ZEROPOINTER;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
-    const float Q = (1.0f - std::pow(Unit(p->p[0][0]), 0.001f)) * 65503.0f + 32.0f;
+    const SDitherFSControls in = MP_ReadDitherFSControls(p);
+    const float Q = in.quantum;
     const size_t pixels = MP_PixelCount(w, h);
     if (pixels > SIZE_MAX / 6)
         return MP_OUTOFMEMORY;
     auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
     if (!work)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 2, p) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SDitherFSControls::kGeometryRow, p) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     std::memcpy(work, dst, pixels * 6);
     const uint16_t* image = dst;
-    Diffuse(w, h, work, dst, p, MP_LayerMethodOf(p->p[1][0]), p->p[1][1] * 0.01f, Q, 512.0f, 1.0f,
-            0.0f, [image](size_t j, int32_t ch) { return int32_t(image[j + ch]); });
+    Diffuse(w, h, work, dst, p, in.method, in.opacity, Q, 512.0f, 1.0f, 0.0f,
+            [image](size_t j, int32_t ch) { return int32_t(image[j + ch]); });
     return MP_SUCCESS;
 }

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 2;
+constexpr int32_t kCurveRow = SVeilingGlareControls::kCurveRow;
 constexpr int32_t kLayerRow = 3;
-constexpr int32_t kGeometryRow = 4;
+constexpr int32_t kGeometryRow = SVeilingGlareControls::kGeometryRow;
+static_assert(SGaussAuraControls::kGeometryRow == kGeometryRow);
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 float Unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
@@ -167,6 +168,16 @@ void MP_calcPixelVeilingGlare_Lut(TaskFuncParams t)
 void MP_calcPixelVeilingGlare_Rows1(TaskFuncParams t) { GlareRows<true>(t); }
 void MP_calcPixelVeilingGlare_Rows2(TaskFuncParams t) { GlareRows<false>(t); }
 
+SGaussAuraControls MP_ReadGaussAuraControls(const MP_Params* params)
+{
+    return {Unit(params->p[1][0]), Unit(params->p[2][0])};
+}
+
+SVeilingGlareControls MP_ReadVeilingGlareControls(const MP_Params* params)
+{
+    return {Unit(params->p[1][0])};
+}
+
 int32_t MP_calcPixelGaussAura(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* p)
 {
@@ -182,8 +193,9 @@ int32_t MP_calcPixelGaussAura(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     const MP_FrameStart start = MP_GaussBlurBegin(c, kFrameRows, w, h, src, dst, p, blurred);
     if (!start.run)
         return start.result;
-    c.intensity = Unit(p->p[1][0]);
-    c.gammaExponent = Unit(p->p[2][0]) * 3.0f + 1.0f;
+    const SGaussAuraControls k = MP_ReadGaussAuraControls(p);
+    c.intensity = k.intensity;
+    c.gammaExponent = k.darken * 3.0f + 1.0f;
     MP_FrameRunTable(MP_CalcPowerTable_Lut, c, MP_LUT_SIZE);
     MP_GaussBlurCopy(c);
     MP_FrameRunRows(MP_calcPixelGaussAura_Rows2, MP_calcPixelGaussAura_Rows1, c, 4);
@@ -208,7 +220,7 @@ int32_t MP_calcPixelVeilingGlare(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     SSmoothJob& c = g_glareJob;
     c = SSmoothJob{};
     MP_SmoothFillWindow(c, w, h, src, p);
-    c.strength = Unit(p->p[1][0]);
+    c.strength = MP_ReadVeilingGlareControls(p).strength;
     c.gammaExponent = 1.0f - c.strength * 0.5f;
     c.mask = MP_GetGradationTable();
     return MP_SmoothRun(c, w, h, dst, p, kGeometryRow, kLayerRow, MP_calcPixelVeilingGlare_Lut,

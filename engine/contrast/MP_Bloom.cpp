@@ -25,7 +25,8 @@ namespace {
 
 constexpr int32_t kColourRow = 3;
 constexpr int32_t kLayerRow = 4;
-constexpr int32_t kGeometryRow = 5;
+constexpr int32_t kGeometryRow = SNeonLightControls::kGeometryRow;
+static_assert(SImageBloomControls::kGeometryRow == kGeometryRow);
 
 struct SNeonJob : SJobContext {
     float gain = 0.0f;      // g
@@ -143,14 +144,15 @@ int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 
     SNeonJob& c = g_neon;
     c = SNeonJob{};
-    const float dark = p->p[2][0] * p->p[2][0];
-    c.gain = 5.0f * p->p[0][0];
+    const SNeonLightControls k = MP_ReadNeonLightControls(p);
+    const float dark = k.darken * k.darken;
+    c.gain = 5.0f * k.gain;
     c.exponent = 10.0f * dark + 1.0f;
-    const float q = 0.1f * p->p[1][0] + 0.025f;
+    const float q = 0.1f * k.spread + 0.025f;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.colour[ch] = p->p[kColourRow][2 + ch];
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
+        c.colour[ch] = k.colour[ch];
+    c.method = k.method;
+    c.opacity = k.opacity;
     c.width = w;
     c.height = h;
     c.params = p;
@@ -175,7 +177,7 @@ int32_t MP_calcPixelNeonLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 // ---------------------------------------------------------------------------
 namespace {
 
-constexpr int32_t kBloomCurveRow = 3;
+constexpr int32_t kBloomCurveRow = SImageBloomControls::kCurveRow;
 
 struct SBloomJob : SPostJobContext {
     float strength = 0.0f;  // s
@@ -235,9 +237,9 @@ void BloomRows(const TaskFuncParams& t)
         }
 }
 
-int32_t BloomRadius(const MP_Params* p, int32_t& step)
+int32_t BloomRadius(const MP_Params* p, float control, int32_t& step)
 {
-    const float f = p->p[0][0] * 500.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
+    const float f = control * 500.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
     const int32_t r0 =
         f > 0.0f ? (f < float(MP_MAX_KERNEL_HEIGHT) ? int32_t(f) : MP_MAX_KERNEL_HEIGHT) : 0;
     step = std::max(1, MP_calcLoopstep(p->loopstep, r0, p->cpu_loopstep_mulitplier));
@@ -245,6 +247,32 @@ int32_t BloomRadius(const MP_Params* p, int32_t& step)
 }
 
 }  // namespace
+
+SNeonLightControls MP_ReadNeonLightControls(const MP_Params* params)
+{
+    SNeonLightControls c;
+    c.gain = params->p[0][0];
+    c.spread = params->p[1][0];
+    c.darken = params->p[2][0];
+    for (int32_t ch = 0; ch < 3; ++ch)
+        c.colour[ch] = params->p[kColourRow][2 + ch];
+    c.method = MP_LayerMethodOf(params->p[kLayerRow][0]);
+    c.opacity = params->p[kLayerRow][1] * 0.01f;
+    return c;
+}
+
+SImageBloomControls MP_ReadImageBloomControls(const MP_Params* params)
+{
+    SImageBloomControls c;
+    c.radiusControl = params->p[0][0];
+    c.step = 1;
+    c.radius = BloomRadius(params, c.radiusControl, c.step);
+    c.strength = 0.5f * params->p[1][0];
+    c.temperature = params->p[2][0];
+    c.method = MP_LayerMethodOf(params->p[kLayerRow][0]);
+    c.opacity = params->p[kLayerRow][1] * 0.01f;
+    return c;
+}
 
 void MP_calcPixelImageBloom_Rows1(TaskFuncParams t) { BloomRows<true>(t); }
 void MP_calcPixelImageBloom_Rows2(TaskFuncParams t) { BloomRows<false>(t); }
@@ -256,9 +284,10 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return MP_ZEROPOINTER;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
-    int32_t step = 1;
-    const int32_t r = BloomRadius(p, step);
-    const float T = p->p[2][0] * 15500.0f + 1000.0f;
+    const SImageBloomControls k = MP_ReadImageBloomControls(p);
+    const int32_t step = k.step;
+    const int32_t r = k.radius;
+    const float T = k.temperature * 15500.0f + 1000.0f;
     const size_t pixels = MP_PixelCount(w, h);
     if (pixels > SIZE_MAX / 8)
         return MP_OUTOFMEMORY;
@@ -269,7 +298,7 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return MP_OUTOFMEMORY;
     const bool chromaMap = MP_GetTMVariant() > 0;
     if (chromaMap)
-        MP_CalcChromaMap(p->p[0][0], src, chroma.get(), w, h, srcBpp, dstBpp);
+        MP_CalcChromaMap(k.radiusControl, src, chroma.get(), w, h, srcBpp, dstBpp);
     if (MP_PrepareGeometry(w, h, kGeometryRow, p) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FillGaussTable(r, 1.0f / float(r * r));
@@ -286,9 +315,9 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.destination = block;
     c.luminance = block + pixels * 3;
     c.original = chromaMap ? chroma.get() : nullptr;
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
-    c.strength = 0.5f * p->p[1][0];
+    c.method = k.method;
+    c.opacity = k.opacity;
+    c.strength = k.strength;
     c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
     g_task = TaskFuncParams{};
     g_task.params = p;

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 2;
+constexpr int32_t kCurveRow = SBalanceChromaControls::kCurveRow;
 constexpr int32_t kLayerRow = 3;
-constexpr int32_t kGeometryRow = 4;
+constexpr int32_t kGeometryRow = SBalanceChromaControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SBalanceChromaJob : SPostJobContext {
@@ -159,6 +159,11 @@ void MP_calcPixelBalanceChroma_Lut(TaskFuncParams t)
 void MP_calcPixelBalanceChroma_Rows1(TaskFuncParams t) { BalanceRows<true>(t); }
 void MP_calcPixelBalanceChroma_Rows2(TaskFuncParams t) { BalanceRows<false>(t); }
 
+SBalanceChromaControls MP_ReadBalanceChromaControls(const MP_Params* params)
+{
+    return {0.1f * Unit(params->p[0][0]), MP_BalanceChromaIterations(params->p[1][0])};
+}
+
 int32_t MP_calcPixelBalanceChroma(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t, MP_Params* p)
 {
@@ -169,8 +174,9 @@ int32_t MP_calcPixelBalanceChroma(int32_t w, int32_t h, uint16_t* src, uint16_t*
     const MP_FrameStart start = MP_BeginFrame(c, kFrameRows, w, h, src, dst, p);
     if (!start.run)
         return start.result;
-    const float s = 0.1f * Unit(p->p[0][0]);
-    const int32_t n = MP_BalanceChromaIterations(p->p[1][0]);
+    const SBalanceChromaControls k = MP_ReadBalanceChromaControls(p);
+    const float s = k.strength;
+    const int32_t n = k.iterations;
     const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
     void* scratch = MP_GetScratchBuffer(pixels * 2);
     if (!scratch)

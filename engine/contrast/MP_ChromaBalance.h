@@ -11,6 +11,14 @@
 
 #include <cstdint>
 
+struct SBalanceChromaControls {
+    static constexpr int32_t kCurveRow = 2;  // the mask curve
+    static constexpr int32_t kGeometryRow = 4;
+    float strength;      // p[0][0] held to 0..1 (NaN: 0), x 0.1
+    int32_t iterations;  // p[1][0] through MP_BalanceChromaIterations: 1..20
+};
+SBalanceChromaControls MP_ReadBalanceChromaControls(const MP_Params* params);
+
 // Iteration count n = trunc(x 19 + 0.1) + 1 of the control x (held to 0..1).
 int32_t MP_BalanceChromaIterations(float control);
 

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 8;
-constexpr int32_t kGeometryRow = 9;
+constexpr int32_t kGeometryRow = SFireControls::kGeometryRow;
 constexpr int32_t kFixedLimit = 32767;
 
 struct SFireJob : SStreakJobContext {
@@ -166,7 +166,7 @@ void MP_calcPixelFire_Rows3(TaskFuncParams t) { FireMerge<false>(t); }
 
 namespace {
 
-void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
+void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p, const SFireControls& k)
 {
     const float pf = p->previewscalingfactor, spf = std::sqrt(pf);
     c = SFireJob{};
@@ -176,22 +176,20 @@ void SetUpFire(SFireJob& c, int32_t w, int32_t h, MP_Params* p)
     // Decay, light and wind sliders 0..1, a decay of at most 1 and a start
     // weight of at most MP_STREAK_MAX_START: beyond them the paths' light
     // outgrows the glow accumulators.
-    c.decay = MP_Clamp01(std::sqrt(MP_Clamp01(p->p[1][0])) * spf * 0.01f + 0.989f);
-    c.start = MP_Clamp01(p->p[2][0]) / spf * 2.0f * 0.006f + 0.001f;
+    c.decay = MP_Clamp01(std::sqrt(k.decay) * spf * 0.01f + 0.989f);
+    c.start = k.lightStart / spf * 2.0f * 0.006f + 0.001f;
     if (!std::isfinite(c.start))
         c.start = 0.0f;  // no preview scale (pf = 0): no paths instead of infinite light
     c.start = std::min(c.start, MP_STREAK_MAX_START);
-    c.cohesion = (p->p[5][0] + 0.1f) * 0.1f;
-    c.wind = (2.0f * MP_Clamp01(p->p[4][0]) - 1.0f) * 1.5f;
-    // Tint components 0..1 (a colour).
-    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]),
-                tb = MP_Clamp01(p->p[7][4]);
+    c.cohesion = (k.cohesion + 0.1f) * 0.1f;
+    c.wind = (2.0f * k.wind - 1.0f) * 1.5f;
+    const float tr = k.tint[0], tg = k.tint[1], tb = k.tint[2];
     const float n = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
     c.tint[0] = tr / n;
     c.tint[1] = tg / n;
     c.tint[2] = tb / n;
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
+    c.method = k.method;
+    c.opacity = k.opacity;
     c.fixed = w < kFixedLimit && h < kFixedLimit;
 }
 
@@ -238,7 +236,7 @@ void RunFireMerge(MP_TaskFunc worker, SFireJob& c, uint16_t* base, uint16_t* dst
 // Luminance, tables, gradient and smoothing on the contrast-reduced image,
 // then the random field; false when geometry or the field's scratch request
 // fails.
-bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
+bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p, float smoothing)
 {
     const int32_t w = c.imageWidth, h = c.imageHeight;
     const size_t pixels = MP_PixelCount(w, h);
@@ -249,7 +247,7 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
         return false;
     c.plane = nullptr;  // the field took its place
     double t0 = MP_GetPerfCounter();
-    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
+    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, smoothing));
     MP_StreakPrintStep("%8.2f ms smooth gradient data\r\n", t0);
     t0 = MP_GetPerfCounter();
     MP_FillStreakRandomField(c.field, w, h);
@@ -259,6 +257,20 @@ bool FireFrontEnd(SFireJob& c, uint16_t* reduced, MP_Params* p)
 
 }  // namespace
 
+// The wind slider 0..1, as the shared streak controls.
+SFireControls MP_ReadFireControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SFireControls c;
+    static_cast<SStreakControls&>(c) = MP_ReadStreakControls(params);
+    c.glow = p[3][0];
+    c.wind = MP_Clamp01(p[4][0]);
+    c.cohesion = p[5][0];
+    c.method = MP_LayerMethodOf(p[kLayerRow][0]);
+    c.opacity = p[kLayerRow][1] * 0.01f;
+    return c;
+}
+
 int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* p)
 {
@@ -267,16 +279,17 @@ int32_t MP_calcPixelFire(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
         return start.result;
     const size_t pixels = MP_PixelCount(w, h);
     SFireJob& c = g_fire;
-    SetUpFire(c, w, h, p);
+    const SFireControls k = MP_ReadFireControls(p);
+    SetUpFire(c, w, h, p, k);
     const float pf = p->previewscalingfactor;
-    const float a = p->p[3][0];
-    const float target = p->p[2][0] * p->p[2][0] * 10.0f * (pf + 1.0f) + 0.25f;
+    const float a = k.glow;
+    const float target = k.light * k.light * 10.0f * (pf + 1.0f) + 0.25f;
 
     uint16_t* reduced = MP_StreakBegin(&c, w, h, src, srcBpp, dstBpp, p);
     if (!reduced)
         return MP_OUTOFMEMORY;
     c.glow = static_cast<int64_t*>(std::malloc(pixels * 3 * sizeof(int64_t)));
-    if (!c.plane || !c.gradient || !c.glow || !FireFrontEnd(c, reduced, p)) {
+    if (!c.plane || !c.gradient || !c.glow || !FireFrontEnd(c, reduced, p, k.smoothing)) {
         FreeFire(c, reduced);
         return MP_OUTOFMEMORY;
     }

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 3;
-constexpr int32_t kGeometryRow = 4;
+constexpr int32_t kGeometryRow = SFlowGatherControls::kGeometryRow;
 constexpr int32_t kFixedLimit = 32767;
 
 struct SGatherJob : SStreakJobContext {
@@ -271,8 +271,9 @@ namespace {
 void PrintStep(const char* format, double t0) { std::printf(format, MP_GetElapsedMs(t0)); }
 
 // Controls and frame of both gather kernels (layer row 3, geometry row 4).
-void SetUpGather(SGatherJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p)
+SFlowGatherControls SetUpGather(SGatherJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p)
 {
+    const SFlowGatherControls k = MP_ReadFlowGatherControls(p);
     c = SGatherJob{};
     c.width = w;
     c.height = h;
@@ -280,21 +281,18 @@ void SetUpGather(SGatherJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* 
     c.imageHeight = h;
     c.params = p;
     c.source = src;
-    c.cohesion = (p->p[2][0] - 0.5f) * 2.0f;
-    // Length slider 0..1: 100 steps at full size; a hostile preview scale
-    // may not ask for more than kMaxGatherSteps.
-    c.length =
-        MP_FloatToIntClamped(std::sqrt(p->previewscalingfactor) * MP_Clamp01(p->p[1][0]) * 100.0f,
-                             1, kMaxGatherSteps, 1);
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
+    c.cohesion = (k.cohesion - 0.5f) * 2.0f;
+    c.length = k.length;
+    c.method = k.method;
+    c.opacity = k.opacity;
     c.fixed = w < kFixedLimit && h < kFixedLimit;
+    return k;
 }
 
 // Luminance plane, gradient data, geometry, luminance and table steps, the
 // gradient and smoothing steps on the source. False when a buffer is
 // missing (nothing left allocated).
-bool GradientFrontEnd(SGatherJob& c, MP_Params* p, bool print)
+bool GradientFrontEnd(SGatherJob& c, MP_Params* p, float smoothing, bool print)
 {
     double t0 = MP_GetPerfCounter();
     const size_t pixels = MP_PixelCount(c.width, c.height);
@@ -318,7 +316,7 @@ bool GradientFrontEnd(SGatherJob& c, MP_Params* p, bool print)
     if (print)
         PrintStep("%8.2f ms create gradient data\r\n", t0);
     t0 = MP_GetPerfCounter();
-    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
+    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, smoothing));
     if (print)
         PrintStep("%8.2f ms smooth gradient data\r\n", t0);
     return true;
@@ -366,6 +364,22 @@ void MP_TransposeRGB48(uint16_t* image, uint16_t* tmp, int32_t w, int32_t h, boo
     RunImageRows(forward ? MP_calcPixelFluidKirlian_Rows3 : MP_calcPixelFluidKirlian_Rows4, &t, h);
 }
 
+// Length slider 0..1: 100 steps at full size; a hostile preview scale may
+// not ask for more than kMaxGatherSteps.
+SFlowGatherControls MP_ReadFlowGatherControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SFlowGatherControls c;
+    c.smoothing = p[0][0];
+    c.length =
+        MP_FloatToIntClamped(std::sqrt(params->previewscalingfactor) * MP_Clamp01(p[1][0]) * 100.0f,
+                             1, kMaxGatherSteps, 1);
+    c.cohesion = p[2][0];
+    c.method = MP_LayerMethodOf(p[kLayerRow][0]);
+    c.opacity = p[kLayerRow][1] * 0.01f;
+    return c;
+}
+
 int32_t MP_calcPixelSoftKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                 int32_t, MP_Params* p)
 {
@@ -374,10 +388,10 @@ int32_t MP_calcPixelSoftKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     SGatherJob& c = g_gather;
-    SetUpGather(c, w, h, src, p);
+    const SFlowGatherControls k = SetUpGather(c, w, h, src, p);
     c.slopeX = c.cohesion / 65535.0f;
     c.slopeY = c.cohesion / 65535.0f;
-    if (!GradientFrontEnd(c, p, true))
+    if (!GradientFrontEnd(c, p, k.smoothing, true))
         return MP_OUTOFMEMORY;
     const size_t pixels = MP_PixelCount(w, h);
     c.gather = static_cast<float*>(std::malloc(pixels * 3 * sizeof(float)));
@@ -406,11 +420,11 @@ int32_t MP_calcPixelFluidKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     SGatherJob& c = g_gather;
-    SetUpGather(c, w, h, src, p);
+    const SFlowGatherControls k = SetUpGather(c, w, h, src, p);
     c.slopeX = 2.0f * c.cohesion / 65535.0f;
     c.slopeY = c.cohesion / 65535.0f;
     c.driftY = -0.15f;
-    if (!GradientFrontEnd(c, p, false))
+    if (!GradientFrontEnd(c, p, k.smoothing, false))
         return MP_OUTOFMEMORY;
     // The temporary image and the gather buffer are both taken before the
     // source is transposed, so a failed allocation leaves it untouched; the

@@ -9,6 +9,20 @@
 #include <cstddef>
 #include <cstdint>
 
+// Controls of both gather kernels (one layout).
+struct SFlowGatherControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 4;
+    float smoothing;  // p[0][0], as given (MP_StreakSmoothRadius holds the radius)
+    int32_t length;   // p[1][0] held to 0..1 (NaN: 0): trunc(sqrt(preview scaling) p 100)
+                      // held to 1..the most gather steps (NaN: 1), so a hostile preview
+                      // scale cannot ask for more
+    float cohesion;   // p[2][0], as given
+    int32_t method;   // p[3][0], the layer method through MP_LayerMethodOf
+    float opacity;    // p[3][1] x 0.01, as given
+};
+SFlowGatherControls MP_ReadFlowGatherControls(const MP_Params* params);
+
 // Gather workers: rows [begin, end) of the frame, columns index, index +
 // spare0, ... (liquify: the transposed frame, a row per image column).
 void MP_calcPixelSoftKirlian_Rows1(TaskFuncParams t);

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 8;
-constexpr int32_t kGeometryRow = 9;
+constexpr int32_t kGeometryRow = SKirlianControls::kGeometryRow;
 
 SStreakJobContext g_kirlian;
 
@@ -252,23 +252,20 @@ float PreviewScale(const MP_Params* p)
     return p->previewscalingfactor > 0.0f ? p->previewscalingfactor : 1.0f;
 }
 
-void SetControls(SStreakJobContext& k, const MP_Params* p)
+void SetControls(SStreakJobContext& k, const MP_Params* p, const SKirlianControls& in)
 {
     const float pf = PreviewScale(p);
     const float rootPf = std::sqrt(pf);
     // Decay and light sliders 0..1, a decay of at most 1 and a start weight of
     // at most kMaxStreakStart (a preview scale near 0): beyond them the
     // streaks' light outgrows the glow accumulators.
-    k.decay = MP_Clamp01(std::sqrt(MP_Clamp01(p->p[1][0])) * rootPf * 0.01f + 0.989f);
-    k.start =
-        std::min(MP_Clamp01(p->p[2][0]) / rootPf * 2.0f * 0.006f + 0.001f, MP_STREAK_MAX_START);
-    k.original = p->p[3][0];
-    k.base = 2.0f * (1.0f - p->p[4][0]) - 1.0f;
-    k.cohesion = -MP_Sign(k.base) * (2.0f * p->p[5][0] - 1.0f) * 0.02f;
-    k.unrest = 0.02f * p->p[6][0];
-    // Tint components 0..1 (a colour).
-    const float tr = MP_Clamp01(p->p[7][2]), tg = MP_Clamp01(p->p[7][3]),
-                tb = MP_Clamp01(p->p[7][4]);
+    k.decay = MP_Clamp01(std::sqrt(in.decay) * rootPf * 0.01f + 0.989f);
+    k.start = std::min(in.lightStart / rootPf * 2.0f * 0.006f + 0.001f, MP_STREAK_MAX_START);
+    k.original = in.original;
+    k.base = 2.0f * (1.0f - in.base) - 1.0f;
+    k.cohesion = -MP_Sign(k.base) * (2.0f * in.cohesion - 1.0f) * 0.02f;
+    k.unrest = 0.02f * in.unrest;
+    const float tr = in.tint[0], tg = in.tint[1], tb = in.tint[2];
     const float len = std::sqrt(MP_FMax(tr * tr + tg * tg + tb * tb, 0.001f));
     k.tint[0] = tr / len;
     k.tint[1] = tg / len;
@@ -276,6 +273,18 @@ void SetControls(SStreakJobContext& k, const MP_Params* p)
 }
 
 }  // namespace
+
+SKirlianControls MP_ReadKirlianControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SKirlianControls c;
+    static_cast<SStreakControls&>(c) = MP_ReadStreakControls(params);
+    c.original = p[3][0];
+    c.base = p[4][0];
+    c.cohesion = p[5][0];
+    c.unrest = p[6][0];
+    return c;
+}
 
 int32_t MP_calcPixelKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                             int32_t dstBpp, MP_Params* params)
@@ -287,11 +296,12 @@ int32_t MP_calcPixelKirlian(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     k.width = w;
     k.height = h;
     k.params = params;
-    SetControls(k, params);
+    const SKirlianControls in = MP_ReadKirlianControls(params);
+    SetControls(k, params, in);
     const float pf = PreviewScale(params);
     const int32_t r = MP_StreakTableRadius(params);
-    const int32_t s = MP_StreakSmoothRadius(params, params->p[0][0]);
-    const float target = params->p[2][0] * params->p[2][0] * 12.0f * (pf + 1.0f) + 0.25f;
+    const int32_t s = MP_StreakSmoothRadius(params, in.smoothing);
+    const float target = in.light * in.light * 12.0f * (pf + 1.0f) + 0.25f;
     const int32_t tasks = std::max(1, MP_GetThreadCount());
     const size_t pixels = MP_PixelCount(w, h);
 

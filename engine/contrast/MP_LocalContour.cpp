@@ -27,37 +27,36 @@ struct SContourContext : SJobContext {
 SContourContext g_job;
 
 constexpr int32_t kLut = MP_LUT_SIZE;
-constexpr int32_t kGeometryRow = 4;
+constexpr int32_t kGeometryRow = SLocalContourControls::kGeometryRow;
 constexpr int32_t kLayerRow = 3;
 float g_curve[kLut];  // mask curve at i / 65535
 float g_power[kLut];  // s x^(1 + 4x)
 float g_rangeStore[2 * kLut - 1];
 float* const g_range = g_rangeStore + (kLut - 1);  // index -65535..65535
 
-// Controls shared by both kernels.
-struct SWindowControls {
-    int32_t radius, step, method;
-    float opacity;
-};
+}  // namespace
 
-SWindowControls ReadControls(const MP_Params* params)
+SLocalContourControls MP_ReadLocalContourControls(const MP_Params* params)
 {
     // The window tables hold offsets up to 500; a zero loop step would
     // never advance.
     const float rf =
         params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int32_t r0 = rf > 0.0f ? int32_t(std::min(rf, float(MP_GAUSS_TABLE_RADIUS))) : 0;
-    SWindowControls c;
+    SLocalContourControls c;
     c.step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
     c.radius = std::max(1, r0 - r0 % c.step);
+    c.strength = params->p[1][0];
     c.method = MP_LayerMethodOf(params->p[kLayerRow][0]);
     c.opacity = params->p[kLayerRow][1] * 0.01f;
     return c;
 }
 
+namespace {
+
 void FillCurveAndRange(TaskFuncParams t)
 {
-    const float* q = t.params->p[2];
+    const float* q = t.params->p[SLocalContourControls::kCurveRow];
     MP_FillSplineLut(t.begin, t.end, g_curve, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5],
                      q[7], q[9], q[11]);
     for (int32_t i = t.begin; i < t.end; ++i) {
@@ -81,8 +80,8 @@ void LuminancePlane(MP_Params* params, uint16_t* src, uint16_t* plane, int32_t w
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, tfp, w, h);
 }
 
-void RunBands(const SWindowControls& wc, MP_TaskFunc masked, MP_TaskFunc plain, float strength,
-              int32_t w, int32_t h, uint16_t* src, uint16_t* out, uint16_t* plane,
+void RunBands(const SLocalContourControls& wc, MP_TaskFunc masked, MP_TaskFunc plain,
+              float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* out, uint16_t* plane,
               MP_Params* params)
 {
     const bool blends = params->geometry_needed != 0 || wc.method > 0 || wc.opacity < 1.0f;
@@ -269,8 +268,8 @@ int32_t MP_calcPixelLocalContour(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const SWindowControls wc = ReadControls(params);
-    const float s = (params->p[1][0] - 0.5f) * 3.0f;
+    const SLocalContourControls wc = MP_ReadLocalContourControls(params);
+    const float s = (wc.strength - 0.5f) * 3.0f;
     auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(w) * uint64_t(h) * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -291,8 +290,8 @@ int32_t MP_calcPixelColorContrast(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const SWindowControls wc = ReadControls(params);
-    const float s = (params->p[1][0] - 0.25f) * 8.0f;
+    const SLocalContourControls wc = MP_ReadLocalContourControls(params);
+    const float s = (wc.strength - 0.25f) * 8.0f;
     // The workers write three 16-bit channels per pixel, whatever dstBpp
     // says; the block holds at least that.
     const uint64_t pixels = uint64_t(w) * uint64_t(h);

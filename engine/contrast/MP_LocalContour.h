@@ -9,6 +9,20 @@
 
 #include <cstdint>
 
+// Controls of both kernels (one layout).
+struct SLocalContourControls {
+    static constexpr int32_t kCurveRow = 2;  // the mask curve
+    static constexpr int32_t kGeometryRow = 4;
+    int32_t radius;  // trunc(p[0][0] x 500 x preview scaling x unit multiplier) held to
+                     // 0..500 (NaN: 0), cut to a multiple of the step, at least 1
+    int32_t step;    // the block's loop step for that radius, at least 1 (a zero step
+                     // would never advance)
+    float strength;  // p[1][0], as given
+    int32_t method;  // p[3][0], the layer method through MP_LayerMethodOf
+    float opacity;   // p[3][1] x 0.01, as given
+};
+SLocalContourControls MP_ReadLocalContourControls(const MP_Params* params);
+
 // Table workers (entries [begin, end)): mask curve of row 2, range table and
 // (colour contrast) the contrast curve s x^(1 + 4x).
 void MP_calcPixelLocalContour_Lut(TaskFuncParams t);

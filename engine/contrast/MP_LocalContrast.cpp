@@ -39,12 +39,16 @@ float g_contrast[kLut];  // u^(1 + 4u)
 float g_rangeStore[2 * kLut - 1];
 float* const g_range = g_rangeStore + (kLut - 1);  // index -65535..65535
 
+constexpr int32_t kPlainLayerRow = 3;
+constexpr int32_t kMaskedLayerRow = 8;
+
 constexpr float kFlatCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
 
-// The controls and rows that tell the two entries apart.
+// What tells the two entries apart besides their controls: the user's
+// mask, the geometry row and the workers.
 struct SVariant {
     bool userMask;
-    int32_t curveRow, layerRow, geometryRow;
+    int32_t geometryRow;
     MP_TaskFunc lut, masked;
 };
 
@@ -193,7 +197,7 @@ float Strength(float control)
 // Detail mask of the luminance plane, stretched, smoothed, stretched again
 // and (masked entry) inverted.
 void BuildMask(const SVariant& v, int32_t w, int32_t h, uint16_t* lum, uint16_t* mask, float k,
-               MP_Params* params, SDetailMaskContext& dm)
+               float maskSmoothing, MP_Params* params, SDetailMaskContext& dm)
 {
     dm.width = w;
     dm.height = h;
@@ -222,7 +226,7 @@ void BuildMask(const SVariant& v, int32_t w, int32_t h, uint16_t* lum, uint16_t*
     MP_NormalizeMaskRange(&post, h);
     ReportAt(0.4f);
     const float psf = params->previewscalingfactor;
-    SmoothMask(w, h, mask, v.userMask ? params->p[3][0] * 50.0f * psf : psf * 20.0f);
+    SmoothMask(w, h, mask, v.userMask ? maskSmoothing * 50.0f * psf : psf * 20.0f);
     ReportAt(0.45f);
     MP_NormalizeMaskRange(&post, h);
     if (v.userMask && MP_DetailMaskInverted(*params))
@@ -234,22 +238,33 @@ float GeometryOpacity(int32_t x, int32_t y, int32_t w, int32_t h, int32_t g, MP_
     return MP_calcGeometryMethodOpacity(x, y, w, h, g, params);
 }
 
-int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
-                         int32_t sbpp, int32_t dbpp, MP_Params* params)
+// The controls both entries share, their layer in `layerRow`.
+SLocalContrastControls ReadControls(const MP_Params* params, int32_t layerRow)
 {
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    // Controls. The window tables hold offsets up to 500; a zero loop step
-    // would never advance.
+    // The window tables hold offsets up to 500; a zero loop step would
+    // never advance.
+    SLocalContrastControls c;
+    c.radiusControl = params->p[0][0];
     const float rf =
-        params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+        c.radiusControl * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int32_t r0 = rf > 0.0f ? int32_t(std::min(rf, float(MP_GAUSS_TABLE_RADIUS))) : 0;
-    const int32_t step =
-        std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
-    const int32_t radius = std::max(1, r0 - r0 % step);
-    const float k = Strength(params->p[1][0]);
-    const int32_t method = MP_LayerMethodOf(params->p[v.layerRow][0]);
-    const float opacity = params->p[v.layerRow][1] * 0.01f;
+    c.step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params->cpu_loopstep_mulitplier));
+    c.radius = std::max(1, r0 - r0 % c.step);
+    c.strength = Strength(params->p[1][0]);
+    c.method = MP_LayerMethodOf(params->p[layerRow][0]);
+    c.opacity = params->p[layerRow][1] * 0.01f;
+    return c;
+}
+
+int32_t RunLocalContrast(const SVariant& v, const SLocalContrastControls& in, float maskSmoothing,
+                         int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
+                         int32_t dbpp, MP_Params* params)
+{
+    const int32_t step = in.step;
+    const int32_t radius = in.radius;
+    const float k = in.strength;
+    const int32_t method = in.method;
+    const float opacity = in.opacity;
 
     Plane mask(AllocPlane(w, h, 1));
     Plane work(AllocPlane(w, h, 3));
@@ -262,7 +277,7 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
     if (!lum)
         return MP_OUTOFMEMORY;
     if (chroma && MP_GetTMVariant() > 0)
-        MP_CalcChromaMap(params->p[0][0], work.get(), chroma.get(), w, h, sbpp, dbpp);
+        MP_CalcChromaMap(in.radiusControl, work.get(), chroma.get(), w, h, sbpp, dbpp);
 
     TaskFuncParams tfp;
     tfp.params = params;
@@ -281,7 +296,7 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
     ReportAt(0.2f);
 
     SDetailMaskContext dm;
-    BuildMask(v, w, h, lum.get(), mask.get(), k, params, dm);
+    BuildMask(v, w, h, lum.get(), mask.get(), k, maskSmoothing, params, dm);
 
     // The block's rows may be wider than the radius (a calling kernel's
     // widths): the table covers every column they reach.
@@ -325,8 +340,27 @@ int32_t RunLocalContrast(const SVariant& v, int32_t w, int32_t h, uint16_t* src,
 
 }  // namespace
 
-void MP_calcPixelLocalContrast_Lut(TaskFuncParams t) { FillTables(t, 2); }
-void MP_calcPixelMaskLocalContrast_Lut(TaskFuncParams t) { FillTables(t, 7); }
+SLocalContrastControls MP_ReadLocalContrastControls(const MP_Params* params)
+{
+    return ReadControls(params, kPlainLayerRow);
+}
+
+SMaskLocalContrastControls MP_ReadMaskLocalContrastControls(const MP_Params* params)
+{
+    SMaskLocalContrastControls c;
+    static_cast<SLocalContrastControls&>(c) = ReadControls(params, kMaskedLayerRow);
+    c.maskSmoothing = params->p[3][0];
+    return c;
+}
+
+void MP_calcPixelLocalContrast_Lut(TaskFuncParams t)
+{
+    FillTables(t, SLocalContrastControls::kCurveRow);
+}
+void MP_calcPixelMaskLocalContrast_Lut(TaskFuncParams t)
+{
+    FillTables(t, SMaskLocalContrastControls::kMaskCurveRow);
+}
 
 void MP_calcPixelLocalContrast_Rows(TaskFuncParams t)
 {
@@ -376,15 +410,22 @@ void MP_calcPixelMaskLocalContrast_Rows1(TaskFuncParams t) { MaskedRows(t); }
 int32_t MP_calcPixelLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {
-        false, 2, 3, 4, MP_calcPixelLocalContrast_Lut, MP_calcPixelLocalContrast_Rows1};
-    return RunLocalContrast(v, w, h, src, dst, srcBpp, dstBpp, params);
+    static const SVariant v = {false, SLocalContrastControls::kGeometryRow,
+                               MP_calcPixelLocalContrast_Lut, MP_calcPixelLocalContrast_Rows1};
+    if (w <= 0 || h <= 0)
+        return MP_SUCCESS;
+    const SLocalContrastControls k = MP_ReadLocalContrastControls(params);
+    return RunLocalContrast(v, k, 0.0f, w, h, src, dst, srcBpp, dstBpp, params);
 }
 
 int32_t MP_calcPixelMaskLocalContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
-    static const SVariant v = {
-        true, 7, 8, 9, MP_calcPixelMaskLocalContrast_Lut, MP_calcPixelMaskLocalContrast_Rows1};
-    return RunLocalContrast(v, w, h, src, dst, srcBpp, dstBpp, params);
+    static const SVariant v = {true, SMaskLocalContrastControls::kGeometryRow,
+                               MP_calcPixelMaskLocalContrast_Lut,
+                               MP_calcPixelMaskLocalContrast_Rows1};
+    if (w <= 0 || h <= 0)
+        return MP_SUCCESS;
+    const SMaskLocalContrastControls k = MP_ReadMaskLocalContrastControls(params);
+    return RunLocalContrast(v, k, k.maskSmoothing, w, h, src, dst, srcBpp, dstBpp, params);
 }

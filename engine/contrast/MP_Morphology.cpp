@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 2;
+constexpr int32_t kCurveRow = SMorphologyControls::kCurveRow;
 constexpr int32_t kLayerRow = 3;
-constexpr int32_t kGeometryRow = 4;
+constexpr int32_t kGeometryRow = SMorphologyControls::kGeometryRow;
 constexpr int32_t kMaxRadius = 20;
 constexpr int32_t kTableSide = 2 * kMaxRadius + 1;
 constexpr int32_t kBandRows = 16;
@@ -181,10 +181,10 @@ void DopplerRows(const TaskFuncParams& t)
         }
 }
 
-void ReadLayer(SMorphJob& c, const MP_Params* p)
+void ReadLayer(SMorphJob& c, const SMorphologyControls& k)
 {
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
+    c.method = k.method;
+    c.opacity = k.opacity;
 }
 
 bool Blends(const SMorphJob& c, const MP_Params* p)
@@ -206,8 +206,9 @@ int32_t RunMorphology(MP_TaskFunc worker, int32_t w, int32_t h, uint16_t* src, u
         return MP_ZEROPOINTER;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
-    const int32_t n = Steps(p);
-    const float s = p->p[1][0];
+    const SMorphologyControls k = MP_ReadErodeControls(p);
+    const int32_t n = k.steps;
+    const float s = k.spread;
     const float cw = (2.0f * 0.98f * s + 1.0f) * 0.5f;
     const size_t pixels = MP_PixelCount(w, h);
     if (pixels > SIZE_MAX / 6)
@@ -228,7 +229,7 @@ int32_t RunMorphology(MP_TaskFunc worker, int32_t w, int32_t h, uint16_t* src, u
     c.params = p;
     c.radius = 1;
     c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
-    ReadLayer(c, p);
+    ReadLayer(c, k);
     for (int32_t dy = -1; dy <= 1; ++dy)
         for (int32_t dx = -1; dx <= 1; ++dx)
             c.weights[(dy + kMaxRadius) * kTableSide + dx + kMaxRadius] =
@@ -260,6 +261,19 @@ int32_t RunMorphology(MP_TaskFunc worker, int32_t w, int32_t h, uint16_t* src, u
 
 }  // namespace
 
+SMorphologyControls MP_ReadErodeControls(const MP_Params* params)
+{
+    return {Steps(params), params->p[1][0], MP_LayerMethodOf(params->p[kLayerRow][0]),
+            params->p[kLayerRow][1] * 0.01f};
+}
+
+SMorphologyControls MP_ReadDopplerControls(const MP_Params* params)
+{
+    SMorphologyControls c = MP_ReadErodeControls(params);
+    c.spread = std::clamp(c.spread, 0.0f, 1.0f);
+    return c;
+}
+
 void MP_calcPixelErode_Rows(TaskFuncParams t) { MorphRows<true>(t); }
 void MP_calcPixelDilate_Rows(TaskFuncParams t) { MorphRows<false>(t); }
 void MP_calcPixelDoppler_Rows1(TaskFuncParams t) { DopplerRows<true>(t); }
@@ -284,8 +298,9 @@ int32_t MP_calcPixelDoppler(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
         return MP_ZEROPOINTER;
     if (w < 1 || h < 1)
         return MP_SUCCESS;
-    const int32_t n = Steps(p);
-    const float s = std::clamp(p->p[1][0], 0.0f, 1.0f);
+    const SMorphologyControls k = MP_ReadDopplerControls(p);
+    const int32_t n = k.steps;
+    const float s = k.spread;
     const size_t pixels = MP_PixelCount(w, h);
     if (pixels > SIZE_MAX / 6)
         return MP_OUTOFMEMORY;
@@ -305,7 +320,7 @@ int32_t MP_calcPixelDoppler(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     c.falloff = float(n) * (0.5f * s + 0.5f);
     c.floorShare = float(std::pow(double(s), 0.75));
     c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
-    ReadLayer(c, p);
+    ReadLayer(c, k);
     c.luminance = plane.get();
     g_task = TaskFuncParams{};
     g_task.params = p;

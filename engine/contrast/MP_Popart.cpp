@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int32_t kPopartLayerRow = 5;
-constexpr int32_t kPopartGeometryRow = 6;
+constexpr int32_t kPopartGeometryRow = SPopartControls::kGeometryRow;
 constexpr int32_t kPsychoLayerRow = 4;
-constexpr int32_t kPsychoGeometryRow = 5;
+constexpr int32_t kPsychoGeometryRow = SPsychoControls::kGeometryRow;
 
 struct SColourJob : SColourJobContext {
     float hueRotation = 0.0f;        // hr / 360
@@ -215,19 +215,30 @@ void MP_calcPixelPopart_Rows2(TaskFuncParams t) { PlainRows<true>(t); }
 void MP_calcPixelPsycho_Rows1(TaskFuncParams t) { MaskedRows<false>(t); }
 void MP_calcPixelPsycho_Rows2(TaskFuncParams t) { PlainRows<false>(t); }
 
+SPopartControls MP_ReadPopartControls(const MP_Params* params)
+{
+    return {int32_t(Unit(params->p[0][0]) * 9.01f + 1.0f), params->p[1][0], params->p[2][0],
+            params->p[3][0], Unit(params->p[4][0])};
+}
+
+SPsychoControls MP_ReadPsychoControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
 int32_t MP_calcPixelPopart(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                            int32_t dstBpp, MP_Params* params)
 {
     g_job = SColourJob{};
-    // n is held to 1..10 so x x n stays small and every tile index is valid.
-    g_job.tiles = int32_t(Unit(params->p[0][0]) * 9.01f + 1.0f);
-    g_job.hueRotation = params->p[1][0] - 0.5f;
-    g_job.satOffset = 2.0f * params->p[2][0] - 1.0f;
-    const float d = 10.0f * params->p[3][0] + 1.0f;
+    const SPopartControls k = MP_ReadPopartControls(params);
+    g_job.tiles = k.tiles;
+    g_job.hueRotation = k.hue - 0.5f;
+    g_job.satOffset = 2.0f * k.saturation - 1.0f;
+    const float d = 10.0f * k.distance + 1.0f;
     const int32_t n = g_job.tiles;
     g_job.distance = float((1.0 / double(n * n)) * double(d) * 0.8);
     // b stays positive so the modulo never divides by zero.
-    g_job.posterizeStep = (0.5f - 0.5f * Unit(params->p[4][0])) * 0.99f + 0.005f;
+    g_job.posterizeStep = (0.5f - 0.5f * k.posterize) * 0.99f + 0.005f;
     return RunColourKernel(w, h, src, dst, srcBpp, dstBpp, params, true);
 }
 
@@ -235,8 +246,9 @@ int32_t MP_calcPixelPsycho(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
                            int32_t dstBpp, MP_Params* params)
 {
     g_job = SColourJob{};
-    g_job.hueRotation = params->p[0][0] - 0.5f;
-    g_job.satOffset = 2.0f * params->p[1][0] - 1.0f;
-    g_job.distance = 10.0f * params->p[2][0];
+    const SPsychoControls k = MP_ReadPsychoControls(params);
+    g_job.hueRotation = k.hue - 0.5f;
+    g_job.satOffset = 2.0f * k.saturation - 1.0f;
+    g_job.distance = 10.0f * k.distance;
     return RunColourKernel(w, h, src, dst, srcBpp, dstBpp, params, false);
 }

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 8;
-constexpr int32_t kGeometryRow = 9;
+constexpr int32_t kGeometryRow = SSmokeControls::kGeometryRow;
 
 struct SSmokeJob : SStreakJobContext {
     int32_t imageWidth = 0;  // the untransposed image
@@ -191,7 +191,7 @@ void MP_calcPixelSmoke_Rows2(TaskFuncParams t)
 
 namespace {
 
-void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p)
+void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p, const SSmokeControls& k)
 {
     const float spf = std::sqrt(p->previewscalingfactor);
     c = SSmokeJob{};
@@ -202,18 +202,18 @@ void SetUpSmoke(SSmokeJob& c, int32_t w, int32_t h, MP_Params* p)
     // most MP_STREAK_MAX_START: beyond them the paths' light outgrows the glow
     // accumulators.
     c.decay = MP_Clamp01(std::sqrt(0.5f) * spf * 0.01f + 0.989f);
-    const float d = 1.2f * MP_Clamp01(p->p[2][0]);
+    const float d = 1.2f * k.density;
     c.start = d * d / spf * 2.0f * 0.006f + 0.001f;
     if (!std::isfinite(c.start))
         c.start = 0.0f;  // no preview scale (pf = 0): no paths instead of infinite light
     c.start = std::min(c.start, MP_STREAK_MAX_START);
-    c.cohesion = (p->p[4][0] + 0.1f) * 0.2f;
-    c.wind = (2.0f * p->p[3][0] - 1.0f) * 1.5f;
-    c.swirl = p->p[5][0] + 0.1f;
+    c.cohesion = (k.cohesion + 0.1f) * 0.2f;
+    c.wind = (2.0f * k.wind - 1.0f) * 1.5f;
+    c.swirl = k.swirl + 0.1f;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.colour[ch] = MP_Clamp01(p->p[7][2 + ch]);
-    c.method = MP_LayerMethodOf(p->p[kLayerRow][0]);
-    c.opacity = p->p[kLayerRow][1] * 0.01f;
+        c.colour[ch] = k.colour[ch];
+    c.method = k.method;
+    c.opacity = k.opacity;
 }
 
 void FreeSmoke(SSmokeJob& c, uint16_t* reduced)
@@ -229,7 +229,8 @@ void FreeSmoke(SSmokeJob& c, uint16_t* reduced)
 // Luminance, tables and gradient on the contrast-reduced image, the alldata
 // scratch request, smoothing and the alldata field; false when geometry or
 // the scratch request fails.
-bool SmokeFrontEnd(SSmokeJob& c, uint16_t* reduced, MP_Params* p, int32_t variations)
+bool SmokeFrontEnd(SSmokeJob& c, uint16_t* reduced, MP_Params* p, int32_t variations,
+                   int32_t smoothRadius)
 {
     const int32_t w = c.imageWidth, h = c.imageHeight;
     if (!MP_StreakFrontStart(&c, reduced, p, kGeometryRow))
@@ -239,7 +240,7 @@ bool SmokeFrontEnd(SSmokeJob& c, uint16_t* reduced, MP_Params* p, int32_t variat
     if (!c.alldata)
         return false;
     double t0 = MP_GetPerfCounter();
-    MP_StreakSmoothStep(&c, MP_StreakSmoothRadius(p, p->p[0][0]));
+    MP_StreakSmoothStep(&c, smoothRadius);
     MP_StreakPrintStep("%8.2f ms smooth gradient data\r\n", t0);
     t0 = MP_GetPerfCounter();
     FillAlldata(c, variations);
@@ -261,6 +262,23 @@ float* DensityToFloat(int64_t* acc, size_t n)
 
 }  // namespace
 
+SSmokeControls MP_ReadSmokeControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SSmokeControls c;
+    c.smoothing = p[0][0];
+    c.density = MP_Clamp01(p[2][0]);
+    c.wind = p[3][0];
+    c.cohesion = p[4][0];
+    c.swirl = p[5][0];
+    c.variation = MP_Clamp01(p[6][0]);
+    for (int32_t ch = 0; ch < 3; ++ch)
+        c.colour[ch] = MP_Clamp01(p[7][2 + ch]);
+    c.method = MP_LayerMethodOf(p[kLayerRow][0]);
+    c.opacity = p[kLayerRow][1] * 0.01f;
+    return c;
+}
+
 int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                           int32_t dstBpp, MP_Params* p)
 {
@@ -269,16 +287,16 @@ int32_t MP_calcPixelSmoke(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
         return start.result;
     const size_t pixels = MP_PixelCount(w, h);
     SSmokeJob& c = g_smoke;
-    SetUpSmoke(c, w, h, p);
-    const float variation = MP_Clamp01(p->p[6][0]);
-    const int32_t variations = int32_t(variation * 100.0f + 9.0f);
-    const int32_t s = MP_StreakSmoothRadius(p, p->p[0][0]);
+    const SSmokeControls k = MP_ReadSmokeControls(p);
+    SetUpSmoke(c, w, h, p, k);
+    const int32_t variations = int32_t(k.variation * 100.0f + 9.0f);
+    const int32_t s = MP_StreakSmoothRadius(p, k.smoothing);
 
     uint16_t* reduced = MP_StreakBegin(&c, w, h, src, srcBpp, dstBpp, p);
     if (!reduced)
         return MP_OUTOFMEMORY;
     c.density = static_cast<int64_t*>(std::calloc(pixels, sizeof(int64_t)));
-    if (!c.plane || !c.gradient || !c.density || !SmokeFrontEnd(c, reduced, p, variations)) {
+    if (!c.plane || !c.gradient || !c.density || !SmokeFrontEnd(c, reduced, p, variations, s)) {
         FreeSmoke(c, reduced);
         return MP_OUTOFMEMORY;
     }

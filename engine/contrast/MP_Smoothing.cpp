@@ -25,11 +25,11 @@ namespace {
 constexpr uint64_t kPixelBytes = 6;  // the workers write RGB48 whatever the caller declares
 
 constexpr int32_t kChannelLayerRow = 4;
-constexpr int32_t kChannelGeometryRow = 5;
+constexpr int32_t kChannelGeometryRow = SChannelSmoothControls::kGeometryRow;
 constexpr int32_t kImageLayerRow = 3;
-constexpr int32_t kImageGeometryRow = 4;
+constexpr int32_t kImageGeometryRow = SImageSmoothControls::kGeometryRow;
 constexpr int32_t kGaussLayerRow = 1;
-constexpr int32_t kGaussGeometryRow = 2;
+constexpr int32_t kGaussGeometryRow = SGaussSmoothControls::kGeometryRow;
 constexpr MP_FrameRows kGaussFrameRows = {kGaussLayerRow, kGaussGeometryRow};
 
 SSmoothJob g_job;
@@ -260,6 +260,19 @@ void MP_calcPixelGaussSmooth_Rows2(TaskFuncParams t) { GaussRows<false>(t); }
 // ---------------------------------------------------------------------------
 // Entries
 // ---------------------------------------------------------------------------
+SChannelSmoothControls MP_ReadChannelSmoothControls(const MP_Params* params)
+{
+    SChannelSmoothControls c;
+    for (int32_t k = 0; k < 3; ++k)
+        c.share[k] = Unit(params->p[1 + k][0]);
+    return c;
+}
+
+SImageSmoothControls MP_ReadImageSmoothControls(const MP_Params* params)
+{
+    return {Unit(params->p[1][0])};
+}
+
 int32_t MP_calcPixelChannelSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t, MP_Params* p)
 {
@@ -270,8 +283,8 @@ int32_t MP_calcPixelChannelSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t*
     SSmoothJob& c = g_job;
     c = SSmoothJob{};
     MP_SmoothFillWindow(c, w, h, src, p);
-    for (int32_t k = 0; k < 3; ++k)
-        c.share[k] = Unit(p->p[1 + k][0]);
+    const SChannelSmoothControls k = MP_ReadChannelSmoothControls(p);
+    std::copy(k.share, k.share + 3, c.share);
     return MP_SmoothRun(c, w, h, dst, p, kChannelGeometryRow, kChannelLayerRow,
                         MP_calcPixelChannelSmooth_Lut, MP_calcPixelChannelSmooth_Rows1,
                         MP_calcPixelChannelSmooth_Rows2);
@@ -287,9 +300,10 @@ int32_t MP_calcPixelImageSmooth(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     SSmoothJob& c = g_job;
     c = SSmoothJob{};
     MP_SmoothFillWindow(c, w, h, src, p);
-    // The variance denoise's table worker fills the mask curve (row 2), the
-    // difference power and the range table with this exponent.
-    c.gammaExponent = (Unit(p->p[1][0]) * 0.999f + 0.001f) * 2.0f;
+    // The variance denoise's table worker fills the mask curve (its curve
+    // row, the kernel's), the difference power and the range table with this
+    // exponent.
+    c.gammaExponent = (MP_ReadImageSmoothControls(p).sharpness * 0.999f + 0.001f) * 2.0f;
     c.power = MP_GetDifferencePowerTable();
     c.mask = MP_GetGradationTable();
     return MP_SmoothRun(c, w, h, dst, p, kImageGeometryRow, kImageLayerRow,

@@ -30,6 +30,27 @@ struct SSmoothJob : SBilateralJob {
     const float* mask = nullptr;   // ImageSmooth: mask-curve table
 };
 
+// Controls of the smoothing kernels. Their radius (p[0][0]) is read where
+// the window or the blur is set up (MP_SmoothFillWindow, MP_GaussBlurBegin).
+struct SChannelSmoothControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 5;
+    float share[3];  // p[1][0], p[2][0], p[3][0] (red, green, blue), held to 0..1 (NaN: 0)
+};
+SChannelSmoothControls MP_ReadChannelSmoothControls(const MP_Params* params);
+
+struct SImageSmoothControls {
+    static constexpr int32_t kCurveRow = 2;  // the mask curve
+    static constexpr int32_t kGeometryRow = 4;
+    float sharpness;  // p[1][0], held to 0..1 (NaN: 0)
+};
+SImageSmoothControls MP_ReadImageSmoothControls(const MP_Params* params);
+
+struct SGaussSmoothControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 2;
+};
+
 // Radius, step and Gaussian scale of the window rule, the footprint from the
 // block's half-widths and the engine tables' pointers; no allocation.
 void MP_SmoothFillWindow(SBilateralJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p);

@@ -28,41 +28,40 @@ const SSoftJobContext* Ctx(const TaskFuncParams& t)
     return static_cast<const SSoftJobContext*>(t.context);
 }
 
-// Controls of one soft contrast call.
-struct SSoftControls {
+// What one soft contrast call works with.
+struct SSoftRun {
     float a = 0.0f;
     float blur = 0.0f;
     int32_t passes = 2;
     float mapScale = 0.0f;
+    float gammaExponent = 1.0f;  // luminance contrast only
     int32_t layerRow = 3;
-    int32_t geometryRow = 4;
+    int32_t geometryRow = SSoftContrastControls::kGeometryRow;
 };
 
-SSoftControls SoftContrastControls(const MP_Params* p)
+SSoftRun SoftContrastRun(const MP_Params* p)
 {
-    SSoftControls c;
-    c.a = 8.0f * p->p[1][0] - 4.0f;
-    c.blur = 0.25f * p->p[0][0];
-    c.mapScale = p->p[0][0];
+    const SSoftContrastControls k{MP_ReadSoftControls(p)};
+    SSoftRun c;
+    c.a = 8.0f * k.strength - 4.0f;
+    c.blur = 0.25f * k.blur;
+    c.mapScale = k.blur;
     return c;
 }
 
-SSoftControls LuminanceContrastControls(const MP_Params* p)
+SSoftRun LuminanceContrastRun(const MP_Params* p)
 {
-    SSoftControls c;
-    c.a = 2.0f * (1.0f - p->p[0][0]) - 2.0f;
-    c.blur = (p->p[1][0] + 0.001f) * 0.25f;
+    const SLuminanceContrastControls k = MP_ReadLuminanceContrastControls(p);
+    SSoftRun c;
+    c.a = 2.0f * (1.0f - k.strength) - 2.0f;
+    c.blur = (k.blur + 0.001f) * 0.25f;
     c.passes = 3;
-    c.mapScale = p->p[0][0];
+    c.mapScale = k.strength;
+    const float g = 2.0f * (1.0f - k.gamma);
+    c.gammaExponent = g <= 1.0f ? 0.9f * g + 0.1f : g * g * g;
     c.layerRow = 4;
-    c.geometryRow = 5;
+    c.geometryRow = SLuminanceContrastControls::kGeometryRow;
     return c;
-}
-
-float GammaExponent(const MP_Params* p)
-{
-    const float c = 2.0f * (1.0f - p->p[2][0]);
-    return c <= 1.0f ? 0.9f * c + 0.1f : c * c * c;
 }
 
 void FillContext(SSoftJobContext* ctx, int32_t w, int32_t h, uint16_t* dst, MP_Params* params,
@@ -80,7 +79,7 @@ void FillContext(SSoftJobContext* ctx, int32_t w, int32_t h, uint16_t* dst, MP_P
 
 // Steps 3 to 8 of the family skeleton on given buffers.
 void RunSkeleton(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
-                 MP_Params* params, int16_t* plane, uint16_t* work, const SSoftControls& c,
+                 MP_Params* params, int16_t* plane, uint16_t* work, const SSoftRun& c,
                  bool luminanceContrast, MP_TaskFunc masked, MP_TaskFunc plain,
                  int32_t progressEvery)
 {
@@ -91,7 +90,7 @@ void RunSkeleton(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t ds
     t.params = params;
     t.context = &g_ctx;
     if (luminanceContrast) {
-        g_ctx.gammaExponent = GammaExponent(params);
+        g_ctx.gammaExponent = c.gammaExponent;
         MP_RunTablePass(MP_CalcPowerTable_Lut, t);
         MP_RunTablePass(MP_calcPixelDeNoiseGapfill_Lut, t);
     } else {
@@ -105,7 +104,7 @@ void RunSkeleton(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t ds
 }
 
 int32_t RunAllocated(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp,
-                     MP_Params* params, const SSoftControls& c, bool luminanceContrast,
+                     MP_Params* params, const SSoftRun& c, bool luminanceContrast,
                      MP_TaskFunc masked, MP_TaskFunc plain)
 {
     if (w <= 0 || h <= 0 || !dst || !params)
@@ -273,6 +272,16 @@ void MP_SoftLuminancePlaneRows(TaskFuncParams t, bool invert)
     }
 }
 
+SSoftControls MP_ReadSoftControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
+SLuminanceContrastControls MP_ReadLuminanceContrastControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
 void MP_CalcLuminancePlaneSigned_Rows(TaskFuncParams t)
 {
     MP_SoftLuminancePlaneRows(t, static_cast<const SSoftJobContext*>(t.context)->strength < 0.0f);
@@ -320,7 +329,7 @@ int32_t MP_calcPixelSoftContrast(int32_t w, int32_t h, uint16_t*, uint16_t* dst,
 {
     if (!params)
         return MP_OUTOFMEMORY;
-    return RunAllocated(w, h, dst, srcBpp, dstBpp, params, SoftContrastControls(params), false,
+    return RunAllocated(w, h, dst, srcBpp, dstBpp, params, SoftContrastRun(params), false,
                         MP_calcPixelSoftContrast_Rows1, MP_calcPixelSoftContrast_Rows2);
 }
 
@@ -329,7 +338,7 @@ int32_t MP_calcPixelLuminanceContrast(int32_t w, int32_t h, uint16_t*, uint16_t*
 {
     if (!params)
         return MP_OUTOFMEMORY;
-    return RunAllocated(w, h, dst, srcBpp, dstBpp, params, LuminanceContrastControls(params), true,
+    return RunAllocated(w, h, dst, srcBpp, dstBpp, params, LuminanceContrastRun(params), true,
                         MP_calcPixelLuminanceContrast_Rows1, MP_calcPixelLuminanceContrast_Rows2);
 }
 
@@ -338,7 +347,7 @@ int32_t MP_CalcSoftContrastPass(int32_t w, int32_t h, uint16_t*, uint16_t* dst, 
 {
     if (!plane || !work || !dst || !params || w <= 0 || h <= 0)
         return MP_OUTOFMEMORY;
-    RunSkeleton(w, h, dst, srcBpp, dstBpp, params, plane, work, SoftContrastControls(params), false,
+    RunSkeleton(w, h, dst, srcBpp, dstBpp, params, plane, work, SoftContrastRun(params), false,
                 MP_calcPixelSoftContrast_Rows1, MP_calcPixelSoftContrast_Rows2, kProgressEvery);
     return MP_SUCCESS;
 }

@@ -10,6 +10,45 @@
 
 #include <cstdint>
 
+// Controls of the soft kernels that share one layout: row 0 the blur
+// (also the chromaticity map's strength), row 1 the strength. The layer row
+// is read by MP_SoftRunEffect.
+struct SSoftControls {
+    float blur;      // p[0][0], as given
+    float strength;  // p[1][0], as given
+};
+SSoftControls MP_ReadSoftControls(const MP_Params* params);
+
+// The same layout under each member's curve and geometry rows.
+template <int32_t CurveRow, int32_t GeometryRow>
+struct SSoftControlsAt : SSoftControls {
+    static constexpr int32_t kCurveRow = CurveRow;
+    static constexpr int32_t kGeometryRow = GeometryRow;
+};
+using SSoftContrastControls = SSoftControlsAt<2, 4>;
+using SSoftDetailControls = SSoftControlsAt<2, 4>;
+using SSoftContourControls = SSoftControlsAt<2, 4>;
+using SSoftRGBContrastControls = SSoftControlsAt<2, 4>;
+
+// Border light: the shared layout, the four borders and its mask curve. The
+// dispatcher's curve row of this kernel is 2; its mask curve is row 6.
+struct SSoftBorderlightControls : SSoftControls {
+    static constexpr int32_t kCurveRow = 2;
+    static constexpr int32_t kMaskCurveRow = 6;
+    static constexpr int32_t kGeometryRow = 8;
+    float border[4];  // p[2][0] .. p[5][0] (left, right, top, bottom), as 1 - p
+};
+SSoftBorderlightControls MP_ReadSoftBorderlightControls(const MP_Params* params);
+
+struct SLuminanceContrastControls {
+    static constexpr int32_t kCurveRow = 3;  // the mask curve
+    static constexpr int32_t kGeometryRow = 5;
+    float strength;  // p[0][0], as given (also the chromaticity map's strength)
+    float blur;      // p[1][0], as given
+    float gamma;     // p[2][0], as given
+};
+SLuminanceContrastControls MP_ReadLuminanceContrastControls(const MP_Params* params);
+
 struct SSoftJobContext : SPostJobContext {
     int16_t* plane = nullptr;  // blurred plane(s), 0..32767
     float strength = 0.0f;     // strength value A

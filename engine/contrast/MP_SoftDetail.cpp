@@ -32,8 +32,9 @@ struct SSoftSetup {
     float blur = 0.0f;
     int32_t planes = 1;
     bool wrap = true;
+    float mapScale = 0.0f;  // strength of the chromaticity map
     int32_t layerRow = 3;
-    int32_t geometryRow = 4;
+    int32_t geometryRow = SSoftDetailControls::kGeometryRow;
     MP_TaskFunc table = MP_FillSplineLut_Rows;
     MP_TaskFunc plane = nullptr;
     MP_TaskFunc masked = nullptr;
@@ -61,7 +62,7 @@ void RunSoft(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp
 {
     MP_PrepareGeometry(w, h, s.geometryRow, params);
     if (work && MP_GetTMVariant() > 0)
-        MP_CalcChromaMap(params->p[0][0], dst, work, w, h, srcBpp, dstBpp);
+        MP_CalcChromaMap(s.mapScale, dst, work, w, h, srcBpp, dstBpp);
     TaskFuncParams t;
     t.params = params;
     t.context = &g_ctx;
@@ -100,9 +101,11 @@ int32_t RunHeap(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dst
 
 SSoftSetup DetailSetup(const MP_Params* p)
 {
+    const SSoftDetailControls k{MP_ReadSoftControls(p)};
     SSoftSetup s;
-    s.a = 2.0f * p->p[1][0] - 1.0f;
-    s.blur = 0.25f * p->p[0][0] + 0.01f;
+    s.a = 2.0f * k.strength - 1.0f;
+    s.blur = 0.25f * k.blur + 0.01f;
+    s.mapScale = k.blur;
     s.plane = MP_calcPixelSoftDetail_Rows3;
     s.masked = MP_calcPixelSoftDetail_Rows1;
     s.plain = MP_calcPixelSoftDetail_Rows2;
@@ -111,9 +114,12 @@ SSoftSetup DetailSetup(const MP_Params* p)
 
 SSoftSetup ContourSetup(const MP_Params* p)
 {
+    const SSoftContourControls k{MP_ReadSoftControls(p)};
     SSoftSetup s;
-    s.a = 6.0f * p->p[1][0] - 3.0f;
-    s.blur = 0.05f * p->p[0][0] + 0.05f;
+    s.a = 6.0f * k.strength - 3.0f;
+    s.blur = 0.05f * k.blur + 0.05f;
+    s.mapScale = k.blur;
+    s.geometryRow = SSoftContourControls::kGeometryRow;
     s.plane = MP_calcPixelSoftContour_Rows3;
     s.masked = MP_calcPixelSoftContour_Rows1;
     s.plain = MP_calcPixelSoftContour_Rows2;
@@ -122,9 +128,12 @@ SSoftSetup ContourSetup(const MP_Params* p)
 
 SSoftSetup RGBSetup(const MP_Params* p)
 {
+    const SSoftRGBContrastControls k{MP_ReadSoftControls(p)};
     SSoftSetup s;
-    s.a = 2.0f * p->p[1][0];
-    s.blur = 0.025f * p->p[0][0] + 0.005f;
+    s.a = 2.0f * k.strength;
+    s.blur = 0.025f * k.blur + 0.005f;
+    s.mapScale = k.blur;
+    s.geometryRow = SSoftRGBContrastControls::kGeometryRow;
     s.planes = 3;
     s.plane = MP_calcPixelSoftRGBContrast_Rows3;
     s.masked = MP_calcPixelSoftRGBContrast_Rows1;
@@ -132,14 +141,15 @@ SSoftSetup RGBSetup(const MP_Params* p)
     return s;
 }
 
-SSoftSetup BorderSetup(const MP_Params* p)
+SSoftSetup BorderSetup(const SSoftBorderlightControls& k)
 {
     SSoftSetup s;
-    s.a = 8.0f * p->p[1][0] - 4.0f;
-    s.blur = 0.25f * p->p[0][0] + 0.05f;
+    s.a = 8.0f * k.strength - 4.0f;
+    s.blur = 0.25f * k.blur + 0.05f;
+    s.mapScale = k.blur;
     s.wrap = false;
     s.layerRow = 7;
-    s.geometryRow = 8;
+    s.geometryRow = SSoftBorderlightControls::kGeometryRow;
     s.table = MP_calcPixelSoftBorderlight_Lut;
     s.plane = MP_calcPixelSoftBorderlight_Rows3;
     s.masked = MP_calcPixelSoftBorderlight_Rows1;
@@ -340,7 +350,7 @@ void MP_calcPixelSoftBorderlight_Rows3(TaskFuncParams t)
 
 void MP_calcPixelSoftBorderlight_Lut(TaskFuncParams t)
 {
-    const float* r = t.params->p[6];
+    const float* r = t.params->p[SSoftBorderlightControls::kMaskCurveRow];
     MP_FillSplineLut(std::max(0, t.begin), std::min(MP_LUT_SIZE, t.end), MP_GetGradationTable(),
                      r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
 }
@@ -458,6 +468,15 @@ void MP_calcPixelSoftBorderlight_Rows2(TaskFuncParams t)
 // Entries
 // ---------------------------------------------------------------------------
 
+SSoftBorderlightControls MP_ReadSoftBorderlightControls(const MP_Params* params)
+{
+    SSoftBorderlightControls c;
+    static_cast<SSoftControls&>(c) = MP_ReadSoftControls(params);
+    for (int32_t i = 0; i < 4; ++i)
+        c.border[i] = 1.0f - params->p[2 + i][0];
+    return c;
+}
+
 int32_t MP_calcPixelSoftDetail(int32_t w, int32_t h, uint16_t*, uint16_t* dst, int32_t srcBpp,
                                int32_t dstBpp, MP_Params* params)
 {
@@ -500,8 +519,8 @@ int32_t MP_calcPixelSoftBorderlight(int32_t w, int32_t h, uint16_t*, uint16_t* d
     auto* plane = static_cast<int16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
-    for (int32_t i = 0; i < 4; ++i)
-        g_ctx.border[i] = 1.0f - params->p[2 + i][0];
-    RunSoft(w, h, dst, srcBpp, dstBpp, params, BorderSetup(params), plane, nullptr, kProgressEvery);
+    const SSoftBorderlightControls k = MP_ReadSoftBorderlightControls(params);
+    std::copy(k.border, k.border + 4, g_ctx.border);
+    RunSoft(w, h, dst, srcBpp, dstBpp, params, BorderSetup(k), plane, nullptr, kProgressEvery);
     return MP_SUCCESS;
 }

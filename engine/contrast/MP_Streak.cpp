@@ -2,6 +2,7 @@
 
 #include "contrast/MP_LocalContrast.h"
 
+#include "MP_Blend.h"
 #include "MP_Geometry.h"
 #include "MP_Maths.h"
 #include "MP_Random.h"
@@ -48,6 +49,19 @@ int32_t MP_StreakSmoothRadius(const MP_Params* params, float smoothing)
     const float root = std::sqrt(std::max(params->previewscalingfactor, 0.0f));
     // Held so that the blur's five-fold radius stays an int32.
     return MP_FloatToIntClamped(root * smoothing * 25.0f, 0, 1 << 24, 0);
+}
+
+SStreakControls MP_ReadStreakControls(const MP_Params* params)
+{
+    const auto& p = params->p;
+    SStreakControls c;
+    c.smoothing = p[0][0];
+    c.decay = MP_Clamp01(p[1][0]);
+    c.lightStart = MP_Clamp01(p[2][0]);
+    c.light = p[2][0];
+    for (int32_t ch = 0; ch < 3; ++ch)
+        c.tint[ch] = MP_Clamp01(p[7][2 + ch]);
+    return c;
 }
 
 void MP_FillStreakTables(int32_t r)

@@ -69,6 +69,18 @@ int32_t MP_StreakTableRadius(const MP_Params* params);
 // Smoothing radius s = trunc(sqrt(pf) x smoothing x 25), at least 0.
 int32_t MP_StreakSmoothRadius(const MP_Params* params, float smoothing);
 
+// The controls Fire and Kirlian share: rows 0 to 2 and the tint of row 7.
+// Decay, light and tint beyond 0..1 would let the light outgrow the glow
+// accumulators.
+struct SStreakControls {
+    float smoothing;   // p[0][0], as given (MP_StreakSmoothRadius holds the radius)
+    float decay;       // p[1][0], held to 0..1 (NaN: 0)
+    float lightStart;  // p[2][0], held to 0..1 (NaN: 0), for the start weight
+    float light;       // p[2][0], as given, for the glow's target
+    float tint[3];     // p[7][2], p[7][3], p[7][4], each held to 0..1 (NaN: 0): a colour
+};
+SStreakControls MP_ReadStreakControls(const MP_Params* params);
+
 // Offset weight tables t1 (signed, r / (|j| + 1)) and t2 (absolute), index
 // j + 500. MP_FillStreakTables fills j = -r..r (r clamped to 1..500).
 void MP_FillStreakTables(int32_t r);

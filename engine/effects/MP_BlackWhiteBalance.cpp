@@ -8,6 +8,8 @@
 // yellow-blue, layer row 3, geometry row 4.
 // ColorExchange ("Farbkanäle mischen"): rows 0..2 red-green, red-blue,
 // green-blue, layer row 3, geometry row 4.
+#include "MP_BlackWhiteBalance.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr int32_t kBWLayerRow = 3;
-constexpr int32_t kBWGeometryRow = 4;
+constexpr int32_t kBWGeometryRow = SBlackWhiteControls::kGeometryRow;
 constexpr int32_t kBWProgressEvery = 4;
 
 // Slots. BlackWhite: n[0] radius r, n[1] step s, n[2] panorama, f[0] white
@@ -264,10 +266,10 @@ inline float Clamp04(float v) { return v < 0.0f ? 0.0f : (v > 4.0f ? 4.0f : v); 
 // Radius and sampling step of BlackWhite: r held to 0..500; the integer
 // part of the loop-step multiplier and the step itself at least 1; r cut to
 // a multiple of the step and at least 1.
-void MP_BlackWhiteWindow(const MP_Params& p, int32_t* radius, int32_t* step)
+void MP_BlackWhiteWindow(const MP_Params& p, float radius, int32_t* held, int32_t* step)
 {
-    const double rr = double(p.p[0][0]) * 500.0 * double(p.previewscalingfactor) *
-                      double(p.unit_kernel_multiplier);
+    const double rr =
+        double(radius) * 500.0 * double(p.previewscalingfactor) * double(p.unit_kernel_multiplier);
     int32_t r = rr > 0.0 ? (rr < 500.0 ? int32_t(rr) : 500) : 0;
     const float m = p.cpu_loopstep_mulitplier;
     const int32_t div = m >= 1.0f && m < 1.0e9f ? int32_t(m) : 1;
@@ -275,15 +277,15 @@ void MP_BlackWhiteWindow(const MP_Params& p, int32_t* radius, int32_t* step)
     const int64_t wanted = int64_t(p.loopstep) + r / div;
     const int32_t s = int32_t(wanted > 1 ? (wanted < 501 ? wanted : 501) : 1);
     r -= r % s;
-    *radius = r > 1 ? r : 1;
+    *held = r > 1 ? r : 1;
     *step = s;
 }
 
-void MP_ColorBalanceExponents(const MP_Params& p, float e[3])
+void MP_ColorBalanceExponents(const SChannelSliderControls& k, float e[3])
 {
-    const float eR = BalanceExponent(p.p[0][0]);
-    const float eG = BalanceExponent(p.p[1][0]);
-    const float eB = BalanceExponent(p.p[2][0]);
+    const float eR = BalanceExponent(k.slider[0]);
+    const float eG = BalanceExponent(k.slider[1]);
+    const float eB = BalanceExponent(k.slider[2]);
     e[0] = Clamp04(eR - (std::fabs(1.0f - eG) - std::fabs(1.0f - eB)) * 0.5f);
     e[1] = Clamp04(eG - (std::fabs(1.0f - eR) - std::fabs(1.0f - eB)) * 0.5f);
     e[2] = Clamp04(eB - (std::fabs(1.0f - eR) - std::fabs(1.0f - eG)) * 0.5f);
@@ -291,13 +293,29 @@ void MP_ColorBalanceExponents(const MP_Params& p, float e[3])
 
 }  // namespace
 
+SBlackWhiteControls MP_ReadBlackWhiteControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
+SPosterizeControls MP_ReadPosterizeControls(const MP_Params* params)
+{
+    return {(0.3f - params->p[0][0] * 0.3f) * 0.99f + 0.005f};
+}
+
+SChannelSliderControls MP_ReadChannelSliderControls(const MP_Params* params)
+{
+    return {{params->p[0][0], params->p[1][0], params->p[2][0]}};
+}
+
 int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
+    const SBlackWhiteControls k = MP_ReadBlackWhiteControls(params);
     int32_t r = 1, s = 1;
-    MP_BlackWhiteWindow(*params, &r, &s);
+    MP_BlackWhiteWindow(*params, k.radius, &r, &s);
     auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 4));
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -309,11 +327,11 @@ int32_t MP_calcPixelBlackWhite(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     t.params = params;
     t.context = &c;
     MP_RunRowPass(MP_CalcLuminancePlane8_Rows, t, w, h);
-    MP_FillGradationTable(params, 2);
+    MP_FillGradationTable(params, SBlackWhiteControls::kMaskCurveRow);
     c.n[0] = r;
     c.n[1] = s;
     c.n[2] = MP_GetPanoramaMode() != 0;
-    c.f[0] = params->p[1][0];
+    c.f[0] = k.whitePoint;
     MP_ColourRunRows(MP_calcPixelBlackWhite_Rows2, MP_calcPixelBlackWhite_Rows1, c,
                      kBWProgressEvery);
     return MP_SUCCESS;
@@ -324,8 +342,8 @@ int32_t MP_calcPixelPosterize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const float q = (0.3f - params->p[0][0] * 0.3f) * 0.99f + 0.005f;
-    if (MP_PrepareGeometry(w, h, 2, params) != MP_SUCCESS)
+    const float q = MP_ReadPosterizeControls(params).step;
+    if (MP_PrepareGeometry(w, h, SPosterizeControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 1);
     c.posterizeStep = q;
@@ -340,8 +358,8 @@ int32_t MP_calcPixelColorBalance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     float e[3];
-    MP_ColorBalanceExponents(*params, e);
-    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    MP_ColorBalanceExponents(MP_ReadChannelSliderControls(params), e);
+    if (MP_PrepareGeometry(w, h, SChannelSliderControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);
     c.channelExp[0] = e[0];
@@ -357,12 +375,13 @@ int32_t MP_calcPixelColorExchange(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    const SChannelSliderControls k = MP_ReadChannelSliderControls(params);
+    if (MP_PrepareGeometry(w, h, SChannelSliderControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);
-    c.f[0] = params->p[0][0];
-    c.f[1] = params->p[1][0];
-    c.f[2] = params->p[2][0];
+    c.f[0] = k.slider[0];
+    c.f[1] = k.slider[1];
+    c.f[2] = k.slider[2];
     MP_ColourRunRows(MP_calcPixelColorExchange_Rows2, MP_calcPixelColorExchange_Rows1, c);
     return MP_SUCCESS;
 }

@@ -9,6 +9,8 @@
 // 8-bit RGB), 1 details, 2 fineness, 3 bleaching, 4 source share, 5 board
 // colour, layer row 6, geometry row 7. Edges of a smoothed image spread into
 // chalk strokes over a board colour.
+#include "MP_BrushStrokes.h"
+
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -20,6 +22,7 @@
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
 #include "effects/MP_EffectsFrame.h"
+#include "effects/MP_Relief.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -324,26 +327,50 @@ void FinishEffect(SColourJobContext& c, MP_TaskFunc blendRows)
 
 // The wax relief over the painted image: the block copied before the
 // geometry was prepared, "Relief" as the relief's opacity.
-void BrushRelief(int32_t w, int32_t h, uint16_t* image, MP_Params relief, const MP_Params& controls)
+void BrushRelief(int32_t w, int32_t h, uint16_t* image, MP_Params relief,
+                 const SPaintbrushControls& controls)
 {
     relief.p[0][0] = 0.1f;
     relief.p[1][0] = 0.5f;
-    relief.p[2][0] = controls.p[6][0];
-    relief.p[2][1] = controls.p[6][1];
+    relief.p[2][0] = controls.light[0];
+    relief.p[2][1] = controls.light[1];
     relief.p[3][0] = 0.0f;
-    relief.p[3][1] = controls.p[5][0] * 100.0f;
-    std::memcpy(relief.p[4], relief.p[8], sizeof(relief.p[4]));
+    relief.p[3][1] = controls.relief * 100.0f;
+    std::memcpy(relief.p[SReliefLightControls::kGeometryRow],
+                relief.p[SPaintbrushControls::kGeometryRow], sizeof(relief.p[0]));
     MP_calcPixelWaxPaint(w, h, image, image, 6, 6, &relief);
 }
 
 }  // namespace
+
+SPaintbrushControls MP_ReadPaintbrushControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f),
+            MP_ClampF(params->p[1][0], 0.0f, 1.0f),
+            params->p[2][0],
+            MP_ClampF(params->p[3][0], 0.0f, 1.0f),
+            MP_ClampF(params->p[4][0], 0.0f, 1.0f),
+            params->p[5][0],
+            {params->p[6][0], params->p[6][1]}};
+}
+
+SChalkPaintControls MP_ReadChalkPaintControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f),
+            params->p[1][0],
+            MP_ClampF(params->p[2][0], 0.0f, 1.0f),
+            params->p[3][0],
+            params->p[4][0],
+            {params->p[5][2], params->p[5][3], params->p[5][4]}};
+}
 
 int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const int32_t slot = 440 + int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 31.0f + 0.05f);
+    const SPaintbrushControls k = MP_ReadPaintbrushControls(params);
+    const int32_t slot = 440 + int32_t(k.brush * 31.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(slot), 6, &tw, &th);
     if (!tex)
@@ -351,16 +378,17 @@ int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* canvas = static_cast<uint16_t*>(std::malloc(bytes));
     MP_Params relief = *params;
-    if (!canvas || MP_PrepareGeometry(w, h, 8, params) != MP_SUCCESS) {
+    if (!canvas ||
+        MP_PrepareGeometry(w, h, SPaintbrushControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(canvas);
         return MP_OUTOFMEMORY;
     }
     std::memcpy(canvas, src, bytes);
     // Controls held to their slider ranges: 5..100 layers, 0..1000 skips,
     // stroke opacity 0..1.
-    const int32_t layers = int32_t(MP_ClampF(params->p[1][0], 0.0f, 1.0f) * 95.0f + 5.0f);
-    const int32_t skips = int32_t(MP_ClampF(params->p[4][0], 0.0f, 1.0f) * 1000.0f);
-    const float z = params->p[2][0] * params->previewscalingfactor;
+    const int32_t layers = int32_t(k.layers * 95.0f + 5.0f);
+    const int32_t skips = int32_t(k.skips * 1000.0f);
+    const float z = k.size * params->previewscalingfactor;
     MP_SetRandomSeed(0x12345678);
     for (int32_t k = 0; k < skips; ++k) {
         const int32_t a = MP_Random(), b = MP_Random();
@@ -369,7 +397,7 @@ int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 7);
     c.third = canvas;
     c.table = tex;
-    c.n[0] = int32_t(MP_ClampF(params->p[3][0], 0.0f, 1.0f) * 16384.0f);
+    c.n[0] = int32_t(k.strokeOpacity * 16384.0f);
     c.n[2] = tw;
     c.n[3] = th;
     const int32_t handle = MP_GetProgressHandle();
@@ -381,8 +409,8 @@ int32_t MP_calcPixelPaintbrush(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     }
     FinishEffect(c, MP_BlendLayerGeometryG8b_Rows);
     std::free(canvas);
-    if (params->p[5][0] > 0.01f)
-        BrushRelief(w, h, dst, relief, *params);
+    if (k.relief > 0.01f)
+        BrushRelief(w, h, dst, relief, k);
     return MP_SUCCESS;
 }
 
@@ -391,7 +419,8 @@ int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const int32_t index = int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 3.0f + 0.05f);
+    const SChalkPaintControls k = MP_ReadChalkPaintControls(params);
+    const int32_t index = int32_t(k.chalk * 3.0f + 0.05f);
     int32_t tw = 0, th = 0;
     const uint8_t* tex = MP_EffectTexture(uint32_t(510 + index), 3, &tw, &th);
     if (!tex)
@@ -400,10 +429,10 @@ int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     SChalkBuffers b;
     if (!b.Get(n) || SmoothForChalk(w, h, src, b.smooth, sbpp, dbpp, *params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 7, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SChalkPaintControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     // The stroke width factor held to its slider range 0..1.
-    const float fine = MP_ClampF(params->p[2][0], 0.0f, 1.0f);
+    const float fine = k.fineness;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, b.smooth, b.smooth, params, 6);
     c.third = b.colour;
     c.luminance = b.edges;
@@ -411,8 +440,8 @@ int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.table = tex;
     c.n[2] = tw;
     c.n[3] = th;
-    c.f[0] = params->p[3][0];
-    c.f[8] = (1.0f - float(std::sqrt(params->p[1][0]))) * 0.65f + 0.25f;
+    c.f[0] = k.bleaching;
+    c.f[8] = (1.0f - float(std::sqrt(k.details))) * 0.65f + 0.25f;
     MP_RunRowBands(MP_calcPixelChalkPaint_Rows1, MP_FrameRecord(c), w, h, -1);
     MP_ColourRunTable(MP_calcPixelChalkPaint_Lut, c);
     MP_RunRowBands(MP_calcPixelChalkPaint_Rows2, MP_FrameRecord(c), w, h, -1);
@@ -423,9 +452,9 @@ int32_t MP_calcPixelChalkPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     StretchStrokes(b.strokes, n);
     c.source = src;
     c.destination = b.smooth;  // E takes the memory of S
-    c.f[3] = params->p[4][0];
+    c.f[3] = k.sourceShare;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.f[4 + ch] = params->p[5][2 + ch];
+        c.f[4 + ch] = k.board[ch];
     MP_RunRowBands(MP_calcPixelChalkPaint_Rows5, MP_FrameRecord(c), w, h, -1);
     c.third = b.smooth;
     c.destination = dst;

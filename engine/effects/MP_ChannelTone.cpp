@@ -5,6 +5,8 @@
 // GammaColor: rows 0..2 red, green, blue gamma, layer row 3, geometry row 4.
 // SigmoidColor: rows 0, 2, 4 red, green, blue value and rows 1, 3, 5 their
 // spread, layer row 6, geometry row 7.
+#include "MP_ChannelTone.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -150,21 +152,36 @@ inline float GammaExponent(float p) { return (1.0f - p) * 1.99f + 0.005f; }
 
 // Geometry, then the job head; null when the geometry cannot be prepared.
 SColourJobContext* Begin(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params,
-                         int32_t layerRow)
+                         int32_t layerRow, int32_t geometryRow)
 {
-    if (MP_PrepareGeometry(w, h, layerRow + 1, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, geometryRow, params) != MP_SUCCESS)
         return nullptr;
     return &MP_ColourBeginJob(g_job, w, h, src, dst, params, layerRow);
 }
 
 }  // namespace
 
+SSepiaControls MP_ReadSepiaControls(const MP_Params* params)
+{
+    return {{params->p[1][2], params->p[1][3], params->p[1][4]}};
+}
+
+SSigmoidColorControls MP_ReadSigmoidColorControls(const MP_Params* params)
+{
+    SSigmoidColorControls k;
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        k.value[ch] = params->p[2 * ch][0];
+        k.spread[ch] = params->p[2 * ch + 1][0];
+    }
+    return k;
+}
+
 int32_t MP_calcPixelNegative(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SColourJobContext* c = Begin(w, h, src, dst, params, 0);
+    SColourJobContext* c = Begin(w, h, src, dst, params, 0, SNegativeControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
     MP_ColourRunRows(MP_calcPixelNegative_Rows2, MP_calcPixelNegative_Rows1, *c);
@@ -176,11 +193,12 @@ int32_t MP_calcPixelSepia(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SColourJobContext* c = Begin(w, h, src, dst, params, 2);
+    SColourJobContext* c = Begin(w, h, src, dst, params, 2, SSepiaControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
-    MP_FillGradationTable(params, 0);
-    const float cr = params->p[1][2], cg = params->p[1][3], cb = params->p[1][4];
+    MP_FillGradationTable(params, SSepiaControls::kCurveRow);
+    const SSepiaControls k = MP_ReadSepiaControls(params);
+    const float cr = k.colour[0], cg = k.colour[1], cb = k.colour[2];
     const float m = (cr + cg + cb) / 3.0f;
     c->f[0] = cr - m + 1.0f;
     c->f[1] = cg - m + 1.0f;
@@ -194,11 +212,12 @@ int32_t MP_calcPixelGammaColor(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SColourJobContext* c = Begin(w, h, src, dst, params, 3);
+    SColourJobContext* c = Begin(w, h, src, dst, params, 3, SChannelSliderControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
+    const SChannelSliderControls k = MP_ReadChannelSliderControls(params);
     for (int32_t ch = 0; ch < 3; ++ch)
-        c->channelExp[ch] = GammaExponent(params->p[ch][0]);
+        c->channelExp[ch] = GammaExponent(k.slider[ch]);
     MP_ColourRunTable(MP_CalcChannelTables_Lut, *c);
     MP_ColourRunRows(MP_calcPixelGammaColor_Rows2, MP_calcPixelGammaColor_Rows1, *c);
     return MP_SUCCESS;
@@ -209,12 +228,13 @@ int32_t MP_calcPixelSigmoidColor(int32_t w, int32_t h, uint16_t* src, uint16_t* 
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SColourJobContext* c = Begin(w, h, src, dst, params, 6);
+    SColourJobContext* c = Begin(w, h, src, dst, params, 6, SSigmoidColorControls::kGeometryRow);
     if (!c)
         return MP_OUTOFMEMORY;
+    const SSigmoidColorControls k = MP_ReadSigmoidColorControls(params);
     for (int32_t ch = 0; ch < 3; ++ch) {
-        c->f[ch] = 1.0f - params->p[2 * ch][0] + 0.5f;
-        c->f[3 + ch] = params->p[2 * ch + 1][0] * 3.0f + 1.0f;
+        c->f[ch] = 1.0f - k.value[ch] + 0.5f;
+        c->f[3 + ch] = k.spread[ch] * 3.0f + 1.0f;
     }
     MP_ColourRunRows(MP_calcPixelSigmoidColor_Rows2, MP_calcPixelSigmoidColor_Rows1, *c);
     return MP_SUCCESS;

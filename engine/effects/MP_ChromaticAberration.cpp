@@ -6,6 +6,8 @@
 // Row 0 radius (hidden), 1 strength, layer row 2, geometry row 3. The rows
 // are computed into a result image in the scratch buffer and copied to the
 // destination at the end, so source and destination may be one image.
+#include "MP_ChromaticAberration.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SChromaticAberrationControls::kGeometryRow;
 
 // Slots: n[0] radius r, n[1] panorama, n[2] the widest column offset of
 // the Gaussian table, f[0] strength q; `luminance` the
@@ -134,21 +136,27 @@ void MP_calcPixelChromaticAberration_Rows1(TaskFuncParams t) { AberrationRows<tr
 void MP_calcPixelChromaticAberration_Rows2(TaskFuncParams t) { AberrationRows<false>(t); }
 
 // r = trunc(p 30 previewscaling unitmultiplier) in double, held to 1..500.
-int32_t Radius(const MP_Params& p)
+int32_t Radius(const MP_Params& p, float radius)
 {
-    const double r = double(p.p[0][0]) * MP_MAX_CA_KERNELSIZE * double(p.previewscalingfactor) *
+    const double r = double(radius) * MP_MAX_CA_KERNELSIZE * double(p.previewscalingfactor) *
                      double(p.unit_kernel_multiplier);
     return r >= 1.0 ? (r < 500.0 ? int32_t(r) : 500) : 1;
 }
 
 }  // namespace
 
+SChromaticAberrationControls MP_ReadChromaticAberrationControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
 int32_t MP_calcPixelChromaticAberration(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                         int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const int32_t r = Radius(*params);
+    const SChromaticAberrationControls k = MP_ReadChromaticAberrationControls(params);
+    const int32_t r = Radius(*params, k.radius);
     const size_t pixels = MP_PixelCount(w, h);
     auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 8));
     if (!scratch)
@@ -170,7 +178,7 @@ int32_t MP_calcPixelChromaticAberration(int32_t w, int32_t h, uint16_t* src, uin
     c.n[0] = r;
     c.n[1] = MP_GetPanoramaMode() != 0;
     c.n[2] = reach;
-    c.f[0] = params->p[1][0] * 20.0f;
+    c.f[0] = k.strength * 20.0f;
     MP_ColourRunRows(MP_calcPixelChromaticAberration_Rows2, MP_calcPixelChromaticAberration_Rows1,
                      c, 1);
     if (MP_GetCancel())

@@ -8,6 +8,8 @@
 // the other way.
 // ColorSpaceConversion: p[3][0..8] matrix A (into XYZ), p[4][0..8] matrix B
 // (out of XYZ), in integer arithmetic with coefficients in units of 1/1024.
+#include "MP_ColourPalette.h"
+
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 8;
-constexpr int32_t kGeometryRow = 9;
+constexpr int32_t kGeometryRow = SColorPaletteControls::kGeometryRow;
 constexpr int32_t kProgressEvery = 4;
 constexpr int32_t kBands = 8;
 
@@ -120,8 +122,9 @@ int32_t RunPalette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params
     if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
+    const SColorPaletteControls bands = MP_ReadColorPaletteControls(params);
     for (int32_t k = 0; k < kBands; ++k)
-        c.f[k] = params->p[k][0] * 2.0f - 1.0f;
+        c.f[k] = bands.band[k] * 2.0f - 1.0f;
     MP_ColourRunRows(plain, blend, c, kProgressEvery);
     return MP_SUCCESS;
 }
@@ -144,11 +147,9 @@ inline int64_t Coefficient(float a)
 void MP_calcPixelColorSpaceConversion_Rows(TaskFuncParams t)
 {
     const SColourJobContext& c = *static_cast<const SColourJobContext*>(t.context);
-    int64_t a[9], b[9];
-    for (int32_t i = 0; i < 9; ++i) {
-        a[i] = Coefficient(t.params->p[3][i]);
-        b[i] = Coefficient(t.params->p[4][i]);
-    }
+    const SColorSpaceConversionControls k = MP_ReadColorSpaceConversionControls(t.params);
+    const int64_t* a = k.toXyz;
+    const int64_t* b = k.fromXyz;
     const size_t n0 = size_t(t.begin) * c.width * 3, n1 = size_t(t.end) * c.width * 3;
     for (size_t i = n0; i < n1; i += 3) {
         const int64_t R = c.source[i], G = c.source[i + 1], B = c.source[i + 2];
@@ -164,6 +165,24 @@ void MP_calcPixelColorSpaceConversion_Rows(TaskFuncParams t)
 }
 
 }  // namespace
+
+SColorPaletteControls MP_ReadColorPaletteControls(const MP_Params* params)
+{
+    SColorPaletteControls k;
+    for (int32_t i = 0; i < kBands; ++i)
+        k.band[i] = params->p[i][0];
+    return k;
+}
+
+SColorSpaceConversionControls MP_ReadColorSpaceConversionControls(const MP_Params* params)
+{
+    SColorSpaceConversionControls k;
+    for (int32_t i = 0; i < 9; ++i) {
+        k.toXyz[i] = Coefficient(params->p[3][i]);
+        k.fromXyz[i] = Coefficient(params->p[4][i]);
+    }
+    return k;
+}
 
 int32_t MP_calcPixelColorPalette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                  int32_t dbpp, MP_Params* params)

@@ -10,6 +10,8 @@
 // LightPaint ("Lichtzeichnung"): rows 0..4 intensity, contrast,
 // saturation, smoothing passes, source share, layer row 5, geometry row 6;
 // glowing edges accumulated over progressively blurred copies.
+#include "MP_Drawing.h"
+
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -189,7 +191,7 @@ void MP_calcPixelPencilPaint_Lut(TaskFuncParams t)
     const SColourJobContext& c = Ctx(t);
     FillDifference(t, c.f[8]);
     const float h = c.f[9];
-    const float* q = t.params->p[2];
+    const float* q = t.params->p[SPencilPaintControls::kCurveRow];
     MP_FillSplineLut(t.begin, t.end, MP_GetColourCurveTable(), q[0], q[2], q[4], q[6], q[8], q[10],
                      q[1], q[3], q[5], q[7], q[9], q[11]);
     float* H = MP_GetColourPowerTable();
@@ -356,19 +358,40 @@ void MP_calcPixelLightPaint_Rows3(TaskFuncParams t)
 
 }  // namespace
 
+SComicPaintControls MP_ReadComicPaintControls(const MP_Params* params)
+{
+    return {params->p[0][0],
+            params->p[1][0],
+            params->p[2][0],
+            params->p[3][0],
+            {params->p[4][2], params->p[4][3], params->p[4][4]}};
+}
+
+SPencilPaintControls MP_ReadPencilPaintControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
+SLightPaintControls MP_ReadLightPaintControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0],
+            MP_ClampF(params->p[3][0], 0.0f, 1.0f), params->p[4][0]};
+}
+
 int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const int32_t r =
-        HeldRadius(double(params->p[0][0]) * 50.0 * double(params->previewscalingfactor) *
-                       double(params->unit_kernel_multiplier),
-                   1);
+    const SComicPaintControls k = MP_ReadComicPaintControls(params);
+    const int32_t r = HeldRadius(double(k.radius) * 50.0 * double(params->previewscalingfactor) *
+                                     double(params->unit_kernel_multiplier),
+                                 1);
     const size_t pixels = MP_PixelCount(w, h);
     auto* plane = static_cast<uint16_t*>(std::malloc(pixels * 2));
     auto* out = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
-    if (!plane || !out || MP_PrepareGeometry(w, h, 6, params) != MP_SUCCESS) {
+    if (!plane || !out ||
+        MP_PrepareGeometry(w, h, SComicPaintControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
@@ -378,12 +401,12 @@ int32_t MP_calcPixelComicPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
-    c.f[8] = 1.0f - (params->p[1][0] * 0.08f + 0.82f);
-    c.f[9] = params->p[2][0] * 2.0f + 1.0f;
-    c.f[10] = (0.3f - params->p[3][0] * 0.3f) * 0.99f + 0.005f;
+    c.f[8] = 1.0f - (k.lineStrength * 0.08f + 0.82f);
+    c.f[9] = k.solarisation * 2.0f + 1.0f;
+    c.f[10] = (0.3f - k.levels * 0.3f) * 0.99f + 0.005f;
     MP_ColourRunTable(MP_calcPixelComicPaint_Lut, c);
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.f[ch] = params->p[4][2 + ch];
+        c.f[ch] = k.lineColour[ch];
     MP_ColourRunRows(MP_calcPixelComicPaint_Rows2, MP_calcPixelComicPaint_Rows1, c, 1);
     std::free(plane);
     if (!MP_GetCancel())
@@ -399,14 +422,16 @@ int32_t RunPencil(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params*
     const int32_t r = HeldRadius(
         25.0 * double(params->previewscalingfactor) * double(params->unit_kernel_multiplier), 2);
     auto* plane = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(MP_PixelCount(w, h)) * 2));
-    if (!plane || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (!plane ||
+        MP_PrepareGeometry(w, h, SPencilPaintControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);
     std::unique_ptr<int32_t[]> wrap;
     if (!BeginFootprint(c, r, 1, plane, wrap))
         return MP_OUTOFMEMORY;
-    c.f[8] = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
-    c.f[9] = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    const SPencilPaintControls k = MP_ReadPencilPaintControls(params);
+    c.f[8] = 1.0f - (k.strength * 0.16f + 0.74f);
+    c.f[9] = (1.0f - k.hardness) * 0.5f + 0.4f;
     MP_ColourRunTable(MP_calcPixelPencilPaint_Lut, c);
     MP_ColourRunRows(plain, blend, c, 1);
     return MP_SUCCESS;
@@ -440,19 +465,20 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const size_t bytes = MP_PixelCount(w, h) * 6;
     auto* edges = static_cast<uint16_t*>(std::malloc(bytes));
     auto* acc = static_cast<uint16_t*>(std::calloc(bytes, 1));
-    if (!edges || !acc || MP_PrepareGeometry(w, h, 6, params) != MP_SUCCESS) {
+    if (!edges || !acc ||
+        MP_PrepareGeometry(w, h, SLightPaintControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(edges);
         std::free(acc);
         return MP_OUTOFMEMORY;
     }
     const float psf = params->previewscalingfactor;
+    const SLightPaintControls k = MP_ReadLightPaintControls(params);
     // Passes held to the slider's range 1..10.
-    const float u = MP_ClampF(params->p[3][0], 0.0f, 1.0f);
-    const int32_t passes = int32_t(u * 9.0f + 1.0f);
+    const int32_t passes = int32_t(k.passes * 9.0f + 1.0f);
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, edges, params, 5);
-    c.f[0] = params->p[1][0] * 0.95f;
+    c.f[0] = k.contrast * 0.95f;
     MP_RunRowBands(MP_calcPixelLightPaint_Rows1, MP_FrameRecord(c), w, h, -1);
     MP_ReportProgress(handle, span * 0.25f + offset);
     c.source = edges;
@@ -466,9 +492,9 @@ int32_t MP_calcPixelLightPaint(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
                           ((float(i) + 1.0f) * 0.5f / float(passes) + 0.25f) * span + offset);
     }
     c.source = src;
-    c.f[2] = (1.0f - params->p[2][0]) * 2.0f - 1.0f;
-    c.f[3] = (1.0f - psf * 0.3f) * (params->p[0][0] * 6.0f);
-    c.f[4] = params->p[4][0];
+    c.f[2] = (1.0f - k.saturation) * 2.0f - 1.0f;
+    c.f[3] = (1.0f - psf * 0.3f) * (k.intensity * 6.0f);
+    c.f[4] = k.sourceShare;
     MP_RunRowBands(MP_calcPixelLightPaint_Rows3, MP_FrameRecord(c), w, h, -1);
     MP_ReportProgress(handle, span + offset);
     std::memmove(dst, acc, bytes);

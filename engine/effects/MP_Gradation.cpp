@@ -11,6 +11,8 @@
 // Gain table entry i = curve(i / 65535) / (i / 65535), entry 0 = 0, in the
 // engine's scratch buffer (three tables back to back for the colour
 // kernels).
+#include "MP_Gradation.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -61,14 +63,15 @@ inline int32_t Last(const TaskFuncParams& t) { return t.end < MP_LUT_SIZE ? t.en
 
 void MP_calcPixelGradationLagrange_Lut(TaskFuncParams t)
 {
-    FillGain(Tables(Ctx(t)), t.params->p[0], First(t), Last(t));
+    FillGain(Tables(Ctx(t)), t.params->p[SGradationLagrangeControls::kCurveRow], First(t), Last(t));
 }
 
 void MP_calcPixelColorGradation_Lut(TaskFuncParams t)
 {
     float* tables = Tables(Ctx(t));
     for (int32_t k = 0; k < 3; ++k)
-        FillGain(tables + size_t(k) * MP_LUT_SIZE, t.params->p[k], First(t), Last(t));
+        FillGain(tables + size_t(k) * MP_LUT_SIZE,
+                 t.params->p[SColorGradationControls::kCurveRow + k], First(t), Last(t));
 }
 
 // The luminance index on the scale `full` (65535 for raw values, 1 for
@@ -133,14 +136,14 @@ void MP_calcPixelColorGradation_Rows2(TaskFuncParams t) { GainRows<true>(t); }
 
 // The curve of AdjustLuminance: ten points at x = k / 9 through 0, the
 // eight sliders and 1, on the calling thread.
-void FillLuminanceCurve(float* table, const MP_Params& p)
+void FillLuminanceCurve(float* table, const SAdjustLuminanceControls& p)
 {
     float xs[10], ys[10];
     for (int32_t k = 0; k < 10; ++k)
         xs[k] = float(k) / 9.0f;
     ys[0] = 0.0f;
     for (int32_t k = 0; k < 8; ++k)
-        ys[k + 1] = p.p[k][0];
+        ys[k + 1] = p.level[k];
     ys[9] = 1.0f;
     MP_CalcSplineLut(0.0f, 1.0f, MP_LUT_SIZE - 1, table, 10, xs, ys);
     CurveToGain(table, 0, MP_LUT_SIZE);
@@ -172,7 +175,7 @@ int32_t RunLumaGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t 
         MP_ColourRunRows(MP_calcPixelGradationLagrange_Rows2, MP_calcPixelGradationLagrange_Rows1,
                          c);
     } else {
-        FillLuminanceCurve(table, *params);
+        FillLuminanceCurve(table, MP_ReadAdjustLuminanceControls(params));
         c.original = useChroma ? chroma : nullptr;
         MP_ColourRunRows(MP_calcPixelAdjustLuminance_Rows2, MP_calcPixelAdjustLuminance_Rows1, c);
     }
@@ -185,7 +188,7 @@ int32_t RunColourGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Par
     auto* tables = static_cast<float*>(MP_GetScratchBuffer(3 * kTableBytes));
     if (!tables)
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SColorGradationControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 3);
     c.table = tables;
@@ -197,21 +200,30 @@ int32_t RunColourGain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Par
 
 // The logarithmic kernels square the twelve point values of their curve
 // rows in the caller's block.
-void SquareCurveRows(MP_Params* params, int32_t rows)
+void SquareCurveRows(MP_Params* params, int32_t first, int32_t rows)
 {
-    for (int32_t r = 0; r < rows; ++r)
+    for (int32_t r = first; r < first + rows; ++r)
         for (int32_t i = 0; i < 12; ++i)
             params->p[r][i] *= params->p[r][i];
 }
 
 }  // namespace
 
+SAdjustLuminanceControls MP_ReadAdjustLuminanceControls(const MP_Params* params)
+{
+    SAdjustLuminanceControls k;
+    for (int32_t i = 0; i < 8; ++i)
+        k.level[i] = params->p[i][0];
+    return k;
+}
+
 int32_t MP_calcPixelGradationLagrange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                       int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1, 2);
+    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1,
+                       SGradationLagrangeControls::kGeometryRow);
 }
 
 int32_t MP_calcPixelLogGradationLagrange(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -219,8 +231,9 @@ int32_t MP_calcPixelLogGradationLagrange(int32_t w, int32_t h, uint16_t* src, ui
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SquareCurveRows(params, 1);
-    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1, 2);
+    SquareCurveRows(params, SGradationLagrangeControls::kCurveRow, 1);
+    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Spline, 1,
+                       SGradationLagrangeControls::kGeometryRow);
 }
 
 int32_t MP_calcPixelAdjustLuminance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -228,7 +241,8 @@ int32_t MP_calcPixelAdjustLuminance(int32_t w, int32_t h, uint16_t* src, uint16_
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Sliders, 8, 9);
+    return RunLumaGain(w, h, src, dst, sbpp, dbpp, params, ELumaCurve::Sliders, 8,
+                       SAdjustLuminanceControls::kGeometryRow);
 }
 
 int32_t MP_calcPixelColorGradation(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -244,6 +258,7 @@ int32_t MP_calcPixelLogColorGradation(int32_t w, int32_t h, uint16_t* src, uint1
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    SquareCurveRows(params, 3);
+    SquareCurveRows(params, SColorGradationControls::kCurveRow,
+                    SColorGradationControls::kCurveRows);
     return RunColourGain(w, h, src, dst, params);
 }

@@ -10,6 +10,8 @@
 // PolarLight ("Polarlicht"): rows 0 intensity, 1 height, 2 fluctuation,
 // 3 variant, 4 line, 5 tint, layer row 6, geometry row 7; an aurora curtain
 // along the line from seeded random frequencies.
+#include "MP_LightGenerators.h"
+
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -203,19 +205,20 @@ void BlendOverCopy(SColourJobContext& c, uint16_t* copy, MP_TaskFunc rows)
 int32_t RunFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* params, bool glow)
 {
     uint16_t* copy = ScratchCopy(src, w, h);
-    if (!copy || MP_PrepareGeometry(w, h, 8, params) != MP_SUCCESS)
+    if (!copy || MP_PrepareGeometry(w, h, SLensFlareControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 7);
-    c.f[0] = glow ? params->p[0][0] : 2.0f * params->p[0][0];
-    c.f[1] = params->p[1][0];
-    c.f[2] = (0.5f + (params->p[2][0] - 0.5f) * 0.8f) * 4.0f;
-    const float rays = MP_ClampF(params->p[3][0], 0.0f, 1.0f);  // 3..50 rays
+    const SLensFlareControls k = MP_ReadLensFlareControls(params);
+    c.f[0] = glow ? k.intensity : 2.0f * k.intensity;
+    c.f[1] = k.size;
+    c.f[2] = (0.5f + (k.form - 0.5f) * 0.8f) * 4.0f;
+    const float rays = k.rays;  // 3..50 rays
     c.f[3] = glow ? rays * 47.0f + 3.0f : float(int32_t((rays + 0.01f) * 47.0f) + 3);
-    c.f[4] = params->p[4][0];
-    c.f[5] = float(w) * params->p[5][0];
-    c.f[6] = float(h) * params->p[5][1];
+    c.f[4] = k.rayStrength;
+    c.f[5] = float(w) * k.light[0];
+    c.f[6] = float(h) * k.light[1];
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.f[7 + ch] = params->p[6][2 + ch];
+        c.f[7 + ch] = k.tint[ch];
     MP_RunRowBands(glow ? MP_calcPixelLensGlow_Rows : MP_calcPixelLensFlare_Rows, MP_FrameRecord(c),
                    w, h, 1);
     BlendOverCopy(c, copy, MP_BlendLayerGeometryG8c_Rows);
@@ -426,6 +429,33 @@ void AuroraFrequencies(float variant, float* f)
 
 }  // namespace
 
+SLensFlareControls MP_ReadLensFlareControls(const MP_Params* params)
+{
+    return {params->p[0][0],
+            params->p[1][0],
+            params->p[2][0],
+            MP_ClampF(params->p[3][0], 0.0f, 1.0f),
+            params->p[4][0],
+            {params->p[5][0], params->p[5][1]},
+            {params->p[6][2], params->p[6][3], params->p[6][4]}};
+}
+
+SRegenbogenControls MP_ReadRegenbogenControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0],
+            params->p[3][0], params->p[4][0], {params->p[5][0], params->p[5][1]}};
+}
+
+SPolarLightControls MP_ReadPolarLightControls(const MP_Params* params)
+{
+    return {params->p[0][0],
+            params->p[1][0],
+            params->p[2][0],
+            MP_ClampF(params->p[3][0], 0.0f, 1.0f),
+            {params->p[4][0], params->p[4][1], params->p[4][2], params->p[4][3]},
+            {params->p[5][2], params->p[5][3], params->p[5][4]}};
+}
+
 int32_t MP_calcPixelLensFlare(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* params)
 {
@@ -447,17 +477,18 @@ int32_t MP_calcPixelRegenbogen(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 7, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SRegenbogenControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 6);
     MP_ColourRunTable(MP_calcPixelRegenbogen_Lut, c);
-    c.f[0] = params->p[0][0];
-    c.f[1] = params->p[1][0];
-    c.f[2] = 1.0f - (params->p[2][0] * 0.24f + 0.01f);
-    c.f[3] = params->p[3][0] * 0.4f;
-    c.f[4] = 0.5f - (params->p[4][0] * 0.4f + 0.1f);
-    c.f[5] = params->p[5][0];
-    c.f[6] = params->p[5][1];
+    const SRegenbogenControls k = MP_ReadRegenbogenControls(params);
+    c.f[0] = k.intensity;
+    c.f[1] = k.radius;
+    c.f[2] = 1.0f - (k.width * 0.24f + 0.01f);
+    c.f[3] = k.arcStart * 0.4f;
+    c.f[4] = 0.5f - (k.arcEnd * 0.4f + 0.1f);
+    c.f[5] = k.position[0];
+    c.f[6] = k.position[1];
     MP_ColourRunRows(MP_calcPixelRegenbogen_Rows2, MP_calcPixelRegenbogen_Rows1, c, 8);
     return MP_SUCCESS;
 }
@@ -468,25 +499,26 @@ int32_t MP_calcPixelPolarLight(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     uint16_t* copy = ScratchCopy(src, w, h);
-    if (!copy || MP_PrepareGeometry(w, h, 7, params) != MP_SUCCESS)
+    if (!copy || MP_PrepareGeometry(w, h, SPolarLightControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     // The curtains are drawn into the destination: it starts as the source.
     if (dst != src)
         std::memcpy(dst, src, MP_PixelCount(w, h) * 6);
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, 6);
-    c.f[0] = params->p[0][0] * 5.0f * 5.0f;
-    c.f[1] = params->p[1][0];
-    c.f[2] = params->p[2][0] * 0.7f;
-    c.f[4] = float(w) * params->p[4][0];
-    c.f[5] = float(h) * params->p[4][1];
-    c.f[6] = float(w) * params->p[4][2] - c.f[4];
-    c.f[7] = float(h) * params->p[4][3] - c.f[5];
+    const SPolarLightControls k = MP_ReadPolarLightControls(params);
+    c.f[0] = k.intensity * 5.0f * 5.0f;
+    c.f[1] = k.height;
+    c.f[2] = k.fluctuation * 0.7f;
+    c.f[4] = float(w) * k.line[0];
+    c.f[5] = float(h) * k.line[1];
+    c.f[6] = float(w) * k.line[2] - c.f[4];
+    c.f[7] = float(h) * k.line[3] - c.f[5];
     // Steps V held to 1 .. 10^7 (ten per pixel of a line across a huge image).
     c.f[3] = MP_ClampF(std::sqrt(c.f[6] * c.f[6] + c.f[7] * c.f[7]) * 10.0f, 1.0f, 1.0e7f);
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.f[8 + ch] = params->p[5][2 + ch];
+        c.f[8 + ch] = k.tint[ch];
     // "Variante" held to its slider range: 0..100 reseedings.
-    AuroraFrequencies(MP_ClampF(params->p[3][0], 0.0f, 1.0f) * 100.0f, c.f + 11);
+    AuroraFrequencies(k.variant * 100.0f, c.f + 11);
     int32_t top = 0, bottom = 0;
     AuroraRows(c, &top, &bottom);
     if (top < bottom)

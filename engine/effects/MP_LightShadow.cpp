@@ -8,6 +8,8 @@
 // ColorLightShadow ("Licht/Schatten färben"): row 0 highlight colour,
 // 1 shadow colour, layer row 2, geometry row 3. Per-channel log-power curves
 // renormalised to the pixel's channel sum.
+#include "MP_LightShadow.h"
+
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_State.h"
@@ -21,9 +23,9 @@
 namespace {
 
 constexpr int32_t kLSLayerRow = 4;
-constexpr int32_t kLSGeometryRow = 5;
+constexpr int32_t kLSGeometryRow = SLightShadowControls::kGeometryRow;
 constexpr int32_t kCLSLayerRow = 2;
-constexpr int32_t kCLSGeometryRow = 3;
+constexpr int32_t kCLSGeometryRow = SColorLightShadowControls::kGeometryRow;
 
 // Slots of the job context. LightShadow: f[0] white clip W, f[1] black clip
 // K, f[2] highlight exponent h, f[3] shadow exponent s, f[4] table scale
@@ -208,15 +210,23 @@ float ColourPower(float u)
 
 }  // namespace
 
+SLightShadowControls MP_ReadLightShadowControls(const MP_Params* params)
+{
+    return {params->p[0][0] * 0.5f + 0.5f, params->p[1][0] * 0.5f,
+            (1.0f - params->p[2][0]) * 1.9f + 0.05f, (1.0f - params->p[3][0]) * 1.9f + 0.05f};
+}
+
+SColorLightShadowControls MP_ReadColorLightShadowControls(const MP_Params* params)
+{
+    return {ColourPower(params->p[0][0]), ColourPower(params->p[1][0])};
+}
+
 int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                 int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const float W = params->p[0][0] * 0.5f + 0.5f;
-    const float K = params->p[1][0] * 0.5f;
-    const float he = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-    const float se = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+    const SLightShadowControls k = MP_ReadLightShadowControls(params);
     bool useChroma = false;
     uint16_t* chroma = MP_TakeChromaMap(src, w, h, sbpp, dbpp, &useChroma);
     if (!chroma)
@@ -227,12 +237,12 @@ int32_t MP_calcPixelLightShadow(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     }
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLSLayerRow);
     const bool blended = MP_ColourBlends(c);
-    c.f[2] = he;
-    c.f[3] = se;
+    c.f[2] = k.highlightExponent;
+    c.f[3] = k.shadowExponent;
     c.f[4] = blended ? 1.0f : 65535.0f;
     MP_ColourRunTable(blended ? MP_calcPixelLightShadow_Lut1 : MP_calcPixelLightShadow_Lut2, c);
-    c.f[0] = W;
-    c.f[1] = K;
+    c.f[0] = k.whiteClip;
+    c.f[1] = k.blackClip;
     c.table = useChroma ? chroma : nullptr;
     MP_ColourRunRows(MP_calcPixelLightShadow_Rows2, MP_calcPixelLightShadow_Rows1, c);
     std::free(chroma);
@@ -247,8 +257,9 @@ int32_t MP_calcPixelColorLightShadow(int32_t w, int32_t h, uint16_t* src, uint16
     if (MP_PrepareGeometry(w, h, kCLSGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kCLSLayerRow);
-    c.f[0] = ColourPower(params->p[0][0]);
-    c.f[1] = ColourPower(params->p[1][0]);
+    const SColorLightShadowControls k = MP_ReadColorLightShadowControls(params);
+    c.f[0] = k.highlightPower;
+    c.f[1] = k.shadowPower;
     MP_ColourRunTable(MP_calcPixelColorLightShadow_Lut, c);
     MP_ColourRunRows(MP_calcPixelColorLightShadow_Rows2, MP_calcPixelColorLightShadow_Rows1, c);
     return MP_SUCCESS;

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 5;
-constexpr int32_t kGeometryRow = 6;
+constexpr int32_t kGeometryRow = SMandelbrotControls::kGeometryRow;
 
 struct SMandelbrotJob : SJobContext {
     int32_t iterations = 256;  // maximum iterations n
@@ -114,12 +114,12 @@ void MP_calcPixelMandelbrot_Rows2(TaskFuncParams t)
 // Reads the controls into the job context.
 void ReadControls(SMandelbrotJob& c, const MP_Params* p)
 {
-    // The "Iterationen" slider's range, 16..10000 (NaN: the low end).
-    c.iterations = MP_FloatToIntClamped(p->p[0][0] * 9984.0f + 16.0f, 16, 10000, 16);
-    const float zoom = (p->p[1][0] * 9900.0f + 100.0f) / 100.0f;
-    c.colourOffset = p->p[2][0] * 2.0f;
-    const float cr0 = p->p[3][0] * 3.3f - 2.3f;
-    const float ci0 = p->p[3][1] * 2.6f - 1.3f;
+    const SMandelbrotControls k = MP_ReadMandelbrotControls(p);
+    c.iterations = k.iterations;
+    const float zoom = (k.zoom * 9900.0f + 100.0f) / 100.0f;
+    c.colourOffset = k.colourOffset * 2.0f;
+    const float cr0 = k.centre[0] * 3.3f - 2.3f;
+    const float ci0 = k.centre[1] * 2.6f - 1.3f;
     const float left = cr0 - 1.65f / zoom, right = cr0 + 1.65f / zoom;
     const float top = ci0 - 1.3f / zoom, bottom = ci0 + 1.3f / zoom;
     c.left = left;
@@ -127,7 +127,7 @@ void ReadControls(SMandelbrotJob& c, const MP_Params* p)
     c.stepRe = (right - left) / float(c.width);
     c.stepIm = (bottom - top) / float(c.height);
 
-    const float r = p->p[4][2] + 0.001f, g = p->p[4][3] + 0.001f, b = p->p[4][4] + 0.001f;
+    const float r = k.tint[0] + 0.001f, g = k.tint[1] + 0.001f, b = k.tint[2] + 0.001f;
     float m = MP_FMax(MP_FMax(r, g), b);
     if (!(m > 0.0f))
         m = 0.001f;
@@ -135,6 +135,16 @@ void ReadControls(SMandelbrotJob& c, const MP_Params* p)
 }
 
 }  // namespace
+
+SMandelbrotControls MP_ReadMandelbrotControls(const MP_Params* params)
+{
+    // The "Iterationen" slider's range, 16..10000 (NaN: the low end).
+    return {MP_FloatToIntClamped(params->p[0][0] * 9984.0f + 16.0f, 16, 10000, 16),
+            params->p[1][0],
+            params->p[2][0],
+            {params->p[3][0], params->p[3][1]},
+            {params->p[4][2], params->p[4][3], params->p[4][4]}};
+}
 
 int32_t MP_calcPixelMandelbrot(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* p)

@@ -7,6 +7,8 @@
 // ThemeMosaik ("Foto Themen-Mosaik"): row 0 theme (slots 540..542, 16-bit
 // RGB, a 6 x 6 grid of pictures), 1 fineness, 2 toning, layer row 3,
 // geometry row 4.
+#include "MP_Mosaic.h"
+
 #include "MP_Blend.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -204,6 +206,18 @@ SMosaicJobContext& BeginMosaic(int32_t w, int32_t h, uint16_t* src, SMosaicBuffe
 
 }  // namespace
 
+SFotoMosaikControls MP_ReadFotoMosaikControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f), MP_ClampF(params->p[1][0], 0.0f, 1.0f),
+            params->p[2][0]};
+}
+
+SThemeMosaikControls MP_ReadThemeMosaikControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f), MP_ClampF(params->p[1][0], 0.0f, 1.0f),
+            params->p[2][0]};
+}
+
 int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
@@ -212,15 +226,15 @@ int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     // Fineness held to its slider range.
-    const float f = (1.0f - MP_ClampF(params->p[0][0], 0.0f, 1.0f)) * 0.022f + 0.008f;
-    const int32_t n =
-        MP_ClampI(int32_t(1.0f + (MP_ClampF(params->p[1][0], 0.0f, 1.0f) + 0.001f) * 9.0f), 1, 10);
+    const SFotoMosaikControls k = MP_ReadFotoMosaikControls(params);
+    const float f = (1.0f - k.fineness) * 0.022f + 0.008f;
+    const int32_t n = MP_ClampI(int32_t(1.0f + (k.cutOuts + 0.001f) * 9.0f), 1, 10);
     int32_t tw, th;
     TileSize(w, h, f, &tw, &th);
     const size_t tileSize = size_t(tw) * th * 3;
     SMosaicBuffers b;
     if (!b.Get(MP_PixelCount(w, h), tileSize, 2020, 0) ||
-        MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+        MP_PrepareGeometry(w, h, SFotoMosaikControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     int32_t next = 0;
     for (int32_t i = 0; i < n; ++i)
@@ -229,7 +243,7 @@ int32_t MP_calcPixelFotoMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
                                             float(i) / float(n), float(j + 1) / float(n),
                                             float(i + 1) / float(n), tileSize, src, b.temp.get(),
                                             b.library.get(), true);
-    SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, params->p[2][0]);
+    SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, k.toning);
     FinishMosaic(c, src, dst, params);
     return MP_SUCCESS;
 }
@@ -239,7 +253,8 @@ int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* d
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    const uint32_t slot = 540 + uint32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 2.0f + 0.05f);
+    const SThemeMosaikControls k = MP_ReadThemeMosaikControls(params);
+    const uint32_t slot = 540 + uint32_t(k.theme * 2.0f + 0.05f);
     int32_t texW = 0, texH = 0;
     const auto* tex = reinterpret_cast<const uint16_t*>(MP_EffectTexture(slot, 6, &texW, &texH));
     // Six blocks a side: a texture below 6 x 6 texels has none.
@@ -248,13 +263,13 @@ int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     const int32_t bw = texW / 6, bh = texH / 6;
-    const float f = (1.0f - MP_ClampF(params->p[1][0], 0.0f, 1.0f)) * 0.026f + 0.004f;
+    const float f = (1.0f - k.fineness) * 0.026f + 0.004f;
     int32_t tw, th;
     TileSize(w, h, f, &tw, &th);
     const size_t tileSize = size_t(tw) * th * 3;
     SMosaicBuffers b;
     if (!b.Get(MP_PixelCount(w, h), tileSize, 180, size_t(bw) * bh * 3) ||
-        MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+        MP_PrepareGeometry(w, h, SThemeMosaikControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     int32_t next = 0;
     for (int32_t r = 0; r < 6; ++r)
@@ -265,7 +280,7 @@ int32_t MP_calcPixelThemeMosaik(int32_t w, int32_t h, uint16_t* src, uint16_t* d
             next = MP_AddMosaicTileVariants(next, tw, th, bw, bh, 0.0f, 0.0f, 1.0f, 1.0f, tileSize,
                                             b.block.get(), b.temp.get(), b.library.get(), false);
         }
-    SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, params->p[2][0]);
+    SMosaicJobContext& c = BeginMosaic(w, h, src, b, tw, th, next, k.toning);
     FinishMosaic(c, src, dst, params);
     return MP_SUCCESS;
 }

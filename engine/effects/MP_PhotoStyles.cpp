@@ -7,6 +7,8 @@
 // nothing never leaves uninitialised memory to blend. A step kernel that is
 // not part of this build makes the style return its result and write
 // nothing.
+#include "MP_PhotoStyles.h"
+
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -270,13 +272,31 @@ void MP_calcPixelStyleIndianSummer_Colors(float a, float b, float c, int32_t w, 
     }
 }
 
+// The final blend through the layer and geometry rows of style S.
+template <class S>
+int32_t FinishStyle(SStyle& s, uint16_t* dst, MP_Params* params)
+{
+    return FinishStyle(s, dst, params, S::kLayerRow, S::kGeometryRow);
+}
+
 }  // namespace
+
+SPhotoStyleControls MP_ReadPhotoStyleControls(const MP_Params* params)
+{
+    SPhotoStyleControls k;
+    for (int32_t i = 0; i < 6; ++i)
+        k.slider[i] = params->p[i][0];
+    for (int32_t i = 0; i < 5; ++i)
+        k.row3[i] = params->p[3][i];
+    return k;
+}
 
 #define MP_STYLE_BEGIN(steps)                                               \
     SStyle s;                                                               \
     if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 1.0f / float(steps))) \
         return MP_OUTOFMEMORY;                                              \
-    const float I = params->p[0][0];                                        \
+    const SPhotoStyleControls ctl = MP_ReadPhotoStyleControls(params);      \
+    const float I = ctl.slider[0];                                          \
     (void)I
 
 int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -285,10 +305,10 @@ int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
-    const float H = params->p[1][0], K = params->p[2][0];
+    const float H = ctl.slider[1], K = ctl.slider[2];
     LightShadowStep(s, 0.5f - 0.25f * I, 0.5f + 0.25f * I);
     s.block.p[0][0] = 0.8f * I;
-    std::memcpy(&s.block.p[1][2], &params->p[3][2], 3 * sizeof(float));
+    std::memcpy(&s.block.p[1][2], &ctl.row3[2], 3 * sizeof(float));
     s.Layer(2, 0, 100);
     s.Run(MP_calcPixelColorMix, 3);
     s.Curve(0, {0, 1, 0.2f, 0.8f, 0.4f, 0.2f, 0.6f, 0.04f, 0.8f, 0.02f, 1, 0});
@@ -306,7 +326,7 @@ int32_t MP_calcPixelStyleButtercream(int32_t w, int32_t h, uint16_t* src, uint16
     s.Run(MP_calcPixelBasicTools, 5);
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleButtercreamControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -315,8 +335,7 @@ int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
-    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0],
-                py = params->p[3][1];
+    const float H = ctl.slider[1], K = ctl.slider[2], px = ctl.row3[0], py = ctl.row3[1];
     s.block.p[0][0] = 1.0f;
     s.block.p[1][0] = 1.0f;
     s.block.p[2][0] = 0.0f;
@@ -330,7 +349,7 @@ int32_t MP_calcPixelStyleHolga(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     CenterLightStep(s, 0.5f + 0.25f * I, 0.5f - 0.4f * I, px, py);
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleHolgaControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -339,7 +358,7 @@ int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
-    const float H = params->p[1][0], K = params->p[2][0];
+    const float H = ctl.slider[1], K = ctl.slider[2];
     s.block.p[0][0] = 0.5f;
     s.block.p[1][0] = 0.5f;
     s.block.p[2][0] = 0.5f + 0.1f * I;
@@ -359,7 +378,7 @@ int32_t MP_calcPixelStyleOrton(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     s.Run(MP_calcPixelSoftRGBContrast, 4);
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 3, 4);
+    return FinishStyle<SStyleOrtonControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -368,8 +387,7 @@ int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
-    const float H = params->p[1][0], K = params->p[2][0], px = params->p[3][0],
-                py = params->p[3][1];
+    const float H = ctl.slider[1], K = ctl.slider[2], px = ctl.row3[0], py = ctl.row3[1];
     CenterLightStep(s, 0.5f + 0.15f * I, 0.5f - 0.5f * I, px, py);
     s.block.p[0][0] = 0.5f - 0.05f * I;
     s.block.p[1][0] = 0.5f + 0.25f * I;
@@ -388,7 +406,7 @@ int32_t MP_calcPixelStyleLomo(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
     GradationStep(s, grad);
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleLomoControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -397,7 +415,7 @@ int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(9);
-    const float H = params->p[1][0], D = params->p[2][0], F = params->p[3][0];
+    const float H = ctl.slider[1], D = ctl.slider[2], F = ctl.slider[3];
     s.block.p[0][0] = 0.3f * I;
     s.block.p[1][0] = 1.0f - F;
     s.Curve(2, kBell);
@@ -420,7 +438,7 @@ int32_t MP_calcPixelStyleDragan(int32_t w, int32_t h, uint16_t* src, uint16_t* d
         s.Run(k, 3);
     }
     DynamicLuminanceStep(s, H);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleDraganControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -429,7 +447,7 @@ int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(7);
-    const float H = params->p[1][0], K = params->p[2][0];
+    const float H = ctl.slider[1], K = ctl.slider[2];
     const float grad[12] = {0,    0,
                             0.2f, 0.2f - 0.18f * I,
                             0.4f, 0.4f - 0.12f * I,
@@ -440,14 +458,14 @@ int32_t MP_calcPixelStyleLithPrint(int32_t w, int32_t h, uint16_t* src, uint16_t
     LocalContrastStep(s, 0.1f, 0.25f - 0.25f * I, kBell, true);
     LocalContrastStep(s, 1.0f, 0.25f + 0.5f * I, kBell, true);
     s.Curve(0, kFlat);
-    std::memcpy(&s.block.p[1][2], &params->p[3][2], 3 * sizeof(float));
+    std::memcpy(&s.block.p[1][2], &ctl.row3[2], 3 * sizeof(float));
     s.Layer(2, 0, 100);
     s.Run(MP_calcPixelSepia, 3);
     BloomStep(s, 0.15f, I, 0.35385185f,
               {0, 0, 0.2f, 0.04f, 0.4f, 0.1f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1});
     DynamicLuminanceStep(s, H);
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleLithPrintControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -456,7 +474,7 @@ int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t*
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(6);
-    const float H = params->p[1][0], K = params->p[2][0];
+    const float H = ctl.slider[1], K = ctl.slider[2];
     LocalContrastStep(s, 0.1f, 0.25f - 0.25f * I, kFlat, true);
     DynamicLuminanceStep(s, H);
     const float filters[2][3] = {{0.0f, 0.5f * I, 0.0f}, {0.291f, 0.95f * I, 1.0f}};
@@ -470,7 +488,7 @@ int32_t MP_calcPixelStyleInfrared(int32_t w, int32_t h, uint16_t* src, uint16_t*
     BloomStep(s, 0.1f, 0.3f * I, 0.34814799f,
               {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0});
     GrainStep(s, K);
-    return FinishStyle(s, dst, params, 3, 4);
+    return FinishStyle<SStyleInfraredControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -479,7 +497,7 @@ int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(11);
-    const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0], B = params->p[4][0];
+    const float D = ctl.slider[1], F = ctl.slider[2], S = ctl.slider[3], B = ctl.slider[4];
     const float mask[12] = {0, 0, 0.2f, 0.1f, 0.4f, 0.25f, 0.6f, 0.65f, 0.8f, 1, 1, 0};
     const float grad[12] = {0,    0,
                             0.2f, 0.2f + 0.08f * I,
@@ -492,7 +510,7 @@ int32_t MP_calcPixelStyleHighKey(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     s.Curve(1, kFlat);
     s.Layer(2, 0, 100);
     s.Run(MP_calcPixelColorTint, 3);
-    return FinishStyle(s, dst, params, 5, 6);
+    return FinishStyle<SStyleHighKeyControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -501,7 +519,7 @@ int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* d
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(10);
-    const float D = params->p[1][0], F = params->p[2][0], S = params->p[3][0];
+    const float D = ctl.slider[1], F = ctl.slider[2], S = ctl.slider[3];
     const float mask[12] = {0, 0, 0.2f, 1, 0.4f, 0.35f, 0.6f, 0.1f, 0.8f, 0.05f, 1, 0};
     const float grad[12] = {0,    0,
                             0.2f, 0.2f - 0.13f * I,
@@ -510,7 +528,7 @@ int32_t MP_calcPixelStyleLowKey(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                             0.8f, 0.8f - 0.08f * I,
                             1,    1};
     KeyLadder(s, D, F, S, mask, grad);
-    return FinishStyle(s, dst, params, 4, 5);
+    return FinishStyle<SStyleLowKeyControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -521,18 +539,18 @@ int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     SStyle s;
     if (!BeginStyle(s, w, h, src, sbpp, dbpp, params, 0.25f))
         return MP_OUTOFMEMORY;
-    const float r = (params->p[0][0] * 2.0f - 1.0f) * 0.5f,
-                g = (params->p[1][0] * 2.0f - 1.0f) * 0.5f;
-    const float b = (2.0f * params->p[2][0] - 1.0f) * 0.5f;
+    const SPhotoStyleControls ctl = MP_ReadPhotoStyleControls(params);
+    const float r = (ctl.slider[0] * 2.0f - 1.0f) * 0.5f, g = (ctl.slider[1] * 2.0f - 1.0f) * 0.5f;
+    const float b = (2.0f * ctl.slider[2] - 1.0f) * 0.5f;
     const float d[3] = {r - (g + b) * 0.25f, g - (r + b) * 0.25f, b - (g + r) * 0.25f};
     for (int32_t ch = 0; ch < 3; ++ch)
         s.Curve(ch, {0, 0, 0.2f, 0.2f + 0.195f * d[ch], 0.4f, 0.4f + 0.095f * d[ch], 0.6f,
                      0.6f - 0.095f * d[ch], 0.8f, 0.8f - 0.195f * d[ch], 1, 1});
     s.Layer(3, 0, 100);
     s.Run(MP_calcPixelColorGradation, 4);
-    DynamicLuminanceStep(s, params->p[3][0]);
-    GrainStep(s, params->p[4][0]);
-    const float V = params->p[5][0];
+    DynamicLuminanceStep(s, ctl.slider[3]);
+    GrainStep(s, ctl.slider[4]);
+    const float V = ctl.slider[5];
     s.block.p[0][0] = 0.75f;
     s.block.p[1][0] = 0.05f;
     for (int32_t k = 2; k <= 5; ++k)
@@ -540,7 +558,7 @@ int32_t MP_calcPixelStyleCross(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     s.Curve(6, kFlat);
     s.Layer(7, 0, 100);
     s.Run(MP_calcPixelSoftBorderlight, 8);
-    return FinishStyle(s, dst, params, 6, 7);
+    return FinishStyle<SStyleCrossControls>(s, dst, params);
 }
 
 int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -549,8 +567,7 @@ int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint1
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     MP_STYLE_BEGIN(3);
-    const float H = params->p[1][0], Sa = params->p[2][0], K = params->p[3][0],
-                Le = params->p[4][0];
+    const float H = ctl.slider[1], Sa = ctl.slider[2], K = ctl.slider[3], Le = ctl.slider[4];
     MP_calcPixelStyleIndianSummer_Colors(I, (Sa - 0.5f) * 2.0f * 0.2f, (H - 0.5f) * 2.0f * 0.2f, w,
                                          h, src, s.work);
     s.first = false;
@@ -569,5 +586,5 @@ int32_t MP_calcPixelStyleIndianSummer(int32_t w, int32_t h, uint16_t* src, uint1
     } else {
         s.Advance();
     }
-    return FinishStyle(s, dst, params, 5, 6);
+    return FinishStyle<SStyleIndianSummerControls>(s, dst, params);
 }

@@ -6,6 +6,8 @@
 // 4 outline strength, 5 structure, 6 dissolve threshold, 7 outline colour,
 // layer row 8, geometry row 9. The kernel works on the destination image:
 // with separate buffers it first copies the source there.
+#include "MP_Polygonize.h"
+
 #include "MP_Blend.h"
 #include "MP_Curves.h"
 #include "MP_Frame.h"
@@ -249,6 +251,7 @@ struct SPolygonRun {
     uint16_t* image;        // the destination, read and written after that
     MP_Params* params;
     SPolygonBuffers* b;
+    SPolygonizeControls k;
     int32_t handle = MP_GetProgressHandle();
     float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     void Report(float f) const { MP_ReportProgress(handle, offset + span * f); }
@@ -262,17 +265,17 @@ bool BuildPolygons(const SPolygonRun& r)
         return false;
     r.Report(0.25f);
     SMesh m;
-    const float fine = MP_ClampF(r.params->p[1][0], 0.0f, 1.0f);  // 5..200 cells
+    const float fine = r.k.fineness;  // 5..200 cells
     BuildVertices(r.w, r.h, int32_t(fine * fine * 195.0f + 5.0f), b.edges.get(), b.vertices.get(),
                   m);
     r.Report(0.3f);
     BuildTriangles(b.triangles.get(), m);
-    const int32_t corners = MP_FloatToInt(r.params->p[3][0] + 3.01f) >= 4 ? 4 : 3;
+    const int32_t corners = r.k.corners;
     Rasterise(r.w, r.h, b.vertices.get(), b.triangles.get(), corners, b.labels.get(), m);
     r.Report(0.35f);
     PolygonColours(r.input, b.labels.get(), r.pixels, m.largest, b.sums.get(), b.colours.get());
     r.Report(0.4f);
-    const int32_t t = int32_t(MP_ClampF(r.params->p[6][0], 0.0f, 1.0f) * 16.0f * 256.0f);
+    const int32_t t = int32_t(r.k.dissolve * 16.0f * 256.0f);
     if (t >= 1) {
         Dissolve(t, m.largest, b.colours.get(), b.group.get(), b.labels.get(), r.pixels);
         PolygonColours(r.input, b.labels.get(), r.pixels, m.largest, b.sums.get(), b.colours.get());
@@ -293,19 +296,19 @@ void PaintPolygons(const SPolygonRun& r)
     c.cells = r.b->labels.get();
     MP_RunRowPass(MP_calcPixelPolygonize_Rows3, MP_FrameRecord(c), r.w, r.h);
     r.Report(0.43f);
-    if (r.params->p[5][0] > 0.0f) {
+    if (r.k.structure > 0.0f) {
         c.source = r.image;
         c.destination = r.b->work.get();
-        c.strength = r.params->p[5][0];
+        c.strength = r.k.structure;
         MP_RunRowBands(MP_calcPixelPolygonize_Rows4, MP_FrameRecord(c), r.w, r.h, -1);
         r.Report(0.47f);
     }
-    const float s = r.params->p[4][0] * r.params->previewscalingfactor;
+    const float s = r.k.outline * r.params->previewscalingfactor;
     if (s > 0.0f) {
         c.source = r.b->work.get();
         c.strength = s;
         for (int32_t ch = 0; ch < 3; ++ch)
-            c.outline[ch] = r.params->p[7][2 + ch];
+            c.outline[ch] = r.k.outlineColour[ch];
         MP_RunRowPass(MP_calcPixelPolygonize_Rows2, MP_FrameRecord(c), r.w, r.h);
         r.Report(0.5f);
     }
@@ -315,7 +318,7 @@ void PaintPolygons(const SPolygonRun& r)
 // or copied.
 bool BlendPolygons(const SPolygonRun& r)
 {
-    if (MP_PrepareGeometry(r.w, r.h, 9, r.params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(r.w, r.h, SPolygonizeControls::kGeometryRow, r.params) != MP_SUCCESS)
         return false;
     const MP_BlendSetup bs = MP_GetBlendSetup(r.params, 8, r.w, r.h);
     if (!bs.blends) {
@@ -338,6 +341,17 @@ bool BlendPolygons(const SPolygonRun& r)
 
 }  // namespace
 
+SPolygonizeControls MP_ReadPolygonizeControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[1][0], 0.0f, 1.0f),
+            params->p[2][0],
+            MP_FloatToInt(params->p[3][0] + 3.01f) >= 4 ? 4 : 3,
+            params->p[4][0],
+            params->p[5][0],
+            MP_ClampF(params->p[6][0], 0.0f, 1.0f),
+            {params->p[7][2], params->p[7][3], params->p[7][4]}};
+}
+
 int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
@@ -351,14 +365,14 @@ int32_t MP_calcPixelPolygonize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return MP_OUTOFMEMORY;
     const MP_Params relief = *params;
     std::memset(b.work.get(), 0, pixels * 6);
-    const SPolygonRun r{w, h, pixels, src, dst, params, &b};
+    const SPolygonRun r{w, h, pixels, src, dst, params, &b, MP_ReadPolygonizeControls(params)};
     if (!BuildPolygons(r))
         return MP_OUTOFMEMORY;
     if (dst != src)
         std::memcpy(dst, src, pixels * 6);  // the kernel works on the destination
     PaintPolygons(r);
-    if (params->p[2][0] > 0.0f) {
-        ReliefStep(w, h, b.work.get(), sbpp, dbpp, relief, params->p[2][0]);
+    if (r.k.relief > 0.0f) {
+        ReliefStep(w, h, b.work.get(), sbpp, dbpp, relief, r.k.relief);
         r.Report(0.85f);
     }
     if (!BlendPolygons(r))

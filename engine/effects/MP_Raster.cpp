@@ -7,6 +7,8 @@
 // double-width pixels in the 16-colour palette.
 // Halftone ("Halftone"): row 0 size, 1 intensity, 2 sharpness, layer row 3,
 // geometry row 4; dark dots on a staggered raster.
+#include "MP_Raster.h"
+
 #include "MP_Blend.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -191,16 +193,34 @@ void DrawDot(const SHalftone& d, int32_t xc, int32_t yc)
 
 }  // namespace
 
+SC64Controls MP_ReadC64Controls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f)};
+}
+
+SBubbleControls MP_ReadBubbleControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f),
+            params->p[1][0],
+            {params->p[2][0], params->p[2][1]}};
+}
+
+SHalftoneControls MP_ReadHalftoneControls(const MP_Params* params)
+{
+    return {MP_ClampF(params->p[0][0], 0.0f, 1.0f), MP_ClampF(params->p[1][0], 0.0f, 1.0f),
+            params->p[2][0]};
+}
+
 int32_t MP_calcPixelC64(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                         int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 2, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SC64Controls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 1, w, h);
     const int32_t d =
-        MP_ClampI(int32_t(MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 9.0f + 1.0f + 0.05f), 1, 10);
+        MP_ClampI(int32_t(MP_ReadC64Controls(params).raster * 9.0f + 1.0f + 0.05f), 1, 10);
     const SProgress progress;
     for (int32_t y0 = 0; y0 < h; y0 += d) {
         const int32_t y1 = MP_IMin(y0 + d, h);
@@ -246,7 +266,8 @@ int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     const size_t n = MP_PixelCount(w, h);
     auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(n) * 6));
     auto* plane = static_cast<float*>(std::calloc(n > 0 ? n : 1, sizeof(float)));
-    if (!work || !plane || MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS) {
+    if (!work || !plane ||
+        MP_PrepareGeometry(w, h, SBubbleControls::kGeometryRow, params) != MP_SUCCESS) {
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
@@ -255,11 +276,12 @@ int32_t MP_calcPixelBubble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
     SBubble b;
     b.w = w;
     b.h = h;
-    b.g = MP_ClampF(params->p[0][0], 0.0f, 1.0f) * float(MP_IMin(w, h)) * 0.05f + 3.0f;
+    const SBubbleControls k = MP_ReadBubbleControls(params);
+    b.g = k.raster * float(MP_IMin(w, h)) * 0.05f + 3.0f;
     b.cw = b.ch = MP_IMax(1, int32_t(b.g + 0.05f));
-    b.St = params->p[1][0];
-    b.Lx = params->p[2][0] - 0.5f;
-    b.Ly = params->p[2][1] - 0.5f;
+    b.St = k.structure;
+    b.Lx = k.light[0] - 0.5f;
+    b.Ly = k.light[1] - 0.5f;
     b.Lz = 1.0f;
     b.src = src;
     b.work = work;
@@ -294,7 +316,7 @@ int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 4, params) != MP_SUCCESS)
+    if (MP_PrepareGeometry(w, h, SHalftoneControls::kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const size_t n = MP_PixelCount(w, h);
     const MP_BlendSetup bs = MP_GetBlendSetup(params, 3, w, h);
@@ -318,10 +340,11 @@ int32_t MP_calcPixelHalftone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     SHalftone d;
     d.w = w;
     d.h = h;
-    d.e = MP_ClampF(params->p[0][0], 0.0f, 1.0f) * 48.0f * params->previewscalingfactor + 2.0f;
+    const SHalftoneControls k = MP_ReadHalftoneControls(params);
+    d.e = k.size * 48.0f * params->previewscalingfactor + 2.0f;
     d.f = MP_IMax(1, MP_FloatToInt(d.e + 0.05f));
-    d.m = MP_ClampF(params->p[1][0], 0.0f, 1.0f);
-    d.q = (params->p[2][0] + 1.0f) * (params->p[2][0] + 1.0f);
+    d.m = k.intensity;
+    d.q = (k.sharpness + 1.0f) * (k.sharpness + 1.0f);
     d.psf = params->previewscalingfactor;
     d.src = input;
     d.work = work;

@@ -12,6 +12,8 @@
 //
 // The fills use explicit stacks with the visiting order of the recursive
 // rule, so deep fills cannot overflow the thread's stack.
+#include "MP_RegionPainting.h"
+
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -21,6 +23,7 @@
 #include "MP_State.h"
 #include "colour/MP_ColourFrame.h"
 #include "effects/MP_EffectsFrame.h"
+#include "effects/MP_Relief.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,6 +323,21 @@ void PaintRegions(SColourJobContext& c, const SRegions& r, SRegionBuffers& b, MP
 
 }  // namespace
 
+SPaintingControls MP_ReadPaintingControls(const MP_Params* params)
+{
+    const float scaled = float(params->p[1][0] * 0.6f) * 65535.0f;
+    return {params->p[0][0], scaled > 0.0f ? scaled : 0.0f};
+}
+
+SOelbildControls MP_ReadOelbildControls(const MP_Params* params)
+{
+    const float tf = float(params->p[2][0] * 0.04f) * 3.0f * 65535.0f;
+    return {params->p[0][0],
+            params->p[1][0],
+            tf > 0.0f ? int32_t(tf < 1.0e9f ? tf : 1.0e9f) : 0,
+            {params->p[3][0], params->p[3][1]}};
+}
+
 int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* params)
 {
@@ -329,7 +347,7 @@ int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     SRegionBuffers b;
     if (n == 0 || !b.Get(n, false))
         return n == 0 ? MP_SUCCESS : MP_OUTOFMEMORY;
-    if (MP_PrepareGeometry(w, h, 3, params) != MP_SUCCESS) {
+    if (MP_PrepareGeometry(w, h, SPaintingControls::kGeometryRow, params) != MP_SUCCESS) {
         b.Free();
         return MP_OUTOFMEMORY;
     }
@@ -338,11 +356,11 @@ int32_t MP_calcPixelPainting(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     r.height = h;
     r.label = b.label;
     r.wrap = MP_GetPanoramaMode() != 0;
-    r.depthLimit = DepthLimit(*params, params->p[0][0], n);
+    const SPaintingControls k = MP_ReadPaintingControls(params);
+    r.depthLimit = DepthLimit(*params, k.brush, n);
     // The start tolerance held to 0 and above (NaN: 0), so every seed joins
     // its region; an unlabelled seed would index the sums at -1.
-    const float scaled = float(params->p[1][0] * 0.6f) * 65535.0f;
-    const float t0 = scaled > 0.0f ? scaled : 0.0f;
+    const float t0 = k.startTolerance;
     std::fill(b.label, b.label + n, -1);
     std::vector<SPaintFrame> stack;
     stack.reserve(size_t(r.depthLimit) + 1);
@@ -363,7 +381,7 @@ int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     if (n == 0 || !b.Get(n, true))
         return n == 0 ? MP_SUCCESS : MP_OUTOFMEMORY;
     MP_Params relief = *params;
-    if (MP_PrepareGeometry(w, h, 5, params) != MP_SUCCESS) {
+    if (MP_PrepareGeometry(w, h, SOelbildControls::kGeometryRow, params) != MP_SUCCESS) {
         b.Free();
         return MP_OUTOFMEMORY;
     }
@@ -375,10 +393,9 @@ int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     r.height = h;
     r.label = b.label;
     r.wrap = MP_GetPanoramaMode() != 0;
-    r.depthLimit = DepthLimit(*params, params->p[1][0], n);
-    const float tf = float(params->p[2][0] * 0.04f) * 3.0f * 65535.0f;
-    const int32_t tolerance =
-        tf > 0.0f ? int32_t(tf < 1.0e9f ? tf : 1.0e9f) : 0;  // held to 0 and above
+    const SOelbildControls k = MP_ReadOelbildControls(params);
+    r.depthLimit = DepthLimit(*params, k.brush, n);
+    const int32_t tolerance = k.tolerance;
     std::fill(b.label, b.label + n, -1);
     std::vector<SOilFrame> stack;
     stack.reserve(size_t(std::min(r.depthLimit, tolerance + 1)) + 1);
@@ -390,14 +407,16 @@ int32_t MP_calcPixelOelbild(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     const int32_t type = c.method;
     const float opacity = c.opacity;
     b.Free();
-    // The wax relief light over the painted image.
-    relief.p[0][0] = params->p[0][0];
+    // The wax relief light over the painted image, at this call's layer
+    // method and opacity and through its geometry sets.
+    relief.p[0][0] = k.reliefRadius;
     relief.p[1][0] = 0.5f;
-    relief.p[2][0] = 0.35f + 0.3f * params->p[3][0];
-    relief.p[2][1] = 0.35f + 0.3f * params->p[3][1];
+    relief.p[2][0] = 0.35f + 0.3f * k.light[0];
+    relief.p[2][1] = 0.35f + 0.3f * k.light[1];
     relief.p[3][0] = float(type);
     relief.p[3][1] = opacity * 100.0f;
-    std::memcpy(relief.p[4], relief.p[5], sizeof(relief.p[4]));
+    std::memcpy(relief.p[SReliefLightControls::kGeometryRow],
+                relief.p[SOelbildControls::kGeometryRow], sizeof(relief.p[0]));
     MP_calcPixelWaxPaint(w, h, dst, dst, sbpp, dbpp, &relief);
     return MP_SUCCESS;
 }

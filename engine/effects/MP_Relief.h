@@ -100,3 +100,39 @@ void MP_RunReliefBands(SReliefJobContext& c, MP_TaskFunc plain, MP_TaskFunc blen
 // scratch buffer cannot be had.
 int32_t MP_BeginRelief(SReliefJobContext& c, int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                        MP_Params* params, int32_t layerRow, int32_t geometryRow);
+
+// The relief kernels' controls, read once per run. A radius slider is not
+// held here: MP_ReliefRadius holds the radius it gives to 1..500.
+
+// LightTuner, WaxPaint and Plastics: radius, light sharpness and light
+// position.
+struct SReliefLightControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 4;
+    float radius;     // p[0][0], not held here
+    float sharpness;  // p[1][0], not held
+    float light[2];   // p[2][0], p[2][1], not held
+};
+SReliefLightControls MP_ReadReliefLightControls(const MP_Params* params);
+
+// SoftRelief: relief against a smoothed luminance, tinted.
+struct SSoftReliefControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 7;
+    float radius;     // p[0][0], not held here
+    float sharpness;  // p[1][0], not held
+    float smoothing;  // p[2][0], not held
+    float tint;       // p[3][0], not held
+    float light[2];   // p[4][0], p[4][1], not held
+    float colour[3];  // p[5][2], p[5][3], p[5][4], not held
+};
+SSoftReliefControls MP_ReadSoftReliefControls(const MP_Params* params);
+
+// AddReflector: light position and reflector colour.
+struct SAddReflectorControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 3;
+    float light[2];   // p[0][0], p[0][1], not held
+    float colour[3];  // p[1][2], p[1][3], p[1][4], not held
+};
+SAddReflectorControls MP_ReadAddReflectorControls(const MP_Params* params);

@@ -244,8 +244,10 @@ int32_t RunLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
                  MP_TaskFunc blend)
 {
     SReliefJobContext& c = g_job;
-    const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
-    const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 3, 4);
+    const SReliefLightControls k = MP_ReadReliefLightControls(params);
+    const int32_t r = MP_ReliefRadius(k.radius, *params);
+    const int32_t result =
+        MP_BeginRelief(c, w, h, src, dst, params, 3, SReliefLightControls::kGeometryRow);
     if (result != MP_SUCCESS)
         return result;
     c.radius = r;
@@ -254,16 +256,20 @@ int32_t RunLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* 
         return MP_OUTOFMEMORY;
     MP_RunReliefPlane(c);
     MP_FillReliefWeights(r, weights);
-    c.exponent = params->p[1][0] * 2.0f + 0.001f;
+    c.exponent = k.sharpness * 2.0f + 0.001f;
     MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = slope;
-    MP_SetReliefLight(c, (params->p[2][0] - 0.5f) * lightScale,
-                      (params->p[2][1] - 0.5f) * lightScale, 0.1f);
+    MP_SetReliefLight(c, (k.light[0] - 0.5f) * lightScale, (k.light[1] - 0.5f) * lightScale, 0.1f);
     MP_RunReliefBands(c, plain, blend);
     return MP_SUCCESS;
 }
 
 }  // namespace
+
+SReliefLightControls MP_ReadReliefLightControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], {params->p[2][0], params->p[2][1]}};
+}
 
 int32_t MP_calcPixelLightTuner(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)

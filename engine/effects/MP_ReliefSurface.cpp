@@ -186,18 +186,36 @@ void SmoothPlane(int32_t w, int32_t h, int16_t* plane, float s)
 
 }  // namespace
 
+SSoftReliefControls MP_ReadSoftReliefControls(const MP_Params* params)
+{
+    return {params->p[0][0],
+            params->p[1][0],
+            params->p[2][0],
+            params->p[3][0],
+            {params->p[4][0], params->p[4][1]},
+            {params->p[5][2], params->p[5][3], params->p[5][4]}};
+}
+
+SAddReflectorControls MP_ReadAddReflectorControls(const MP_Params* params)
+{
+    return {{params->p[0][0], params->p[0][1]},
+            {params->p[1][2], params->p[1][3], params->p[1][4]}};
+}
+
 int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
-    const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
+    const SSoftReliefControls k = MP_ReadSoftReliefControls(params);
+    const int32_t r = MP_ReliefRadius(k.radius, *params);
     auto* plane16 = static_cast<int16_t*>(std::malloc(MP_PixelCount(w, h) * 2));
     if (!plane16)
         return MP_OUTOFMEMORY;
     std::unique_ptr<int32_t[]> wrap;
-    int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 6, 7);
+    int32_t result =
+        MP_BeginRelief(c, w, h, src, dst, params, 6, SSoftReliefControls::kGeometryRow);
     c.radius = r;
     if (result == MP_SUCCESS && !MP_PrepareReliefWrap(c, *params, wrap))
         result = MP_OUTOFMEMORY;
@@ -207,16 +225,16 @@ int32_t MP_calcPixelSoftRelief(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     }
     c.luminance = reinterpret_cast<uint16_t*>(plane16);
     MP_RunRowPass(MP_calcPixelSoftRelief_Rows3, MP_FrameRecord(c), w, h);
-    SmoothPlane(w, h, plane16, params->p[2][0] * 0.05f + 0.001f);
+    SmoothPlane(w, h, plane16, k.smoothing * 0.05f + 0.001f);
     MP_RunRowPass(MP_calcPixelSoftRelief_Rows4, MP_FrameRecord(c), w, h);
     MP_FillReliefWeights(r, EReliefWeights::InverseDistance);
-    c.exponent = params->p[1][0] * 1.5f + 0.001f;
+    c.exponent = k.sharpness * 1.5f + 0.001f;
     MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = 40.0f;
-    c.tint = params->p[3][0];
+    c.tint = k.tint;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.colour[ch] = params->p[5][2 + ch];
-    MP_SetReliefLight(c, (params->p[4][0] - 0.5f) * 0.95f, (params->p[4][1] - 0.5f) * 0.95f, 0.1f);
+        c.colour[ch] = k.colour[ch];
+    MP_SetReliefLight(c, (k.light[0] - 0.5f) * 0.95f, (k.light[1] - 0.5f) * 0.95f, 0.1f);
     MP_RunReliefBands(c, MP_calcPixelSoftRelief_Rows2, MP_calcPixelSoftRelief_Rows1);
     std::free(plane16);
     return MP_SUCCESS;
@@ -228,8 +246,10 @@ int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     if (!MP_SixBytesPerPixel(sbpp, dbpp))
         return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
-    const int32_t r = MP_ReliefRadius(params->p[0][0], *params);
-    const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 3, 4);
+    const SReliefLightControls k = MP_ReadReliefLightControls(params);
+    const int32_t r = MP_ReliefRadius(k.radius, *params);
+    const int32_t result =
+        MP_BeginRelief(c, w, h, src, dst, params, 3, SReliefLightControls::kGeometryRow);
     if (result != MP_SUCCESS)
         return result;
     c.radius = r;
@@ -238,10 +258,10 @@ int32_t MP_calcPixelPlastics(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         return MP_OUTOFMEMORY;
     MP_RunReliefPlane(c);
     MP_FillReliefWeights(r, EReliefWeights::InverseDistance);
-    c.exponent = params->p[1][0] * 2.0f + 0.001f;
+    c.exponent = k.sharpness * 2.0f + 0.001f;
     MP_RunTablePass(MP_CalcReliefPowerTable_Lut, MP_FrameRecord(c));
     c.slope = 10.0f;
-    MP_SetReliefLight(c, params->p[2][0] - 0.5f, params->p[2][1] - 0.5f, 0.1f);
+    MP_SetReliefLight(c, k.light[0] - 0.5f, k.light[1] - 0.5f, 0.1f);
     MP_RunReliefBands(c, MP_calcPixelPlastics_Rows2, MP_calcPixelPlastics_Rows1);
     return MP_SUCCESS;
 }
@@ -253,7 +273,9 @@ int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* 
         return MP_OUTOFMEMORY;
     SReliefJobContext& c = g_job;
     const int32_t r = MP_ReliefRadius(0.5f, *params);  // 25 px at full scale
-    const int32_t result = MP_BeginRelief(c, w, h, src, dst, params, 2, 3);
+    const SAddReflectorControls k = MP_ReadAddReflectorControls(params);
+    const int32_t result =
+        MP_BeginRelief(c, w, h, src, dst, params, 2, SAddReflectorControls::kGeometryRow);
     if (result != MP_SUCCESS)
         return result;
     c.radius = r;
@@ -266,8 +288,8 @@ int32_t MP_calcPixelAddReflector(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     c.slope = 1.0f;
     c.normalZ = 0.125f;
     for (int32_t ch = 0; ch < 3; ++ch)
-        c.colour[ch] = params->p[1][2 + ch];
-    MP_SetReliefLight(c, (params->p[0][0] - 0.5f) * 0.5f, (params->p[0][1] - 0.5f) * 0.5f, 0.15f);
+        c.colour[ch] = k.colour[ch];
+    MP_SetReliefLight(c, (k.light[0] - 0.5f) * 0.5f, (k.light[1] - 0.5f) * 0.5f, 0.15f);
     MP_RunReliefBands(c, MP_calcPixelAddReflector_Rows2, MP_calcPixelAddReflector_Rows1);
     return MP_SUCCESS;
 }

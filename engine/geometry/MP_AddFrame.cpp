@@ -4,6 +4,7 @@
 // Rows: 0 zoom, 1 centre, 2 layer, 3 geometry.
 #include "MP_Kernels.h"
 
+#include "geometry/MP_CentredRemapControls.h"
 #include "geometry/MP_GeometryFrame.h"
 
 namespace {
@@ -33,12 +34,14 @@ int32_t MP_calcPixelAddFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SAddFrameControls::kGeometryRow,
+                         SAddFrameControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const float zf = 0.5f + 0.5f * params->p[0][0];
+    const SAddFrameControls k = MP_ReadCentredRemapControls<1>(params);
+    const float zf = 0.5f + 0.5f * k.value[0];
     c->f[0] = 0.9995f / zf;
-    c->f[1] = params->p[1][0] * float(w);
-    c->f[2] = params->p[1][1] * float(h);
+    c->f[1] = k.centreX * float(w);
+    c->f[2] = k.centreY * float(h);
     return MP_GeometryRunRemap(MP_calcPixelAddFrame_Rows2, MP_calcPixelAddFrame_Rows1, *c, dst);
 }

@@ -24,7 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#define MP_BOKEH_GEOMETRY_ROW 7
+#define MP_BOKEH_GEOMETRY_ROW SBokehControls::kGeometryRow
 #define MP_BOKEH_MAX_SHAPE_WIDTH 255
 
 namespace {
@@ -287,27 +287,28 @@ int32_t RunBokeh(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     int32_t result;
     if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
         return result;
-    const MP_Params& p = *params;
+    const SBokehControls k = MP_ReadBokehControls(params);
     // The type is held to its range before it names a slot; a slot without
     // an RGB48 shape of at most 255 columns counts as empty.
-    const uint32_t slot = light ? 660 + uint32_t(MP_Clamp01(p.p[0][0]) * 17.0f + 0.05f)
-                                : 68 + uint32_t(MP_Clamp01(p.p[0][0]) * 31.0f + 0.05f);
+    const uint32_t slot =
+        light ? 660 + uint32_t(k.type * 17.0f + 0.05f) : 68 + uint32_t(k.type * 31.0f + 0.05f);
     int32_t tw, th;
     const uint16_t* texture = Shape(slot, &tw, &th);
-    const float A = std::clamp(0.2f * p.p[5][0] + 0.3f, 0.01f, 1.0f);
+    const float A = k.reduction;
     const int32_t fw = std::max(1, MP_FloatToInt(float(w) * A)),
                   fh = std::max(1, MP_FloatToInt(float(h) * A));
     SBokehBuffers buf;
     if (!texture || !buf.Take(tw, th, fw, fh))
         return MP_OUTOFMEMORY;
-    if (MP_PolarTransform(tw, th, texture, buf.rotated, (1.0f - p.p[2][0]) - 0.0166f, 0.0f, 0.0f,
+    if (MP_PolarTransform(tw, th, texture, buf.rotated, (1.0f - k.angle) - 0.0166f, 0.0f, 0.0f,
                           0.5f, 0.5f, 0) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_CalcBokehShapeExtents(buf.rotated, buf.mask, tw, th);
     float saved[MP_MAX_PARAMETERSETS];
     std::memcpy(saved, params->p[MP_BOKEH_GEOMETRY_ROW], sizeof(saved));
     SBokehJob& c = g_job;
-    if (!MP_GeometryBeginJob(c, fw, fh, buf.reduced, buf.result, params, MP_BOKEH_GEOMETRY_ROW, 6))
+    if (!MP_GeometryBeginJob(c, fw, fh, buf.reduced, buf.result, params, MP_BOKEH_GEOMETRY_ROW,
+                             SBokehControls::kLayerRow))
         return MP_OUTOFMEMORY;
     MP_UI_zoomPreviewPictureMT(float(fw), float(fh), float(fw), float(w), float(h), 0.0f, 0.0f,
                                float(w), float(h), src, buf.reduced);
@@ -316,29 +317,41 @@ int32_t RunBokeh(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     c.tw = tw;
     c.th = th;
     // The blur is held to its range: it sizes the discs.
-    c.o = MP_Clamp01(p.p[1][0]) * MP_PreviewScale(params) * 5.0f * A;
-    c.t = (1.0f - p.p[4][0]) * 2.0f - 1.0f;
-    c.lambda = p.p[3][0];
-    c.f[0] = (light ? 4.0f : 2.0f) * p.p[3][0];
-    c.f[1] = 9.0f * p.p[3][0] + 1.0f;
+    c.o = k.blur * MP_PreviewScale(params) * 5.0f * A;
+    c.t = (1.0f - k.saturation) * 2.0f - 1.0f;
+    c.lambda = k.glow;
+    c.f[0] = (light ? 4.0f : 2.0f) * k.glow;
+    c.f[1] = 9.0f * k.glow + 1.0f;
     MP_ColourRunTable(light ? BokehLight_Lut : BokehBlur_Lut, c);
     MP_RunRowPass(MP_calcPixelBokehBlur_Rows2, Record(c), fw, fh);
     MP_RunRowBands(MP_calcPixelBokehBlur_Rows1, Record(c), fw, fh, 1);
 
     std::memcpy(params->p[MP_BOKEH_GEOMETRY_ROW], saved, sizeof(saved));
-    if (!MP_GeometryBeginJob(c, w, h, src, dst, params, MP_BOKEH_GEOMETRY_ROW, 6))
+    if (!MP_GeometryBeginJob(c, w, h, src, dst, params, MP_BOKEH_GEOMETRY_ROW,
+                             SBokehControls::kLayerRow))
         return MP_OUTOFMEMORY;
     c.reduced = buf.result;
     c.fw = fw;
     c.fh = fh;
-    c.t = (1.0f - p.p[4][0]) * 2.0f - 1.0f;
-    c.lambda = p.p[3][0];
+    c.t = (1.0f - k.saturation) * 2.0f - 1.0f;
+    c.lambda = k.glow;
     const MP_TaskFunc finish = light ? MP_calcPixelBokehLight_Rows1 : MP_calcPixelBokehBlur_Rows3;
     MP_RunRowBands(finish, Record(c), w, h, 1);
     return MP_SUCCESS;
 }
 
 }  // namespace
+
+SBokehControls MP_ReadBokehControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Clamp01(p.p[0][0]),
+            MP_Clamp01(p.p[1][0]),
+            p.p[2][0],
+            p.p[3][0],
+            p.p[4][0],
+            std::clamp(0.2f * p.p[5][0] + 0.3f, 0.01f, 1.0f)};
+}
 
 int32_t MP_calcPixelBokehBlur(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* params)

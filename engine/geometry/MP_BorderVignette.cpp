@@ -7,6 +7,8 @@
 // Vignette 0 strength, 1 sharpness, 2 aspect, 3 centre, 4 tint, 5 layer,
 // 6 geometry. CenterLight 0 centre amount, 1 edge amount, 2 aspect,
 // 3 centre, 4 layer, 5 geometry.
+#include "geometry/MP_BorderVignette.h"
+
 #include "MP_Kernels.h"
 
 #include "geometry/MP_GeometryFrame.h"
@@ -208,18 +210,39 @@ void MP_calcPixelCenterLight_Rows2(TaskFuncParams t)
     MP_GeometryPixelRows<SCenterLight, false>(t);
 }
 
+SBorderControls MP_ReadBorderControls(const MP_Params* params)
+{
+    const float* colour = params->p[2] + 2;
+    return {params->p[0][0], params->p[1][0], {colour[0], colour[1], colour[2]}};
+}
+
+SVignetteControls MP_ReadVignetteControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    const float* tint = p.p[4] + 2;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[3][1], {tint[0], tint[1], tint[2]}};
+}
+
+SCenterLightControls MP_ReadCenterLightControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[3][1]};
+}
+
 int32_t MP_calcPixelBorder(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SBorderControls::kGeometryRow,
+                         SBorderControls::kLayerRow, false, &result);
     if (!c)
         return result;
-    c->f[0] = 0.25f * params->p[0][0] + 0.1f;
-    c->f[1] = 0.32f * params->p[1][0] + 0.001f;
-    for (int32_t k = 0; k < 3; ++k)
-        c->f[2 + k] = params->p[2][2 + k];
+    const SBorderControls k = MP_ReadBorderControls(params);
+    c->f[0] = 0.25f * k.rounding + 0.1f;
+    c->f[1] = 0.32f * k.width + 0.001f;
+    for (int32_t i = 0; i < 3; ++i)
+        c->f[2 + i] = k.colour[i];
     c->f[15] = c->f[0];
     MP_ColourRunTable(MP_calcPixelBorder_Lut, *c);
     return MP_GeometryRun(MP_calcPixelBorder_Rows2, MP_calcPixelBorder_Rows1, *c);
@@ -230,18 +253,19 @@ int32_t MP_calcPixelVignette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, false, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SVignetteControls::kGeometryRow,
+                         SVignetteControls::kLayerRow, false, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    c->f[0] = 3.9f * (p.p[0][0] - 0.5f);
-    const float sharp = 5.0f * p.p[1][0] + 1.0f;
+    const SVignetteControls k = MP_ReadVignetteControls(params);
+    c->f[0] = 3.9f * (k.strength - 0.5f);
+    const float sharp = 5.0f * k.sharpness + 1.0f;
     c->f[15] = 3.0f * sharp * sharp;
-    c->f[2] = p.p[2][0];
-    c->f[3] = p.p[3][0];
-    c->f[4] = p.p[3][1];
-    for (int32_t k = 0; k < 3; ++k)
-        c->f[5 + k] = p.p[4][2 + k];
+    c->f[2] = k.aspect;
+    c->f[3] = k.centreX;
+    c->f[4] = k.centreY;
+    for (int32_t i = 0; i < 3; ++i)
+        c->f[5 + i] = k.tint[i];
     MP_ColourRunTable(MP_calcPixelVignette_Lut, *c);
     return MP_GeometryRun(MP_calcPixelVignette_Rows2, MP_calcPixelVignette_Rows1, *c, 4);
 }
@@ -250,15 +274,16 @@ int32_t MP_calcPixelCenterLight(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SCenterLightControls::kGeometryRow,
+                                            SCenterLightControls::kLayerRow, false, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    c->f[0] = 2.0f * p.p[0][0] - 1.0f;
-    c->f[1] = (1.0f - p.p[1][0]) * 2.0f - 1.0f;
-    c->f[2] = p.p[2][0];
-    c->f[3] = p.p[3][0];
-    c->f[4] = p.p[3][1];
+    const SCenterLightControls k = MP_ReadCenterLightControls(params);
+    c->f[0] = 2.0f * k.centreAmount - 1.0f;
+    c->f[1] = (1.0f - k.edgeAmount) * 2.0f - 1.0f;
+    c->f[2] = k.aspect;
+    c->f[3] = k.centreX;
+    c->f[4] = k.centreY;
     return MP_GeometryRun(MP_calcPixelCenterLight_Rows2, MP_calcPixelCenterLight_Rows1, *c, 4);
 }

@@ -7,6 +7,8 @@
 // Rows: DirBlur 0 glow, DirSharpen 0 strength; both 1 direction line,
 // 2 curve, 3 layer, 4 geometry. RadialBlur 0 length, 1 angle, 2 layer,
 // 3 geometry.
+#include "geometry/MP_DirBlur.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -95,9 +97,10 @@ struct SDirectional {
 // image), so a path reaches at most an eighth of the width past an edge.
 void DirectionalSetUp(SColourJobContext& c, const MP_Params& p)
 {
+    const SDirBlurControls k = MP_ReadDirBlurControls(&p);
     const float W = float(c.width), H = float(c.height);
-    const float Dx = (MP_Clamp01(p.p[1][2]) - MP_Clamp01(p.p[1][0])) * W;
-    const float Dy = (MP_Clamp01(p.p[1][3]) - MP_Clamp01(p.p[1][1])) * H;
+    const float Dx = (k.line[2] - k.line[0]) * W;
+    const float Dy = (k.line[3] - k.line[1]) * H;
     const float qx = Dx / 4.0f, qy = Dy / 4.0f;
     const int32_t L = int32_t(std::sqrt(qx * qx + qy * qy));
     const int32_t stride =
@@ -105,7 +108,7 @@ void DirectionalSetUp(SColourJobContext& c, const MP_Params& p)
     const int32_t maxlen = int32_t(500.0f * MP_PreviewScale(&p));
     const int32_t len = std::max(1, std::min(L, maxlen));
     const float add = float(stride) / float(len);
-    c.f[0] = p.p[0][0];
+    c.f[0] = k.amount;
     c.f[1] = qx * add;
     c.f[2] = qy * add;
     c.f[3] = add;
@@ -188,11 +191,12 @@ int32_t RunDirectional(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SDirBlurControls::kGeometryRow,
+                         SDirBlurControls::kLayerRow, true, &result);
     if (!c)
         return result;
     DirectionalSetUp(*c, *params);
-    MP_FillGradationTable(params, 2);
+    MP_FillGradationTable(params, SDirBlurControls::kCurveRow);
     if (sharpen)
         MP_ColourRunTable(MP_calcPixelDirSharpen_Lut, *c);
     const MP_TaskFunc rows = sharpen ? MP_calcPixelDirSharpen_Rows : MP_calcPixelDirBlur_Rows;
@@ -200,6 +204,18 @@ int32_t RunDirectional(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32
 }
 
 }  // namespace
+
+SDirBlurControls MP_ReadDirBlurControls(const MP_Params* params)
+{
+    const float* line = params->p[1];
+    return {params->p[0][0],
+            {MP_Clamp01(line[0]), MP_Clamp01(line[1]), MP_Clamp01(line[2]), MP_Clamp01(line[3])}};
+}
+
+SRadialBlurControls MP_ReadRadialBlurControls(const MP_Params* params)
+{
+    return {MP_Clamp01(params->p[0][0]), params->p[1][0]};
+}
 
 int32_t MP_calcPixelDirBlur(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                             int32_t dbpp, MP_Params* params)
@@ -217,14 +233,15 @@ int32_t MP_calcPixelRadialBlur(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
                                int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SRadialBlurControls::kGeometryRow,
+                                            SRadialBlurControls::kLayerRow, true, &result);
     if (!c)
         return result;
+    const SRadialBlurControls k = MP_ReadRadialBlurControls(params);
     const float psf = MP_PreviewScale(params);
-    // The length sizes the arc loop: held to its slider range.
-    c->n[0] = std::max(0, int32_t(MP_Clamp01(params->p[0][0]) * 200.0f * psf));
-    const float angle = ((1.0f - params->p[1][0]) - 0.5f) * 2.0f * 3.1415927f;
+    c->n[0] = std::max(0, int32_t(k.length * 200.0f * psf));
+    const float angle = ((1.0f - k.angle) - 0.5f) * 2.0f * 3.1415927f;
     const float dk = 2670136.0f * angle * 0.002f / psf;
     c->n[1] = std::isfinite(dk) ? int32_t(std::clamp(dk, -1.0e9f, 1.0e9f)) : 0;
     c->f[0] = 0.5f * float(MP_IMin(w - 10, h - 10));

@@ -6,6 +6,8 @@
 //
 // Rows: Dissolve 0 radius, 1 randomness, 2 smoothing, 3 layer, 4 geometry.
 // Pointilize 0 brush, 1 smoothing, 2 layer, 3 geometry.
+#include "geometry/MP_Dissolve.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Progress.h"
@@ -206,6 +208,17 @@ void MP_calcPixelDissolve_Rows(TaskFuncParams t) { Dissolve_Rows(t); }
 void MP_calcPixelPointilize_LumRows(TaskFuncParams t) { PointilizeLum_Rows(t); }
 void MP_calcPixelPointilize_Rows(TaskFuncParams t) { Pointilize_Rows(t); }
 
+SDissolveControls MP_ReadDissolveControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Clamp01(p.p[0][0]), MP_Clamp01(p.p[1][0]), MP_Clamp01(p.p[2][0])};
+}
+
+SPointilizeControls MP_ReadPointilizeControls(const MP_Params* params)
+{
+    return {MP_Clamp01(params->p[0][0]), MP_Clamp01(params->p[1][0])};
+}
+
 int32_t MP_calcPixelDissolve(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* params)
 {
@@ -216,15 +229,16 @@ int32_t MP_calcPixelDissolve(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     if (!TakeBuffers(w, h, &A, &B))
         return MP_OUTOFMEMORY;
     SIterJob& c = g_job;
-    if (!Begin(c, w, h, src, dst, params, 4, 3)) {
+    if (!Begin(c, w, h, src, dst, params, SDissolveControls::kGeometryRow,
+               SDissolveControls::kLayerRow)) {
         std::free(A);
         std::free(B);
         return MP_OUTOFMEMORY;
     }
-    const MP_Params& p = *params;
-    const int32_t n = Iterations(MP_Clamp01(p.p[0][0]) * 49.0f * MP_PreviewScale(params) + 1.0f);
-    const int32_t z = int32_t(MP_Clamp01(p.p[1][0]) * 100.0f);
-    c.n[0] = int32_t(0.25f * MP_Clamp01(p.p[2][0]) * 256.0f);
+    const SDissolveControls k = MP_ReadDissolveControls(params);
+    const int32_t n = Iterations(k.radius * 49.0f * MP_PreviewScale(params) + 1.0f);
+    const int32_t z = int32_t(k.randomness * 100.0f);
+    c.n[0] = int32_t(0.25f * k.smoothing * 256.0f);
     MP_SetRandomSeed(0x12345678);
     for (int32_t i = 0; i < n; ++i) {
         Reseed(c, z);
@@ -251,16 +265,17 @@ int32_t MP_calcPixelPointilize(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
         return MP_OUTOFMEMORY;
     }
     SIterJob& c = g_job;
-    if (!Begin(c, w, h, src, dst, params, 3, 2)) {
+    if (!Begin(c, w, h, src, dst, params, SPointilizeControls::kGeometryRow,
+               SPointilizeControls::kLayerRow)) {
         std::free(plane);
         std::free(A);
         std::free(B);
         return MP_OUTOFMEMORY;
     }
-    const MP_Params& p = *params;
+    const SPointilizeControls k = MP_ReadPointilizeControls(params);
     const float psf = MP_PreviewScale(params);
-    const int32_t n = Iterations(psf * psf * MP_Clamp01(p.p[0][0]) * 49.0f + 1.0f);
-    c.n[0] = int32_t(0.98f * std::pow(MP_Clamp01(p.p[1][0]), 0.9f) * 256.0f);
+    const int32_t n = Iterations(psf * psf * k.brush * 49.0f + 1.0f);
+    c.n[0] = int32_t(0.98f * std::pow(k.smoothing, 0.9f) * 256.0f);
     c.luminance = plane;
     MP_RunRowPass(MP_calcPixelPointilize_LumRows, Record(c), w, h);
     // Without memory for the smoothing the plane stays unsmoothed.

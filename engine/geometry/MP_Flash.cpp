@@ -7,6 +7,8 @@
 //
 // Rows: 0 width, 1 energy, 2 forking, 3 aura, 4 dynamics, 5 variation,
 // 6 line, 7 colour, 8 layer, 9 geometry (streak width along the path).
+#include "geometry/MP_Flash.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Geometry.h"
@@ -24,7 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#define MP_FLASH_GEOMETRY_ROW 9
+#define MP_FLASH_GEOMETRY_ROW SFlashControls::kGeometryRow
 #define MP_FLASH_MAX_DEPTH 300
 
 namespace {
@@ -165,28 +167,26 @@ void Lap(const char* what, double* since)
     *since = MP_GetPerfCounter();
 }
 
-// The trunk of the bolt for the controls of `p` on a w x h picture.
-SStreak Trunk(const MP_Params& p, int32_t w, int32_t h)
+// The trunk of the bolt for the controls k of block p on a w x h picture.
+SStreak Trunk(const SFlashControls& ctl, const MP_Params& p, int32_t w, int32_t h)
 {
     const float s = MP_PreviewScale(&p), sigma = std::sqrt(s);
-    // The line's points from a file are held to the frame first.
-    const auto stretch = [](float v) { return 1.04f * MP_Clamp01(v) - 0.02f; };
-    const float x1 = stretch(p.p[6][0]), y1 = stretch(p.p[6][1]);
-    const float x2 = stretch(p.p[6][2]), y2 = stretch(p.p[6][3]);
+    // The line's points (held to the frame by the reader) stretched a little.
+    const auto stretch = [](float v) { return 1.04f * v - 0.02f; };
+    const float x1 = stretch(ctl.line[0]), y1 = stretch(ctl.line[1]);
+    const float x2 = stretch(ctl.line[2]), y2 = stretch(ctl.line[3]);
     const float dx = (sigma * x2 - sigma * x1) * float(w),
                 dy = (sigma * y2 - sigma * y1) * float(h);
     const float len = float(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
     const float k = (sigma * (1.0f / std::sqrt(2.0f))) / len;
     SStreak t;
     t.trunk = true;
-    t.b = 2.0f * p.p[4][0];
-    // Width and energy from a file are held to their ranges: they size the
-    // discs and the length of the walk.
-    t.c = (15.0f * MP_Clamp01(p.p[0][0]) + 1.0f) * s;
-    t.d = MP_Clamp01(p.p[1][0]);
+    t.b = 2.0f * ctl.dynamics;
+    t.c = (15.0f * ctl.width + 1.0f) * s;
+    t.d = ctl.energy;
     t.e = (sigma * 0.5f) / len;
     t.f = 0.0f;
-    t.G = std::pow(MP_Clamp01(p.p[2][0]), 1.5f) * 0.00007f;
+    t.G = std::pow(ctl.forking, 1.5f) * 0.00007f;
     t.hx = float(w) * sigma * x1;
     t.hy = float(h) * sigma * y1;
     t.mx = k * dx;
@@ -195,11 +195,11 @@ SStreak Trunk(const MP_Params& p, int32_t w, int32_t h)
 }
 
 // The generator seeded 0x12345678, then reseeded trunc(variation x 1000)
-// times from its own draws (the count held to 0..1000).
+// times from its own draws (variation 0..1).
 void SeedVariation(float variation)
 {
     MP_SetRandomSeed(0x12345678);
-    const int32_t n = int32_t(MP_Clamp01(variation) * 1000.0f);
+    const int32_t n = int32_t(variation * 1000.0f);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t a = MP_Random(), b = MP_Random();
         MP_SetRandomSeed(((a & 0x7FFF) << 16) + (b & 0x7FFF));
@@ -211,6 +211,24 @@ void SeedVariation(float variation)
 void MP_calcPixelFlash_Rows1(TaskFuncParams t) { FlashBlend_Rows(t); }
 void MP_calcPixelFlash_Rows2(TaskFuncParams t) { FlashAdd_Rows(t); }
 
+SFlashControls MP_ReadFlashControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    SFlashControls k;
+    k.width = MP_Clamp01(p.p[0][0]);
+    k.energy = MP_Clamp01(p.p[1][0]);
+    k.forking = MP_Clamp01(p.p[2][0]);
+    k.aura = p.p[3][0];
+    k.auraReach = MP_Clamp01(p.p[3][0]);
+    k.dynamics = p.p[4][0];
+    k.variation = MP_Clamp01(p.p[5][0]);
+    for (int32_t i = 0; i < 4; ++i)
+        k.line[i] = MP_Clamp01(p.p[6][i]);
+    for (int32_t i = 0; i < 3; ++i)
+        k.colour[i] = p.p[7][2 + i];
+    return k;
+}
+
 int32_t MP_calcPixelFlash(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                           int32_t dbpp, MP_Params* params)
 {
@@ -220,19 +238,21 @@ int32_t MP_calcPixelFlash(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     const size_t pixels = MP_PixelCount(w, h);
     auto* light = static_cast<float*>(MP_GetScratchBuffer(uint64_t(pixels) * 12));
     auto* lit = light ? static_cast<uint16_t*>(std::malloc(pixels * 6)) : nullptr;
-    if (!lit || !MP_GeometryBeginJob(g_job, w, h, src, dst, params, MP_FLASH_GEOMETRY_ROW, 8)) {
+    if (!lit || !MP_GeometryBeginJob(g_job, w, h, src, dst, params, MP_FLASH_GEOMETRY_ROW,
+                                     SFlashControls::kLayerRow)) {
         std::free(lit);
         MP_ReportKernelProgress(1, 1);
         return MP_OUTOFMEMORY;
     }
     SFlashJob& c = g_job;
     const MP_Params& p = *params;
+    const SFlashControls k = MP_ReadFlashControls(params);
     double since = MP_GetPerfCounter();
     std::memset(light, 0, pixels * 12);
     Lap("Clear Buffer", &since);
-    SeedVariation(p.p[5][0]);
+    SeedVariation(k.variation);
     g_forkDepth = 0;
-    CalcStreak({light, w, h, p.p[7][2], p.p[7][3], p.p[7][4], params}, Trunk(p, w, h));
+    CalcStreak({light, w, h, k.colour[0], k.colour[1], k.colour[2], params}, Trunk(k, p, w, h));
     Lap("Calc Streaks", &since);
     MP_ReportKernelProgress(1, 10);
     c.light = light;
@@ -242,10 +262,10 @@ int32_t MP_calcPixelFlash(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     Lap("Add Streaks to Image", &since);
     MP_ReportKernelProgress(2, 10);
     const float s = MP_PreviewScale(params);
-    const int32_t Ra = int32_t(float(std::min(w, h)) * 0.45f * MP_Clamp01(p.p[3][0]) * s);
+    const int32_t Ra = int32_t(float(std::min(w, h)) * 0.45f * k.auraReach * s);
     MP_BoxBlurRGBF(Ra, 8, w, h, light, light, 12, 12);  // without memory: no aura blur
     Lap("gauss-soften Aura", &since);
-    c.weight = 13.0f * p.p[3][0];
+    c.weight = 13.0f * k.aura;
     c.source = lit;
     MP_RunRowBands(MP_calcPixelFlash_Rows2, Record(c), w, h, -1);
     Lap("Add Aura to Image", &since);

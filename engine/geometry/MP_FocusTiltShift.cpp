@@ -7,6 +7,8 @@
 // Rows: Focus 0 blur radius, 1 zone size, 2 centre, 3 layer, 4 geometry.
 // TiltShift 0 blur radius, 1 band width, 2 colour, 3 line, 4 layer,
 // 5 geometry.
+#include "geometry/MP_FocusTiltShift.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
@@ -180,13 +182,13 @@ void TiltShift_Lut(TaskFuncParams t)
 }
 
 // The radius, the loop step and the widest footprint column of a call,
-// into slots n[0..2]: r = trunc(p0 x 500 x preview scale x unit
+// into slots n[0..2]: r = trunc(blur x 500 x preview scale x unit
 // multiplier) held to 0..500; m = loop step + r / trunc(multiplier), at
 // least 1; r lowered to a multiple of m, at least 1.
-void Footprint(SColourJobContext& c, const MP_Params& p)
+void Footprint(SColourJobContext& c, const MP_Params& p, float blur)
 {
     const float rf =
-        p.p[0][0] * float(MP_MAX_BL_KERNELSIZE) * p.previewscalingfactor * p.unit_kernel_multiplier;
+        blur * float(MP_MAX_BL_KERNELSIZE) * p.previewscalingfactor * p.unit_kernel_multiplier;
     int32_t r = rf > 0.0f ? int32_t(std::fmin(rf, float(MP_MAX_KERNEL_HEIGHT))) : 0;
     const int32_t m = std::max(1, MP_calcLoopstep(p.loopstep, r, p.cpu_loopstep_mulitplier));
     r = std::max(1, r - r % m);
@@ -212,6 +214,18 @@ void MP_calcPixelTiltShift_Lut(TaskFuncParams t) { TiltShift_Lut(t); }
 void MP_calcPixelTiltShift_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<STiltShift, true>(t); }
 void MP_calcPixelTiltShift_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<STiltShift, false>(t); }
 
+SFocusControls MP_ReadFocusControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[2][1]};
+}
+
+STiltShiftControls MP_ReadTiltShiftControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], {p.p[3][0], p.p[3][1], p.p[3][2], p.p[3][3]}};
+}
+
 int32_t MP_calcPixelFocus(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                           int32_t dbpp, MP_Params* params)
 {
@@ -219,19 +233,20 @@ int32_t MP_calcPixelFocus(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
         return result;
     auto* plane = static_cast<uint16_t*>(std::malloc(MP_PixelCount(w, h) * sizeof(uint16_t)));
-    SColourJobContext* c =
-        plane ? MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result)
-              : nullptr;
+    SColourJobContext* c = plane ? MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                                    SFocusControls::kGeometryRow,
+                                                    SFocusControls::kLayerRow, true, &result)
+                                 : nullptr;
     if (!c) {
         std::free(plane);
         return MP_OUTOFMEMORY;
     }
-    const MP_Params& p = *params;
-    Footprint(*c, p);
-    const float C = 1.99f * std::pow(1.0f - p.p[1][0], 0.33f);
+    const SFocusControls k = MP_ReadFocusControls(params);
+    Footprint(*c, *params, k.blur);
+    const float C = 1.99f * std::pow(1.0f - k.zone, 0.33f);
     c->f[0] = 2.0f - std::fabs(C);
-    c->f[1] = p.p[2][0];
-    c->f[2] = p.p[2][1];
+    c->f[1] = k.centreX;
+    c->f[2] = k.centreY;
     c->luminance = plane;
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, Record(*c), w, h);
     const float r = float(c->n[0]);
@@ -247,16 +262,17 @@ int32_t MP_calcPixelTiltShift(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
                               int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            STiltShiftControls::kGeometryRow,
+                                            STiltShiftControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    Footprint(*c, p);
-    c->f[0] = 3.99f * p.p[1][0] + 0.001f;
-    MP_LogPowerFromValue(p.p[2][0], &c->logPower, &c->logScale);
-    for (int32_t k = 0; k < 4; ++k)
-        c->f[8 + k] = p.p[3][k];
+    const STiltShiftControls k = MP_ReadTiltShiftControls(params);
+    Footprint(*c, *params, k.blur);
+    c->f[0] = 3.99f * k.band + 0.001f;
+    MP_LogPowerFromValue(k.colour, &c->logPower, &c->logScale);
+    for (int32_t i = 0; i < 4; ++i)
+        c->f[8 + i] = k.line[i];
     MP_ColourRunTable(MP_CalcLogPowerTable_Lut, *c);
     MP_ColourRunTable(MP_calcPixelTiltShift_Lut, *c);
     return MP_GeometryRunRemap(MP_calcPixelTiltShift_Rows2, MP_calcPixelTiltShift_Rows1, *c, dst,

@@ -5,6 +5,8 @@
 //
 // Rows: 0..5 the sectors, 6 layer, 7 geometry. The hue is taken on the
 // squared channels.
+#include "geometry/MP_HueSectors.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_State.h"
@@ -14,8 +16,8 @@
 
 namespace {
 
-constexpr int32_t kLayerRow = 6;
-constexpr int32_t kGeometryRow = 7;
+constexpr int32_t kLayerRow = SHueSectorControls::kLayerRow;
+constexpr int32_t kGeometryRow = SHueSectorControls::kGeometryRow;
 
 SColourJobContext g_job;
 
@@ -203,6 +205,18 @@ void MP_calcPixelHueExpose_Rows2(TaskFuncParams t)
 
 namespace {
 
+}  // namespace
+
+SHueSectorControls MP_ReadHueSectorControls(const MP_Params* params)
+{
+    SHueSectorControls c;
+    for (int32_t k = 0; k < 6; ++k)
+        c.sector[k] = params->p[k][0];
+    return c;
+}
+
+namespace {
+
 // Entry of both kernels: sector value k = scale x p + offset.
 int32_t RunHueKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                      MP_Params* params, bool shift)
@@ -212,8 +226,11 @@ int32_t RunHueKernel(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t
                                             kLayerRow, false, &result);
     if (!c)
         return result;
-    for (int32_t k = 0; k < 6; ++k)
-        c->f[k] = shift ? 360.0f * params->p[k][0] - 180.0f : 2.0f * params->p[k][0] - 1.0f;
+    const SHueSectorControls sectors = MP_ReadHueSectorControls(params);
+    for (int32_t k = 0; k < 6; ++k) {
+        const float v = sectors.sector[k];
+        c->f[k] = shift ? 360.0f * v - 180.0f : 2.0f * v - 1.0f;
+    }
     if (!shift)
         return MP_GeometryRun(MP_calcPixelHueExpose_Rows2, MP_calcPixelHueExpose_Rows1, *c);
     MP_ColourRunTable(MP_calcPixelHueShift_Lut, *c);

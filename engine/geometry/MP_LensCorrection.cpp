@@ -6,6 +6,9 @@
 // Rows: LensCorrection 0 strength, 1 position, 2 layer, 3 geometry.
 // ChromaticMove 0 diffraction, 1..3 red, green, blue, 4 position, 5 layer,
 // 6 geometry.
+#include "geometry/MP_LensCorrection.h"
+#include "geometry/MP_CentredRemapControls.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Maths.h"
@@ -115,20 +118,28 @@ void MP_calcPixelChromaticMove_Rows2(TaskFuncParams t)
     MP_GeometryPixelRows<SChromaticMove, false>(t);
 }
 
+SChromaticMoveControls MP_ReadChromaticMoveControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], {p.p[1][0], p.p[2][0], p.p[3][0]}, p.p[4][0], p.p[4][1]};
+}
+
 int32_t MP_calcPixelLensCorrection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SLensCorrectionControls::kGeometryRow,
+                                            SLensCorrectionControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const float s = params->p[0][0];
+    const SLensCorrectionControls k = MP_ReadCentredRemapControls<1>(params);
+    const float s = k.value[0];
     const float v = 0.5f + 0.5f * MP_Sign(s - 0.5f) * std::pow(2.0f * std::fabs(s - 0.5f), 0.5f);
     c->f[0] = 9.5f * std::pow(2.0f * std::fabs(v - 0.5f), 0.25f);
     c->f[1] = s;
-    c->f[2] = params->p[1][0];
-    c->f[3] = params->p[1][1];
+    c->f[2] = k.centreX;
+    c->f[3] = k.centreY;
     return MP_GeometryRunRemap(MP_calcPixelLensCorrection_Rows2, MP_calcPixelLensCorrection_Rows1,
                                *c, dst);
 }
@@ -137,15 +148,17 @@ int32_t MP_calcPixelChromaticMove(int32_t w, int32_t h, uint16_t* src, uint16_t*
                                   int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SChromaticMoveControls::kGeometryRow,
+                                            SChromaticMoveControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const float l = 8.0f * std::pow(params->p[0][0] + 0.001f, 0.125f);
+    const SChromaticMoveControls k = MP_ReadChromaticMoveControls(params);
+    const float l = 8.0f * std::pow(k.lens + 0.001f, 0.125f);
     for (int32_t ch = 0; ch < 3; ++ch)
-        c->f[ch] = (0.25f * params->p[1 + ch][0]) / (0.125f * l) + 10.0f - l;
-    c->f[3] = params->p[4][0];
-    c->f[4] = params->p[4][1];
+        c->f[ch] = (0.25f * k.shift[ch]) / (0.125f * l) + 10.0f - l;
+    c->f[3] = k.centreX;
+    c->f[4] = k.centreY;
     return MP_GeometryRunRemap(MP_calcPixelChromaticMove_Rows2, MP_calcPixelChromaticMove_Rows1, *c,
                                dst);
 }

@@ -3,6 +3,8 @@
 // Whole pixels, no interpolation; written through the scratch buffer.
 //
 // Rows (both): 0 direction, 1 position, 2 layer, 3 geometry.
+#include "geometry/MP_Mirrors.h"
+
 #include "MP_Kernels.h"
 
 #include "geometry/MP_GeometryFrame.h"
@@ -43,7 +45,17 @@ struct SMirror {
     }
 };
 
-// The entry of both: the position is held to 0..1 before it becomes the
+}  // namespace
+
+SMirrorControls MP_ReadMirrorControls(const MP_Params* params)
+{
+    const float* p = params->p[1];
+    return {params->p[0][0], {MP_Clamp01(p[0]), MP_Clamp01(p[1])}};
+}
+
+namespace {
+
+// The entry of both: the position (held to 0..1 by the reader) becomes the
 // mirror line, so the line lies on the image or just past its far edge.
 template <bool Vertical>
 int32_t RunMirror(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
@@ -51,11 +63,13 @@ int32_t RunMirror(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sb
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 3, 2, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SMirrorControls::kGeometryRow,
+                         SMirrorControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    c->f[0] = params->p[0][0] * 2.0f - 1.0f;
-    const float position = MP_Clamp01(params->p[1][Vertical ? 1 : 0]);
+    const SMirrorControls k = MP_ReadMirrorControls(params);
+    c->f[0] = k.mix * 2.0f - 1.0f;
+    const float position = k.position[Vertical ? 1 : 0];
     c->n[0] = int32_t(position * float(Vertical ? h : w));
     return MP_GeometryRunRemap(plain, blend, *c, dst);
 }

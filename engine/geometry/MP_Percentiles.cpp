@@ -7,6 +7,8 @@
 // Rows: percentbwpoint 0 shadows, 1 midtones, 2 highlights, 3 layer,
 // 4 geometry. BleachBypass 0 strength, 1 desaturation, 2 mask curve,
 // 3 layer, 4 geometry.
+#include "geometry/MP_Percentiles.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Runner.h"
@@ -127,7 +129,7 @@ void Bleach_Lut(TaskFuncParams t)
                      1.0f - P1, 1.0f);
     for (int32_t i = b; i < e; ++i)
         gain[i] = gain[i] / (i == 0 ? 1.0f / 65535.0f : float(i) / 65535.0f);
-    const float* m = t.params->p[2];
+    const float* m = t.params->p[SBleachBypassControls::kCurveRow];
     MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1],
                      m[3], m[5], m[7], m[9], m[11]);
 }
@@ -152,17 +154,29 @@ void MP_calcPixelBleachBypass_Rows2(TaskFuncParams t)
     MP_GeometryPixelRows<SBleach<true>, false>(t);
 }
 
+SPercentBWPointControls MP_ReadPercentBWPointControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Clamp01(p.p[0][0]), MP_Clamp01(p.p[1][0]), MP_Clamp01(p.p[2][0])};
+}
+
+SBleachBypassControls MP_ReadBleachBypassControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
+
 int32_t MP_calcPixelpercentbwpoint(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SPercentBWPointControls::kGeometryRow,
+                                            SPercentBWPointControls::kLayerRow, false, &result);
     if (!c)
         return result;
     // The sliders are held to 0..1, so the fractions stay within 0..1.
-    const float s0 = MP_Clamp01(params->p[0][0]), s1 = MP_Clamp01(params->p[1][0]);
-    const float s2 = MP_Clamp01(params->p[2][0]);
+    const SPercentBWPointControls k = MP_ReadPercentBWPointControls(params);
+    const float s0 = k.shadows, s1 = k.midtones, s2 = k.highlights;
     CumulativeHistogram(src, w, h, *params);
     const uint64_t n = MP_PixelCount(w, h);
     c->f[0] = Percentile(n, s0 * s0 * s0 * s0 * 0.33f);
@@ -181,14 +195,16 @@ int32_t MP_calcPixelBleachBypass(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                  int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SBleachBypassControls::kGeometryRow,
+                                            SBleachBypassControls::kLayerRow, false, &result);
     if (!c)
         return result;
-    const float a = 1.0f + params->p[0][0];
+    const SBleachBypassControls k = MP_ReadBleachBypassControls(params);
+    const float a = 1.0f + k.strength;
     c->f[0] = std::pow(0.2f, a);
     c->f[1] = std::pow(0.4f, a);
-    c->f[2] = params->p[1][0];
+    c->f[2] = k.desaturation;
     MP_ColourRunTable(MP_calcPixelBleachBypass_Lut, *c);
     return MP_GeometryRun(MP_calcPixelBleachBypass_Rows2, MP_calcPixelBleachBypass_Rows1, *c);
 }

@@ -6,9 +6,12 @@
 // Rows: Trapez 0..3 keystones and stretches, 4 layer, 5 geometry.
 // Perspective 0 vertical, 1 horizontal, 2 zoom, 3 centre, 4 layer,
 // 5 geometry. Horizon 0 arc minutes, 1 zoom, 2 centre, 3 layer, 4 geometry.
+#include "geometry/MP_Perspective.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
+#include "geometry/MP_CentredRemapControls.h"
 #include "geometry/MP_GeometryFrame.h"
 #include "geometry/MP_Keystone.h"
 
@@ -80,16 +83,24 @@ void MP_calcPixelPerspective_Rows(TaskFuncParams t) { MP_RemapRows<SPerspectiveM
 void MP_calcPixelHorizon_BlendRows(TaskFuncParams t) { MP_RemapRows<SHorizonMap, true>(t); }
 void MP_calcPixelHorizon_Rows(TaskFuncParams t) { MP_RemapRows<SHorizonMap, false>(t); }
 
+STrapezControls MP_ReadTrapezControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {{p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0]}};
+}
+
 int32_t MP_calcPixelTrapez(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, STrapezControls::kGeometryRow,
+                         STrapezControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    for (int32_t k = 0; k < 4; ++k)
-        c->f[k] = (params->p[k][0] - 0.5f) * 2.0f;
+    const STrapezControls k = MP_ReadTrapezControls(params);
+    for (int32_t i = 0; i < 4; ++i)
+        c->f[i] = (k.value[i] - 0.5f) * 2.0f;
     return MP_GeometryRunRemap(MP_calcPixelTrapez_Rows, MP_calcPixelTrapez_BlendRows, *c, dst);
 }
 
@@ -97,16 +108,17 @@ int32_t MP_calcPixelPerspective(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SPerspectiveControls::kGeometryRow,
+                                            SPerspectiveControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    c->f[0] = 0.5f - p.p[0][0];
-    c->f[1] = 0.5f - p.p[1][0];
-    c->f[2] = 1.0f / (p.p[2][0] + 1.0f);
-    c->f[3] = p.p[3][0] * float(w);
-    c->f[4] = p.p[3][1] * float(h);
+    const SPerspectiveControls k = MP_ReadCentredRemapControls<3>(params);
+    c->f[0] = 0.5f - k.value[0];
+    c->f[1] = 0.5f - k.value[1];
+    c->f[2] = 1.0f / (k.value[2] + 1.0f);
+    c->f[3] = k.centreX * float(w);
+    c->f[4] = k.centreY * float(h);
     return MP_GeometryRunRemap(MP_calcPixelPerspective_Rows, MP_calcPixelPerspective_BlendRows, *c,
                                dst);
 }
@@ -116,14 +128,15 @@ int32_t MP_calcPixelHorizon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SHorizonControls::kGeometryRow,
+                         SHorizonControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    c->f[0] = 3.1415927f * (1.5f - (p.p[0][0] - 0.5f) / 9.0f);
-    c->f[1] = p.p[1][0] + 1.0f;
-    c->f[2] = p.p[2][0] * float(w);
-    c->f[3] = p.p[2][1] * float(h);
+    const SHorizonControls k = MP_ReadCentredRemapControls<2>(params);
+    c->f[0] = 3.1415927f * (1.5f - (k.value[0] - 0.5f) / 9.0f);
+    c->f[1] = k.value[1] + 1.0f;
+    c->f[2] = k.centreX * float(w);
+    c->f[3] = k.centreY * float(h);
     MP_ColourRunTable(MP_FillSineTable_Lut, *c);
     return MP_GeometryRunRemap(MP_calcPixelHorizon_Rows, MP_calcPixelHorizon_BlendRows, *c, dst);
 }

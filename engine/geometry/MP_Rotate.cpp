@@ -5,10 +5,13 @@
 // Rows: Rotate 0 angle, 1 twist, 2 zoom, 3 centre, 4 layer, 5 geometry.
 // ChromaticZoom 0 green, 1 blue, 2 red, 3 zoom (not read), 4 centre,
 // 5 layer, 6 geometry.
+#include "geometry/MP_Rotate.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
 #include "MP_Maths.h"
+#include "geometry/MP_CentredRemapControls.h"
 #include "geometry/MP_GeometryFrame.h"
 #include "geometry/MP_Kaleidoskop.h"
 
@@ -75,19 +78,27 @@ void MP_calcPixelChromaticZoom_Rows2(TaskFuncParams t)
     MP_GeometryPixelRows<SChromaticZoom, false>(t);
 }
 
+SChromaticZoomControls MP_ReadChromaticZoomControls(const MP_Params* params)
+{
+    // Sliders: green row 0, blue row 1, red row 2.
+    const MP_Params& p = *params;
+    return {{p.p[2][0], p.p[0][0], p.p[1][0]}, p.p[4][0], p.p[4][1]};
+}
+
 int32_t MP_calcPixelRotate(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    if (!MP_GeometryEnter(g_rotate, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result))
+    if (!MP_GeometryEnter(g_rotate, w, h, src, dst, sbpp, dbpp, params,
+                          SRotateControls::kGeometryRow, SRotateControls::kLayerRow, true, &result))
         return result;
-    const MP_Params& p = *params;
+    const SRotateControls k = MP_ReadCentredRemapControls<3>(params);
     SKaleidoskopJobContext& c = g_rotate;
-    c.angle = ((1.0f - p.p[0][0]) - 0.75f) * 2.0f * kPi;
-    c.twist = ((1.0f - p.p[1][0]) - 0.5f) * 0.01f / MP_PreviewScale(params);
-    c.zoom = p.p[2][0] + 1.0f;
-    c.cx = p.p[3][0] * float(w);
-    c.cy = p.p[3][1] * float(h);
+    c.angle = ((1.0f - k.value[0]) - 0.75f) * 2.0f * kPi;
+    c.twist = ((1.0f - k.value[1]) - 0.5f) * 0.01f / MP_PreviewScale(params);
+    c.zoom = k.value[2] + 1.0f;
+    c.cx = k.centreX * float(w);
+    c.cy = k.centreY * float(h);
     MP_ColourRunTable(MP_FillSineTableB_Lut, c);
     return MP_GeometryRunRemap(MP_calcPixelRotate_Rows2, MP_calcPixelRotate_Rows1, c, dst);
 }
@@ -96,23 +107,23 @@ int32_t MP_calcPixelChromaticZoom(int32_t w, int32_t h, uint16_t* src, uint16_t*
                                   int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 6, 5, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SChromaticZoomControls::kGeometryRow,
+                                            SChromaticZoomControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    // Sliders: green row 0, blue row 1, red row 2.
-    const int32_t rowOf[3] = {2, 0, 1};
+    const SChromaticZoomControls k = MP_ReadChromaticZoomControls(params);
     float zmax = 0.0f;
     for (int32_t ch = 0; ch < 3; ++ch) {
-        const float v = params->p[rowOf[ch]][0] - 0.5f;
+        const float v = k.scale[ch] - 0.5f;
         c->f[ch] = MP_Sign(v) * v * v * 0.1f;
         const float z = (2.0f * std::fabs(v)) * (2.0f * std::fabs(v));
         if (v > 0.0f && z > zmax)
             zmax = z;
     }
     c->f[3] = 1.0f + 0.015f * zmax;
-    c->f[4] = params->p[4][0] * float(w);
-    c->f[5] = params->p[4][1] * float(h);
+    c->f[4] = k.centreX * float(w);
+    c->f[5] = k.centreY * float(h);
     c->f[6] = std::sqrt(float(w) * float(w) + float(h) * float(h));
     return MP_GeometryRunRemap(MP_calcPixelChromaticZoom_Rows2, MP_calcPixelChromaticZoom_Rows1, *c,
                                dst);

@@ -5,6 +5,8 @@
 // Rows: 0 texture type, 1 width, 2 density, 3 structure, 4 line, 5 colour,
 // 6 layer, 7 geometry. Fog textures: slots 520..527, 8-bit RGB; the green
 // channel is read.
+#include "geometry/MP_TiltFog.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Textures.h"
@@ -72,17 +74,28 @@ struct SFog {
 void MP_calcPixelTiltFog_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<SFog, true>(t); }
 void MP_calcPixelTiltFog_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<SFog, false>(t); }
 
+STiltFogControls MP_ReadTiltFogControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Clamp01(p.p[0][0]),
+            p.p[1][0],
+            p.p[2][0],
+            p.p[3][0],
+            {p.p[4][0], p.p[4][1], p.p[4][2], p.p[4][3]},
+            {p.p[5][2], p.p[5][3], p.p[5][4]}};
+}
+
 int32_t MP_calcPixelTiltFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                             int32_t dbpp, MP_Params* params)
 {
     int32_t result;
     if (!MP_GeometryAccepts(w, h, src, dst, sbpp, dbpp, params, &result))
         return result;
-    const MP_Params& p = *params;
+    const STiltFogControls k = MP_ReadTiltFogControls(params);
     // The type is held to its slider range before it names a slot; a slot
     // without data or of another format than 8-bit RGB counts as empty: the
     // picture passes through unfogged.
-    const uint32_t slot = MP_FOG_FIRST_SLOT + uint32_t(MP_Clamp01(p.p[0][0]) * 7.0f + 0.05f);
+    const uint32_t slot = MP_FOG_FIRST_SLOT + uint32_t(k.type * 7.0f + 0.05f);
     const uint8_t* texture = MP_GetTextureData(slot);
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
     if (!texture || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 3) {
@@ -90,18 +103,19 @@ int32_t MP_calcPixelTiltFog(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
             std::memcpy(dst, src, MP_PixelCount(w, h) * 6);
         return MP_SUCCESS;
     }
-    SColourJobContext* c = MP_GeometryBeginJob(g_job, w, h, src, dst, params, 7, 6);
+    SColourJobContext* c = MP_GeometryBeginJob(
+        g_job, w, h, src, dst, params, STiltFogControls::kGeometryRow, STiltFogControls::kLayerRow);
     if (!c)
         return MP_OUTOFMEMORY;
     g_job.texture = texture;
     g_job.tw = tw;
     g_job.th = th;
-    c->f[0] = 4.0f - 4.0f * p.p[1][0];
-    c->f[1] = p.p[2][0];
-    c->f[2] = p.p[3][0];
-    for (int32_t k = 0; k < 3; ++k)
-        c->f[3 + k] = p.p[5][2 + k];
-    for (int32_t k = 0; k < 4; ++k)
-        c->f[8 + k] = p.p[4][k];
+    c->f[0] = 4.0f - 4.0f * k.width;
+    c->f[1] = k.density;
+    c->f[2] = k.structure;
+    for (int32_t i = 0; i < 3; ++i)
+        c->f[3 + i] = k.colour[i];
+    for (int32_t i = 0; i < 4; ++i)
+        c->f[8 + i] = k.line[i];
     return MP_GeometryRun(MP_calcPixelTiltFog_Rows2, MP_calcPixelTiltFog_Rows1, *c);
 }

@@ -5,22 +5,25 @@
 // Rows: TiltColor 0 width, 1 intensity, 2 line, 3 colour, 4 layer,
 // 5 geometry. TiltGamma 0 brightness, 1 softness, 2 line, 3 layer,
 // 4 geometry.
+#include "geometry/MP_TiltGradients.h"
+
 #include "MP_Kernels.h"
 
 #include "geometry/MP_GeometryFrame.h"
 #include "geometry/MP_LineDistance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 SColourJobContext g_job;
 
-// The line of row 2 into slots f[8..11].
-void SetLine(SColourJobContext& c, const MP_Params& p)
+// The line into slots f[8..11].
+void SetLine(SColourJobContext& c, const float* line)
 {
     for (int32_t k = 0; k < 4; ++k)
-        c.f[8 + k] = p.p[2][k];
+        c.f[8 + k] = line[k];
 }
 
 SLineDistance LineOf(const SColourJobContext& c)
@@ -118,19 +121,37 @@ void MP_calcPixelTiltColor_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<STiltC
 void MP_calcPixelTiltGamma_Rows1(TaskFuncParams t) { MP_GeometryPixelRows<STiltGamma, true>(t); }
 void MP_calcPixelTiltGamma_Rows2(TaskFuncParams t) { MP_GeometryPixelRows<STiltGamma, false>(t); }
 
+STiltColorControls MP_ReadTiltColorControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    STiltColorControls c{p.p[0][0], p.p[1][0], {}, {p.p[3][2], p.p[3][3], p.p[3][4]}};
+    std::copy(p.p[2], p.p[2] + 4, c.line);
+    return c;
+}
+
+STiltGammaControls MP_ReadTiltGammaControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    STiltGammaControls c{MP_Clamp01(p.p[0][0]), p.p[1][0], {}};
+    std::copy(p.p[2], p.p[2] + 4, c.line);
+    return c;
+}
+
 int32_t MP_calcPixelTiltColor(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                               int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            STiltColorControls::kGeometryRow,
+                                            STiltColorControls::kLayerRow, false, &result);
     if (!c)
         return result;
-    c->f[0] = params->p[0][0];
-    c->f[1] = params->p[1][0];
-    for (int32_t k = 0; k < 3; ++k)
-        c->f[2 + k] = params->p[3][2 + k];
-    SetLine(*c, *params);
+    const STiltColorControls k = MP_ReadTiltColorControls(params);
+    c->f[0] = k.width;
+    c->f[1] = k.intensity;
+    for (int32_t i = 0; i < 3; ++i)
+        c->f[2 + i] = k.colour[i];
+    SetLine(*c, k.line);
     return MP_GeometryRun(MP_calcPixelTiltColor_Rows2, MP_calcPixelTiltColor_Rows1, *c);
 }
 
@@ -138,19 +159,21 @@ int32_t MP_calcPixelTiltGamma(int32_t w, int32_t h, uint16_t* src, uint16_t* dst
                               int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, false, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            STiltGammaControls::kGeometryRow,
+                                            STiltGammaControls::kLayerRow, false, &result);
     if (!c)
         return result;
     // The brightness is held to its slider range: outside it the exponent
-    // leaves 0.1..6.859 and the curve leaves 0..1.
-    float g = (1.0f - MP_Clamp01(params->p[0][0])) * 1.8f + 0.1f;
+    // would leave 0.1..6.859 and the curve 0..1.
+    const STiltGammaControls k = MP_ReadTiltGammaControls(params);
+    float g = (1.0f - k.brightness) * 1.8f + 0.1f;
     if (g > 1.0f)
         g = g * g * g;
     c->f[0] = g;
-    c->f[1] = 0.5f + params->p[1][0];
+    c->f[1] = 0.5f + k.softness;
     c->n[14] = MP_ColourBlends(*c) ? 0 : 1;
-    SetLine(*c, *params);
+    SetLine(*c, k.line);
     MP_ColourRunTable(MP_calcPixelTiltGamma_Lut, *c);
     return MP_GeometryRun(MP_calcPixelTiltGamma_Rows2, MP_calcPixelTiltGamma_Rows1, *c);
 }

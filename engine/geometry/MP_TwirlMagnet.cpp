@@ -6,6 +6,8 @@
 // 2 zoom; then 3 centre, 4 layer, 5 geometry.
 #include "MP_Kernels.h"
 
+#include "geometry/MP_CentredRemapControls.h"
+
 #include "MP_Curves.h"
 #include "MP_Maths.h"
 #include "geometry/MP_GeometryFrame.h"
@@ -79,20 +81,21 @@ int32_t RunLocal(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, STwirlControls::kGeometryRow,
+                         STwirlControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
+    const STwirlControls k = MP_ReadCentredRemapControls<3>(params);
     if (twirl) {
-        c->f[0] = p.p[0][0] + 0.001f;
-        c->f[1] = (0.5f - p.p[1][0]) * 0.01f / MP_PreviewScale(params);
+        c->f[0] = k.value[0] + 0.001f;
+        c->f[1] = (0.5f - k.value[1]) * 0.01f / MP_PreviewScale(params);
     } else {
-        c->f[0] = (p.p[0][0] * 2.0f - 1.0f) * 0.05f;
-        c->f[1] = p.p[1][0];
+        c->f[0] = (k.value[0] * 2.0f - 1.0f) * 0.05f;
+        c->f[1] = k.value[1];
     }
-    c->f[2] = p.p[2][0] + 1.0f;
-    c->f[3] = p.p[3][0] * float(w);
-    c->f[4] = p.p[3][1] * float(h);
+    c->f[2] = k.value[2] + 1.0f;
+    c->f[3] = k.centreX * float(w);
+    c->f[4] = k.centreY * float(h);
     if (twirl)
         MP_ColourRunTable(MP_FillSineTable_Lut, *c);
     return MP_GeometryRunRemap(plain, blend, *c, dst);

@@ -72,7 +72,7 @@ struct SWarp {
 
 void MP_calcPixelWarp_Lut(TaskFuncParams t)
 {
-    const float* m = t.params->p[3];
+    const float* m = t.params->p[SWarpControls::kCurveRow];
     MP_FillSplineLut(std::max(0, t.begin), std::min(MP_LUT_SIZE, t.end), MP_GetGradationTable(),
                      m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5], m[7], m[9], m[11]);
 }
@@ -80,21 +80,28 @@ void MP_calcPixelWarp_Lut(TaskFuncParams t)
 void MP_calcPixelWarp_BlendRows(TaskFuncParams t) { MP_GeometryPixelRows<SWarp, true>(t); }
 void MP_calcPixelWarp_Rows(TaskFuncParams t) { MP_GeometryPixelRows<SWarp, false>(t); }
 
+// Length and centre from a file are held to their ranges: beyond them the
+// streak would leave the image.
+SWarpControls MP_ReadWarpControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Clamp01(p.p[0][0]), p.p[1][0], MP_Clamp01(p.p[2][0]), MP_Clamp01(p.p[2][1])};
+}
+
 int32_t MP_calcPixelWarp(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                          int32_t dbpp, MP_Params* params)
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 5, 4, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SWarpControls::kGeometryRow,
+                         SWarpControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    // Length and centre from a file are held to their ranges: beyond them
-    // the streak would leave the image.
-    c->f[0] = MP_Clamp01(p.p[0][0]) * float(MP_MAX_WARP_KERNELSIZE) + 1.0f;
-    c->f[1] = p.p[1][0];
-    c->f[2] = MP_Clamp01(p.p[2][0]) * float(w);
-    c->f[3] = MP_Clamp01(p.p[2][1]) * float(h);
+    const SWarpControls k = MP_ReadWarpControls(params);
+    c->f[0] = k.length * float(MP_MAX_WARP_KERNELSIZE) + 1.0f;
+    c->f[1] = k.glow;
+    c->f[2] = k.centreX * float(w);
+    c->f[3] = k.centreY * float(h);
     MP_ColourRunTable(MP_calcPixelWarp_Lut, *c);
     return MP_GeometryRunRemap(MP_calcPixelWarp_Rows, MP_calcPixelWarp_BlendRows, *c, dst, 1);
 }

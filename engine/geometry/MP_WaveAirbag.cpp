@@ -6,9 +6,12 @@
 // Rows: WaveDistort 0, 1 horizontal and vertical frequency, 2, 3 horizontal
 // and vertical amplitude, 4 zoom, 5 highlight curve, 6 layer, 7 geometry.
 // Airbag 0 distortion, 1 zoom, 2 position, 3 layer, 4 geometry.
+#include "geometry/MP_WaveAirbag.h"
+
 #include "MP_Kernels.h"
 
 #include "MP_Curves.h"
+#include "geometry/MP_CentredRemapControls.h"
 #include "geometry/MP_GeometryFrame.h"
 
 #include <algorithm>
@@ -73,7 +76,7 @@ struct SWave {
 void Wave_Lut(TaskFuncParams t)
 {
     const int32_t b = std::max(0, t.begin), e = std::min(MP_LUT_SIZE, t.end);
-    const float* m = t.params->p[5];
+    const float* m = t.params->p[SWaveDistortControls::kCurveRow];
     MP_FillSplineLut(b, e, MP_GetColourCurveTable(), m[0], m[2], m[4], m[6], m[8], m[10], m[1],
                      m[3], m[5], m[7], m[9], m[11]);
     float* sine = MP_GetColourPowerTable();
@@ -124,21 +127,28 @@ void MP_calcPixelAirbag_Lut(TaskFuncParams t) { Airbag_Lut(t); }
 void MP_calcPixelAirbag_Rows1(TaskFuncParams t) { MP_RemapRows<SAirbagMap, true>(t); }
 void MP_calcPixelAirbag_Rows2(TaskFuncParams t) { MP_RemapRows<SAirbagMap, false>(t); }
 
+SWaveDistortControls MP_ReadWaveDistortControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {{p.p[0][0], p.p[1][0]}, {p.p[2][0], p.p[3][0]}, p.p[4][0]};
+}
+
 int32_t MP_calcPixelWaveDistort(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                 int32_t dbpp, MP_Params* params)
 {
     int32_t result;
-    SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 7, 6, true, &result);
+    SColourJobContext* c = MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params,
+                                            SWaveDistortControls::kGeometryRow,
+                                            SWaveDistortControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    const MP_Params& p = *params;
-    c->f[0] = 6.0f * kPi * p.p[0][0];
-    c->f[1] = 6.0f * kPi * p.p[1][0];
-    c->f[2] = 0.1f * p.p[2][0] * float(w);
-    c->f[3] = 0.1f * p.p[3][0] * float(h);
-    c->f[4] = 1.0f / (1.0f + p.p[4][0]);
-    c->f[5] = p.anim_count;
+    const SWaveDistortControls k = MP_ReadWaveDistortControls(params);
+    c->f[0] = 6.0f * kPi * k.frequency[0];
+    c->f[1] = 6.0f * kPi * k.frequency[1];
+    c->f[2] = 0.1f * k.amplitude[0] * float(w);
+    c->f[3] = 0.1f * k.amplitude[1] * float(h);
+    c->f[4] = 1.0f / (1.0f + k.zoom);
+    c->f[5] = params->anim_count;
     MP_ColourRunTable(MP_calcPixelWaveDistort_Lut, *c);
     return MP_GeometryRunRemap(MP_calcPixelWaveDistort_Rows2, MP_calcPixelWaveDistort_Rows1, *c,
                                dst);
@@ -149,13 +159,15 @@ int32_t MP_calcPixelAirbag(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
 {
     int32_t result;
     SColourJobContext* c =
-        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, 4, 3, true, &result);
+        MP_GeometryEnter(g_job, w, h, src, dst, sbpp, dbpp, params, SAirbagControls::kGeometryRow,
+                         SAirbagControls::kLayerRow, true, &result);
     if (!c)
         return result;
-    c->f[0] = 1.0f + 0.5f * params->p[0][0];
-    c->f[1] = 1.0f + params->p[1][0];
-    c->f[2] = params->p[2][0] * float(w);
-    c->f[3] = params->p[2][1] * float(h);
+    const SAirbagControls k = MP_ReadCentredRemapControls<2>(params);
+    c->f[0] = 1.0f + 0.5f * k.value[0];
+    c->f[1] = 1.0f + k.value[1];
+    c->f[2] = k.centreX * float(w);
+    c->f[3] = k.centreY * float(h);
     MP_ColourRunTable(MP_calcPixelAirbag_Lut, *c);
     return MP_GeometryRunRemap(MP_calcPixelAirbag_Rows2, MP_calcPixelAirbag_Rows1, *c, dst);
 }

@@ -3,14 +3,16 @@
 // colour gives gains of 1.
 //
 // Rows: 0 colour (values 2..4), 1 layer, 2 geometry.
+#include "geometry/MP_Whitebalance.h"
+
 #include "MP_Kernels.h"
 
 #include "geometry/MP_GeometryFrame.h"
 
 namespace {
 
-constexpr int32_t kLayerRow = 1;
-constexpr int32_t kGeometryRow = 2;
+constexpr int32_t kLayerRow = SWhitebalanceControls::kLayerRow;
+constexpr int32_t kGeometryRow = SWhitebalanceControls::kGeometryRow;
 
 SColourJobContext g_job;
 
@@ -41,6 +43,12 @@ void MP_calcPixelWhitebalance_Rows2(TaskFuncParams t)
     MP_GeometryPixelRows<SWhitebalance<true>, false>(t);
 }
 
+SWhitebalanceControls MP_ReadWhitebalanceControls(const MP_Params* params)
+{
+    const float* colour = params->p[0] + 2;
+    return {{colour[0], colour[1], colour[2]}};
+}
+
 int32_t MP_calcPixelWhitebalance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                  int32_t dbpp, MP_Params* params)
 {
@@ -49,7 +57,8 @@ int32_t MP_calcPixelWhitebalance(int32_t w, int32_t h, uint16_t* src, uint16_t* 
                                             kLayerRow, false, &result);
     if (!c)
         return result;
-    for (int32_t k = 0; k < 3; ++k)
-        c->f[k] = params->p[0][2 + k];
+    const SWhitebalanceControls k = MP_ReadWhitebalanceControls(params);
+    for (int32_t i = 0; i < 3; ++i)
+        c->f[i] = k.colour[i];
     return MP_GeometryRun(MP_calcPixelWhitebalance_Rows2, MP_calcPixelWhitebalance_Rows1, *c);
 }

@@ -1,6 +1,8 @@
 // Air and soap bubbles: sprites from slots 40..45 scattered around an emitter,
 // drawn into the source image (after a copy of it is kept), then blended
 // over that copy.
+#include "textures/MP_Bubbles.h"
+
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
@@ -91,18 +93,20 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
         return MP_ZEROPOINTER;
     SJobContext c;
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(c, {5, 6, true}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy =
+        MP_BeginDrawing(c, {SBubblesControls::kLayerRow, SBubblesControls::kGeometryRow, true}, w,
+                        h, src, dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
     MP_SetRandomSeed(Soap ? int32_t(0x86315279u) : 0x12345678);
     SSprites sprites;
     if (takeSprites(sprites)) {
-        const int32_t count = int32_t((MP_Held01(params->p[0][0]) * 0.99f + 0.01f) * 1000.0f);
-        const float size = MP_Held01(params->p[1][0]) * 0.99f + 0.01f;
-        const int32_t gain = int32_t(MP_Held01(params->p[2][0]) * 16383.0f);
-        const float spreadScale =
-            Soap ? MP_Held01(params->p[3][0]) : MP_Held01(params->p[3][0]) * 0.5f;
-        const float ex = MP_Held01(params->p[4][0]), ey = MP_Held01(params->p[4][1]);
+        const SBubblesControls k = MP_ReadBubblesControls(params);
+        const int32_t count = int32_t((k.count * 0.99f + 0.01f) * 1000.0f);
+        const float size = k.size * 0.99f + 0.01f;
+        const int32_t gain = int32_t(k.gain * 16383.0f);
+        const float spreadScale = Soap ? k.spread : k.spread * 0.5f;
+        const float ex = k.emitterX, ey = k.emitterY;
         const float psf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
         const bool panorama = MP_GetPanoramaMode() != 0;
         for (int32_t k = 0; k < count; ++k) {
@@ -138,6 +142,13 @@ int32_t runBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
 }
 
 }  // namespace
+
+SBubblesControls MP_ReadBubblesControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]), MP_Held01(p.p[1][0]), MP_Held01(p.p[2][0]),
+            MP_Held01(p.p[3][0]), MP_Held01(p.p[4][0]), MP_Held01(p.p[4][1])};
+}
 
 int32_t MP_calcPixelAirBubbles(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)

@@ -1,5 +1,7 @@
 // Cubify: the image broken into small shaded cubes, each of the average
 // colour of the pixels it covers, shaded by the cube picture of slot 3.
+#include "textures/MP_Cubify.h"
+
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
@@ -100,6 +102,12 @@ struct SCubifyEffect {
 void MP_calcPixelCubify_Rows1(TaskFuncParams t) { MP_OverlayPixelRows<SCubifyEffect, true>(t); }
 void MP_calcPixelCubify_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SCubifyEffect, false>(t); }
 
+SCubifyControls MP_ReadCubifyControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]), p.p[1][0], MP_Held01(p.p[2][0])};
+}
+
 int32_t MP_calcPixelCubify(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                            int32_t dbpp, MP_Params* params)
 {
@@ -115,17 +123,20 @@ int32_t MP_calcPixelCubify(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, i
         return MP_OUTOFMEMORY;
     SCubeJob& j = g_cube;
     j = SCubeJob{};
-    const MP_FrameStart start = MP_BeginFrame(j, {4, 5, true}, w, h, src, dst, sbpp, dbpp, params);
+    const MP_FrameStart start =
+        MP_BeginFrame(j, {SCubifyControls::kLayerRow, SCubifyControls::kGeometryRow, true}, w, h,
+                      src, dst, sbpp, dbpp, params);
     if (!start.run)
         return start.result;
     MP_FrameRunTable(MP_calcPixelWarp_Lut, j);
     j.curve = MP_GetGradationTable();
     j.mask = cubes;
     std::memset(cubes, 0, MP_PixelCount(w, h) * 6u);
-    const int32_t s = int32_t(MP_Held01(params->p[0][0]) * 7.0f + 1.0f);
-    const int32_t e = int32_t(MP_Held01(params->p[2][0]) * 8.0f + 0.05f);
+    const SCubifyControls k = MP_ReadCubifyControls(params);
+    const int32_t s = int32_t(k.size * 7.0f + 1.0f);
+    const int32_t e = int32_t(k.edge * 8.0f + 0.05f);
     buildCubes(j, {reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kCubeSlot)}, s,
-               params->p[1][0], e);
+               k.colour, e);
     MP_FrameRunRows(MP_calcPixelCubify_Rows2, MP_calcPixelCubify_Rows1, j, 8);
     return MP_SUCCESS;
 }

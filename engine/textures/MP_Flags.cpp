@@ -1,14 +1,16 @@
 // Flag and motif overlays: a picture of the texture table laid over the whole
 // image, the flag stretched and cross-faded, a motif fitted with its aspect
 // ratio kept and multiplied in.
+#include "textures/MP_Flags.h"
+
 #include "MP_Kernels.h"
 #include "MP_Samplers.h"
 #include "textures/MP_OverlayFrame.h"
 
 namespace {
 
-constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kLayerRow = SFlagControls::kLayerRow;
+constexpr int32_t kGeometryRow = SFlagControls::kGeometryRow;
 
 // f[0] k, f[1..2] texture scale per axis (motifs), f[3..4] offsets.
 struct SFlagEffect {
@@ -48,9 +50,18 @@ struct SMotivEffect {
     }
 };
 
-SOverlaySetup overlaySetup(const MP_Params* params, int32_t base, int32_t span)
+}  // namespace
+
+SFlagControls MP_ReadFlagControls(const MP_Params* params)
 {
-    return {MP_TextureSlotFromSlider(params->p[0][0], base, span), 3, kLayerRow, kGeometryRow, 4};
+    return {params->p[0][0], params->p[1][0]};
+}
+
+namespace {
+
+SOverlaySetup overlaySetup(const SFlagControls& k, int32_t base, int32_t span)
+{
+    return {MP_TextureSlotFromSlider(k.type, base, span), 3, kLayerRow, kGeometryRow, 4};
 }
 
 int32_t runMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
@@ -59,13 +70,14 @@ int32_t runMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    const SOverlaySetup s = overlaySetup(params, base, span);
+    const SFlagControls k = MP_ReadFlagControls(params);
+    const SOverlaySetup s = overlaySetup(k, base, span);
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, s))
         return MP_OUTOFMEMORY;
     // Fit: the texture's longer side is cut so that its aspect ratio stays.
     const float a = float(w) / float(h);
     const float t = float(c.textureWidth) / float(c.textureHeight);
-    c.f[0] = params->p[1][0];
+    c.f[0] = k.mix;
     c.f[1] = t > a ? a / t : 1.0f;
     c.f[2] = t > a ? 1.0f : t / a;
     MP_OverlayRunRows(c, MP_OverlayPixelRows<SMotivEffect, false>,
@@ -81,9 +93,10 @@ int32_t MP_calcPixelFlags(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0];
+    const SFlagControls k = MP_ReadFlagControls(params);
+    c.f[0] = k.mix;
     return MP_OverlayRun<SFlagEffect>(c, w, h, src, dst, sbpp, dbpp, params,
-                                      overlaySetup(params, 360, 31));
+                                      overlaySetup(k, 360, 31));
 }
 
 int32_t MP_calcPixelMotiv(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,

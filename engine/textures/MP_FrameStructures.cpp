@@ -1,5 +1,7 @@
 // Double exposure, film frame, projection and vignette structures: a picture
 // of the texture table laid over the image.
+#include "textures/MP_FrameStructures.h"
+
 #include "MP_Kernels.h"
 #include "MP_Runner.h"
 #include "MP_Samplers.h"
@@ -231,22 +233,37 @@ bool imageIntoSlot(const SOverlayJobContext& c, int32_t slot)
 
 }  // namespace
 
+SStructureDoubleControls MP_ReadStructureDoubleControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[4][0], p.p[4][1]};
+}
+
+SStructureProjectionControls MP_ReadStructureProjectionControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], {p.p[1][0], p.p[2][0], p.p[3][0], p.p[3][1]}};
+}
+
 int32_t MP_calcPixelStructureDouble(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t sbpp, int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    const int32_t slot = MP_TextureSlotFromSlider(params->p[0][0], 280, 11);
-    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, {slot, 3, 6, 7, 4}))
+    using SControls = SStructureDoubleControls;
+    const SControls k = MP_ReadStructureDoubleControls(params);
+    const int32_t slot = MP_TextureSlotFromSlider(k.type, 280, 11);
+    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
+                         {slot, 3, SControls::kLayerRow, SControls::kGeometryRow, 4}))
         return MP_OUTOFMEMORY;
     if (slot == 280 && !imageIntoSlot(c, slot))
         return MP_OUTOFMEMORY;
-    c.f[0] = params->p[1][0] * 0.75f;
-    c.f[1] = params->p[2][0] * 2.0f;
-    c.f[2] = params->p[3][0] * 2.0f - 1.0f;
-    c.f[3] = params->p[4][0];
-    c.f[4] = params->p[4][1];
+    c.f[0] = k.strength * 0.75f;
+    c.f[1] = k.contrast * 2.0f;
+    c.f[2] = k.saturation * 2.0f - 1.0f;
+    c.f[3] = k.positionX;
+    c.f[4] = k.positionY;
     runTable(c, MP_calcPixelStructureDouble_Lut);
     MP_OverlayRunRows(c, MP_OverlayPixelRows<SDoubleEffect, false>,
                       MP_OverlayPixelRows<SDoubleEffect, true>, dst, 4);
@@ -258,11 +275,13 @@ int32_t MP_calcPixelStructureFilmframe(int32_t w, int32_t h, uint16_t* src, uint
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureFilmframeControls;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0];
-    return MP_OverlayRun<SFilmframeEffect>(
-        c, w, h, src, dst, sbpp, dbpp, params,
-        {MP_TextureSlotFromSlider(params->p[0][0], 300, 29), 3, 2, 3, 4});
+    const SControls k = MP_ReadFlagControls(params);
+    c.f[0] = k.mix;
+    return MP_OverlayRun<SFilmframeEffect>(c, w, h, src, dst, sbpp, dbpp, params,
+                                           {MP_TextureSlotFromSlider(k.type, 300, 29), 3,
+                                            SControls::kLayerRow, SControls::kGeometryRow, 4});
 }
 
 int32_t MP_calcPixelStructureProjection(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -270,13 +289,15 @@ int32_t MP_calcPixelStructureProjection(int32_t w, int32_t h, uint16_t* src, uin
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureProjectionControls;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 0.8f + 0.1f;
-    c.f[1] = 1.0f - std::sqrt(params->p[2][0] * 0.9f + 0.1f);
-    c.f[2] = params->p[3][0];
-    return MP_OverlayRun<SProjectionEffect>(
-        c, w, h, src, dst, sbpp, dbpp, params,
-        {MP_TextureSlotFromSlider(params->p[0][0], 340, 5), 3, 4, 5, 4});
+    const SControls k = MP_ReadStructureProjectionControls(params);
+    c.f[0] = k.value[0] * 0.8f + 0.1f;
+    c.f[1] = 1.0f - std::sqrt(k.value[1] * 0.9f + 0.1f);
+    c.f[2] = k.value[2];
+    return MP_OverlayRun<SProjectionEffect>(c, w, h, src, dst, sbpp, dbpp, params,
+                                            {MP_TextureSlotFromSlider(k.type, 340, 5), 3,
+                                             SControls::kLayerRow, SControls::kGeometryRow, 4});
 }
 
 int32_t MP_calcPixelStructureVignette(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -284,14 +305,17 @@ int32_t MP_calcPixelStructureVignette(int32_t w, int32_t h, uint16_t* src, uint1
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureVignetteControls;
     SOverlayJobContext& c = MP_OverlayContext();
+    const SControls k = MP_ReadStructureProjectionControls(params);
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
-                         {MP_TextureSlotFromSlider(params->p[0][0], 240, 20), 3, 4, 5, 4}))
+                         {MP_TextureSlotFromSlider(k.type, 240, 20), 3, SControls::kLayerRow,
+                          SControls::kGeometryRow, 4}))
         return MP_OUTOFMEMORY;
-    c.f[0] = params->p[1][0] * 4.0f - 2.0f;
-    c.f[1] = params->p[2][0] + 1.0f;
-    c.f[2] = params->p[3][0];
-    c.f[3] = params->p[3][1];
+    c.f[0] = k.value[0] * 4.0f - 2.0f;
+    c.f[1] = k.value[1] + 1.0f;
+    c.f[2] = k.value[2];
+    c.f[3] = k.value[3];
     runTable(c, MP_calcPixelStructureVignette_Lut);
     MP_OverlayRunRows(c, MP_OverlayPixelRows<SVignetteEffect, false>,
                       MP_OverlayPixelRows<SVignetteEffect, true>, dst, 4);

@@ -1,5 +1,7 @@
 // Glass pane: a tiling normal texture (slot 2, 16-bit) shifts where each
 // pixel samples the image and lights the pane from a light position.
+#include "textures/MP_GlassPane.h"
+
 #include "MP_Kernels.h"
 #include "MP_Samplers.h"
 #include "textures/MP_OverlayFrame.h"
@@ -39,16 +41,27 @@ struct SGlassEffect {
 
 }  // namespace
 
+// The scale is held to its slider's range: far outside it the tiling
+// positions leave what the wrapping sampler can bring back.
+SGlassPaneControls MP_ReadGlassPaneControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]), p.p[1][0], p.p[2][0], p.p[2][1]};
+}
+
 int32_t MP_calcPixelGlasStruct(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, {kGlassSlot, 6, 3, 4, 4}))
+    using SControls = SGlassPaneControls;
+    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
+                         {kGlassSlot, 6, SControls::kLayerRow, SControls::kGeometryRow, 4}))
         return MP_OUTOFMEMORY;
-    const float sc = params->p[0][0] * 2.5f + 0.1f;
-    const float v = params->p[1][0];
+    const SControls k = MP_ReadGlassPaneControls(params);
+    const float sc = k.scale * 2.5f + 0.1f;
+    const float v = k.shift;
     const float fw = float(w), fh = float(h);
     c.f[0] = sc * (1.0f / fw) * float(c.textureWidth);
     c.f[1] = sc * (1.0f / fh) * float(c.textureHeight);
@@ -57,8 +70,8 @@ int32_t MP_calcPixelGlasStruct(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.f[4] = v * (fw * 0.05f);
     c.f[5] = v * (fh * 0.05f);
     c.f[6] = v * v;
-    c.f[7] = params->p[2][0] - 0.5f;
-    c.f[8] = params->p[2][1] - 0.5f;
+    c.f[7] = k.lightX - 0.5f;
+    c.f[8] = k.lightY - 0.5f;
     c.f[9] = c.f[7] * c.f[7] + c.f[8] * c.f[8] + 1.0f;
     MP_OverlayRunRows(c, MP_OverlayPixelRows<SGlassEffect, false>,
                       MP_OverlayPixelRows<SGlassEffect, true>, dst, 4);

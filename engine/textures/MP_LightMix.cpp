@@ -156,7 +156,7 @@ float* MP_GetLightPowerTable() { return g_lightPower; }
 
 void MP_calcPixelFaultExposure_Lut(TaskFuncParams t)
 {
-    const float* p = t.params->p[7];
+    const float* p = t.params->p[MP_LIGHT_MIX_CURVE_ROW];
     MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10],
                      p[1], p[3], p[5], p[7], p[9], p[11]);
     const double e = double(Ctx(t).f[kLightExponent]);

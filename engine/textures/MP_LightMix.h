@@ -29,6 +29,9 @@ MP_RGB MP_LightShiftColour(MP_RGB c, float hueShift, float saturationShift, bool
 // The family's power table P (light mix, vignette): P[i] = (i / 65535)^e.
 float* MP_GetLightPowerTable();
 
+// The curve row of the light mix's mask curve.
+constexpr int32_t MP_LIGHT_MIX_CURVE_ROW = 7;
+
 // Table worker: the mask curve C from row 7 and P[i] = float((i / 65535)^e),
 // e from the context.
 void MP_calcPixelFaultExposure_Lut(TaskFuncParams t);

@@ -1,6 +1,8 @@
 // Light structure kernels: light pictures, glows, spots, fireworks and light
 // frames laid over the image; and the exposure-fault pictures, placed like
 // the light frame.
+#include "textures/MP_LightStructures.h"
+
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
@@ -79,13 +81,13 @@ bool beginPictureLight(SOverlayJobContext& c, SPictureLight& run, int32_t w, int
                        uint16_t* src, int32_t sbpp, int32_t dbpp, MP_Params* params, int32_t slot,
                        float turn, float exponent, float hue, float saturation)
 {
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params, slot, 3, 8))
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params, slot, 3, SPictureLightRows::kLayerRow))
         return false;
     run.overlay = MP_AllocPixels(w, h);
     run.picture = run.overlay ? MP_WidenAndTurn(c, turn) : nullptr;
     if (!run.picture)
         return false;
-    run.geometry.emplace(params, 9);
+    run.geometry.emplace(params, SPictureLightRows::kGeometryRow);
     run.method = c.method;
     run.opacity = c.opacity;
     run.work = c.destination;
@@ -196,20 +198,19 @@ int32_t runFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
+    const SLightFrameControls k = MP_ReadLightFrameControls(params);
     if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
-                           MP_TextureSlotFromSlider(params->p[0][0], base, 9),
-                           0.5f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[5][0],
-                           params->p[6][0]))
+                           MP_TextureSlotFromSlider(k.type, base, 9), 0.5f - k.turn,
+                           k.strength * 1.2f + 1.0f, k.hue, k.saturation))
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelFaultExposure_Lut);
-    SPlacement box = frameBox(c, run.picture.get(), 0.5f * MP_Held01(params->p[1][0]) + 1.0f);
+    SPlacement box = frameBox(c, run.picture.get(), 0.5f * k.width + 1.0f);
     box.testColumns = testColumns;
     MP_PlacePicture(c, run.overlay.get(), box);
     MP_ReportLightProgress(0.25f);
-    const float ka = 3.0f * MP_Held01(params->p[4][0]);
-    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.3f * 0.5f * ka, ka, 1.0f)
-               ? MP_SUCCESS
-               : MP_OUTOFMEMORY;
+    const float ka = 3.0f * k.aura;
+    return sharpThenAura(c, run, src, dst, k.strength, 0.3f * 0.5f * ka, ka, 1.0f) ? MP_SUCCESS
+                                                                                   : MP_OUTOFMEMORY;
 }
 
 // ---- structure light: a 16-bit light picture added under the mask curve ----
@@ -307,23 +308,90 @@ void MP_calcPixelStructureSpot_Lut(TaskFuncParams t)
         g_spotGamma[i] = int32_t(float(std::pow(double(i) / 65535.0, g)) * 65535.0f);
 }
 
+SStructureLightControls MP_ReadStructureLightControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[4][0], p.p[4][1]};
+}
+
+SStructureSpotControls MP_ReadStructureSpotControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0],
+            MP_Held01(p.p[1][0]),
+            p.p[2][0],
+            p.p[3][0],
+            p.p[4][0],
+            MP_Held01(p.p[5][0]),
+            MP_Held01(p.p[5][1]),
+            {p.p[6][2], p.p[6][3], p.p[6][4]}};
+}
+
+SPictureLightControls MP_ReadPictureLightControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    SPictureLightControls k;
+    k.type = p.p[0][0];
+    k.size = MP_Held01(p.p[1][0]);
+    k.turn = p.p[2][0];
+    k.strength = p.p[3][0];
+    k.hue = p.p[4][0];
+    k.saturation = p.p[5][0];
+    return k;
+}
+
+SStructureGlowControls MP_ReadStructureGlowControls(const MP_Params* params)
+{
+    SStructureGlowControls k;
+    static_cast<SPictureLightControls&>(k) = MP_ReadPictureLightControls(params);
+    k.positionX = MP_Held01(params->p[6][0]);
+    k.positionY = MP_Held01(params->p[6][1]);
+    return k;
+}
+
+SStructureFireworkControls MP_ReadStructureFireworkControls(const MP_Params* params)
+{
+    SStructureFireworkControls k;
+    static_cast<SPictureLightControls&>(k) = MP_ReadPictureLightControls(params);
+    k.jitter = MP_Held01(params->p[6][0]);
+    k.positionX = MP_Held01(params->p[7][0]);
+    k.positionY = MP_Held01(params->p[7][1]);
+    return k;
+}
+
+SLightFrameControls MP_ReadLightFrameControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    SLightFrameControls k;
+    k.type = p.p[0][0];
+    k.width = MP_Held01(p.p[1][0]);
+    k.turn = p.p[2][0];
+    k.strength = p.p[3][0];
+    k.aura = MP_Held01(p.p[4][0]);
+    k.hue = p.p[5][0];
+    k.saturation = p.p[6][0];
+    return k;
+}
+
 int32_t MP_calcPixelStructureLight(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureLightControls;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params,
-                    MP_TextureSlotFromSlider(params->p[0][0], 110, 29), 6, 6))
+    const SControls k = MP_ReadStructureLightControls(params);
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(k.type, 110, 29), 6,
+                    SControls::kLayerRow))
         return MP_OUTOFMEMORY;
-    SGeometryRow geometry(params, 7);
+    SGeometryRow geometry(params, SControls::kGeometryRow);
     if (!geometry.prepare(w, h))
         return MP_OUTOFMEMORY;
-    c.f[kLightStrength] = params->p[1][0];
-    c.f[kLightHue] = (params->p[2][0] - 0.5f) * 360.0f;
-    c.f[kLightSaturation] = 2.0f * params->p[3][0] - 1.0f;
-    c.f[8] = params->p[4][0];
-    c.f[9] = params->p[4][1];
+    c.f[kLightStrength] = k.strength;
+    c.f[kLightHue] = (k.hue - 0.5f) * 360.0f;
+    c.f[kLightSaturation] = 2.0f * k.saturation - 1.0f;
+    c.f[8] = k.positionX;
+    c.f[9] = k.positionY;
     runTable(c, MP_calcPixelStructureDouble_Lut);
     MP_OverlayRunPass(c, MP_calcPixelStructureLight_Rows2, MP_calcPixelStructureLight_Rows1,
                       MP_OverlayBlends(c), 4);
@@ -346,17 +414,17 @@ int32_t MP_calcPixelStructureGlow(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
+    const SStructureGlowControls k = MP_ReadStructureGlowControls(params);
     if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
-                           MP_TextureSlotFromSlider(params->p[0][0], 600, 11),
-                           1.0f - params->p[2][0], params->p[3][0] * 1.2f + 1.0f, params->p[4][0],
-                           params->p[5][0]))
+                           MP_TextureSlotFromSlider(k.type, 600, 11), 1.0f - k.turn,
+                           k.strength * 1.2f + 1.0f, k.hue, k.saturation))
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelFaultExposure_Lut);
-    MP_PlacePicture(c, run.overlay.get(),
-                    pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 1.99f + 0.01f,
-                               MP_Held01(params->p[6][0]), MP_Held01(params->p[6][1])));
+    MP_PlacePicture(
+        c, run.overlay.get(),
+        pictureBox(c, run.picture.get(), k.size * 1.99f + 0.01f, k.positionX, k.positionY));
     MP_ReportLightProgress(0.25f);
-    return sharpThenAura(c, run, src, dst, params->p[3][0], 0.48f, params->p[3][0], run.opacity)
+    return sharpThenAura(c, run, src, dst, k.strength, 0.48f, k.strength, run.opacity)
                ? MP_SUCCESS
                : MP_OUTOFMEMORY;
 }
@@ -366,9 +434,11 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureSpotControls;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!beginLight(c, w, h, src, sbpp, dbpp, params,
-                    MP_TextureSlotFromSlider(params->p[0][0], 760, 7), 3, 7))
+    const SControls k = MP_ReadStructureSpotControls(params);
+    if (!beginLight(c, w, h, src, sbpp, dbpp, params, MP_TextureSlotFromSlider(k.type, 760, 7), 3,
+                    SControls::kLayerRow))
         return MP_OUTOFMEMORY;
     if (c.textureWidth > kCanvas || c.textureHeight > kCanvas)
         return MP_OUTOFMEMORY;  // the picture must fit the canvas
@@ -376,8 +446,8 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
     SPixels canvas = overlay ? MP_AllocPixels(kCanvas, kCanvas) : nullptr;
     if (!canvas)
         return MP_OUTOFMEMORY;
-    SGeometryRow geometry(params, 8);
-    c.f[kSpotGamma] = 2.0f * params->p[4][0] + 1.0f;
+    SGeometryRow geometry(params, SControls::kGeometryRow);
+    c.f[kSpotGamma] = 2.0f * k.gamma + 1.0f;
     runTable(c, MP_calcPixelStructureSpot_Lut);
     // The picture centred in the canvas, through the gamma table.
     std::memset(canvas.get(), 0, size_t(kCanvas) * kCanvas * 6);
@@ -386,11 +456,11 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
         for (int32_t x = 0; x < c.textureWidth * 3; ++x)
             canvas.get()[(size_t(y + oy) * kCanvas + size_t(ox)) * 3 + size_t(x)] = uint16_t(
                 g_spotGamma[c.texture[size_t(y) * size_t(c.textureWidth) * 3 + size_t(x)] * 256]);
-    MP_PolarTransform(kCanvas, kCanvas, canvas.get(), canvas.get(),
-                      1.0f - (params->p[2][0] + 0.125f), 0.5f, 0.0f, 0.5f, 0.5f, 0);
-    const float S = float(std::max(w, h)) * (MP_Held01(params->p[1][0]) * 2.99f + 0.01f);
+    MP_PolarTransform(kCanvas, kCanvas, canvas.get(), canvas.get(), 1.0f - (k.angle + 0.125f), 0.5f,
+                      0.0f, 0.5f, 0.5f, 0);
+    const float S = float(std::max(w, h)) * (k.size * 2.99f + 0.01f);
     const float half = S / float(kCanvas) * 587.0f;
-    const float px = MP_Held01(params->p[5][0]), py = MP_Held01(params->p[5][1]);
+    const float px = k.centreX, py = k.centreY;
     SPlacement box;
     box.picture = canvas.get();
     box.pw = box.ph = kCanvas;
@@ -403,10 +473,10 @@ int32_t MP_calcPixelStructureSpot(int32_t w, int32_t h, uint16_t* src, uint16_t*
     if (!geometry.prepare(w, h))
         return MP_OUTOFMEMORY;
     c.third = overlay.get();
-    c.f[kLightStrength] = params->p[3][0];
-    c.f[kSpotColour] = params->p[6][2];
-    c.f[kSpotColour + 1] = params->p[6][3];
-    c.f[kSpotColour + 2] = params->p[6][4];
+    c.f[kLightStrength] = k.strength;
+    c.f[kSpotColour] = k.colour[0];
+    c.f[kSpotColour + 1] = k.colour[1];
+    c.f[kSpotColour + 2] = k.colour[2];
     MP_OverlayRunPass(c, MP_calcPixelStructureSpot_Rows2, MP_calcPixelStructureSpot_Rows1,
                       MP_OverlayBlends(c), -1);
     MP_ReportLightProgress(0.9f);
@@ -422,20 +492,19 @@ int32_t MP_calcPixelStructureFirework(int32_t w, int32_t h, uint16_t* src, uint1
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
     SPictureLight run;
-    const float k = params->p[3][0] * 1.9f;
+    const SStructureFireworkControls ctl = MP_ReadStructureFireworkControls(params);
+    const float k = ctl.strength * 1.9f;
     if (!beginPictureLight(c, run, w, h, src, sbpp, dbpp, params,
-                           MP_TextureSlotFromSlider(params->p[0][0], 720, 17),
-                           1.0f - params->p[2][0], k * 1.2f + 1.0f, params->p[4][0],
-                           params->p[5][0]))
+                           MP_TextureSlotFromSlider(ctl.type, 720, 17), 1.0f - ctl.turn,
+                           k * 1.2f + 1.0f, ctl.hue, ctl.saturation))
         return MP_OUTOFMEMORY;
     SPixels jitter = MP_AllocPixels(c.textureWidth, c.textureHeight);
     if (!jitter)
         return MP_OUTOFMEMORY;
     runTable(c, MP_calcPixelLightPower_Lut);
-    fillJitter(jitter.get(), c.textureWidth, c.textureHeight,
-               int32_t(MP_Held01(params->p[6][0]) * 1000.0f));
-    SPlacement box = pictureBox(c, run.picture.get(), MP_Held01(params->p[1][0]) * 0.29f + 0.01f,
-                                MP_Held01(params->p[7][0]), MP_Held01(params->p[7][1]));
+    fillJitter(jitter.get(), c.textureWidth, c.textureHeight, int32_t(ctl.jitter * 1000.0f));
+    SPlacement box =
+        pictureBox(c, run.picture.get(), ctl.size * 0.29f + 0.01f, ctl.positionX, ctl.positionY);
     box.jitter = jitter.get();
     MP_PlacePicture(c, run.overlay.get(), box);
     MP_ReportLightProgress(0.25f);

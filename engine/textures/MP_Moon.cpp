@@ -1,5 +1,7 @@
 // Moon: a lit dome textured from slot 1, tinted, with a glow ring strongest
 // at full moon, drawn into a layer and added to the image by an intensity.
+#include "textures/MP_Moon.h"
+
 #include "MP_Blend.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -16,8 +18,8 @@
 namespace {
 
 constexpr int32_t kMoonSlot = 1;
-constexpr int32_t kLayerRow = 6;
-constexpr int32_t kGeometryRow = 7;
+constexpr int32_t kLayerRow = SMoonControls::kLayerRow;
+constexpr int32_t kGeometryRow = SMoonControls::kGeometryRow;
 
 // Context: n[0..1] centre, n[2] reach of the pass, n[3] disc reach E,
 // f[0] radius of the pass, f[1..3] light, f[4..6] tint, f[7] glow strength,
@@ -196,6 +198,21 @@ void runDomePass(SOverlayJobContext& c, MP_TaskFunc worker, float radius, int32_
 
 }  // namespace
 
+SMoonControls MP_ReadMoonControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    SMoonControls k;
+    k.size = MP_Held01(p.p[0][0]);
+    k.phase = p.p[1][0];
+    k.phaseHeld = MP_Held01(p.p[1][0]);
+    k.intensity = MP_Held01(p.p[2][0]);
+    k.tint = MP_Held01(p.p[3][0]);
+    k.glow = MP_Held01(p.p[4][0]);
+    k.centreX = MP_Held01(p.p[5][0]);
+    k.centreY = MP_Held01(p.p[5][1]);
+    return k;
+}
+
 int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                          int32_t dbpp, MP_Params* params)
 {
@@ -218,20 +235,21 @@ int32_t MP_calcPixelMoon(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     c.method = bs.method;
     c.opacity = bs.opacity;
     // Controls held to their sliders' ranges: they size the passes.
+    const SMoonControls k = MP_ReadMoonControls(params);
     const float psf = params->previewscalingfactor;
-    const float size = MP_Held01(params->p[0][0]);
+    const float size = k.size;
     const float rm =
         float(float(std::min(w, h)) * (psf > 0.0f ? size * psf / psf : size) * 0.5f + 1.0f);
-    const float a = params->p[1][0] * 3.1415927f * 2.0f;
+    const float a = k.phase * 3.1415927f * 2.0f;
     c.f[1] = 2.0f * float(std::sin(a));
     c.f[2] = float(std::sin(a)) * -0.4f;
     c.f[3] = 2.0f * float(std::cos(a));
-    setTint(c, MP_Held01(params->p[3][0]) * 2.0f);
-    c.f[7] = MP_Held01(params->p[4][0]) * 3.0f;
-    c.f[8] = MP_Held01(params->p[1][0]);
-    c.f[9] = MP_Held01(params->p[2][0]);
-    c.n[0] = int32_t(MP_Held01(params->p[5][0]) * float(w));
-    c.n[1] = int32_t(MP_Held01(params->p[5][1]) * float(h));
+    setTint(c, k.tint * 2.0f);
+    c.f[7] = k.glow * 3.0f;
+    c.f[8] = k.phaseHeld;
+    c.f[9] = k.intensity;
+    c.n[0] = int32_t(k.centreX * float(w));
+    c.n[1] = int32_t(k.centreY * float(h));
     const float rg = float((2.0f * c.f[7] + 1.0f) * rm);
     c.n[3] = int32_t(rm + 1.0f);
     runDomePass(c, MP_calcPixelMoon_Disc, rm, c.n[3]);

@@ -1,6 +1,8 @@
 // Ornament: rays of soft dots whose paths follow sums of sines, drawn into a
 // 16-bit mask with four-fold mirror symmetry and a transposed copy, then
 // tinting the image with one colour.
+#include "textures/MP_Ornament.h"
+
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
@@ -163,6 +165,22 @@ struct SFree {
 void MP_calcPixelOrnament_Rows1(TaskFuncParams t) { ornamentRows<true>(t); }
 void MP_calcPixelOrnament_Rows2(TaskFuncParams t) { ornamentRows<false>(t); }
 
+SOrnamentControls MP_ReadOrnamentControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    SOrnamentControls k;
+    k.length = MP_Held01(p.p[0][0]);
+    k.radius = MP_Held01(p.p[1][0]);
+    k.extent = MP_Held01(p.p[2][0]);
+    k.rays = MP_Held01(p.p[3][0]);
+    k.flow = MP_Held01(p.p[4][0]);
+    k.attraction = MP_Held01(p.p[5][0]);
+    k.variation = MP_Held01(p.p[6][0]);
+    for (int32_t ch = 0; ch < 3; ++ch)
+        k.colour[ch] = MP_ClampF(p.p[7][2 + ch], 0.0f, 1.0f);
+    return k;
+}
+
 int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                              int32_t dbpp, MP_Params* params)
 {
@@ -177,21 +195,23 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
         return MP_OUTOFMEMORY;
     SOrnamentJob& j = g_job;
     j = SOrnamentJob{};
-    // Controls held to their sliders: they size the path loops and profiles.
-    const float L = MP_Held01(params->p[0][0]);
-    const float Rd = (MP_Held01(params->p[1][0]) * 49.0f + 1.0f) *
-                     MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
-    j.extent = MP_Held01(params->p[2][0]) * 1.5f;
-    j.rays = MP_Held01(params->p[3][0]) * 39.0f + 1.1f;
-    const float Fl = MP_Held01(params->p[4][0]) * 2.0f + 0.05f;
-    const float At = MP_Held01(params->p[5][0]);
-    const int32_t Z = int32_t(MP_Held01(params->p[6][0]) * 10000.0f);
+    const SOrnamentControls k = MP_ReadOrnamentControls(params);
+    const float L = k.length;
+    const float Rd =
+        (k.radius * 49.0f + 1.0f) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
+    j.extent = k.extent * 1.5f;
+    j.rays = k.rays * 39.0f + 1.1f;
+    const float Fl = k.flow * 2.0f + 0.05f;
+    const float At = k.attraction;
+    const int32_t Z = int32_t(k.variation * 10000.0f);
     MP_SetRandomSeed(int32_t(0x87654321u));
     for (int32_t i = 0; i <= Z; ++i) {
         const int32_t r1 = MP_Random(), r2 = MP_Random();
         MP_SetRandomSeed(((r1 & 0x7FFF) << 16) + (r2 & 0x7FFF));
     }
-    const MP_FrameStart s = MP_BeginFrame(j, {8, 9, true}, w, h, src, dst, sbpp, dbpp, params);
+    const MP_FrameStart s =
+        MP_BeginFrame(j, {SOrnamentControls::kLayerRow, SOrnamentControls::kGeometryRow, true}, w,
+                      h, src, dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     std::memset(mask, 0, MP_PixelCount(w, h) * 2u);
@@ -215,7 +235,7 @@ int32_t MP_calcPixelOrnament(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
     j.falloff = g_falloff;
     j.maskPlane = mask;
     for (int32_t ch = 0; ch < 3; ++ch) {
-        j.colourF[ch] = MP_ClampF(params->p[7][2 + ch], 0.0f, 1.0f);
+        j.colourF[ch] = k.colour[ch];
         j.colour[ch] = uint16_t(int32_t(j.colourF[ch] * 65535.0f));
     }
     // The rays in four stages, each ray one task from its first step to its last.

@@ -1,5 +1,7 @@
 // Rain, hatching and snow: seeded strokes or flakes drawn straight into the
 // source image (after a copy of it is kept), then blended over that copy.
+#include "textures/MP_RainSnow.h"
+
 #include "MP_Frame.h"
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
@@ -123,16 +125,19 @@ int32_t runStrokes(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
     SStrokeJob& j = g_strokes;
     j = SStrokeJob{};
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(j, {4, 5, true}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy =
+        MP_BeginDrawing(j, {SStrokesControls::kLayerRow, SStrokesControls::kGeometryRow, true}, w,
+                        h, src, dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
-    const float density = MP_Held01(params->p[0][0]) * 0.99f + 0.01f;
-    float length = (MP_Held01(params->p[1][0]) * 0.99f + 0.01f) * float(std::pow(float(h), 0.6f));
+    const SStrokesControls k = MP_ReadStrokesControls(params);
+    const float density = k.density * 0.99f + 0.01f;
+    float length = (k.length * 0.99f + 0.01f) * float(std::pow(float(h), 0.6f));
     if (Hatching)
         length *= float(std::sqrt(MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f)));
-    j.slope = (params->p[2][0] - 0.5f) * (Hatching ? 4.0f : 2.0f);
+    j.slope = (k.slope - 0.5f) * (Hatching ? 4.0f : 2.0f);
     j.slope = MP_ClampF(j.slope, -2.0f, 2.0f);
-    const float Q = Hatching ? params->p[3][0] : 1.0f - params->p[3][0];
+    const float Q = Hatching ? k.shade : 1.0f - k.shade;
     const int64_t N = int64_t((int64_t(h) + w) * (Hatching ? 250 : 50) * double(density));
     j.image = src;
     std::vector<SStroke> batch(kBatch);
@@ -218,6 +223,18 @@ void drawFlake(uint16_t* image, int32_t w, int32_t h, const SAtlas& atlas, int32
 
 }  // namespace
 
+SStrokesControls MP_ReadStrokesControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]), MP_Held01(p.p[1][0]), p.p[2][0], p.p[3][0]};
+}
+
+SSnowControls MP_ReadSnowControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]), MP_Held01(p.p[1][0]), MP_Held01(p.p[2][0])};
+}
+
 int32_t MP_calcPixelRain(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                          int32_t dbpp, MP_Params* params)
 {
@@ -237,7 +254,9 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
         return MP_ZEROPOINTER;
     SJobContext c;
     int32_t result;
-    uint16_t* copy = MP_BeginDrawing(c, {3, 4, true}, w, h, src, dst, sbpp, dbpp, params, &result);
+    uint16_t* copy =
+        MP_BeginDrawing(c, {SSnowControls::kLayerRow, SSnowControls::kGeometryRow, true}, w, h, src,
+                        dst, sbpp, dbpp, params, &result);
     if (!copy)
         return result;
     MP_SetRandomSeed(0x12345678);
@@ -249,9 +268,10 @@ int32_t MP_calcPixelSnow(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int
     if (atlasFits) {
         const SAtlas atlas{reinterpret_cast<const uint16_t*>(data), MP_GetTextureWidth(kSnowSlot)};
         const float psf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
-        const float density = MP_Held01(params->p[0][0]) * 0.99f + 0.01f;
-        const float size = MP_Held01(params->p[1][0]) * 0.99f + 0.01f;
-        const float gainScale = float(MP_Held01(params->p[2][0]) * 5.065918e-06f);
+        const SSnowControls k = MP_ReadSnowControls(params);
+        const float density = k.density * 0.99f + 0.01f;
+        const float size = k.size * 0.99f + 0.01f;
+        const float gainScale = float(k.gain * 5.065918e-06f);
         const int32_t N = int32_t(density * 40000.0f * psf);
         for (int32_t layer = 0; layer < 10; ++layer) {
             for (int32_t n = 0; n < N; ++n) {

@@ -1,5 +1,7 @@
 // Sin City kernels: a black-and-white picture shaped by a gradation curve in
 // which one picked hue keeps its colour, or, inverted, turns grey alone.
+#include "textures/MP_SinCity.h"
+
 #include "MP_Curves.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -10,10 +12,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 0;
-constexpr int32_t kHueRow = 1;
-constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kCurveRow = SSinCityControls::kToneCurveRow;
+constexpr int32_t kLayerRow = SSinCityControls::kLayerRow;
+constexpr int32_t kGeometryRow = SSinCityControls::kGeometryRow;
 
 SColourJobContext g_job;
 
@@ -77,6 +78,16 @@ struct SSinCityEffect {
     }
 };
 
+}  // namespace
+
+SSinCityControls MP_ReadSinCityControls(const MP_Params* params)
+{
+    const float* hue = params->p[1] + 2;
+    return {{hue[0], hue[1], hue[2]}};
+}
+
+namespace {
+
 template <bool Inverse>
 int32_t runSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
                    MP_Params* params)
@@ -88,9 +99,10 @@ int32_t runSinCity(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t s
     if (MP_PrepareGeometry(w, h, kGeometryRow, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SColourJobContext& c = MP_ColourBeginJob(g_job, w, h, src, dst, params, kLayerRow);
-    c.f[0] = params->p[kHueRow][2];
-    c.f[1] = params->p[kHueRow][3];
-    c.f[2] = params->p[kHueRow][4];
+    const SSinCityControls k = MP_ReadSinCityControls(params);
+    c.f[0] = k.hue[0];
+    c.f[1] = k.hue[1];
+    c.f[2] = k.hue[2];
     c.logPower = 3.0f;
     c.logScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
     MP_ColourRunTable(MP_calcPixelSinCity_Lut, c);

@@ -1,5 +1,7 @@
 // Star sky and reflection: above a horizon, sky-coloured areas become a night
 // sky with seeded stars; below it, the image above is mirrored as on water.
+#include "textures/MP_StarsReflection.h"
+
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
 #include "MP_Kernels.h"
@@ -154,6 +156,22 @@ void MP_calcPixelStars_Rows2(TaskFuncParams t) { MP_OverlayPixelRows<SStarsEffec
 void MP_calcPixelReflection_Rows1(TaskFuncParams t) { reflectionColumns<true>(t); }
 void MP_calcPixelReflection_Rows2(TaskFuncParams t) { reflectionColumns<false>(t); }
 
+SStarsControls MP_ReadStarsControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {MP_Held01(p.p[0][0]),
+            MP_Held01(p.p[1][0]),
+            p.p[2][0],
+            p.p[3][1],
+            {p.p[4][2], p.p[4][3], p.p[4][4]}};
+}
+
+SReflectionControls MP_ReadReflectionControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][1]};
+}
+
 int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                           int32_t dbpp, MP_Params* params)
 {
@@ -165,20 +183,23 @@ int32_t MP_calcPixelStars(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, in
     if (!layer && w > 0 && h > 0)
         return MP_OUTOFMEMORY;
     SOverlayJobContext& c = MP_OverlayContext();
-    const MP_FrameStart s = MP_BeginFrame(c, {5, 6, true}, w, h, src, dst, sbpp, dbpp, params);
+    const MP_FrameStart s =
+        MP_BeginFrame(c, {SStarsControls::kLayerRow, SStarsControls::kGeometryRow, true}, w, h, src,
+                      dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     c.mask = layer;
-    const float density = MP_Held01(params->p[0][0]);
-    c.f[0] = params->p[4][2];
-    c.f[1] = params->p[4][3];
-    c.f[2] = params->p[4][4];
-    c.f[3] = params->p[3][1];
-    c.f[4] = params->p[2][0] * 46.0f + 1.0f;
+    const SStarsControls k = MP_ReadStarsControls(params);
+    const float density = k.density;
+    c.f[0] = k.skyColour[0];
+    c.f[1] = k.skyColour[1];
+    c.f[2] = k.skyColour[2];
+    c.f[3] = k.horizon;
+    c.f[4] = k.tolerance * 46.0f + 1.0f;
     MP_FrameRunTable(MP_calcPixelStars_Lut, c);
     std::memset(layer, 0, MP_PixelCount(w, h) * 6u);
     drawStars(c, layer, float(density * density) * 10000.0f,
-              MP_Held01(params->p[1][0]) * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f));
+              k.size * MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f));
     MP_FrameRunRows(MP_calcPixelStars_Rows2, MP_calcPixelStars_Rows1, c, 8);
     return MP_SUCCESS;
 }
@@ -189,13 +210,16 @@ int32_t MP_calcPixelReflection(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, {-1, 6, 4, 5, 8}))
+    using SControls = SReflectionControls;
+    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
+                         {-1, 6, SControls::kLayerRow, SControls::kGeometryRow, 8}))
         return MP_OUTOFMEMORY;
     std::memcpy(c.destination, src, MP_PixelCount(w, h) * 6u);
-    c.f[0] = params->p[0][0];
-    c.f[1] = params->p[2][0];
-    c.f[2] = params->p[1][0] * 2.0f - 0.5f;
-    c.f[3] = params->p[3][1];
+    const SControls k = MP_ReadReflectionControls(params);
+    c.f[0] = k.strength;
+    c.f[1] = k.blur;
+    c.f[2] = k.waves * 2.0f - 0.5f;
+    c.f[3] = k.horizon;
     TaskFuncParams t;
     t.params = params;
     t.context = &c;

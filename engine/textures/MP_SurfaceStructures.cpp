@@ -1,6 +1,8 @@
 // Surface structure kernels: a tiled texture shifts the image locally and
 // shades it (cloth, linen, cracks, stone, paper), or acts as a lit surface
 // normal (metal, waves, puzzle).
+#include "textures/MP_SurfaceStructures.h"
+
 #include "MP_Kernels.h"
 #include "MP_Maths.h"
 #include "MP_Runner.h"
@@ -155,15 +157,17 @@ struct SPuzzleEffect : SGeometry {
 };
 
 struct SKind {
-    int32_t base, span, layerRow, geometryRow;
+    int32_t base, span;
 };
 
-template <class Effect>
+// The overlay of a structure whose controls are of type Controls, texture
+// type `type`.
+template <class Effect, class Controls>
 int32_t runStructure(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                     MP_Params* params, const SKind& k, SOverlayJobContext& c)
+                     MP_Params* params, float type, const SKind& k, SOverlayJobContext& c)
 {
-    const SOverlaySetup s{MP_TextureSlotFromSlider(params->p[0][0], k.base, k.span), 3, k.layerRow,
-                          k.geometryRow, 4};
+    const SOverlaySetup s{MP_TextureSlotFromSlider(type, k.base, k.span), 3, Controls::kLayerRow,
+                          Controls::kGeometryRow, 4};
     c.f[8] = MP_FMin(float(w), float(h));
     return MP_OverlayRun<Effect>(c, w, h, src, dst, sbpp, dbpp, params, s);
 }
@@ -176,10 +180,12 @@ int32_t runCloth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbp
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 5.0f + 1.0f;
-    c.f[1] = params->p[2][0];
-    c.f[2] = params->p[3][0] * 20.0f * preview(params);
-    return runStructure<SClothEffect>(w, h, src, dst, sbpp, dbpp, params, {base, 6, 4, 5}, c);
+    const SClothControls k = MP_ReadClothControls(params);
+    c.f[0] = k.fineness * 5.0f + 1.0f;
+    c.f[1] = k.emboss;
+    c.f[2] = k.shift * 20.0f * preview(params);
+    return runStructure<SClothEffect, SClothControls>(w, h, src, dst, sbpp, dbpp, params, k.type,
+                                                      {base, 6}, c);
 }
 
 struct SFree {
@@ -209,6 +215,69 @@ std::unique_ptr<uint16_t, SFree> rotatedStone(int32_t slot, float angle, int32_t
 
 }  // namespace
 
+SSurfaceTilingControls MP_ReadSurfaceTilingControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], MP_Held01(p.p[1][0]), p.p[2][0]};
+}
+
+// The tiling rows, then the kernel's own.
+template <class Controls>
+Controls ReadTiled(const MP_Params* params)
+{
+    Controls k;
+    static_cast<SSurfaceTilingControls&>(k) = MP_ReadSurfaceTilingControls(params);
+    return k;
+}
+
+SClothControls MP_ReadClothControls(const MP_Params* params)
+{
+    SClothControls k = ReadTiled<SClothControls>(params);
+    k.shift = params->p[3][0];
+    return k;
+}
+
+SPaperControls MP_ReadPaperControls(const MP_Params* params)
+{
+    SPaperControls k = ReadTiled<SPaperControls>(params);
+    for (int32_t i = 0; i < 3; ++i)
+        k.tint[i] = params->p[3][2 + i];
+    return k;
+}
+
+SStoneControls MP_ReadStoneControls(const MP_Params* params)
+{
+    SStoneControls k = ReadTiled<SStoneControls>(params);
+    k.shift = params->p[3][0];
+    k.angle = params->p[4][0];
+    k.positionX = MP_Held01(params->p[5][0]);
+    k.positionY = MP_Held01(params->p[5][1]);
+    return k;
+}
+
+SMetalControls MP_ReadMetalControls(const MP_Params* params)
+{
+    SMetalControls k = ReadTiled<SMetalControls>(params);
+    k.shift = params->p[3][0];
+    k.lightX = params->p[4][0];
+    k.lightY = params->p[4][1];
+    return k;
+}
+
+SPuzzleControls MP_ReadPuzzleControls(const MP_Params* params)
+{
+    SPuzzleControls k = ReadTiled<SPuzzleControls>(params);
+    k.lightX = params->p[3][0];
+    k.lightY = params->p[3][1];
+    return k;
+}
+
+SWaveControls MP_ReadWaveControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[3][1]};
+}
+
 int32_t MP_calcPixelStructureCloth(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                    int32_t dbpp, MP_Params* params)
 {
@@ -235,18 +304,20 @@ int32_t MP_calcPixelStructureStone(int32_t w, int32_t h, uint16_t* src, uint16_t
     if (sbpp != 6 || dbpp != 6)
         return MP_OUTOFMEMORY;
     int32_t tw = 0, th = 0;
-    const int32_t slot = MP_TextureSlotFromSlider(params->p[0][0], 200, 27);
-    auto turned = rotatedStone(slot, params->p[4][0], tw, th);
+    const SStoneControls k = MP_ReadStoneControls(params);
+    const int32_t slot = MP_TextureSlotFromSlider(k.type, 200, 27);
+    auto turned = rotatedStone(slot, k.angle, tw, th);
     if (!turned)
         return MP_OUTOFMEMORY;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 3.0f + 1.0f;
-    c.f[1] = params->p[2][0];
-    c.f[2] = params->p[3][0] * 20.0f * preview(params);
-    c.f[3] = params->p[5][0] - 0.5f;
-    c.f[4] = params->p[5][1] - 0.5f;
+    c.f[0] = k.fineness * 3.0f + 1.0f;
+    c.f[1] = k.emboss;
+    c.f[2] = k.shift * 20.0f * preview(params);
+    c.f[3] = k.positionX - 0.5f;
+    c.f[4] = k.positionY - 0.5f;
     c.f[8] = MP_FMin(float(w), float(h));
-    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, {-1, 6, 6, 7, 4}))
+    if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
+                         {-1, 6, SStoneControls::kLayerRow, SStoneControls::kGeometryRow, 4}))
         return MP_OUTOFMEMORY;
     c.texture = reinterpret_cast<const uint8_t*>(turned.get());
     c.textureWidth = tw;
@@ -262,13 +333,15 @@ int32_t MP_calcPixelStructurePaper(int32_t w, int32_t h, uint16_t* src, uint16_t
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 5.0f + 1.0f;
-    c.f[1] = params->p[2][0];
-    c.f[2] = params->p[2][0] * 30.0f * preview(params);
-    c.f[5] = params->p[3][2];
-    c.f[6] = params->p[3][3];
-    c.f[7] = params->p[3][4];
-    return runStructure<SPaperEffect>(w, h, src, dst, sbpp, dbpp, params, {18, 6, 4, 5}, c);
+    const SPaperControls k = MP_ReadPaperControls(params);
+    c.f[0] = k.fineness * 5.0f + 1.0f;
+    c.f[1] = k.emboss;
+    c.f[2] = k.emboss * 30.0f * preview(params);
+    c.f[5] = k.tint[0];
+    c.f[6] = k.tint[1];
+    c.f[7] = k.tint[2];
+    return runStructure<SPaperEffect, SPaperControls>(w, h, src, dst, sbpp, dbpp, params, k.type,
+                                                      {18, 6}, c);
 }
 
 int32_t MP_calcPixelStructureMetal(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -277,12 +350,14 @@ int32_t MP_calcPixelStructureMetal(int32_t w, int32_t h, uint16_t* src, uint16_t
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 1.5f + 1.0f;
-    c.f[1] = params->p[2][0] * 0.4f;
-    c.f[2] = params->p[3][0] * 16.0f * preview(params);
-    c.f[3] = params->p[4][0] - 0.5f;
-    c.f[4] = params->p[4][1] - 0.5f;
-    return runStructure<SLitEffect<false>>(w, h, src, dst, sbpp, dbpp, params, {25, 6, 5, 6}, c);
+    const SMetalControls k = MP_ReadMetalControls(params);
+    c.f[0] = k.fineness * 1.5f + 1.0f;
+    c.f[1] = k.emboss * 0.4f;
+    c.f[2] = k.shift * 16.0f * preview(params);
+    c.f[3] = k.lightX - 0.5f;
+    c.f[4] = k.lightY - 0.5f;
+    return runStructure<SLitEffect<false>, SMetalControls>(w, h, src, dst, sbpp, dbpp, params,
+                                                           k.type, {25, 6}, c);
 }
 
 int32_t MP_calcPixelStructureWave(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
@@ -291,11 +366,13 @@ int32_t MP_calcPixelStructureWave(int32_t w, int32_t h, uint16_t* src, uint16_t*
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[1] = params->p[1][0] * 0.4f;
-    c.f[2] = params->p[2][0] * 256.0f * preview(params);
-    c.f[3] = params->p[3][0] - 0.5f;
-    c.f[4] = params->p[3][1] - 0.5f;
-    return runStructure<SLitEffect<true>>(w, h, src, dst, sbpp, dbpp, params, {400, 3, 4, 5}, c);
+    const SWaveControls k = MP_ReadWaveControls(params);
+    c.f[1] = k.emboss * 0.4f;
+    c.f[2] = k.shift * 256.0f * preview(params);
+    c.f[3] = k.lightX - 0.5f;
+    c.f[4] = k.lightY - 0.5f;
+    return runStructure<SLitEffect<true>, SWaveControls>(w, h, src, dst, sbpp, dbpp, params, k.type,
+                                                         {400, 3}, c);
 }
 
 int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -304,12 +381,14 @@ int32_t MP_calcPixelStructurePuzzle(int32_t w, int32_t h, uint16_t* src, uint16_
     if (!params)
         return MP_ZEROPOINTER;
     SOverlayJobContext& c = MP_OverlayContext();
-    c.f[0] = params->p[1][0] * 3.0f + 1.0f;
-    c.f[1] = params->p[2][0];
-    c.f[3] = params->p[3][0] - 0.5f;
-    c.f[4] = params->p[3][1] - 0.5f;
+    const SPuzzleControls k = MP_ReadPuzzleControls(params);
+    c.f[0] = k.fineness * 3.0f + 1.0f;
+    c.f[1] = k.emboss;
+    c.f[3] = k.lightX - 0.5f;
+    c.f[4] = k.lightY - 0.5f;
     c.f[8] = MP_FMin(float(w), float(h));
-    const SOverlaySetup s{MP_TextureSlotFromSlider(params->p[0][0], 33, 6), 3, 4, 5, 4};
+    const SOverlaySetup s{MP_TextureSlotFromSlider(k.type, 33, 6), 3, SPuzzleControls::kLayerRow,
+                          SPuzzleControls::kGeometryRow, 4};
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params, s))
         return MP_OUTOFMEMORY;
     TaskFuncParams t;

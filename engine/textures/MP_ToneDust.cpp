@@ -1,6 +1,8 @@
 // Structure tone and dust: a turned colour texture tones the image under a
 // mask curve; dust specks cut from a texture of 4 x 4 dust pictures darken
 // or lighten the image at seeded places.
+#include "textures/MP_ToneDust.h"
+
 #include "MP_Curves.h"
 #include "MP_Frame.h"
 #include "MP_Geometry.h"
@@ -65,7 +67,7 @@ struct SToneEffect {
 
 void MP_calcPixelStructureTone_Lut(TaskFuncParams t)
 {
-    const float* p = t.params->p[7];
+    const float* p = t.params->p[SStructureToneControls::kCurveRow];
     MP_FillSplineLut(t.begin, t.end, MP_GetTextureMaskTable(), p[0], p[2], p[4], p[6], p[8], p[10],
                      p[1], p[3], p[5], p[7], p[9], p[11]);
 }
@@ -187,27 +189,44 @@ void MP_calcPixelStructureDust_Rows(TaskFuncParams t)
     }
 }
 
+SStructureToneControls MP_ReadStructureToneControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0], p.p[1][0], p.p[2][0], p.p[3][0], p.p[4][0], p.p[5][0], p.p[6][0]};
+}
+
+SStructureDustControls MP_ReadStructureDustControls(const MP_Params* params)
+{
+    const MP_Params& p = *params;
+    return {p.p[0][0],           MP_Held01(p.p[1][0]), MP_Held01(p.p[2][0]),
+            p.p[3][0],           MP_Held01(p.p[4][0]), MP_Held01(p.p[5][0]),
+            MP_Held01(p.p[5][1])};
+}
+
 int32_t MP_calcPixelStructureTone(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                   int32_t dbpp, MP_Params* params)
 {
     if (!params)
         return MP_ZEROPOINTER;
+    using SControls = SStructureToneControls;
     SOverlayJobContext& c = MP_OverlayContext();
+    const SControls k = MP_ReadStructureToneControls(params);
     if (!MP_OverlayBegin(c, w, h, src, sbpp, dbpp, params,
-                         {MP_TextureSlotFromSlider(params->p[0][0], 140, 31), 6, 8, 9, 4}))
+                         {MP_TextureSlotFromSlider(k.type, 140, 31), 6, SControls::kLayerRow,
+                          SControls::kGeometryRow, 4}))
         return MP_OUTOFMEMORY;
     SPixels turned = MP_AllocPixels(c.textureWidth, c.textureHeight);
-    const float a = params->p[2][0];
+    const float a = k.angle;
     if (!turned || MP_PolarTransform(c.textureWidth, c.textureHeight,
                                      reinterpret_cast<const uint16_t*>(c.texture), turned.get(),
                                      1.0f - a, 0.5f, 0.0f, 0.5f, 0.5f, 0) != 0)
         return MP_OUTOFMEMORY;
     c.texture = reinterpret_cast<const uint8_t*>(turned.get());
-    c.f[0] = params->p[1][0];
-    c.f[1] = (params->p[3][0] - 0.5f) * 360.0f;
-    c.f[2] = 2.0f * params->p[4][0] - 1.0f;
-    c.f[3] = params->p[5][0];
-    c.f[4] = params->p[6][0];
+    c.f[0] = k.strength;
+    c.f[1] = (k.hue - 0.5f) * 360.0f;
+    c.f[2] = 2.0f * k.saturation - 1.0f;
+    c.f[3] = k.shadowBleach;
+    c.f[4] = k.highlightBleach;
     c.f[5] =
         0.95f - 0.85f * (0.5f - std::fabs(0.5f - 4.0f * std::fmod(std::fabs(0.5f - a), 0.25f)));
     TaskFuncParams t;
@@ -223,7 +242,9 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
 {
     if (!params)
         return MP_ZEROPOINTER;
-    const uint32_t slot = uint32_t(MP_TextureSlotFromSlider(params->p[0][0], 61, 6));
+    using SControls = SStructureDustControls;
+    const SControls k = MP_ReadStructureDustControls(params);
+    const uint32_t slot = uint32_t(MP_TextureSlotFromSlider(k.type, 61, 6));
     const uint8_t* texture = MP_GetTextureData(slot);
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
     // The 4 x 4 tiles of 128 texels need a 16-bit texture of at least 512 x 512.
@@ -235,22 +256,22 @@ int32_t MP_calcPixelStructureDust(int32_t w, int32_t h, uint16_t* src, uint16_t*
         return MP_OUTOFMEMORY;
     SDustJob& j = g_dust;
     j = SDustJob{};
-    const MP_FrameStart s = MP_BeginFrame(j, {6, 7, true}, w, h, src, dst, sbpp, dbpp, params);
+    const MP_FrameStart s = MP_BeginFrame(j, {SControls::kLayerRow, SControls::kGeometryRow, true},
+                                          w, h, src, dst, sbpp, dbpp, params);
     if (!s.run)
         return s.result;
     std::memcpy(copy, src, MP_PixelCount(w, h) * 6u);
     j.texture = reinterpret_cast<const uint16_t*>(texture);
     j.textureWidth = tw;
     j.textureHeight = th;
-    j.count = int32_t(MP_Held01(params->p[1][0]) * 127.0f + 1.0f);
-    const float q = float(std::max(w, h)) * MP_Held01(params->p[2][0]) / 640.0f;
+    j.count = int32_t(k.density * 127.0f + 1.0f);
+    const float q = float(std::max(w, h)) * k.size / 640.0f;
     j.side = int32_t(q * 128.0f);
-    const float I = 2.0f * params->p[3][0] - 1.0f;
+    const float I = 2.0f * k.intensity - 1.0f;
     j.darken = !(I < 0.0f);
     j.strength = int32_t(MP_ClampF(I, -1.0f, 1.0f) * (j.darken ? 1024.0f : -1024.0f));
     markDustRows(j);
-    placeSpecks(j, int32_t(MP_Held01(params->p[4][0]) * 1000.0f), MP_Held01(params->p[5][0]),
-                MP_Held01(params->p[5][1]));
+    placeSpecks(j, int32_t(k.variation * 1000.0f), k.positionX, k.positionY);
     const bool blends = MP_FrameBlends(j);
     if (!blends && dst != src)
         std::memcpy(dst, src,

@@ -2,13 +2,29 @@
  * Mireval OpenCL program: colour and tonal kernels.
  */
 
+/* Re-exposure's controls as the CPU kernel reads them
+ * (MP_ReadReExposePictureControls): both positions as given. */
+struct ReExposePictureControls {
+    float present;
+    float wanted;
+};
+
+struct ReExposePictureControls MP_readReExposePictureControls(STRUCTTYPE struct Params* params)
+{
+    struct ReExposePictureControls c;
+    c.present = params->p[0][0];
+    c.wanted = params->p[1][0];
+    return c;
+}
+
 /* Re-exposure: every channel value v becomes (v / 65535)^E. */
 MP_KERNEL(ReExposePicture)
 {
     int x = get_global_id(0);
     int y = get_global_id(1);
-    float vold = 1.0f / pow((1.0f - params->p[0][0]) + 0.5f, 1.3f);
-    float vnew = pow((1.0f - params->p[1][0]) + 0.5f, 1.3f);
+    struct ReExposePictureControls k = MP_readReExposePictureControls(params);
+    float vold = 1.0f / pow((1.0f - k.present) + 0.5f, 1.3f);
+    float vnew = pow((1.0f - k.wanted) + 0.5f, 1.3f);
     float e = vold * vnew;
     int i = mad24(y, (int)sizex, x) * 3;
     for (int c = 0; c < 3; c++) {
@@ -17,12 +33,26 @@ MP_KERNEL(ReExposePicture)
     }
 }
 
-/* Synthetic exposure at position u = p[0][0] (0.5 neutral): every colour is
+/* Synthetic exposure's controls as the CPU kernel reads them
+ * (MP_ReadSyntheticExposePictureControls): the position as given. */
+struct SyntheticExposePictureControls {
+    float position;
+};
+
+struct SyntheticExposePictureControls
+MP_readSyntheticExposePictureControls(STRUCTTYPE struct Params* params)
+{
+    struct SyntheticExposePictureControls c;
+    c.position = params->p[0][0];
+    return c;
+}
+
+/* Synthetic exposure at position u (0.5 neutral): every colour is
  * multiplied by lum^(vex - 1) of its own luminance and lifted by vadd. */
 void MP_syntheticExposePixel(int x, int y, int w, __global const unsigned short* source,
                              __global unsigned short* dest, STRUCTTYPE struct Params* params)
 {
-    float u = params->p[0][0];
+    float u = MP_readSyntheticExposePictureControls(params).position;
     float g = u > 0.5f ? (u - 0.5f) * 2.0f : (0.5f - u) * 2.0f;
     float vex = u > 0.5f ? 1.0f / (1.0f + 2.0f * g) : 1.0f + 2.0f * g;
     float vadd = u > 0.5f ? 0.5f * g : -0.125f * g;

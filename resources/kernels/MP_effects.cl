@@ -8,21 +8,46 @@
  * as the truncation of the clamped result times 65535.
  * ------------------------------------------------------------------------ */
 #ifndef CL_DISABLE_PixelColorSpaceConversion
+/* The conversion's controls as the CPU kernel reads them
+ * (MP_ReadColorSpaceConversionControls): every coefficient held to
+ * -16384..16384, NaN to -16384. The CPU kernel then counts in units of
+ * 1/1024; the device keeps the held value in floating point. */
+struct ColorSpaceConversionControls {
+    float toXyz[9];
+    float fromXyz[9];
+};
+
+float MP_holdConversionCoefficient(float a)
+{
+    return fmin(fmax(a, -16384.0f), 16384.0f);
+}
+
+struct ColorSpaceConversionControls
+MP_readColorSpaceConversionControls(STRUCTTYPE struct Params* params)
+{
+    struct ColorSpaceConversionControls k;
+    for (int i = 0; i < 9; i++) {
+        k.toXyz[i] = MP_holdConversionCoefficient(params->p[3][i]);
+        k.fromXyz[i] = MP_holdConversionCoefficient(params->p[4][i]);
+    }
+    return k;
+}
+
 MP_KERNEL(ColorSpaceConversion)
 {
     int x = get_global_id(0);
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey)
         return;
+    struct ColorSpaceConversionControls m = MP_readColorSpaceConversionControls(params);
     int i = mad24(y, (int)sizex, x) * 3;
     float3 c = (float3)(source[i], source[i + 1], source[i + 2]) / 65535.0f;
     float xyz[3];
     for (int k = 0; k < 3; k++)
-        xyz[k] = params->p[3][3 * k] * c.x + params->p[3][3 * k + 1] * c.y +
-                 params->p[3][3 * k + 2] * c.z;
+        xyz[k] = m.toXyz[3 * k] * c.x + m.toXyz[3 * k + 1] * c.y + m.toXyz[3 * k + 2] * c.z;
     for (int k = 0; k < 3; k++) {
-        float v = params->p[4][3 * k] * xyz[0] + params->p[4][3 * k + 1] * xyz[1] +
-                  params->p[4][3 * k + 2] * xyz[2];
+        float v = m.fromXyz[3 * k] * xyz[0] + m.fromXyz[3 * k + 1] * xyz[1] +
+                  m.fromXyz[3 * k + 2] * xyz[2];
         dest[i + k] = (unsigned short)(clamp(v, 0.0f, 1.0f) * 65535.0f);
     }
 }
@@ -36,6 +61,23 @@ MP_KERNEL(ColorSpaceConversion)
  * 1 / (|dl| + 0.05)), strength p[1][0] x 20; layer row 2, geometry row 3.
  * ------------------------------------------------------------------------ */
 #ifndef CL_DISABLE_PixelChromaticAberration
+/* The correction's controls as the CPU kernel reads them
+ * (MP_ReadChromaticAberrationControls): both as given; the radius they give
+ * is held to 1..500 and the pull to 0..1 below. */
+struct ChromaticAberrationControls {
+    float radius;
+    float strength;
+};
+
+struct ChromaticAberrationControls
+MP_readChromaticAberrationControls(STRUCTTYPE struct Params* params)
+{
+    struct ChromaticAberrationControls k;
+    k.radius = params->p[0][0];
+    k.strength = params->p[1][0];
+    return k;
+}
+
 int MP_lum14(__global const unsigned short* s, int4 wt)
 {
     return (wt.x * (int)s[0] + wt.y * (int)s[1] + wt.z * (int)s[2]) >> 14;
@@ -53,7 +95,8 @@ MP_KERNEL(ChromaticAberration)
         MP_copyPixel(x, y, w, source, dest);
         return;
     }
-    float rf = params->p[0][0] * (float)MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
+    struct ChromaticAberrationControls k = MP_readChromaticAberrationControls(params);
+    float rf = k.radius * (float)MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
                params->unit_kernel_multiplier;
     int r = (int)clamp(rf, 1.0f, 500.0f);
     float gf = 65535.0f / (float)(r * r);
@@ -80,14 +123,14 @@ MP_KERNEL(ChromaticAberration)
             int l1 = MP_lum14(source + j, wt);
             float g = exp(-(float)min(65535, (int)((float)(kx * kx + ky * ky) * gf)) / 65535.0f);
             float s = 1.0f / ((float)abs(l1 - l0) / 65535.0f + 0.05f);
-            float k = g * s;
+            float gs = g * s;
             int3 c1 = (int3)(source[j], source[j + 1], source[j + 2]);
             uint3 d = abs(c0 - c1);
-            S += k * (float)(d.x + d.y + d.z);
-            N += k;
+            S += gs * (float)(d.x + d.y + d.z);
+            N += gs;
         }
     }
-    float pull = clamp(((S * 0.3333f / 65535.0f) / N - 0.02f) * params->p[1][0] * 20.0f, 0.0f, 1.0f);
+    float pull = clamp(((S * 0.3333f / 65535.0f) / N - 0.02f) * k.strength * 20.0f, 0.0f, 1.0f);
     float4 color0 = (float4)((float)c0.x, (float)c0.y, (float)c0.z, 0.0f) * MP_INV65535;
     float lum = (float)l0 / 65535.0f;
     float4 e = color0 * (1.0f - pull) + pull * lum;
@@ -103,6 +146,21 @@ MP_KERNEL(ChromaticAberration)
  * mixed with the photograph by the mask curve; layer row 3, geometry row 4.
  * ------------------------------------------------------------------------ */
 #ifndef CL_DISABLE_PixelPencilPaint
+/* The pencil's controls as the CPU kernel reads them
+ * (MP_ReadPencilPaintControls): both as given. */
+struct PencilPaintControls {
+    float strength;
+    float hardness;
+};
+
+struct PencilPaintControls MP_readPencilPaintControls(STRUCTTYPE struct Params* params)
+{
+    struct PencilPaintControls k;
+    k.strength = params->p[0][0];
+    k.hardness = params->p[1][0];
+    return k;
+}
+
 MP_KERNEL(PencilPaint)
 {
     int x = get_global_id(0);
@@ -117,8 +175,9 @@ MP_KERNEL(PencilPaint)
     }
     int r = (int)clamp(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 2.0f,
                        500.0f);
-    float e = 1.0f - (params->p[0][0] * 0.16f + 0.74f) + 0.001f;
-    float hard = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    struct PencilPaintControls k = MP_readPencilPaintControls(params);
+    float e = 1.0f - (k.strength * 0.16f + 0.74f) + 0.001f;
+    float hard = (1.0f - k.hardness) * 0.5f + 0.4f;
     float4 lw = MP_lumWeights(params);
     float4 color0 = MP_loadUnit(x, y, w, source);
     float lum0 = MP_lumUnit(color0, lw);

@@ -10,13 +10,33 @@
  * and the sample positions to the image.
  * ------------------------------------------------------------------------ */
 #ifndef CL_DISABLE_PixelWarp
+/* Warp's controls as the CPU kernel reads them (MP_ReadWarpControls): length
+ * and centre held to 0..1, NaN to 0; the glow as stored. */
+struct WarpControls {
+    float length;
+    float glow;
+    float centreX;
+    float centreY;
+};
+
+struct WarpControls MP_readWarpControls(STRUCTTYPE struct Params* params)
+{
+    struct WarpControls c;
+    c.length = fmin(fmax(params->p[0][0], 0.0f), 1.0f);
+    c.glow = params->p[1][0];
+    c.centreX = fmin(fmax(params->p[2][0], 0.0f), 1.0f);
+    c.centreY = fmin(fmax(params->p[2][1], 0.0f), 1.0f);
+    return c;
+}
+
 void MP_warpPixel(int x, int y, int w, int h, __global const unsigned short* source,
                   __global unsigned short* dest, STRUCTTYPE struct Params* params)
 {
-    float length = clamp(params->p[0][0], 0.0f, 1.0f) * (float)MP_MAX_WARP_KERNELSIZE + 1.0f;
-    float glow = params->p[1][0];
-    float cx = clamp(params->p[2][0], 0.0f, 1.0f) * (float)w;
-    float cy = clamp(params->p[2][1], 0.0f, 1.0f) * (float)h;
+    struct WarpControls k = MP_readWarpControls(params);
+    float length = k.length * (float)MP_MAX_WARP_KERNELSIZE + 1.0f;
+    float glow = k.glow;
+    float cx = k.centreX * (float)w;
+    float cy = k.centreY * (float)h;
     if (cx >= (float)w)
         cx = (float)w - 1.0f;
     if (cy >= (float)h)

@@ -42,6 +42,34 @@ TEST_F(EffectsOpenCL, ColorSpaceConversionMatchesTheCPU)
     EXPECT_NE(cpu, src);
 }
 
+// Coefficients a preset cannot hold (NaN, +-1e30) are held as the CPU kernel
+// holds them, to -16384..16384 with NaN at the low end: red takes NaN times
+// Y = -G, which is +16384 G and saturates; blue takes -1e30 times X = R and
+// goes black; green comes back unchanged.
+TEST_F(EffectsOpenCL, ColorSpaceConversionHoldsHostileCoefficientsAsTheCPU)
+{
+    MP_REQUIRE_OPENCL(m);
+    const float a[9] = {1, 0, 0, 0, -1, 0, 0, 0, 1};
+    const float b[9] = {1, NAN, 0, 0, -1, 0, -1e30f, 0, 1};
+    MP_Params p = MP_TestParams();
+    for (int i = 0; i < 9; ++i) {
+        p.p[3][i] = a[i];
+        p.p[4][i] = b[i];
+    }
+    const Image src = NoisyRamp(kWidth, 8, 3000, 3);
+    UseDevice(1e9);
+    const Image dev = RunDevice(m, "MP_calcPixelColorSpaceConversion", kWidth, 8, src, p);
+    const Image cpu = RunCPU(m, "MP_calcPixelColorSpaceConversion", kWidth, 8, src, p);
+    EXPECT_LE(Compare(dev, cpu).max, 1);
+    for (size_t i = 0; i < src.size(); i += 3) {
+        ASSERT_GT(src[i], 0);
+        ASSERT_GT(src[i + 1], 0);
+        EXPECT_EQ(dev[i], 65535) << i / 3;
+        EXPECT_NEAR(dev[i + 1], src[i + 1], 1) << i / 3;
+        EXPECT_EQ(dev[i + 2], 0) << i / 3;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include "opencl_denoise_test_support.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,51 @@ TEST(GeometryWarpDevice, DeviceMatchesTheCPUKernel)
         EXPECT_LE(d.max, 2) << "blend " << blend << ", mean " << d.mean;
         EXPECT_LE(d.mean, 0.2) << "blend " << blend << ", max " << d.max;
         EXPECT_NE(dev, src);
+    }
+}
+
+// Length and centre from a file (NaN, infinities, huge values) are held
+// on the device as on the CPU: both give the picture of the held values.
+// (The length also sets the device scheduler's radius, which keeps it in
+// 32 bits only up to about 4e6: the lengths above the range stay below.)
+TEST(GeometryWarpDevice, ControlsOutOfRangeAreHeldAsOnTheCPU)
+{
+    using namespace opencl_denoise_tests;
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    MP_BuildGlobalTables();
+    UseDevice(1e9);
+    const int w = kWidth, h = 40;
+    const Image src = NoisyRamp(w, h, 2000, 7);
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    struct SCase {
+        float length, cx, cy;  // as stored
+        float held[3];         // as held
+    };
+    const SCase cases[] = {
+        {nan, nan, nan, {0.0f, 0.0f, 0.0f}},         {-inf, inf, -inf, {0.0f, 1.0f, 0.0f}},
+        {-1e30f, 1e30f, -1e30f, {0.0f, 1.0f, 0.0f}}, {100.0f, -inf, 2.0f, {1.0f, 0.0f, 1.0f}},
+        {3.0f, 0.3f, -3.0f, {1.0f, 0.3f, 0.0f}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.length << " " << c.cx << " " << c.cy);
+        MP_Params p = MP_TestParams();
+        p.previewscalingfactor = 1.0f;
+        p.p[1][0] = 0.8f;
+        SetCurve(p, 3, kFlatCurve);
+        p.p[4][1] = 100.0f;
+        MP_Params held = p;
+        p.p[0][0] = c.length;
+        p.p[2][0] = c.cx;
+        p.p[2][1] = c.cy;
+        held.p[0][0] = c.held[0];
+        held.p[2][0] = c.held[1];
+        held.p[2][1] = c.held[2];
+        const Image cpu = RunCPU(m, kWarp, w, h, src, p);
+        EXPECT_EQ(cpu, RunCPU(m, kWarp, w, h, src, held));
+        const SDiff d = Compare(RunDevice(m, kWarp, w, h, src, p), cpu);
+        EXPECT_LE(d.max, 2) << "mean " << d.mean;
+        EXPECT_LE(d.mean, 0.2) << "max " << d.max;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -85,6 +87,35 @@ TEST(Runner, MoreThan256SlicesGrowTheList)
     MP_RunRowPass([](TaskFuncParams) { ++*counter; }, TaskFuncParams{}, 1, 600);
     EXPECT_EQ(count.load(), 300);
     EXPECT_EQ(MP_PendingTaskCount(), 0);
+}
+
+// A worker thread (a preset thumbnail) and the GUI thread may run kernels at
+// the same time: each joins exactly the slices it queued.
+TEST(Runner, TwoDispatchingThreadsEachJoinTheirOwnSlices)
+{
+    static std::atomic<int> done[2];
+    auto dispatch = [](int who, std::atomic<int>* joinedEarly) {
+        for (int round = 0; round < 20; ++round) {
+            done[who] = 0;
+            TaskFuncParams p{};
+            p.index = who;
+            for (int i = 0; i < 50; ++i)
+                MP_StartTask(
+                    [](TaskFuncParams t) {
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                        ++done[t.index];
+                    },
+                    p);
+            MP_WaitForTasks();
+            if (done[who].load() != 50 || MP_PendingTaskCount() != 0)
+                ++*joinedEarly;
+        }
+    };
+    std::atomic<int> joinedEarly{0};
+    std::thread worker(dispatch, 1, &joinedEarly);
+    dispatch(0, &joinedEarly);
+    worker.join();
+    EXPECT_EQ(joinedEarly.load(), 0);
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // Moon and glass pane kernels.
 #include "overlay_test_support.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -128,6 +131,32 @@ TEST_F(MoonGlass, GlassWithoutRefractionKeepsTheImageAndFlatGlassShades)
     const float k = (1.0f - 0.5f) * 1.0f + 1.0f;
     EXPECT_EQ(out[0], uint16_t(int32_t(double(float(20000) * MP_INV65535 * k) * 65535.0)));
     (void)n;
+}
+
+// A structure size from a file far outside its slider's range is held to
+// 0..1 (NaN to 0) before it scales the pane's tiling: the picture of the
+// held value, where the tiling positions used to leave the texture.
+TEST_F(MoonGlass, GlassStructureOutOfRangeIsHeld)
+{
+    SetTexture(2, 16, 16, 6, [](int32_t x, int32_t y, int32_t c) {
+        return (x * 3000 + y * 1700 + c * 9000) & 65535;
+    });
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored, held;
+    } values[] = {{std::nanf(""), 0.0f}, {inf, 1.0f}, {-inf, 0.0f}, {1e30f, 1.0f}, {-1e30f, 0.0f}};
+    const Image src = Noise(31, 23);
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.stored);
+        Image out(src.size()), expected(src.size());
+        ASSERT_EQ(RunOverlay("MP_calcPixelGlasStruct", 31, 23, src, out,
+                             *GlassBlock(v.stored, 0.7f, 0.9f, 0.1f)),
+                  0);
+        ASSERT_EQ(RunOverlay("MP_calcPixelGlasStruct", 31, 23, src, expected,
+                             *GlassBlock(v.held, 0.7f, 0.9f, 0.1f)),
+                  0);
+        EXPECT_EQ(out, expected);
+    }
 }
 
 TEST_F(MoonGlass, GlassRefusalsThreadsAndBlend)

@@ -4,6 +4,8 @@
 #include "MP_KernelRows.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 using namespace overlay_tests;
 using small_kernels::Block;
@@ -80,6 +82,39 @@ TEST_F(OverlayStructures, ContractThreadsInPlaceBlendAndRefusals)
         EXPECT_EQ(one, three) << s.name;
         EXPECT_EQ(one, eight) << s.name;
         EXPECT_NE(one, src) << s.name;
+    }
+}
+
+// A fineness (and the stone's texture position) from a file far outside
+// its slider's range is held to 0..1 (NaN to 0) before it scales the
+// tiling: the picture of the held value, where the tiling positions used to
+// leave the texture.
+TEST_F(OverlayStructures, TilingControlsOutOfRangeAreHeld)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored, held;
+    } values[] = {{std::nanf(""), 0.0f}, {inf, 1.0f}, {-inf, 0.0f}, {1e30f, 1.0f}, {-1e30f, 0.0f}};
+    const Image src = Noise(29, 17);
+    for (const SStructure& s : kStructures) {
+        if (std::string(s.name) == "MP_calcPixelStructureWave")
+            continue;  // no fineness: row 1 is its embossing
+        PatternTexture(s.slot);
+        const bool stone = std::string(s.name) == "MP_calcPixelStructureStone";
+        for (const auto& v : values) {
+            SCOPED_TRACE(::testing::Message() << s.name << " " << v.stored);
+            auto stored = StructureBlock(s), held = StructureBlock(s);
+            stored->p[1][0] = v.stored;
+            held->p[1][0] = v.held;
+            if (stone) {
+                stored->p[5][0] = stored->p[5][1] = v.stored;
+                held->p[5][0] = held->p[5][1] = v.held;
+            }
+            Image out(src.size()), expected(src.size());
+            ASSERT_EQ(RunOverlay(s.name, 29, 17, src, out, *stored), 0);
+            ASSERT_EQ(RunOverlay(s.name, 29, 17, src, expected, *held), 0);
+            EXPECT_EQ(out, expected);
+        }
     }
 }
 
