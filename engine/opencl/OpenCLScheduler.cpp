@@ -128,7 +128,7 @@ int32_t OpenCLManager::executeKernel(const char* name, int32_t width, int32_t he
                         params, progressHandle, progressOffset, progressSpan);
     int32_t r = std::max(1, MP_GetKernelRadius(kernel, params));
     const double bpp = double(sourceBpp) + double(destinationBpp);
-    chooseMode(kernel, width, height, bpp * double(r + 250) * 2.0 * double(uint32_t(width)));
+    chooseMode(kernel, width, height, bpp * (double(r) + 250.0) * 2.0 * double(uint32_t(width)));
 
     params->unit_kernel_multiplier = kernelUnitMultiplier(kernel);
     params->anim_count = MP_GetAnimCount();
@@ -136,7 +136,7 @@ int32_t OpenCLManager::executeKernel(const char* name, int32_t width, int32_t he
     m = m * kLoopstepScale;
     params->gpu_loopstep_mulitplier = m;
     params->cpu_loopstep_mulitplier = m;
-    r = std::max(1, int32_t(float(r) * params->unit_kernel_multiplier));
+    r = std::max(1, MP_FloatToInt(float(r) * params->unit_kernel_multiplier));
     calcKernelWidths(r, params);
 
     // Sizes in double: the whole-image estimate exceeds 32 bits for large images.
@@ -184,8 +184,8 @@ int32_t OpenCLManager::runOnCPU(const char* name, int32_t width, int32_t height,
 
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = kernelUnitMultiplier(name);
-    calcKernelWidths(std::max(1, int32_t(float(MP_GetKernelRadius(name, params)) *
-                                         params->unit_kernel_multiplier)),
+    calcKernelWidths(std::max(1, MP_FloatToInt(float(MP_GetKernelRadius(name, params)) *
+                                               params->unit_kernel_multiplier)),
                      params);
     MP_CPUKernelRunner run = m_cpuRunner ? m_cpuRunner : &MP_DispatchKernel;
     return run(name, width, height, source, destination, sourceBpp, destinationBpp, params,

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -418,6 +419,28 @@ TEST(OpenCLDevice, GeometryNeededCountsUpToTheLastUsedSet)
         ASSERT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p), MP_SUCCESS);
         ASSERT_EQ(g_testCPURuns, 1);
         EXPECT_EQ(g_testLastCPUParams.geometry_needed, c.expected) << c.expected;
+    }
+}
+
+TEST(OpenCLDevice, AHugeRadiusControlIsScheduledWithoutOverflow)
+{
+    // A radius control of 1e30 gives the largest radius: the memory estimate
+    // and the kernel widths are taken without integer overflow, and the run
+    // ends as the CPU kernel's with the same control.
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    useDevice(1e9);
+    const int w = 9, h = 7;
+    const auto src = MP_TestNoise(w, h, 11);
+    for (float radius : {1e30f, std::numeric_limits<float>::infinity()}) {
+        MP_Params p = MP_TestParams();
+        p.p[0][0] = radius;
+        p.p[1][0] = 1.0f;
+        std::vector<uint16_t> dst(src.size(), 0);
+        g_testCPURuns = 0;
+        ASSERT_EQ(schedule(m, "MP_calcPixelLocalContrast", w, h, src, dst, p), MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, 1) << radius;
+        EXPECT_GE(g_testLastCPUParams.lx_max, 1) << radius;
     }
 }
 
