@@ -28,8 +28,15 @@ struct ClampAxis {
     int32_t t1, t2, f;
 };
 
+// A position from a hostile control may be NaN or beyond the 32-bit range,
+// where int32_t(p) is undefined: NaN samples at 0, a far position at the
+// edge it lies beyond. Every position in range is taken as it is.
+inline bool positionInRange(float p) { return p > -2147483520.0f && p < 2147483520.0f; }
+
 inline ClampAxis clampAxis(float p, int32_t size)
 {
+    if (!positionInRange(p))
+        p = p > 0.0f ? float(size - 1) : 0.0f;
     const int32_t ip = int32_t(p);
     int32_t t1 = ip < 0 ? 0 : ip;
     if (t1 >= size)
@@ -61,6 +68,10 @@ inline float wrapNegative(float p, int32_t size)
 // Wrapped taps and weight along one axis.
 inline ClampAxis wrapAxis(float p, int32_t size)
 {
+    if (!std::isfinite(p))
+        p = 0.0f;
+    else if (p >= 2147483520.0f)
+        p = float(std::fmod(double(p), double(size)));
     p = wrapNegative(p, size);
     const int32_t tp = int32_t(p);
     int32_t t1 = tp;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -110,6 +111,27 @@ TEST(Samplers, WrapSamplers)
     const auto one = image16(1, 1, [](int, int, int c) { return 1234 + c; });
     EXPECT_EQ(sampleWrapI(-3.7f, 5.2f, 1, 1, one), 1234);
     EXPECT_EQ(sampleI(-3.7f, 5.2f, 1, 1, one), 1234);
+}
+
+TEST(Samplers, PositionsBeyondTheIntegerRangeSampleInsideTheImage)
+{
+    // Column i holds 1000 * (i + 1). NaN samples column 0; a far position
+    // the edge it lies beyond (clamped) or its remainder (wrapped); an
+    // infinite one wraps to column 0.
+    const int w = 8, h = 2;
+    const auto img = image16(w, h, [](int i, int, int) { return 1000 * (i + 1); });
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(sampleI(nan, 0.0f, w, h, img), 1000);
+    EXPECT_EQ(sampleI(1e30f, 0.0f, w, h, img), 8000);
+    EXPECT_EQ(sampleI(inf, nan, w, h, img), 8000);
+    EXPECT_EQ(sampleI(-1e30f, 0.0f, w, h, img), 1000);
+    EXPECT_EQ(sampleI(-inf, 0.0f, w, h, img), 1000);
+    EXPECT_EQ(sampleWrapI(nan, nan, w, h, img), 1000);
+    // 2^40 is a whole multiple of 8: column 0.
+    EXPECT_EQ(sampleWrapI(1099511627776.0f, 0.0f, w, h, img), 1000);
+    EXPECT_EQ(sampleWrapI(-1099511627776.0f, 0.0f, w, h, img), 1000);
+    EXPECT_EQ(sampleWrapI(inf, -inf, w, h, img), 1000);
 }
 
 TEST(Samplers, EightBitSamplersLiftBytes)
