@@ -7,6 +7,22 @@
 
 #include "MP_Core.h"
 
+// The controls of each kernel, read once.
+struct SAverageControls {
+    static constexpr int32_t kCurveRow = 1;
+    static constexpr int32_t kGeometryRow = 3;
+    float exponent;  // p[0][0], held to 0..1 (NaN: 0)
+};
+SAverageControls MP_ReadAverageControls(const MP_Params* params);
+
+struct SSubAverageControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 2;
+    float weight;  // p[0][0], held to 0..1 (NaN: 0)
+    float share;   // p[1][0], held to 0..1 (NaN: 0)
+};
+SSubAverageControls MP_ReadSubAverageControls(const MP_Params* params);
+
 // Function table entries [begin, end): (i x 65537 / 2^32)^(s + 0.005).
 void MP_calcPixelDeNoiseAverage_Lut(TaskFuncParams t);
 
