@@ -14,33 +14,31 @@
 
 namespace {
 
-template <class S>
-constexpr MP_KernelControlRows Rows(const char* name)
-{
-    return {name, S::kCurveRow, S::kGeometryRow};
-}
-
-// The integer sub-pass (SSubAverageControls) reads geometry row 2, which the
+// The integer sub-pass (SSubPassControls) reads geometry row 2, which the
 // dispatcher's row table does not list for it: it is left out here.
 constexpr MP_KernelControlRows kRows[] = {
-    Rows<SMedianControls>("MP_calcPixelDeNoiseMedian"),
-    Rows<SAverageControls>("MP_calcPixelDeNoiseAverage"),
-    Rows<SGapfillControls>("MP_calcPixelDeNoiseGapfill"),
-    Rows<SVarianceControls>("MP_calcPixelDeNoiseVariance"),
-    Rows<SMinMaxControls>("MP_calcPixelDeNoiseMinMax"),
-    Rows<SIterativeControls>("MP_calcPixelDeNoiseIterative"),
-    Rows<SChromaHDControls>("MP_calcPixelDeNoiseHD"),
-    Rows<SLumHDControls>("MP_calcPixelDeNoiseLumHD"),
-    Rows<SLumIterHDControls>("MP_calcPixelDeNoiseLumIterHD"),
-    Rows<SLumHDControls>("MP_calcPixelDeNoiseLumUHD"),
-    Rows<SMaskLumHDControls>("MP_calcPixelMaskDeNoiseLumHD"),
-    Rows<SBilateralControls>("MP_calcPixelColorClouds"),
-    Rows<SBilateralControls>("MP_calcPixelDeNoiseBanding"),
-    Rows<SBilateralControls>("MP_calcPixelDeNoiseColor"),
-    Rows<SBilateralControls>("MP_calcPixelDeNoiseFlatten"),
-    Rows<SBilateralControls>("MP_calcPixelDeNoiseRecover"),
-    Rows<SColorSmoothControls>("MP_calcPixelColorSmooth"),
-    Rows<SColorSmoothControls>("MP_calcPixelSkySmooth"),
+    {"MP_calcPixelDeNoiseMedian", SMedianControls::kCurveRow, SMedianControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseAverage", SMedianControls::kCurveRow, SMedianControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseGapfill", SGapfillControls::kCurveRow, SGapfillControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseVariance", SVarianceControls::kCurveRow, SVarianceControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseMinMax", SMinMaxControls::kCurveRow, SMinMaxControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseIterative", SIterativeControls::kCurveRow,
+     SIterativeControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseHD", SChromaHDControls::kCurveRow, SChromaHDControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseLumHD", SLumHDControls::kCurveRow, SLumHDControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseLumIterHD", SLumIterHDControls::kCurveRow,
+     SLumIterHDControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseLumUHD", SLumHDControls::kCurveRow, SLumHDControls::kGeometryRow},
+    {"MP_calcPixelMaskDeNoiseLumHD", SMaskLumHDControls::kCurveRow,
+     SMaskLumHDControls::kGeometryRow},
+    {"MP_calcPixelColorClouds", SBilateralControls::kCurveRow, SBilateralControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseBanding", SBilateralControls::kCurveRow, SBilateralControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseColor", SBilateralControls::kCurveRow, SBilateralControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseFlatten", SBilateralControls::kCurveRow, SBilateralControls::kGeometryRow},
+    {"MP_calcPixelDeNoiseRecover", SBilateralControls::kCurveRow, SBilateralControls::kGeometryRow},
+    {"MP_calcPixelColorSmooth", SColorSmoothControls::kCurveRow,
+     SColorSmoothControls::kGeometryRow},
+    {"MP_calcPixelSkySmooth", SColorSmoothControls::kCurveRow, SColorSmoothControls::kGeometryRow},
 };
 
 }  // namespace

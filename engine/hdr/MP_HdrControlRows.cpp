@@ -6,37 +6,32 @@
 
 namespace {
 
-template <class S>
-constexpr MP_KernelControlRows Rows(const char* name)
-{
-    return {name, S::kCurveRow, S::kGeometryRow};
-}
-
 constexpr MP_KernelControlRows kRows[] = {
-    Rows<SHDRControls>("MP_calcPixelHDRaverage"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRentropy"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRdistance"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRrgrbgb"),
-    Rows<SHDRControls>("MP_calcPixelHDRlumentropy"),
-    Rows<SHDRControls>("MP_calcPixelHDRlumrgb"),
-    Rows<SHDRControls>("MP_calcPixelHDRlinear"),
-    Rows<SHDRControls>("MP_calcPixelHDRloglinear"),
-    Rows<SHDRControls>("MP_calcPixelHDRquadriclinear"),
-    Rows<SHDRControls>("MP_calcPixelHDRsatlig"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRabsdist"),
-    Rows<SHDRControls>("MP_calcPixelHDRdetail"),
-    Rows<SHDRControls>("MP_calcPixelHDRrgbdetail"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRrgbabsdist"),
-    Rows<SHDRControls>("MP_calcPixelFastHDRmaxentropy"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstacklin"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstacklum"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackrgb"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackvar"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackmse"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackmce"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackpyramidmse"),
-    Rows<SHDRControls>("MP_calcPixelHDRfocusstackpyramidmce"),
-    Rows<SHDRPlaneBlurControls>("MP_calcPixelHDRlinBlurHorVer"),
+    {"MP_calcPixelHDRaverage", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRentropy", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRdistance", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRrgrbgb", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRlumentropy", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRlumrgb", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRlinear", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRloglinear", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRquadriclinear", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRsatlig", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRabsdist", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRdetail", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRrgbdetail", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRrgbabsdist", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelFastHDRmaxentropy", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstacklin", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstacklum", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackrgb", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackvar", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackmse", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackmce", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackpyramidmse", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRfocusstackpyramidmce", SHDRControls::kCurveRow, SHDRControls::kGeometryRow},
+    {"MP_calcPixelHDRlinBlurHorVer", SHDRPlaneBlurControls::kCurveRow,
+     SHDRPlaneBlurControls::kGeometryRow},
 };
 
 }  // namespace

@@ -10,13 +10,14 @@
 #include "MP_State.h"
 #include "common/MP_SharedRows.h"
 #include "common/MP_Window3.h"
+#include "denoise/MP_DeNoiseAverage.h"
 #include "denoise/MP_DeNoiseMedian.h"
 
 namespace {
 
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = SSharpenControls::kGeometryRow;
-constexpr int32_t kSubGeometryRow = SSubSharpenControls::kGeometryRow;
+constexpr int32_t kGeometryRow = SMedianControls::kGeometryRow;
+constexpr int32_t kSubGeometryRow = SSubPassControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 constexpr MP_FrameRows kSubFrameRows = {-1, kSubGeometryRow};
 
@@ -209,18 +210,6 @@ void MP_calcPixelSharpen_Rows2(TaskFuncParams t) { SharpenRows<false>(t); }
 void MP_calcPixelSubSharpen_Rows1(TaskFuncParams t) { SubSharpenRows<true>(t); }
 void MP_calcPixelSubSharpen_Rows2(TaskFuncParams t) { SubSharpenRows<false>(t); }
 
-SSharpenControls MP_ReadSharpenControls(const MP_Params* params)
-{
-    // The slider is 0..1; beyond it the gain would leave the 16-bit range.
-    return {MP_ControlIn(params->p[0][0], 0.0f, 1.0f)};
-}
-
-SSubSharpenControls MP_ReadSubSharpenControls(const MP_Params* params)
-{
-    // Both controls are 0..1; the gain then never falls below 0.
-    return {MP_ControlIn(params->p[0][0], 0.0f, 1.0f), MP_ControlIn(params->p[1][0], 0.0f, 1.0f)};
-}
-
 int32_t MP_calcPixelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                             int32_t dstBpp, MP_Params* params)
 {
@@ -228,7 +217,7 @@ int32_t MP_calcPixelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     const MP_FrameStart start = BeginSharpen(c, kFrameRows, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    c.strength = MP_ReadSharpenControls(params).strength;
+    c.strength = MP_ReadMedianControls(params).strength;
     RunPlanePass(c);
     MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
     MP_FrameRunRows(MP_calcPixelSharpen_Rows2, MP_calcPixelSharpen_Rows1, c, 8);
@@ -242,7 +231,7 @@ int32_t MP_calcPixelSubSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const MP_FrameStart start = BeginSharpen(c, kSubFrameRows, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    const SSubSharpenControls controls = MP_ReadSubSharpenControls(params);
+    const SSubPassControls controls = MP_ReadSubPassControls(params);
     c.strength = controls.strength;
     c.mix = controls.mix;
     RunPlanePass(c);

@@ -7,21 +7,10 @@
 
 #include "MP_Core.h"
 
-// The controls of each kernel, read once.
-struct SSharpenControls {
-    static constexpr int32_t kCurveRow = 1;
-    static constexpr int32_t kGeometryRow = 3;
-    float strength;  // p[0][0], held to 0..1 (NaN: 0)
-};
-SSharpenControls MP_ReadSharpenControls(const MP_Params* params);
-
-struct SSubSharpenControls {
-    static constexpr int32_t kCurveRow = -1;
-    static constexpr int32_t kGeometryRow = 2;
-    float strength;  // p[0][0], held to 0..1 (NaN: 0)
-    float mix;       // p[1][0], held to 0..1 (NaN: 0)
-};
-SSubSharpenControls MP_ReadSubSharpenControls(const MP_Params* params);
+// Sharpen reads the median's controls (SMedianControls, denoise/
+// MP_DeNoiseMedian.h: the strength, held to 0..1, keeps the gain within the
+// 16-bit range), SubSharpen those of the integer sub-passes
+// (SSubPassControls, denoise/MP_DeNoiseAverage.h).
 
 void MP_calcPixelSharpen_Rows1(TaskFuncParams t);     // layer method and geometry
 void MP_calcPixelSharpen_Rows2(TaskFuncParams t);     // clamped, no blend

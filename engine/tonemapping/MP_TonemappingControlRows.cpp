@@ -6,29 +6,23 @@
 
 namespace {
 
-template <class S>
-constexpr MP_KernelControlRows Rows(const char* name)
-{
-    return {name, S::kCurveRow, S::kGeometryRow};
-}
-
 constexpr MP_KernelControlRows kRows[] = {
-    Rows<STMControls>("MP_calcPixelTMmeandiff"),
-    Rows<STMControls>("MP_calcPixelTMmeanlog"),
-    Rows<STMControls>("MP_calcPixelTMmeanlin"),
-    Rows<STMControls>("MP_calcPixelTMmeanexp"),
-    Rows<STMControls>("MP_calcPixelTMfattal"),
-    Rows<STMControls>("MP_calcPixelTMgradlum"),
-    Rows<STMControls>("MP_calcPixelTMconstgradlum"),
-    Rows<STMControls>("MP_calcPixelTMsigmoid"),
-    Rows<STMControls>("MP_calcPixelTMlummeangrad"),
-    Rows<STMControls>("MP_calcPixelTMintense"),
-    Rows<STMControls>("MP_calcPixelTMitercontrast"),
-    Rows<STMControls>("MP_calcPixelTMiterbrillance"),
-    Rows<STMControls>("MP_calcPixelTMiterHDcontrast"),
-    Rows<STMControls>("MP_calcPixelTMiterHDbrillance"),
-    Rows<SRetinexControls>("MP_calcPixelRetinex"),
-    Rows<SRetinexControls>("MP_calcPixelLumRetinex"),
+    {"MP_calcPixelTMmeandiff", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMmeanlog", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMmeanlin", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMmeanexp", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMfattal", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMgradlum", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMconstgradlum", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMsigmoid", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMlummeangrad", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMintense", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMitercontrast", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMiterbrillance", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMiterHDcontrast", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelTMiterHDbrillance", STMControls::kCurveRow, STMControls::kGeometryRow},
+    {"MP_calcPixelRetinex", SRetinexControls::kCurveRow, SRetinexControls::kGeometryRow},
+    {"MP_calcPixelLumRetinex", SRetinexControls::kCurveRow, SRetinexControls::kGeometryRow},
 };
 
 }  // namespace
