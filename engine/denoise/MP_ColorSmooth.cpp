@@ -169,10 +169,11 @@ void FillJob(SColorSmoothJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params*
     c.loopstep = ks.n;
     c.params = p;
     c.source = src;
-    c.exponent = (Unit(p->p[1][0]) * 0.999f + 0.001f) * 2.0f;
-    c.target[0] = p->p[MP_COLORSMOOTH_COLOUR_ROW][2];
-    c.target[1] = p->p[MP_COLORSMOOTH_COLOUR_ROW][3];
-    c.target[2] = p->p[MP_COLORSMOOTH_COLOUR_ROW][4];
+    const SColorSmoothControls controls = MP_ReadColorSmoothControls(p);
+    c.exponent = (controls.sharpness * 0.999f + 0.001f) * 2.0f;
+    c.target[0] = controls.target[0];
+    c.target[1] = controls.target[1];
+    c.target[2] = controls.target[2];
     c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
     c.gauss = MP_GetGaussTable();
     c.diffReciprocal = MP_GetDifferenceReciprocalTable();
@@ -211,6 +212,12 @@ int32_t RunSmooth(MP_TaskFunc plainRows, int32_t w, int32_t h, uint16_t* src, ui
 }
 
 }  // namespace
+
+SColorSmoothControls MP_ReadColorSmoothControls(const MP_Params* params)
+{
+    const float* colour = params->p[MP_COLORSMOOTH_COLOUR_ROW];
+    return {Unit(params->p[1][0]), {colour[2], colour[3], colour[4]}};
+}
 
 void MP_calcPixelSkySmooth_Lut(TaskFuncParams t)
 {

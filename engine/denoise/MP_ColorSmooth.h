@@ -14,9 +14,20 @@
 
 #include <cstdint>
 
+// Controls of both kernels, read once; the device version reads them
+// through MP_readColorSmoothControls by the same names and holds. The radius
+// (row 0) goes through the bilateral kernels' wide size rule.
+struct SColorSmoothControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 4;
+    float sharpness;  // p[1][0], held to 0..1 (NaN: 0)
+    float target[3];  // p[2][2], p[2][3], p[2][4]: red, green, blue, as given
+};
+SColorSmoothControls MP_ReadColorSmoothControls(const MP_Params* params);
+
 #define MP_COLORSMOOTH_COLOUR_ROW 2
 #define MP_COLORSMOOTH_LAYER_ROW 3
-#define MP_COLORSMOOTH_GEOMETRY_ROW 4
+#define MP_COLORSMOOTH_GEOMETRY_ROW SColorSmoothControls::kGeometryRow
 
 // Job context. Of the bilateral record: width, height, radius (size k),
 // loopstep (step n), params, source, destination (the scratch image),

@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
-constexpr int32_t kSubGeometryRow = 2;
+constexpr int32_t kGeometryRow = SMedianControls::kGeometryRow;
+constexpr int32_t kSubGeometryRow = SSubPassControls::kGeometryRow;
 
 // 65537 / 2^32, the sample scale of these kernels; as a float it is 1/65535.
 constexpr double kScale = 65537.0 / 4294967296.0;
@@ -379,6 +379,13 @@ void MP_calcPixelDeNoiseAverage_Rows2(TaskFuncParams t) { AverageRows<false>(t);
 void MP_calcPixelSubDeNoiseAverage_Rows1(TaskFuncParams t) { SubAverageRows<true>(t); }
 void MP_calcPixelSubDeNoiseAverage_Rows2(TaskFuncParams t) { SubAverageRows<false>(t); }
 
+SSubPassControls MP_ReadSubPassControls(const MP_Params* params)
+{
+    // Both controls are 0..1; the sharpen step's gain then never falls
+    // below 0.
+    return {MP_ControlIn(params->p[0][0], 0.0f, 1.0f), MP_ControlIn(params->p[1][0], 0.0f, 1.0f)};
+}
+
 int32_t MP_calcPixelDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
@@ -387,7 +394,7 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint16_t
         return start.result;
     SAverageJob& c = g_job;
     // An exponent below 0 would make entry 0 infinite.
-    c.exponent = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
+    c.exponent = MP_ReadMedianControls(params).strength;
     MP_FrameRunTable(MP_calcPixelDeNoiseAverage_Lut, c);
     MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
     MP_FrameRunRows(MP_calcPixelDeNoiseAverage_Rows2, MP_calcPixelDeNoiseAverage_Rows1, c, 4);
@@ -402,8 +409,9 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t w, int32_t h, uint16_t* src, uint1
     if (!start.run)
         return start.result;
     SAverageJob& c = g_job;
-    c.weight = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
-    c.share = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
+    const SSubPassControls controls = MP_ReadSubPassControls(params);
+    c.weight = controls.strength;
+    c.share = controls.mix;
     // Without a layer row the blending worker is picked by the geometry alone.
     MP_FrameRunRows(MP_calcPixelSubDeNoiseAverage_Rows2, MP_calcPixelSubDeNoiseAverage_Rows1, c, 8);
     std::memcpy(dst, c.destination, MP_PixelCount(w, h) * 6);

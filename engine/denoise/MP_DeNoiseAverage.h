@@ -6,6 +6,18 @@
 #pragma once
 
 #include "MP_Core.h"
+#include "denoise/MP_DeNoiseMedian.h"
+
+// DeNoiseAverage reads the median's controls (SMedianControls: the strength
+// is its exponent). The integer sub-passes of averaging and sharpening share
+// one layout, read once.
+struct SSubPassControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 2;
+    float strength;  // p[0][0], held to 0..1 (NaN: 0): the weight of the step
+    float mix;       // p[1][0], held to 0..1 (NaN: 0): the share or mix factor
+};
+SSubPassControls MP_ReadSubPassControls(const MP_Params* params);
 
 // Function table entries [begin, end): (i x 65537 / 2^32)^(s + 0.005).
 void MP_calcPixelDeNoiseAverage_Lut(TaskFuncParams t);

@@ -82,9 +82,9 @@ struct SSizeStep {
 };
 
 // Products in extended precision, truncated toward zero.
-SSizeStep SizeAndStep(ERadiusRule rule, const MP_Params* p)
+SSizeStep SizeAndStep(ERadiusRule rule, float radius, const MP_Params* p)
 {
-    const long double p0 = p->p[0][0];
+    const long double p0 = radius;
     const long double f = p->previewscalingfactor;
     const long double u = p->unit_kernel_multiplier;
     if (rule == ERadiusRule::Colour) {
@@ -104,8 +104,8 @@ SSizeStep SizeAndStep(ERadiusRule rule, const MP_Params* p)
 
 float Strength(float s) { return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; }
 
-void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16_t* src,
-             MP_Params* p)
+void FillJob(SBilateralJob& c, const SSizeStep& ks, float strength, int32_t w, int32_t h,
+             uint16_t* src, MP_Params* p)
 {
     c = SBilateralJob{};
     c.width = w;
@@ -114,7 +114,7 @@ void FillJob(SBilateralJob& c, const SSizeStep& ks, int32_t w, int32_t h, uint16
     c.loopstep = ks.n;
     c.params = p;
     c.source = src;
-    c.strength = Strength(p->p[1][0]);
+    c.strength = strength;
     c.lumR = p->lumr;
     c.lumG = p->lumg;
     c.lumB = p->lumb;
@@ -149,7 +149,8 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
     if (w < 1 || h < 1)
         return MP_SUCCESS;
     SBilateralJob& c = g_job;
-    FillJob(c, SizeAndStep(kernel.rule, p), w, h, src, p);
+    const SBilateralControls controls = MP_ReadBilateralControls(p);
+    FillJob(c, SizeAndStep(kernel.rule, controls.radius, p), controls.strength, w, h, src, p);
 
     // The plane-in-scratch kernels write straight into dst; the others write
     // into the scratch image and copy it out when the rows are done.
@@ -183,6 +184,11 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
 
 }  // namespace
 
+SBilateralControls MP_ReadBilateralControls(const MP_Params* params)
+{
+    return {params->p[0][0], Strength(params->p[1][0])};
+}
+
 // Half-widths of rows -k..k from the block, held to 0..500, and their widest.
 void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p)
 {
@@ -199,7 +205,7 @@ int32_t MP_BilateralKernelSize(long double v) { return KernelSize(v); }
 
 SBilateralSizeStep MP_BilateralWideSizeStep(const MP_Params* p)
 {
-    const SSizeStep s = SizeAndStep(ERadiusRule::Wide, p);
+    const SSizeStep s = SizeAndStep(ERadiusRule::Wide, MP_ReadBilateralControls(p).radius, p);
     return {s.k, s.n};
 }
 

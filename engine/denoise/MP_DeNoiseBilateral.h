@@ -12,9 +12,20 @@
 
 #include <cstdint>
 
-#define MP_BILATERAL_CURVE_ROW 2
+// Controls of the four kernels and of the detail recovery, read once; the
+// device versions read them through MP_readBilateralControls by the same
+// names and holds.
+struct SBilateralControls {
+    static constexpr int32_t kCurveRow = 2;
+    static constexpr int32_t kGeometryRow = 4;
+    float radius;    // p[0][0], as given (the size rule holds the size to 0..500; NaN: 0)
+    float strength;  // p[1][0], held to 0..1 (NaN: 0)
+};
+SBilateralControls MP_ReadBilateralControls(const MP_Params* params);
+
+#define MP_BILATERAL_CURVE_ROW SBilateralControls::kCurveRow
 #define MP_BILATERAL_LAYER_ROW 3
-#define MP_BILATERAL_GEOMETRY_ROW 4
+#define MP_BILATERAL_GEOMETRY_ROW SBilateralControls::kGeometryRow
 
 // Job context of the bilateral kernels. Of the common head: width, height,
 // radius (kernel size k), loopstep (step n), params, source, destination

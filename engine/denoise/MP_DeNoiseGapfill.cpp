@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 3;
+constexpr int32_t kCurveRow = SGapfillControls::kCurveRow;
 constexpr int32_t kLayerRow = 4;
-constexpr int32_t kGeometryRow = 5;
+constexpr int32_t kGeometryRow = SGapfillControls::kGeometryRow;
 // The passes write 6 bytes per pixel: other sizes fail at the frame.
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow, true};
 
@@ -197,6 +197,14 @@ int32_t MP_GapfillPassCount(float control)
     return int32_t(MP_ControlIn(control, 0.0f, 1.0f) * 9.0f + 0.1f) + 1;
 }
 
+SGapfillControls MP_ReadGapfillControls(const MP_Params* params)
+{
+    // The smoothing slider is 0..1: the result then stays a mix of window
+    // values.
+    return {params->p[0][0], MP_GapfillPassCount(params->p[1][0]),
+            MP_ControlIn(params->p[2][0], 0.0f, 1.0f)};
+}
+
 int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                    int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
@@ -206,10 +214,10 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t w, int32_t h, uint16_t* src, uint16_t
         MP_BeginFrame(c, kFrameRows, w, h, src, dst, srcBpp, dstBpp, params);
     if (!start.run)
         return start.result;
-    const float threshold = params->p[0][0];
-    const int32_t passes = MP_GapfillPassCount(params->p[1][0]);
-    // The slider is 0..1: the result then stays a mix of window values.
-    const float smoothing = MP_ControlIn(params->p[2][0], 0.0f, 1.0f);
+    const SGapfillControls controls = MP_ReadGapfillControls(params);
+    const float threshold = controls.threshold;
+    const int32_t passes = controls.passes;
+    const float smoothing = controls.smoothing;
     const size_t samples = MP_PixelCount(w, h) * 3;
     auto* imageA = static_cast<uint16_t*>(MP_GetScratchBuffer(samples * sizeof(uint16_t)));
     std::unique_ptr<uint16_t[]> imageB(imageA ? new (std::nothrow) uint16_t[samples] : nullptr);

@@ -6,6 +6,16 @@
 
 #include "MP_Core.h"
 
+// The kernel's controls, read once.
+struct SGapfillControls {
+    static constexpr int32_t kCurveRow = 3;
+    static constexpr int32_t kGeometryRow = 5;
+    float threshold;  // p[0][0], as given
+    int32_t passes;   // p[1][0] "Iterationen", MP_GapfillPassCount: 1..10 (NaN: 1)
+    float smoothing;  // p[2][0], held to 0..1 (NaN: 0)
+};
+SGapfillControls MP_ReadGapfillControls(const MP_Params* params);
+
 // Table worker shared with other kernels: gradation table entries
 // [begin, end) from curve row 3 of t.params.
 void MP_calcPixelDeNoiseGapfill_Lut(TaskFuncParams t);

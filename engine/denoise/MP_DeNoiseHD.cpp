@@ -36,6 +36,11 @@ int32_t MP_ChromaHDSearchRadius(int32_t q) { return std::clamp(q, 0, 9) + 1; }
 
 float MP_ChromaHDStrength(float s, float pf) { return MP_DeNoiseNLMStrength(s, pf, 0.27f); }
 
+SChromaHDControls MP_ReadChromaHDControls(const MP_Params* params)
+{
+    return {params->p[0][0], MP_ChromaHDQuality(params->p[1][0])};
+}
+
 int32_t MP_RunChromaHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p,
                        MP_TaskFunc blendWorker, MP_TaskFunc plainWorker)
 {
@@ -43,7 +48,8 @@ int32_t MP_RunChromaHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Pa
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;  // nothing to filter
-    const int32_t q = MP_ChromaHDQuality(p->p[1][0]);
+    const SChromaHDControls controls = MP_ReadChromaHDControls(p);
+    const int32_t q = controls.quality;
     const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
     if (pixels > UINT64_MAX / sizeof(SChromaHDPixel))
         return MP_OUTOFMEMORY;
@@ -61,7 +67,7 @@ int32_t MP_RunChromaHD(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Pa
     g_job.source = src;
     g_job.destination = dst;
     g_job.records = records;
-    g_job.strength = MP_ChromaHDStrength(p->p[0][0], p->previewscalingfactor);
+    g_job.strength = MP_ChromaHDStrength(controls.sharpness, p->previewscalingfactor);
     g_job.patchScale = 1.0f;
     g_job.curveRow = MP_CHROMAHD_CURVE_ROW;
     g_job.layerRow = MP_CHROMAHD_LAYER_ROW;

@@ -10,9 +10,20 @@
 
 #include <cstdint>
 
-#define MP_CHROMAHD_CURVE_ROW 2
+// Controls of the chrominance filter and sharpen, read once; the device
+// versions read them through MP_readChromaHDControls by the same names and
+// holds.
+struct SChromaHDControls {
+    static constexpr int32_t kCurveRow = 2;
+    static constexpr int32_t kGeometryRow = 4;
+    float sharpness;  // p[0][0] "Schärfe", as given (squared by the strength rule; NaN: weakest)
+    int32_t quality;  // p[1][0] "Qualität", MP_ChromaHDQuality: 0..9 (NaN: 0)
+};
+SChromaHDControls MP_ReadChromaHDControls(const MP_Params* params);
+
+#define MP_CHROMAHD_CURVE_ROW SChromaHDControls::kCurveRow
 #define MP_CHROMAHD_LAYER_ROW 3
-#define MP_CHROMAHD_GEOMETRY_ROW 4
+#define MP_CHROMAHD_GEOMETRY_ROW SChromaHDControls::kGeometryRow
 
 // Quality index 0..9 of the "Qualität" control: trunc(p x 9 + 0.1) in
 // double precision, held to 0..9 (0 for a value that is not a number).

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 3;
+constexpr int32_t kCurveRow = SIterativeControls::kCurveRow;
 constexpr int32_t kLayerRow = 4;
-constexpr int32_t kGeometryRow = 5;
+constexpr int32_t kGeometryRow = SIterativeControls::kGeometryRow;
 constexpr uint64_t kPixelBytes = 6;
 
 // Of the common head: width, height, params, source, destination, third
@@ -56,10 +56,12 @@ void RuleFactors(float a, float e, const float* curve, const uint16_t* l0, const
 
 // Variance pass into image A with the private block; its progress fills the
 // first half of the kernel's span.
-int32_t VariancePass(int32_t w, int32_t h, uint16_t* src, uint16_t* imageA, const MP_Params* p)
+int32_t VariancePass(int32_t w, int32_t h, uint16_t* src, uint16_t* imageA, const MP_Params* p,
+                     const SIterativeControls& controls)
 {
     auto copy = std::make_unique<MP_Params>(*p);
-    copy->p[1][0] = p->p[2][0];
+    copy->p[0][0] = controls.radius;
+    copy->p[1][0] = controls.strength;
     std::memcpy(copy->p[2], p->p[kCurveRow], sizeof(copy->p[2]));
     copy->p[3][0] = 0.0f;
     copy->p[3][1] = 100.0f;
@@ -126,8 +128,9 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t w, int32_t h, uint16_t* src, uint16
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
-    const int32_t passes = MP_DeNoiseIterativePassCount(p->p[1][0]);
-    const float s = MP_ClampF(p->p[2][0] == p->p[2][0] ? p->p[2][0] : 0.0f, 0.0f, 1.0f);
+    const SIterativeControls controls = MP_ReadIterativeControls(p);
+    const int32_t passes = controls.passes;
+    const float s = controls.strength;
     // Images A and B and the luminance plane in one block.
     const uint64_t pixels = uint64_t(MP_PixelCount(w, h));
     constexpr uint64_t kBlockSamples = 2 * 3 + 1;
@@ -142,7 +145,7 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t w, int32_t h, uint16_t* src, uint16
 
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
-    const int32_t r = VariancePass(w, h, src, imageA, p);
+    const int32_t r = VariancePass(w, h, src, imageA, p, controls);
     if (r != MP_SUCCESS) {
         MP_SetProgressTriple(handle, offset, span);
         return r;  // image A was not written

@@ -17,10 +17,12 @@
 
 namespace {
 
+using SHD = SLumHDControls;
+using SIterHD = SLumIterHDControls;
 constexpr SDeNoiseLumSettings kSettings[3] = {
-    {2, 3, 4, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1},
-    {3, 4, 5, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, 5},
-    {2, 3, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 11, 5},
+    {SHD::kCurveRow, 3, SHD::kGeometryRow, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1},
+    {SIterHD::kCurveRow, 4, SIterHD::kGeometryRow, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, 5},
+    {SHD::kCurveRow, 3, SHD::kGeometryRow, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 11, 5},
 };
 
 SLumHDJobContext g_job;
@@ -58,7 +60,8 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
                        MP_Params* p)
 {
     const float pf = MP_ClampF(p->previewscalingfactor, 0.0f, 1.0f);
-    const int32_t q = MP_DeNoiseLumQuality(p->p[1][0]);
+    const SLumHDControls controls = MP_ReadLumHDControls(p);
+    const int32_t q = controls.quality;
 
     g_job = SLumHDJobContext{};
     g_job.width = w;
@@ -67,7 +70,7 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
     g_job.source = const_cast<uint16_t*>(src);  // read only, by the plane pass
     g_job.destination = dst;
     g_job.planes = planes;
-    g_job.strength = MP_DeNoiseLumStrength(p->p[0][0], pf);
+    g_job.strength = MP_DeNoiseLumStrength(controls.sharpness, pf);
     g_job.patchScale = 1.0f;
     g_job.curveRow = set.curveRow;
     g_job.layerRow = set.layerRow;
@@ -95,6 +98,11 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
 const SDeNoiseLumSettings& MP_GetDeNoiseLumSettings(EDeNoiseLumVariant v)
 {
     return kSettings[MP_ClampI(int32_t(v), 0, 2)];
+}
+
+SLumHDControls MP_ReadLumHDControls(const MP_Params* params)
+{
+    return {params->p[0][0], MP_DeNoiseLumQuality(params->p[1][0])};
 }
 
 int32_t MP_DeNoiseLumQuality(float p)

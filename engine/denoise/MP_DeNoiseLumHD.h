@@ -9,6 +9,24 @@
 
 struct SLumHDPixel;
 
+// Rows 0 and 1 of every kernel built on the luminance filter, read once; the
+// device versions read them through MP_readLumHDControls by the same names
+// and holds. The rows below them differ by kernel: the derived structs name
+// them.
+struct SLumHDControls {
+    static constexpr int32_t kCurveRow = 2;  // HD and UHD; layer row 3
+    static constexpr int32_t kGeometryRow = 4;
+    float sharpness;  // p[0][0] "Schärfe", as given (squared by the strength rule; NaN: weakest)
+    int32_t quality;  // p[1][0] "Qualität", MP_DeNoiseLumQuality: 0..9 (NaN: 0)
+};
+SLumHDControls MP_ReadLumHDControls(const MP_Params* params);
+
+// HD iter: row 2 is the caller's pass count, the rows below move down one.
+struct SLumIterHDControls : SLumHDControls {
+    static constexpr int32_t kCurveRow = 3;
+    static constexpr int32_t kGeometryRow = 5;
+};
+
 // The fixed settings of one of the three kernels.
 struct SDeNoiseLumSettings {
     int32_t curveRow;

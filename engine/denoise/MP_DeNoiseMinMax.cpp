@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int32_t kCurveRow = 1;
+constexpr int32_t kCurveRow = SMinMaxControls::kCurveRow;
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
+constexpr int32_t kGeometryRow = SMinMaxControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SMinMaxJob : SPostJobContext {
@@ -139,6 +139,11 @@ float MP_MinMaxStrength(float control)
     return 0.99f * std::pow(MP_ControlIn(control, 0.0f, 1.0f), 0.25f);
 }
 
+SMinMaxControls MP_ReadMinMaxControls(const MP_Params* params)
+{
+    return {MP_MinMaxStrength(params->p[0][0])};
+}
+
 int32_t MP_calcPixelDeNoiseMinMax(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                   int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
@@ -151,7 +156,7 @@ int32_t MP_calcPixelDeNoiseMinMax(int32_t w, int32_t h, uint16_t* src, uint16_t*
         static_cast<uint16_t*>(MP_GetScratchBuffer(MP_PixelCount(w, h) * sizeof(uint16_t)));
     if (!c.luminance)
         return MP_OUTOFMEMORY;
-    c.strength = MP_MinMaxStrength(params->p[0][0]);
+    c.strength = MP_ReadMinMaxControls(params).strength;
     c.pano = MP_GetPanoramaMode() != 0;
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, MP_FrameRecord(c), w, h);
     MP_FrameRunTable(MP_calcPixelDeNoiseMinMax_Lut, c);

@@ -6,6 +6,14 @@
 
 #include "MP_Core.h"
 
+// The kernel's controls, read once.
+struct SMinMaxControls {
+    static constexpr int32_t kCurveRow = 1;
+    static constexpr int32_t kGeometryRow = 3;
+    float strength;  // p[0][0] "Schärfe", MP_MinMaxStrength: 0.99 x^0.25, x held to 0..1 (NaN: 0)
+};
+SMinMaxControls MP_ReadMinMaxControls(const MP_Params* params);
+
 // Table worker: gradation table (curve row 1) and function table
 // (0.111111 / (L + 0.001)), entries [begin, end).
 void MP_calcPixelDeNoiseMinMax_Lut(TaskFuncParams t);

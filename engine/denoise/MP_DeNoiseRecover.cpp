@@ -172,16 +172,14 @@ void RecoverRows(const TaskFuncParams& t)
 
 // k = trunc(p0 x 50 x f x u) (extended precision) cut to a multiple of 4,
 // at least 1; the step is 4 whatever k.
-int32_t KernelSize(const MP_Params* p)
+int32_t KernelSize(float radius, const MP_Params* p)
 {
-    const long double v = static_cast<long double>(p->p[0][0]) * MP_MAX_DN_KERNELSIZE *
+    const long double v = static_cast<long double>(radius) * MP_MAX_DN_KERNELSIZE *
                           p->previewscalingfactor * p->unit_kernel_multiplier;
     int32_t k = MP_BilateralKernelSize(v);
     k -= k % MP_RECOVER_STEP;
     return k < 1 ? 1 : k;
 }
-
-float Unit(float s) { return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; }
 
 void FillJob(SBilateralJob& c, int32_t w, int32_t h, uint16_t* reference, uint16_t* processed,
              MP_Params* p)
@@ -189,12 +187,13 @@ void FillJob(SBilateralJob& c, int32_t w, int32_t h, uint16_t* reference, uint16
     c = SBilateralJob{};
     c.width = w;
     c.height = h;
-    c.radius = KernelSize(p);
+    const SBilateralControls controls = MP_ReadBilateralControls(p);
+    c.radius = KernelSize(controls.radius, p);
     c.loopstep = MP_RECOVER_STEP;
     c.params = p;
     c.source = reference;
     c.third = processed;
-    c.strength = Unit(p->p[1][0]);
+    c.strength = controls.strength;
     c.lumR = p->lumr;
     c.lumG = p->lumg;
     c.lumB = p->lumb;

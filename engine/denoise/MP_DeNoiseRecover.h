@@ -7,7 +7,7 @@
 // image, which is read and then overwritten with the result.
 //
 // Controls: row 0 radius, row 1 strength, row 2 curve, row 3 layer combo,
-// row 4 geometry sets.
+// row 4 geometry sets: the bilateral kernels' controls (SBilateralControls).
 #pragma once
 
 #include "MP_Core.h"
@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
-#define MP_RECOVER_CURVE_ROW 2
+#define MP_RECOVER_CURVE_ROW SBilateralControls::kCurveRow
 #define MP_RECOVER_LAYER_ROW 3
-#define MP_RECOVER_GEOMETRY_ROW 4
+#define MP_RECOVER_GEOMETRY_ROW SBilateralControls::kGeometryRow
 #define MP_RECOVER_STEP 4
 
 // The workers take the bilateral job record (SBilateralJob) with: width,

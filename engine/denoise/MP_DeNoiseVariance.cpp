@@ -24,11 +24,12 @@ void FillJob(SVarianceJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p)
     c = SVarianceJob{};
     c.width = w;
     c.height = h;
-    c.radius = MP_DeNoiseVarianceRadius(p);
+    const SVarianceControls controls = MP_ReadVarianceControls(p);
+    c.radius = controls.radius;
     c.loopstep = 1;
     c.params = p;
     c.source = src;
-    c.gammaExponent = MP_DeNoiseVarianceSharpness(p->p[1][0]);
+    c.gammaExponent = controls.sharpness;
     c.lumR = p->lumr;
     c.lumG = p->lumg;
     c.lumB = p->lumb;
@@ -42,14 +43,24 @@ void FillJob(SVarianceJob& c, int32_t w, int32_t h, uint16_t* src, MP_Params* p)
 
 }  // namespace
 
-int32_t MP_DeNoiseVarianceRadius(const MP_Params* p)
+SVarianceControls MP_ReadVarianceControls(const MP_Params* params)
 {
-    const float r = p->p[0][0] * float(MP_MAX_DN_KERNELSIZE) * p->previewscalingfactor *
-                    p->unit_kernel_multiplier;
-    if (!(r >= 1.0f))
-        return 1;  // also a value that is not a number
-    return r < float(MP_MAX_KERNEL_HEIGHT) ? int32_t(r) : MP_MAX_KERNEL_HEIGHT;
+    const float r = params->p[0][0] * float(MP_MAX_DN_KERNELSIZE) * params->previewscalingfactor *
+                    params->unit_kernel_multiplier;
+    // Below 1 is also a value that is not a number.
+    const int32_t radius =
+        !(r >= 1.0f) ? 1 : (r < float(MP_MAX_KERNEL_HEIGHT) ? int32_t(r) : MP_MAX_KERNEL_HEIGHT);
+    return {radius, MP_DeNoiseVarianceSharpness(params->p[1][0])};
 }
+
+SIterativeControls MP_ReadIterativeControls(const MP_Params* params)
+{
+    const float s = params->p[2][0];
+    return {params->p[0][0], MP_DeNoiseIterativePassCount(params->p[1][0]),
+            MP_ClampF(s == s ? s : 0.0f, 0.0f, 1.0f)};
+}
+
+int32_t MP_DeNoiseVarianceRadius(const MP_Params* p) { return MP_ReadVarianceControls(p).radius; }
 
 float MP_DeNoiseVarianceSharpness(float control)
 {

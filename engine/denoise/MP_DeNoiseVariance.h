@@ -19,9 +19,28 @@
 
 #include <cstdint>
 
-#define MP_VARIANCE_CURVE_ROW 2
+// The controls of each kernel, read once.
+struct SVarianceControls {
+    static constexpr int32_t kCurveRow = 2;
+    static constexpr int32_t kGeometryRow = 4;
+    int32_t radius;   // p[0][0], MP_DeNoiseVarianceRadius: 1..500 (NaN: 1)
+    float sharpness;  // p[1][0] "Schärfe", MP_DeNoiseVarianceSharpness: 0.001..1 (NaN: 0.001)
+};
+SVarianceControls MP_ReadVarianceControls(const MP_Params* params);
+
+struct SIterativeControls {
+    static constexpr int32_t kCurveRow = 3;
+    static constexpr int32_t kGeometryRow = 5;
+    float radius;    // p[0][0], as given to the variance pass (which holds it)
+    int32_t passes;  // p[1][0] "Iterationen", MP_DeNoiseIterativePassCount: 1..10 (NaN: 1)
+    float strength;  // p[2][0] "Schärfe", held to 0..1 (NaN: 0); also the variance pass's
+                     // sharpness, which holds it alike
+};
+SIterativeControls MP_ReadIterativeControls(const MP_Params* params);
+
+#define MP_VARIANCE_CURVE_ROW SVarianceControls::kCurveRow
 #define MP_VARIANCE_LAYER_ROW 3
-#define MP_VARIANCE_GEOMETRY_ROW 4
+#define MP_VARIANCE_GEOMETRY_ROW SVarianceControls::kGeometryRow
 
 // Job context of the variance band pass: the bilateral footprint walk's
 // fields (radius r, loop step 1, half-widths, reach, wrap table, panorama,

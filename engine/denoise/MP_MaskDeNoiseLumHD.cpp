@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr SDeNoiseLumSettings kMaskSettings = {7, 8, 9, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1};
+constexpr SDeNoiseLumSettings kMaskSettings = {
+    SMaskLumHDControls::kCurveRow,  8, SMaskLumHDControls::kGeometryRow,
+    {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1};
 
 SMaskLumHDJobContext g_job;    // luminance plane, mask range, mix
 SDetailMaskContext g_maskJob;  // detail mask, inversion, show pass
@@ -175,6 +177,13 @@ void MP_calcPixelMaskDeNoiseLumHD_Rows(TaskFuncParams t)
     }
 }
 
+SMaskLumHDControls MP_ReadMaskLumHDControls(const MP_Params* params)
+{
+    const float pf = MP_ClampF(params->previewscalingfactor, 0.0f, 1.0f);
+    // NaN and radii far past any image give no blur or a bounded one.
+    return {MP_ReadLumHDControls(params), MP_ClampF(params->p[3][0] * 50.0f * pf, 0.0f, 65535.0f)};
+}
+
 const SDeNoiseLumSettings& MP_GetMaskLumHDSettings() { return kMaskSettings; }
 
 int32_t MP_RunMaskedLumHD(const SLumHDPassSet& passes, int32_t w, int32_t h, uint16_t* src,
@@ -184,10 +193,9 @@ int32_t MP_RunMaskedLumHD(const SLumHDPassSet& passes, int32_t w, int32_t h, uin
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;  // nothing to filter
-    const float s = p->p[0][0];
-    const float pf = MP_ClampF(p->previewscalingfactor, 0.0f, 1.0f);
-    // NaN and radii far past any image give no blur or a bounded one.
-    const float blur = MP_ClampF(p->p[3][0] * 50.0f * pf, 0.0f, 65535.0f);
+    const SMaskLumHDControls controls = MP_ReadMaskLumHDControls(p);
+    const float s = controls.sharpness;
+    const float blur = controls.blurRadius;
 
     auto planes = Allocate<SLumHDPixel>(w, h, 1);
     auto filtered = Allocate<uint16_t>(w, h, 3);

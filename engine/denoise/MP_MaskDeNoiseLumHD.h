@@ -11,6 +11,15 @@
 
 #include <cstdint>
 
+// Controls of both masked kernels, read once: the luminance filter's rows 0
+// and 1, the mask blur and rows further down.
+struct SMaskLumHDControls : SLumHDControls {
+    static constexpr int32_t kCurveRow = 7;  // layer row 8
+    static constexpr int32_t kGeometryRow = 9;
+    float blurRadius;  // p[3][0] x 50 x preview scale (held to 0..1), held to 0..65535 (NaN: 0)
+};
+SMaskLumHDControls MP_ReadMaskLumHDControls(const MP_Params* params);
+
 // Job context of the mix worker: width, source (S), third (the filtered or
 // sharpened image F), mask (M) and destination of the common head, and the
 // mix factor f.

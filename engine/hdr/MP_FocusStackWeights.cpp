@@ -293,13 +293,15 @@ MP_FrameStart Setup(EFocusMeasure m, int32_t w, int32_t h, uint16_t* src, uint16
     if (!start.run)
         return start;
     s_fs = SFocusState{};
-    const float rf = p->previewscalingfactor * (p->p[0][0] * 50.0f) * p->unit_kernel_multiplier;
+    const SHDRControls controls = MP_ReadHDRControls(p);
+    const float rf =
+        p->previewscalingfactor * (controls.radius * 50.0f) * p->unit_kernel_multiplier;
     // Bounded to the half-width table; NaN gives the smallest window.
     const int32_t r0 = rf >= 0.0f ? int32_t(std::min(rf, float(MP_MAX_KERNEL_HEIGHT))) : 0;
     const int32_t s = std::max(1, MP_calcLoopstep(p->loopstep, r0, p->cpu_loopstep_mulitplier));
     s_fs.r = std::max(1, r0 - r0 % s);
     const float k = strength > 0.0f ? strength : kStrength[m];
-    s_fs.off = MP_CalcFocusStackScale(p->p[3][0] * k, kExponent[m], p->p[0][0], w, h);
+    s_fs.off = MP_CalcFocusStackScale(controls.dayNight * k, kExponent[m], controls.radius, w, h);
     s_fs.lr = MP_HDRFixedWeight(p->lumr, 16384.0f);
     s_fs.lg = MP_HDRFixedWeight(p->lumg, 16384.0f);
     s_fs.lb = MP_HDRFixedWeight(p->lumb, 16384.0f);

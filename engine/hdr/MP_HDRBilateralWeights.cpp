@@ -160,7 +160,8 @@ inline void ForNeighbours(const SWalk& k, int32_t x, int32_t y, Add&& add)
 // Window radius r0 from row 0, the loop step and the radius on the step grid.
 void ReadWindow(const MP_Params* p)
 {
-    const float r0f = p->p[0][0] * 50.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
+    const float r0f =
+        MP_ReadHDRControls(p).radius * 50.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
     const int32_t r0 = r0f > 0.0f ? int32_t(std::min(r0f, 1e9f)) : 0;
     const int32_t s = std::max(1, MP_calcLoopstep(p->loopstep, r0, p->cpu_loopstep_mulitplier));
     int32_t r = std::max(1, r0 - r0 % s);
@@ -603,7 +604,7 @@ int32_t MP_calcPixelHDRloglinear(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)
         return s.result;
-    g_hdrJob.bp = (1.0f - p->p[1][0]) * 1.999f + 0.001f;
+    g_hdrJob.bp = (1.0f - MP_ReadHDRControls(p).power) * 1.999f + 0.001f;
     ReadWindow(p);
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     s_logRecords = static_cast<SLogRecord*>(MP_GetScratchBuffer(pixels * sizeof(SLogRecord)));

@@ -1,5 +1,7 @@
 // Box blur of a 16-bit plane (weight maps), along the rows and then along
 // the columns, on the calling thread. Every pass reads the source plane.
+#include "MP_HDRPlaneBlur.h"
+
 #include "MP_Core.h"
 #include "MP_Kernels.h"
 #include "MP_State.h"
@@ -86,13 +88,19 @@ bool StepAgain(const uint16_t* src, const uint16_t* dst, uint16_t* previous, siz
 // Radius trunc(extent / passes) and pass count; both 0 when no pass runs.
 void ReadBlurControls(const MP_Params* p, int32_t* radius, int32_t* passes)
 {
-    const float count = p->p[1][0];
-    const float q = p->p[0][0] / count;
+    const SHDRPlaneBlurControls c = MP_ReadHDRPlaneBlurControls(p);
+    const float count = c.count;
+    const float q = c.extent / count;
     *passes = count >= 1.0f ? int32_t(count < 1e6f ? count : 1e6f) : 0;
     *radius = (*passes > 0 && q >= 1.0f) ? int32_t(q < 2e9f ? q : 2e9f) : 0;
 }
 
 }  // namespace
+
+SHDRPlaneBlurControls MP_ReadHDRPlaneBlurControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0]};
+}
 
 int32_t MP_calcPixelHDRlinBlurHorVer(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t,
                                      int32_t dbpp, MP_Params* p)

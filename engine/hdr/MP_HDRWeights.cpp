@@ -64,16 +64,22 @@ void FastHDRrgrbgb_Rows(TaskFuncParams tfp)
 
 }  // namespace
 
+SHDRControls MP_ReadHDRControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0], params->p[3][0], params->p[5][0]};
+}
+
 MP_FrameStart MP_HDRBeginFrame(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
     SHDRJobContext c;
     const MP_FrameStart s = MP_BeginFrame(c.head, MP_FrameRows{}, w, h, src, dst, p);
     if (!s.run)
         return s;
-    c.W = MP_HDRSeriesWeight(p);
-    c.bp = (1.0f - p->p[1][0]) * 1.99f + 0.001f;
-    c.dn = p->p[3][0];
-    c.g = p->p[5][0];
+    const SHDRControls controls = MP_ReadHDRControls(p);
+    c.W = MP_HDRSeriesWeight(controls);
+    c.bp = (1.0f - controls.power) * 1.99f + 0.001f;
+    c.dn = controls.dayNight;
+    c.g = controls.exponent;
     g_hdrJob = c;
     g_hdrTask = MP_FrameRecord(g_hdrJob.head);
     return s;
@@ -92,7 +98,8 @@ int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const MP_FrameStart s = MP_HDRBeginFrame(w, h, src, dst, p);
     if (!s.run)
         return s.result;
-    g_hdrJob.constantWeight = MP_HDRStoreWeight(MP_ClampF(p->p[2][0], 0.0f, 1.0f));
+    g_hdrJob.constantWeight =
+        MP_HDRStoreWeight(MP_ClampF(MP_ReadHDRControls(p).weight, 0.0f, 1.0f));
     MP_HDRRunRows(HDRaverage_Rows, w, h);
     return MP_SUCCESS;
 }

@@ -12,6 +12,20 @@ constexpr double MP_HDR_MUL = 65534.0;
 constexpr double MP_HDR_ADD = 1.0;
 constexpr int32_t HDR_WEIGHT_POWER = 3;
 
+// The merge-weight kernels' controls, read once as given (each kernel derives
+// its own values from them); no curve row and no geometry sets.
+struct SHDRControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = -1;
+    float radius;    // p[0][0]: the window radius / 50 (window, bilateral and focus kernels)
+    float power;     // p[1][0]: the bilateral power, (1 - v) x 1.99 (or 1.999) + 0.001
+    float weight;    // p[2][0]: the series weight (2 v)^3; the averaging kernel's constant
+                     // weight, held there to 0..1 (NaN: 0)
+    float dayNight;  // p[3][0]: day/night; the focus stacks' scale
+    float exponent;  // p[5][0]: the global exponent
+};
+SHDRControls MP_ReadHDRControls(const MP_Params* params);
+
 // The merge-weight kernels' own job context (one kernel runs at a time).
 struct SHDRJobContext {
     SJobContext head;
@@ -50,10 +64,10 @@ inline int64_t MP_HDRFixedWeight(float lum, float scale)
     return int64_t(int32_t(x == x ? x : 0.0f));
 }
 
-// Series weight W = (2 * p[2][0])^3.
-inline float MP_HDRSeriesWeight(const MP_Params* p)
+// Series weight W = (2 v)^3 of the weight control v.
+inline float MP_HDRSeriesWeight(const SHDRControls& c)
 {
-    return MP_Pow(2.0f * p->p[2][0], float(HDR_WEIGHT_POWER));
+    return MP_Pow(2.0f * c.weight, float(HDR_WEIGHT_POWER));
 }
 
 // The start of a merge-weight kernel: the frame's checks (an image without

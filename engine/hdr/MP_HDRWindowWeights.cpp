@@ -58,8 +58,8 @@ inline int32_t MeanIndex(const uint16_t* px)
 // Radius and step of the window; the radius is kept within the width table.
 void SetWindow(const MP_Params* p)
 {
-    const double r0d = double(p->p[0][0]) * 50.0 * double(p->previewscalingfactor) *
-                       double(p->unit_kernel_multiplier);
+    const double r0d = double(MP_ReadHDRControls(p).radius) * 50.0 *
+                       double(p->previewscalingfactor) * double(p->unit_kernel_multiplier);
     const int32_t r0 = r0d > 0.0 ? int32_t(std::min(r0d, double(MP_MAX_KERNEL_HEIGHT))) : 0;
     const int32_t loopstep = std::clamp(p->loopstep, 0, 1 << 20);
     const int32_t s = std::max(1, MP_calcLoopstep(loopstep, r0, p->cpu_loopstep_mulitplier));

@@ -199,8 +199,8 @@ int32_t blurTasks(int32_t w, int32_t h, const typename L::T* src, typename L::T*
 // number or does not fit an int32 counts as 0 (no blur).
 int32_t truncControl(float v) { return (v > -2147483520.0f && v < 2147483520.0f) ? int32_t(v) : 0; }
 
-int32_t controlRadius(const MP_Params* p) { return p ? truncControl(p->p[0][0]) : 0; }
-int32_t controlPasses(const MP_Params* p) { return p ? truncControl(p->p[1][0]) : 0; }
+int32_t controlRadius(const MP_Params* p) { return p ? MP_ReadBoxBlurControls(p).radius : 0; }
+int32_t controlPasses(const MP_Params* p) { return p ? MP_ReadBoxBlurControls(p).passes : 0; }
 
 // r = trunc(p[0][0] / p[1][0]) every pass, n = trunc(p[1][0]).
 SPassPlan controlFixedPlan(const MP_Params* p)
@@ -208,7 +208,7 @@ SPassPlan controlFixedPlan(const MP_Params* p)
     const int32_t passes = controlPasses(p);
     if (passes < 1)
         return {};
-    const int32_t r = truncControl(p->p[0][0] / p->p[1][0]);
+    const int32_t r = MP_ReadBoxBlurControls(p).passRadius;
     SPassPlan plan;
     if (r <= 0)
         return plan;
@@ -218,6 +218,12 @@ SPassPlan controlFixedPlan(const MP_Params* p)
 }
 
 }  // namespace
+
+SBoxBlurControls MP_ReadBoxBlurControls(const MP_Params* params)
+{
+    const float extent = params->p[0][0], count = params->p[1][0];
+    return {truncControl(extent), truncControl(count), truncControl(extent / count)};
+}
 
 // ---------------------------------------------------------------------------
 // Workers handed to the row tasks

@@ -14,6 +14,15 @@
 
 #include <cstdint>
 
+// The parameter form's controls, read once: each value that is not a number
+// or does not fit an int32 counts as 0 (no blur).
+struct SBoxBlurControls {
+    int32_t radius;      // trunc(p[0][0]): the whole extent
+    int32_t passes;      // trunc(p[1][0])
+    int32_t passRadius;  // trunc(p[0][0] / p[1][0]): the radius of every pass
+};
+SBoxBlurControls MP_ReadBoxBlurControls(const MP_Params* params);
+
 // Parameter form, single-threaded (kernel entry contract): the radius comes
 // from p[0][0] and the pass count from p[1][0]. Result 0, or -1 when memory
 // runs out (the destination is then untouched).

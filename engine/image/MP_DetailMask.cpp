@@ -119,21 +119,32 @@ const SDetailMaskContext& contextOf(const TaskFuncParams& t)
 
 }  // namespace
 
-void MP_SetDetailMaskControls(SDetailMaskContext& context, const MP_Params& params)
+SDetailMaskControls MP_ReadDetailMaskControls(const MP_Params& params)
 {
-    context.detail = params.p[2][0];
+    SDetailMaskControls c;
+    c.detail = params.p[2][0];
     const float d = params.p[4][0] - 0.5f;
     const float mag = 2.0f * std::fabs(d);
-    context.lumOffset = (d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f)) * mag * mag;
-    context.signFactor = 1.0f;
+    c.lumOffset = (d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f)) * mag * mag;
     const float show = params.p[6][0] * 16384.0f;
-    context.showAmount = show > 0.0f ? int32_t(std::min(show, 16384.0f)) : 0;
+    c.showAmount = show > 0.0f ? int32_t(std::min(show, 16384.0f)) : 0;
+    const float v = params.p[5][0] + 0.4f;
+    c.inverted = v >= 1.0f || v <= -1.0f;
+    return c;
+}
+
+void MP_SetDetailMaskControls(SDetailMaskContext& context, const MP_Params& params)
+{
+    const SDetailMaskControls c = MP_ReadDetailMaskControls(params);
+    context.detail = c.detail;
+    context.lumOffset = c.lumOffset;
+    context.signFactor = 1.0f;
+    context.showAmount = c.showAmount;
 }
 
 bool MP_DetailMaskInverted(const MP_Params& params)
 {
-    const float v = params.p[5][0] + 0.4f;
-    return v >= 1.0f || v <= -1.0f;
+    return MP_ReadDetailMaskControls(params).inverted;
 }
 
 void MP_CalcDetailMask_Rows(TaskFuncParams t)

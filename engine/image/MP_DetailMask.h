@@ -27,11 +27,19 @@ struct SDetailMaskContext : SJobContext {
     MP_GeometryOpacityFunc geometryOpacity = nullptr;  // used when geometry_needed is set
 };
 
-// Controls of the masked kernels: detail from p[2][0], luminance offset from
-// p[4][0] (sign(v - 0.5) * (2 |v - 0.5|)^2), show amount trunc(p[6][0] * 16384),
+// The mask controls of the masked kernels, read once.
+struct SDetailMaskControls {
+    float detail;        // p[2][0], as given
+    float lumOffset;     // sign(v - 0.5) (2 |v - 0.5|)^2 of v = p[4][0]
+    int32_t showAmount;  // trunc(p[6][0] x 16384), held to 0..16384 (NaN: 0)
+    bool inverted;       // trunc(p[5][0] + 0.4) is not 0
+};
+SDetailMaskControls MP_ReadDetailMaskControls(const MP_Params& params);
+
+// Controls of the masked kernels into the context (MP_ReadDetailMaskControls),
 // sign factor 1.
 void MP_SetDetailMaskControls(SDetailMaskContext& context, const MP_Params& params);
-// Whether the inversion pass runs: trunc(p[5][0] + 0.4) is not 0.
+// Whether the inversion pass runs (SDetailMaskControls::inverted).
 bool MP_DetailMaskInverted(const MP_Params& params);
 // Whether the show pass runs: A > 2.
 inline bool MP_DetailMaskShown(const SDetailMaskContext& context) { return context.showAmount > 2; }

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int32_t kLayerRow = 6;
-constexpr int32_t kGeometryRow = 7;
+constexpr int32_t kGeometryRow = SGradientSharpenControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 
 struct SAdaptiveJob : SPostJobContext {
@@ -181,6 +181,18 @@ T* NewArray(size_t n)
 void MP_calcPixelGradientSharpen_Rows1(TaskFuncParams t) { AdaptiveRows<true>(t); }
 void MP_calcPixelGradientSharpen_Rows2(TaskFuncParams t) { AdaptiveRows<false>(t); }
 
+SGradientSharpenControls MP_ReadGradientSharpenControls(const MP_Params* params)
+{
+    SGradientSharpenControls c;
+    c.radius = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
+    c.strength = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
+    c.smoothing = MP_ControlIn(params->p[2][0], 0.0f, 1.0f);
+    c.artefacts = MP_ControlIn(params->p[3][0], 0.0f, 1.0f);
+    c.noise = MP_ControlIn(params->p[4][0], 0.0f, 1.0f);
+    c.colour = MP_ControlIn(params->p[5][0], 0.0f, 1.0f);
+    return c;
+}
+
 int32_t MP_calcPixelGradientSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
                                     int32_t srcBpp, int32_t dstBpp, MP_Params* params)
 {
@@ -190,9 +202,10 @@ int32_t MP_calcPixelGradientSharpen(int32_t w, int32_t h, uint16_t* src, uint16_
     if (!start.run)
         return start.result;
     // Controls held to their sliders' ranges: r 1..25, s 0..4, C 0..100.
-    const float radius = 24.0f * MP_ControlIn(params->p[0][0], 0.0f, 1.0f) *
-                         MP_ControlIn(params->previewscalingfactor, 0.0f, 1.0f);
-    const int32_t smoothing = int32_t(100.0f * MP_ControlIn(params->p[2][0], 0.0f, 1.0f));
+    const SGradientSharpenControls controls = MP_ReadGradientSharpenControls(params);
+    const float radius =
+        24.0f * controls.radius * MP_ControlIn(params->previewscalingfactor, 0.0f, 1.0f);
+    const int32_t smoothing = int32_t(100.0f * controls.smoothing);
     const size_t n = MP_PixelCount(w, h);
     const size_t outBytes = n * size_t(std::max(dstBpp, 6));
     std::unique_ptr<uint16_t[]> p1(NewArray<uint16_t>(n));
@@ -202,10 +215,10 @@ int32_t MP_calcPixelGradientSharpen(int32_t w, int32_t h, uint16_t* src, uint16_
         return MP_OUTOFMEMORY;
 
     c.radius = 1 + int32_t(radius);
-    c.strength = 4.0f * std::sqrt(MP_ControlIn(params->p[1][0], 0.0f, 1.0f));
-    c.artefacts = MP_ControlIn(params->p[3][0], 0.0f, 1.0f);
-    c.noise = MP_ControlIn(params->p[4][0], 0.0f, 1.0f);
-    c.colour = MP_ControlIn(params->p[5][0], 0.0f, 1.0f);
+    c.strength = 4.0f * std::sqrt(controls.strength);
+    c.artefacts = controls.artefacts;
+    c.noise = controls.noise;
+    c.colour = controls.colour;
     c.luminance = p1.get();
     c.smooth = p2.get();
     c.output = output;

@@ -12,6 +12,19 @@
 
 #include <cstdint>
 
+// The kernel's controls, read once, each held to its slider's range.
+struct SGradientSharpenControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 7;
+    float radius;     // p[0][0], held to 0..1 (NaN: 0)
+    float strength;   // p[1][0], held to 0..1 (NaN: 0)
+    float smoothing;  // p[2][0], held to 0..1 (NaN: 0)
+    float artefacts;  // p[3][0], held to 0..1 (NaN: 0)
+    float noise;      // p[4][0], held to 0..1 (NaN: 0)
+    float colour;     // p[5][0], held to 0..1 (NaN: 0)
+};
+SGradientSharpenControls MP_ReadGradientSharpenControls(const MP_Params* params);
+
 void MP_calcPixelGradientSharpen_Rows1(TaskFuncParams t);  // with the final blend
 void MP_calcPixelGradientSharpen_Rows2(TaskFuncParams t);  // without it
 

@@ -20,9 +20,9 @@
 namespace {
 
 constexpr int32_t kTableRadius = MP_GRADIENT_TABLE_RADIUS;
-constexpr int32_t kCurveRow = 4;
+constexpr int32_t kCurveRow = SGradientHDSharpenControls::kCurveRow;
 constexpr int32_t kLayerRow = 5;
-constexpr int32_t kGeometryRow = 6;
+constexpr int32_t kGeometryRow = SGradientHDSharpenControls::kGeometryRow;
 constexpr int32_t kChunk = 64;
 
 struct SGradientJob : SJobContext {
@@ -282,8 +282,7 @@ int32_t ContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
     c.width = w;
     c.height = h;
     c.params = params;
-    c.radius = RadiusOf(params->p[0][0] * 50.0f * params->previewscalingfactor *
-                        params->unit_kernel_multiplier);
+    c.radius = MP_ReadGradientHDSharpenControls(params).radius;
     c.kappa = kappa;
     c.source = const_cast<uint16_t*>(src);
     c.plane = plane.get();
@@ -309,10 +308,22 @@ int32_t ContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
 
 }  // namespace
 
+SGradientHDSharpenControls MP_ReadGradientHDSharpenControls(const MP_Params* params)
+{
+    SGradientHDSharpenControls c;
+    c.radius = RadiusOf(params->p[0][0] * 50.0f * params->previewscalingfactor *
+                        params->unit_kernel_multiplier);
+    c.contours = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
+    // The slider is 0..1; beyond it the fixed-point mix leaves the 16-bit range.
+    c.strength = MP_ControlIn(params->p[2][0], 0.0f, 1.0f);
+    return c;
+}
+
 int32_t MP_CalcGradientContourMap(int32_t w, int32_t h, const uint16_t* src, uint16_t* contour,
                                   MP_Params* params, bool soften)
 {
-    return ContourMap(w, h, src, contour, params, KappaOf(params->p[1][0], soften), soften, true);
+    const float contours = MP_ReadGradientHDSharpenControls(params).contours;
+    return ContourMap(w, h, src, contour, params, KappaOf(contours, soften), soften, true);
 }
 
 int32_t MP_CalcGradientEdgePlane(int32_t w, int32_t h, const uint16_t* src, uint16_t* edges,
@@ -330,8 +341,7 @@ int32_t MP_CalcGradientMix(int32_t w, int32_t h, const uint16_t* src, const uint
         MP_BeginFrame(c, {kLayerRow, kGeometryRow}, w, h, const_cast<uint16_t*>(src), dst, params);
     if (!start.run)
         return start.result;
-    // The slider is 0..1; beyond it the fixed-point mix leaves the 16-bit range.
-    c.sigma = MP_ControlIn(params->p[2][0], 0.0f, 1.0f);
+    c.sigma = MP_ReadGradientHDSharpenControls(params).strength;
     c.lc = lc;
     c.contour = const_cast<uint16_t*>(contour);
     MP_FrameRunRows(MP_calcPixelGradientHDSharpen_Rows3, MP_calcPixelGradientHDSharpen_Rows2, c,

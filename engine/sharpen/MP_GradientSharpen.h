@@ -14,6 +14,18 @@
 
 #define MP_GRADIENT_TABLE_RADIUS 500
 
+// Controls of the sharpen and the soften kernel, read once; the contour and
+// edge steps other kernels share read their radius through it as well.
+struct SGradientHDSharpenControls {
+    static constexpr int32_t kCurveRow = 4;
+    static constexpr int32_t kGeometryRow = 6;
+    int32_t radius;  // p[0][0] x 50 x preview scale x unit multiplier, truncated, held to
+                     // 1..500 (NaN: 1)
+    float contours;  // p[1][0] "Konturen", held to 0..1 (NaN: 0)
+    float strength;  // p[2][0], held to 0..1 (NaN: 0)
+};
+SGradientHDSharpenControls MP_ReadGradientHDSharpenControls(const MP_Params* params);
+
 // Gradient weight G(i) = sign(i) R / (|i| + 1) and gradient norm N(i) = |G(i)|
 // for offsets -500..500; both point at the entry of offset 0.
 const float* MP_GetGradientWeightTable();

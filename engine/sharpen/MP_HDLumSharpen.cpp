@@ -13,9 +13,10 @@
 
 namespace {
 
+using SHD = SLumHDControls;
 constexpr SDeNoiseLumSettings kSettings[2] = {
-    {2, 3, 4, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1},
-    {2, 3, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 11, 1},
+    {SHD::kCurveRow, 3, SHD::kGeometryRow, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1},
+    {SHD::kCurveRow, 3, SHD::kGeometryRow, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 11, 1},
 };
 
 const SLumHDPassSet kPasses = {MP_calcPixelHDLumSharpen_Lut, MP_calcPixelHDLumSharpen_Rows1,

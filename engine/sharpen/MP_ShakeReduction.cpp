@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kMid = MP_SHAKE_MAX_RADIUS;
 constexpr int32_t kLayerRow = 7;
-constexpr int32_t kGeometryRow = 8;
+constexpr int32_t kGeometryRow = SKernelSharpenControls::kGeometryRow;
 
 SShakeJob g_job;
 
@@ -158,14 +158,12 @@ void SharpenPass(SShakeJob& c, MP_Params* params, int32_t k, int32_t passes)
     }
 }
 
-// The controls of the kernel.
-struct SShakeControls {
-    float r0, e, strength, f, q, art, nr, type;
-};
+}  // namespace
 
-SShakeControls ReadControls(const MP_Params* p)
+SKernelSharpenControls MP_ReadKernelSharpenControls(const MP_Params* p)
 {
-    SShakeControls s;
+    SKernelSharpenControls s;
+    s.shake = p->p[0][0];
     const float pf = MP_ControlIn(p->previewscalingfactor, 0.0f, 1.0f);
     s.r0 = 1.0f + 49.0f * MP_ControlIn(p->p[0][0], 0.0f, 1.0f) * pf;
     s.type = MP_ControlIn(p->p[1][0], 0.0f, 1.0f);
@@ -180,6 +178,8 @@ SShakeControls ReadControls(const MP_Params* p)
     return s;
 }
 
+namespace {
+
 // Heap buffers of one call.
 struct SShakeBuffers {
     std::unique_ptr<uint16_t[]> lum, grad, chroma, saved;
@@ -192,13 +192,13 @@ T* NewArray(size_t n)
 }
 
 // One pass at radius R: working image in, scratch buffer out.
-void RunPass(SShakeJob& c, const SShakeControls& s, MP_Params* params, const MP_Params& block,
-             int32_t k, int32_t passes)
+void RunPass(SShakeJob& c, const SKernelSharpenControls& s, MP_Params* params,
+             const MP_Params& block, int32_t k, int32_t passes)
 {
     *params = block;
     MP_PrepareGeometry(c.width, c.height, kGeometryRow, params);
     if (c.original)
-        MP_CalcChromaMap(params->p[0][0], c.source, c.original, c.width, c.height, 6, 6);
+        MP_CalcChromaMap(s.shake, c.source, c.original, c.width, c.height, 6, 6);
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.context = &c;
@@ -249,7 +249,7 @@ int32_t MP_calcPixelKernelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t*
             std::memmove(dst, src, bytes);
         return MP_SUCCESS;
     }
-    const SShakeControls s = ReadControls(params);
+    const SKernelSharpenControls s = MP_ReadKernelSharpenControls(params);
     int32_t radii[MP_SHAKE_MAX_PASSES];
     const int32_t passes = MP_ShakeRadii(s.r0, s.f, w, h, radii);
     const auto block = std::make_unique<MP_Params>(*params);

@@ -18,6 +18,23 @@
 #define MP_SHAKE_SPAN (2 * MP_SHAKE_MAX_RADIUS + 1)
 #define MP_SHAKE_MAX_PASSES 64
 
+// The kernel's controls, read once (every control held to 0..1, NaN 0,
+// before the formulas).
+struct SKernelSharpenControls {
+    static constexpr int32_t kCurveRow = -1;
+    static constexpr int32_t kGeometryRow = 8;
+    float shake;     // p[0][0], as given: the chroma map's strength
+    float r0;        // 1 + 49 x p[0][0] x preview scale: the first radius
+    float type;      // p[1][0]
+    float e;         // 1 + 0.5 (1 + 3 (1 - type)): the kernel exponent
+    float strength;  // 15 x p[2][0]
+    float f;         // 0.2 + 0.6 x p[3][0] "fineness": the radius schedule factor
+    float q;         // 0.05 + 0.2 x p[4][0]^2 "quality"
+    float art;       // p[5][0] artefacts
+    float nr;        // p[6][0] noise reduction
+};
+SKernelSharpenControls MP_ReadKernelSharpenControls(const MP_Params* params);
+
 // Job context: source is the working image, destination the pass result,
 // luminance the plane L, mask the gradient plane V, original the chroma
 // image (null without the tone-mapping variant), radius R.

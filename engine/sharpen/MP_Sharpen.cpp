@@ -10,13 +10,14 @@
 #include "MP_State.h"
 #include "common/MP_SharedRows.h"
 #include "common/MP_Window3.h"
+#include "denoise/MP_DeNoiseAverage.h"
 #include "denoise/MP_DeNoiseMedian.h"
 
 namespace {
 
 constexpr int32_t kLayerRow = 2;
-constexpr int32_t kGeometryRow = 3;
-constexpr int32_t kSubGeometryRow = 2;
+constexpr int32_t kGeometryRow = SMedianControls::kGeometryRow;
+constexpr int32_t kSubGeometryRow = SSubPassControls::kGeometryRow;
 constexpr MP_FrameRows kFrameRows = {kLayerRow, kGeometryRow};
 constexpr MP_FrameRows kSubFrameRows = {-1, kSubGeometryRow};
 
@@ -216,8 +217,7 @@ int32_t MP_calcPixelSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
     const MP_FrameStart start = BeginSharpen(c, kFrameRows, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    // The slider is 0..1; beyond it the gain would leave the 16-bit range.
-    c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
+    c.strength = MP_ReadMedianControls(params).strength;
     RunPlanePass(c);
     MP_FrameRunTable(MP_calcPixelDeNoiseMedian_Lut, c);
     MP_FrameRunRows(MP_calcPixelSharpen_Rows2, MP_calcPixelSharpen_Rows1, c, 8);
@@ -231,9 +231,9 @@ int32_t MP_calcPixelSubSharpen(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     const MP_FrameStart start = BeginSharpen(c, kSubFrameRows, w, h, src, dst, params);
     if (!start.run)
         return start.result;
-    // Both controls are 0..1; the gain then never falls below 0.
-    c.strength = MP_ControlIn(params->p[0][0], 0.0f, 1.0f);
-    c.mix = MP_ControlIn(params->p[1][0], 0.0f, 1.0f);
+    const SSubPassControls controls = MP_ReadSubPassControls(params);
+    c.strength = controls.strength;
+    c.mix = controls.mix;
     RunPlanePass(c);
     // Without a layer row the blending worker is picked by the geometry alone.
     MP_FrameRunRows(MP_calcPixelSubSharpen_Rows2, MP_calcPixelSubSharpen_Rows1, c, 8);

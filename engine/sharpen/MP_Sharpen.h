@@ -7,6 +7,11 @@
 
 #include "MP_Core.h"
 
+// Sharpen reads the median's controls (SMedianControls, denoise/
+// MP_DeNoiseMedian.h: the strength, held to 0..1, keeps the gain within the
+// 16-bit range), SubSharpen those of the integer sub-passes
+// (SSubPassControls, denoise/MP_DeNoiseAverage.h).
+
 void MP_calcPixelSharpen_Rows1(TaskFuncParams t);     // layer method and geometry
 void MP_calcPixelSharpen_Rows2(TaskFuncParams t);     // clamped, no blend
 void MP_calcPixelSubSharpen_Rows1(TaskFuncParams t);  // geometry opacity

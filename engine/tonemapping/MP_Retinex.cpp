@@ -397,13 +397,19 @@ bool MP_CalcLumRetinexCore(float a, const uint16_t* source, uint16_t* processed,
     return true;
 }
 
+SRetinexControls MP_ReadRetinexControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
 int32_t MP_calcPixelRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                             int32_t dbpp, MP_Params* p)
 {
-    const float p0 = p ? MP_ClampF(p->p[0][0] * 4.0f + 1.0f, -1.0f, 64.0f) : 0.0f;
+    const SRetinexControls c = p ? MP_ReadRetinexControls(p) : SRetinexControls{};
+    const float p0 = p ? MP_ClampF(c.scales * 4.0f + 1.0f, -1.0f, 64.0f) : 0.0f;
     const int32_t scales = p0 == p0 ? int32_t(p0) : 1;
-    const float mix = p ? p->p[1][0] : 0.0f;
-    const float hw = p ? p->p[2][0] * 1.5f + 1.0f : 0.0f;
+    const float mix = p ? c.mix : 0.0f;
+    const float hw = p ? c.width * 1.5f + 1.0f : 0.0f;
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     return RunRetinex(w, h, src, dst, sbpp, dbpp, p, mix, false, [&](uint16_t* out, uint16_t*) {
@@ -414,10 +420,11 @@ int32_t MP_calcPixelRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, 
 int32_t MP_calcPixelLumRetinex(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* p)
 {
-    const float p0 = p ? p->p[0][0] : 0.0f;
+    const SRetinexControls c = p ? MP_ReadRetinexControls(p) : SRetinexControls{};
+    const float p0 = p ? c.scales : 0.0f;
     const float a = 1.75f * float(std::pow(double(p0), 1.5)) + 0.25f;
-    const float mix = p ? float(std::pow(double(p->p[1][0]), 0.8)) : 0.0f;
-    const float hw = p ? p->p[2][0] * 2.25f + 1.25f : 0.0f;
+    const float mix = p ? float(std::pow(double(c.mix), 0.8)) : 0.0f;
+    const float hw = p ? c.width * 2.25f + 1.25f : 0.0f;
     const int32_t handle = MP_GetProgressHandle();
     const float offset = MP_GetProgressOffset(), span = MP_GetProgressSpan();
     return RunRetinex(w, h, src, dst, sbpp, dbpp, p, mix, true, [&](uint16_t* out, uint16_t* ch) {

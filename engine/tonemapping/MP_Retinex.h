@@ -5,6 +5,18 @@
 
 #include "MP_Core.h"
 
+// The controls of both kernels, read once, as given (each kernel maps them
+// its own way and holds the scale count); curve and geometry rows are the
+// tone-mapping kernels'.
+struct SRetinexControls {
+    static constexpr int32_t kCurveRow = 5;
+    static constexpr int32_t kGeometryRow = 7;
+    float scales;  // p[0][0]: the scale count (Retinex) or the contrast exponent (LumRetinex)
+    float mix;     // p[1][0]
+    float width;   // p[2][0]: the half-width factor
+};
+SRetinexControls MP_ReadRetinexControls(const MP_Params* params);
+
 #include <cstdint>
 
 // Sigmas of n scales for size K: (K/2) ((i + 1)/n)² + 2.

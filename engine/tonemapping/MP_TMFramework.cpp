@@ -37,10 +37,15 @@ inline uint16_t PlaneValue(int64_t v) { return uint16_t(std::clamp<int64_t>(v, 0
 // Window size
 // ---------------------------------------------------------------------------
 
+STMControls MP_ReadTMControls(const MP_Params* params)
+{
+    return {params->p[0][0], params->p[1][0], params->p[2][0]};
+}
+
 STMWindow MP_TMWindowSize(const MP_Params* p)
 {
-    const float k = p->p[0][0] * float(MP_MAX_TM_KERNELSIZE) * p->previewscalingfactor *
-                    p->unit_kernel_multiplier;
+    const float k = MP_ReadTMControls(p).radius * float(MP_MAX_TM_KERNELSIZE) *
+                    p->previewscalingfactor * p->unit_kernel_multiplier;
     const int32_t k0 = k > 0.0f ? int32_t(std::min(k, 1048576.0f)) : 0;
     const int32_t loopstep = std::clamp(p->loopstep, 0, 1 << 20);
     const int32_t s = std::max(1, MP_calcLoopstep(loopstep, k0, p->cpu_loopstep_mulitplier));
@@ -191,6 +196,7 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
                       int32_t dstBpp, MP_Params* params, uint16_t* plane, uint16_t* chroma,
                       float strength, bool gaussian, const MP_TaskFunc* tables, int32_t tableCount)
 {
+    const STMControls controls = MP_ReadTMControls(params);
     const STMWindow win = MP_TMWindowSize(params);
     const int32_t reach = MP_TMWindowReach(params, win.radius);
     s_wrap.reset();
@@ -200,7 +206,7 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
             return false;
     }
     if (MP_GetTMVariant() > 0)
-        MP_CalcChromaMap(params->p[0][0], src, chroma, w, h, srcBpp, dstBpp);
+        MP_CalcChromaMap(controls.radius, src, chroma, w, h, srcBpp, dstBpp);
     MP_StartTMJob(w, h, src, dst, nullptr, params);
     MP_CalcTMLuminancePlane(w, h, src, plane, chroma, params);
     const float k2 = float(win.radius) * float(win.radius);
@@ -209,7 +215,7 @@ bool MP_PrepareTMPass(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, 
     for (int32_t i = 0; i < tableCount; ++i)
         if (tables[i])
             MP_RunTablePass(tables[i], g_tmTask);
-    const float p2 = params->p[2][0];
+    const float p2 = controls.compression;
     MP_GetPowerTable(p2);
     g_tmJob.edgeProtect = params->tmedgeprotectmul >= MP_TM_EDGE_MIN;
     if (g_tmJob.edgeProtect)

@@ -18,6 +18,18 @@ constexpr int32_t MP_TM_CURVE_ROW = 5;
 constexpr float MP_TM_DAMPING = 0.7f;
 constexpr float MP_TM_EDGE_MIN = 0.001f;
 
+// The controls of the windowed and iterated kernels, read once; each kernel
+// maps the strength its own way.
+struct STMControls {
+    static constexpr int32_t kCurveRow = MP_TM_CURVE_ROW;
+    static constexpr int32_t kGeometryRow = MP_TM_GEOMETRY_ROW;
+    float radius;       // p[0][0], as given: MP_TMWindowSize holds the window to 1..500 (NaN: 1);
+                        // also the chroma map's strength
+    float strength;     // p[1][0], as given
+    float compression;  // p[2][0] light compression, as given
+};
+STMControls MP_ReadTMControls(const MP_Params* params);
+
 // The tone-mapping kernels' own job context (one kernel runs at a time).
 struct STMJobContext : SJobContext {
     float strength = 0.0f;          // the kernel's mapping of p1

@@ -53,7 +53,7 @@ int32_t MP_CalcTMIterationPass(int32_t w, int32_t h, const uint16_t* source, uin
     MP_PrepareGeometry(w, h, MP_TM_GEOMETRY_ROW, params);
     if (!luminance || !chroma)
         return MP_OUTOFMEMORY;
-    const float s = 0.999f * params->p[1][0] + 0.001f;
+    const float s = 0.999f * MP_ReadTMControls(params).strength + 0.001f;
     const MP_TaskFunc table = MP_CalcTMIterationPass_Lut;
     if (!MP_PrepareTMPass(w, h, source, destination, srcBpp, dstBpp, params, luminance, chroma, s,
                           false, &table, 1))

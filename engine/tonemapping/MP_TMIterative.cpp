@@ -77,7 +77,7 @@ bool RunIterations(int32_t w, int32_t h, uint16_t* src, int32_t sbpp, int32_t db
                    const MP_Params* params, const SIterSettings& s, uint16_t* plane,
                    uint16_t* chroma, uint16_t* work)
 {
-    const float q = 0.99f * params->p[1][0] + 0.01f;
+    const float q = 0.99f * MP_ReadTMControls(params).strength + 0.01f;
     MP_Params copy;
     for (int32_t k = 1; k <= s.iterations; ++k) {
         std::memcpy(&copy, params, sizeof(MP_Params));

@@ -90,7 +90,7 @@ void MP_calcPixelTMmeanlog_Lut(TaskFuncParams t)
 int32_t MP_calcPixelTMmeandiff(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t sbpp,
                                int32_t dbpp, MP_Params* p)
 {
-    const float s = p ? 0.99f * p->p[1][0] + 0.01f : 0.0f;
+    const float s = p ? 0.99f * MP_ReadTMControls(p).strength + 0.01f : 0.0f;
     STMKernelSettings settings =
         MP_TMSettings<SMeanDiffMap>(s, false, false, MeanDiff_Lut1, MeanDiff_Lut2);
     settings.workImage = true;

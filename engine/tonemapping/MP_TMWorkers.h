@@ -440,7 +440,7 @@ inline int32_t MP_RunTMKernelP1(int32_t w, int32_t h, uint16_t* src, uint16_t* d
                                 int32_t dbpp, MP_Params* p, bool gaussian, bool planeInScratch,
                                 MP_TaskFunc table)
 {
-    const float s = p ? p->p[1][0] + 0.001f : 0.0f;
+    const float s = p ? MP_ReadTMControls(p).strength + 0.001f : 0.0f;
     return MP_RunTMKernel(w, h, src, dst, sbpp, dbpp, p,
                           MP_TMSettings<Map>(s, gaussian, planeInScratch, table));
 }

@@ -87,23 +87,57 @@ float MP_lumAt(int x, int y, int sizex, __global const unsigned short* textur, f
     return MP_lumUnit(MP_load16(x, y, sizex, textur), lw16);
 }
 
-int MP_denoiseLumQuality(STRUCTTYPE struct Params* params)
+int MP_denoiseLumQuality(float v)
 {
-    float q = params->p[1][0] * 9.0f + 0.1f;
+    float q = v * 9.0f + 0.1f;
     if (!(q > 0.0f))
         return 0;
     return q < 9.0f ? (int)q : 9;
 }
 
+/* The luminance filter's controls as the CPU kernels read them
+ * (MP_ReadLumHDControls): "Schärfe" as given (the strength rule takes the
+ * weakest filter for a value that is not a number), "Qualität"
+ * trunc(q x 9 + 0.1) held to 0..9, NaN 0. */
+struct LumHDControls {
+    float sharpness;
+    int quality;
+};
+
+struct LumHDControls MP_readLumHDControls(STRUCTTYPE struct Params* params)
+{
+    struct LumHDControls c;
+    c.sharpness = params->p[0][0];
+    c.quality = MP_denoiseLumQuality(params->p[1][0]);
+    return c;
+}
+
+/* The chrominance filter's controls (MP_ReadChromaHDControls): the same rows
+ * and holds; the quality is worked out in single precision here. */
+struct ChromaHDControls {
+    float sharpness;
+    int quality;
+};
+
+struct ChromaHDControls MP_readChromaHDControls(STRUCTTYPE struct Params* params)
+{
+    struct LumHDControls l = MP_readLumHDControls(params);
+    struct ChromaHDControls c;
+    c.sharpness = l.sharpness;
+    c.quality = l.quality;
+    return c;
+}
+
 /* h = 0.000001 + f x s^2 x pf x (1 - sqrt(1 - pf)): f is 0.09 for the
  * luminance filter, 0.27 for the chrominance filter and 0.2 for the
- * sharpen kernels. */
-float MP_nlmStrength(float factor, STRUCTTYPE struct Params* params)
+ * sharpen kernels; 0.000001 (the weakest filter) where that is not a
+ * number, as on the CPU. */
+float MP_nlmStrength(float factor, float s, STRUCTTYPE struct Params* params)
 {
     float pf = clamp(params->previewscalingfactor, 0.0f, 1.0f);
-    float s = params->p[0][0];
     float nf = (s != 0.0f ? MYPOW(fabs(s), 2.0f) : 0.0f) * pf;
-    return 0.000001f + factor * nf * (1.0f - sqrt(1.0f - pf));
+    float h = 0.000001f + factor * nf * (1.0f - sqrt(1.0f - pf));
+    return h == h ? h : 0.000001f;
 }
 
 /* What the non-local-means kernels make of their estimate m: the filtered
@@ -124,7 +158,7 @@ __constant int qsearchtab[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* source,
                      __global unsigned short* dest, int d, int L, int layerRow, int geometryRow,
-                     float factor, int mode, STRUCTTYPE struct Params* params)
+                     float factor, float sharpness, int mode, STRUCTTYPE struct Params* params)
 {
     float4 lw = MP_lumWeights(params);
     float4 lw16 = lw * MP_INV65535;
@@ -146,7 +180,7 @@ void MP_denoiseLumHD(int x, int y, int w, int h, __global const unsigned short* 
                 sg += gw[i];
             }
         }
-        float hs = MP_nlmStrength(factor, params);
+        float hs = MP_nlmStrength(factor, sharpness, params);
         float invh2 = 1.0f / (hs * hs);
         float isg = 1.0f / sg;
         float4 acc = (float4)(0.0f);
@@ -189,11 +223,13 @@ void MP_denoiseLumPixel(int variant, float factor, int mode, int x, int y, int w
                         __global const unsigned short* source, __global unsigned short* dest,
                         STRUCTTYPE struct Params* params)
 {
-    int q = MP_denoiseLumQuality(params);
+    struct LumHDControls c = MP_readLumHDControls(params);
+    int q = c.quality;
     int d = variant == MP_LUM_HD ? qkerneltab[q] : (variant == MP_LUM_ITERHD ? DN_K1 : DN_K3);
     int L = variant == MP_LUM_UHD ? q + 11 : qsearchtab[q];
     int layerRow = variant == MP_LUM_ITERHD ? 4 : 3;
-    MP_denoiseLumHD(x, y, w, h, source, dest, d, L, layerRow, layerRow + 1, factor, mode, params);
+    MP_denoiseLumHD(x, y, w, h, source, dest, d, L, layerRow, layerRow + 1, factor, c.sharpness,
+                    mode, params);
 }
 
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
@@ -235,8 +271,8 @@ void MP_denoiseChromaHD(int x, int y, int w, int h, __global const unsigned shor
     float4 result = color0;
     float op = MP_denoiseGeometryOpacity(x, y, w, h, 4, params);
     if (op > 0.0f) {
-        int q = MP_denoiseLumQuality(params);
-        int K = qkerneltab[q], L = qsearchtab[q];
+        struct ChromaHDControls c = MP_readChromaHDControls(params);
+        int K = qkerneltab[c.quality], L = qsearchtab[c.quality];
         /* patch weights exp(-(kx^2 + ky^2)), K <= 2 */
         float gw[25];
         int kxs = -min(x, K), kxe = min(K, w - 1 - x);
@@ -250,7 +286,7 @@ void MP_denoiseChromaHD(int x, int y, int w, int h, __global const unsigned shor
                 sg += g;
             }
         }
-        float hs = MP_nlmStrength(factor, params);
+        float hs = MP_nlmStrength(factor, c.sharpness, params);
         float invh2 = 1.0f / (hs * hs);
         float isg = 1.0f / sg;
         float4 acc = (float4)(0.0f);
@@ -311,13 +347,30 @@ struct BilateralSums {
     float l;   /* Flatten: sum of the sample luminances */
 };
 
+/* The controls of the four kernels and the colour smoothing's radius as the
+ * CPU kernels read them (MP_ReadBilateralControls): the radius as given (the
+ * size rule below holds the size to 0..500, NaN 0), the strength held to
+ * 0..1, NaN 0. */
+struct BilateralControls {
+    float radius;
+    float strength;
+};
+
+struct BilateralControls MP_readBilateralControls(STRUCTTYPE struct Params* params)
+{
+    struct BilateralControls c;
+    c.radius = params->p[0][0];
+    c.strength = clamp(params->p[1][0], 0.0f, 1.0f);
+    return c;
+}
+
 /* Kernel size k and step n: k = trunc(p0 x scale x f x u); ColorClouds,
  * Banding and Flatten step with the block's loop step and cut k to a
  * multiple of it; DeNoiseColor steps by 4, or by k below 4. */
-int2 MP_bilateralSizeStep(float scale, bool colourRule, STRUCTTYPE struct Params* params)
+int2 MP_bilateralSizeStep(float radius, float scale, bool colourRule,
+                          STRUCTTYPE struct Params* params)
 {
-    float kf = params->p[0][0] * scale * params->previewscalingfactor *
-               params->unit_kernel_multiplier;
+    float kf = radius * scale * params->previewscalingfactor * params->unit_kernel_multiplier;
     int k = kf > 0.0f ? (int)fmin(kf, (float)MP_MAX_KERNEL_HEIGHT) : 0;
     int n;
     if (colourRule) {
@@ -402,8 +455,9 @@ void MP_bilateral(int kind, float scale, int x, int y, int w, int h,
     float4 lw = MP_lumWeights(params);
     float4 color0 = MP_loadUnit(x, y, w, source);
     float lum0 = MP_lumUnit(color0, lw);
-    float strength = clamp(params->p[1][0], 0.0f, 1.0f);
-    int2 kn = MP_bilateralSizeStep(scale, kind == 2, params);
+    struct BilateralControls controls = MP_readBilateralControls(params);
+    float strength = controls.strength;
+    int2 kn = MP_bilateralSizeStep(controls.radius, scale, kind == 2, params);
     int range = kind == 2 ? MP_BILATERAL_RANGE_COLOR
                           : (kind == 3 ? MP_BILATERAL_RANGE_FLAT : MP_BILATERAL_RANGE_CLOUDS);
     struct BilateralSums s =
@@ -468,15 +522,29 @@ MP_PIXEL_KERNEL(DeNoiseFlatten,
  * the footprint's colour direction matches the target colour p[2][2..4].
  * Layer row 3, geometry row 4; no curve.
  * ------------------------------------------------------------------------ */
-float4 MP_colorSmoothEffect(float4 color0, struct BilateralSums s,
-                            STRUCTTYPE struct Params* params)
+/* The colour smoothing's controls as the CPU kernels read them
+ * (MP_ReadColorSmoothControls): the sharpness held to 0..1, NaN 0, the
+ * target colour p[2][2..4] as given. */
+struct ColorSmoothControls {
+    float sharpness;
+    float3 target;
+};
+
+struct ColorSmoothControls MP_readColorSmoothControls(STRUCTTYPE struct Params* params)
+{
+    struct ColorSmoothControls c;
+    c.sharpness = clamp(params->p[1][0], 0.0f, 1.0f);
+    c.target = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]);
+    return c;
+}
+
+float4 MP_colorSmoothEffect(float4 color0, struct BilateralSums s, float3 target)
 {
     if (!(s.w > 0.0f))
         return color0;
     float detail = s.d / s.w;
     float4 sc = s.c / s.w * (1.0f - detail) + color0 * detail;
-    STRUCTTYPE const float* target = &params->p[2][2];
-    float3 ut = normalize((float3)(target[0], target[1], target[2]) + MP_EPSILON);
+    float3 ut = normalize(target + MP_EPSILON);
     /* the direction of the weighted sums in 16-bit units */
     float3 uf = normalize(s.c.xyz * 65535.0f + MP_EPSILON);
     float3 d = fabs(ut - uf);
@@ -499,11 +567,13 @@ MP_KERNEL(ColorSmooth)
     }
     float4 color0 = MP_loadUnit(x, y, w, source);
     float lum0 = MP_lumUnit(color0, MP_lumWeights(params));
-    float e = (clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
-    int2 kn = MP_bilateralSizeStep((float)MP_MAX_BL_KERNELSIZE, false, params);
+    struct ColorSmoothControls controls = MP_readColorSmoothControls(params);
+    float e = (controls.sharpness * 0.999f + 0.001f) * 2.0f;
+    int2 kn = MP_bilateralSizeStep(MP_readBilateralControls(params).radius,
+                                   (float)MP_MAX_BL_KERNELSIZE, false, params);
     struct BilateralSums s = MP_bilateralSums(x, y, w, h, source, kn.x, kn.y, lum0,
                                               MP_BILATERAL_RANGE_SMOOTH, e, params);
-    float4 r = MP_colorSmoothEffect(color0, s, params);
+    float4 r = MP_colorSmoothEffect(color0, s, controls.target);
     r = MP_denoiseFinalBlend(color0, r, op, 3, params);
     r.w = 0.0f;
     MP_storeUnit(x, y, w, dest, r);

@@ -466,6 +466,32 @@ TEST_F(DeNoiseDevice, MedianHoldsItsStrengthAsTheCPUDoes)
     }
 }
 
+// A "Schärfe" that is not a number gives the weakest filter on the CPU (the
+// strength rule's NaN hold); the device versions hold it alike, so every
+// non-local-means kernel returns (close to) the source on both paths instead
+// of a picture of NaN weights.
+TEST_F(DeNoiseDevice, NonLocalMeansHoldANaNStrengthAsTheCPUDoes)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    const int w = kWidth, h = 6;
+    const Image src = NoisyRamp(w, h, 3000, 9);
+    for (const char* name :
+         {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseHD",
+          "MP_calcPixelHDLumSharpen", "MP_calcPixelHDSharpen"}) {
+        SCOPED_TRACE(name);
+        const SDeviceKernel& k = Kernel(name);
+        UseDevice(1e9);
+        MP_Params p = Block(k, kFlatCurve);
+        p.p[0][0] = NAN;
+        p.p[1][0] = 0.5f;
+        const Image dev = RunDevice(m, k.name, w, h, src, p);
+        const Image cpu = RunCPU(m, k.name, w, h, src, p);
+        EXPECT_LE(Compare(dev, cpu).max, 1);
+        EXPECT_LE(Compare(dev, src).max, 1);
+    }
+}
+
 // The chrominance filter treats the channels separately: on an image flat
 // in green and blue but noisy in red, green and blue come back as they are
 // while red is filtered.
