@@ -112,4 +112,25 @@ TEST(KernelRows, ControlsStructsNameTheTableRows)
     }
 }
 
+// Every built kernel reads its controls through a struct listed in its
+// family's table. The two sub-passes take their sets from the block their
+// caller hands them, in a row the dispatcher's tables do not name.
+TEST(KernelRows, EveryBuiltKernelHasItsControlsStruct)
+{
+    std::set<std::string> listed;
+    for (const MP_KernelControlRows& k : MP_AllKernelControlRows())
+        listed.insert(k.name);
+    const std::set<std::string> subPasses = {"MP_calcPixelSubDeNoiseAverage",
+                                             "MP_calcPixelSubSharpen"};
+    int32_t built = 0;
+    for (int32_t i = 0; i < MP_GetDispatcherKernelCount(); ++i) {
+        const std::string n = MP_GetDispatcherKernelName(i);
+        if (!MP_IsKernelBuilt(n.c_str()))
+            continue;
+        ++built;
+        EXPECT_NE(listed.count(n) != 0, subPasses.count(n) != 0) << n;
+    }
+    EXPECT_EQ(int32_t(listed.size()), built - 2);
+}
+
 }  // namespace
