@@ -5,6 +5,8 @@
 // conversion, overflow or out-of-bounds access fails the test.
 #include "every_kernel_support.h"
 
+#include "MP_Textures.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -190,6 +192,29 @@ TEST_P(HostileControls, WorkStaysBoundedOnASmallPicture)
             faults += runHostile(name, 64, 48, one, "row " + std::to_string(r) + " at 1e30");
         }
     }
+    EXPECT_EQ(faults, "");
+}
+
+// Texture and overlay kernels stop early on empty slots; with every slot
+// holding a small picture, hostile tiling sizes and positions must still
+// sample inside it.
+TEST_P(HostileControls, EveryBuiltKernelWithTexturesLoaded)
+{
+    for (uint32_t slot = 0; slot < MP_MAX_TEXTURES; ++slot) {
+        MP_AllocTexture(slot, 5, 3, 3, 0);
+        if (uint8_t* data = MP_GetTextureData(slot))
+            for (int32_t i = 0; i < 5 * 3 * 3; ++i)
+                data[i] = uint8_t(i * 17 + slot);
+    }
+    std::string faults;
+    for (const std::string& name : shard()) {
+        for (float v : {NAN, kInf, -kInf, 1e30f, -1e30f}) {
+            forEachBlock(name, v, [&](const MP_Params& block, const std::string& what) {
+                faults += runHostile(name, 3, 3, block, what + " (textures loaded)");
+            });
+        }
+    }
+    MP_ResetTextureTable();
     EXPECT_EQ(faults, "");
 }
 
