@@ -10,13 +10,13 @@ namespace {
 
 using namespace Browser;
 
-class BrowserFilesTest : public ::testing::Test
-{
+class BrowserFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"IMG_1.png", "IMG_2.jpg", "IMG_3.tif", "IMG_0001.JPG", "noext", "notes.txt",
-                                 "sub/deep.png", "sub/README", "holiday/beach.cr2", "x.tif32"})
+        for (const char* name :
+             {"IMG_1.png", "IMG_2.jpg", "IMG_3.tif", "IMG_0001.JPG", "noext", "notes.txt",
+              "sub/deep.png", "sub/README", "holiday/beach.cr2", "x.tif32"})
             touch(name);
     }
     void touch(const QString& name)
@@ -39,19 +39,33 @@ protected:
 
 TEST(BrowserFileGroups, ExtensionsByGroupInAnyCase)
 {
-    const struct
-    {
+    const struct {
         const char* path;
         int mask;
         bool kept;
     } cases[] = {
-        {"/a/IMG_0001.JPG", eGROUP_JPEG, true}, {"/a/b.jpeg", eGROUP_JPEG, true},  {"/a/b.jpg", eGROUP_TIFF, false},
-        {"/a/b.tif32", eGROUP_TIFF, true},      {"/a/b.PNG", eGROUP_PNG, true},    {"/a/b.bmp", eGROUP_ALL, true},
-        {"/a/b.bmp", 31, false},                {"/a/b.ARW", eGROUP_RAW, true},    {"/a/b.pfm", eGROUP_HDR, true},
-        {"/a/bjpg", eGROUP_ALL, false},         {"/a/b.jpg.txt", eGROUP_ALL, false}, {"/a/b.exr", 0, false},
+        {"/a/IMG_0001.JPG", eGROUP_JPEG, true},
+        {"/a/b.jpeg", eGROUP_JPEG, true},
+        {"/a/b.jpg", eGROUP_TIFF, false},
+        {"/a/b.tif32", eGROUP_TIFF, true},
+        {"/a/b.PNG", eGROUP_PNG, true},
+        {"/a/b.bmp", eGROUP_ALL, true},
+        {"/a/b.bmp", 31, false},
+        {"/a/b.ARW", eGROUP_RAW, true},
+        {"/a/b.pfm", eGROUP_HDR, true},
+        {"/a/bjpg", eGROUP_ALL, false},
+        {"/a/b.jpg.txt", eGROUP_ALL, false},
+        {"/a/b.exr", 0, false},
+        {"/a.png/b", eGROUP_ALL, false},
+        {"/a/b.tif32x", eGROUP_ALL, false},
+        {"/a/.Jif", eGROUP_JPEG, true},
+        {"/a/b.K\u00e4", eGROUP_ALL, false},
+        // Case folding outside ASCII: the Kelvin sign folds to k.
+        {"/a/b.\u212Adc", eGROUP_RAW, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hasImageExtension(c.path, c.mask), c.kept) << c.path << " " << c.mask;
+        EXPECT_EQ(hasImageExtension(QString::fromUtf8(c.path), c.mask), c.kept)
+            << c.path << " " << c.mask;
 }
 
 TEST(BrowserFileGroups, TheTextFilterLooksAtTheFileNameOnly)
@@ -70,25 +84,44 @@ TEST_F(BrowserFilesTest, ListingWithoutSubfoldersTakesNamesWithADotLatestFirst)
     sortDescending(sorted);
     EXPECT_EQ(listed.size(), 6);
     EXPECT_FALSE(listed.contains("noext"));
-    EXPECT_EQ(names(sorted), QStringList({"x.tif32", "notes.txt", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png",
-                                          "IMG_0001.JPG"}));
+    // Folder, "/" and name, also for a folder given with a closing "/".
+    EXPECT_TRUE(listSourceFiles(m_Dir.path(), false).contains(m_Dir.path() + "/IMG_1.png"));
+    EXPECT_TRUE(listSourceFiles(m_Dir.path() + "/", false).contains(m_Dir.path() + "//IMG_1.png"));
+    EXPECT_EQ(names(sorted), QStringList({"x.tif32", "notes.txt", "IMG_3.tif", "IMG_2.jpg",
+                                          "IMG_1.png", "IMG_0001.JPG"}));
+}
+
+TEST(BrowserFileOrder, DescendingByLowerCaseWithCaseTwinsInAscendingOrder)
+{
+    QStringList paths{"/p/a.jpg",     "/p/IMG_1.JPG", "/p/B.jpg",
+                      "/p/img_1.jpg", "/p/Img_1.jpg", "/p/c.jpg"};
+    sortDescending(paths);
+    EXPECT_EQ(paths, QStringList({"/p/IMG_1.JPG", "/p/Img_1.jpg", "/p/img_1.jpg", "/p/c.jpg",
+                                  "/p/B.jpg", "/p/a.jpg"}));
 }
 
 TEST_F(BrowserFilesTest, ScanFiltersByGroupAndText)
 {
-    const struct
-    {
+    const struct {
         bool recursive;
         int mask;
         const char* filter;
         int listed;
         QStringList kept;
     } cases[] = {
-        {false, eGROUP_ALL, "", 6, {"x.tif32", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
+        {false,
+         eGROUP_ALL,
+         "",
+         6,
+         {"x.tif32", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
         {false, eGROUP_JPEG, "", 6, {"IMG_2.jpg", "IMG_0001.JPG"}},
         {false, eGROUP_ALL, "img_", 6, {"IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
-        {true, eGROUP_ALL, "", 10,
-         {"x.tif32", "sub/deep.png", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG", "holiday/beach.cr2"}},
+        {true,
+         eGROUP_ALL,
+         "",
+         10,
+         {"x.tif32", "sub/deep.png", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG",
+          "holiday/beach.cr2"}},
         {true, eGROUP_ALL, "holiday", 10, {}},
         {true, eGROUP_RAW, "", 10, {"holiday/beach.cr2"}},
     };
