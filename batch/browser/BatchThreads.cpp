@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <iostream>
+#include <utility>
 
 FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate)
 {
@@ -27,7 +28,8 @@ FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, b
     const QSize reduced = Browser::reducedSize(width, height);
     if (reduced != QSize(width, height)) {
         std::cout << reduced.width() << " - " << reduced.height() << std::endl;
-        FIBITMAP* scaled = FreeImage_Rescale(bitmap, reduced.width(), reduced.height(), FILTER_BICUBIC);
+        FIBITMAP* scaled =
+            FreeImage_Rescale(bitmap, reduced.width(), reduced.height(), FILTER_BICUBIC);
         if (scaled) {
             FreeImage_CloneMetadata(scaled, bitmap);
             FreeImage_Unload(bitmap);
@@ -37,12 +39,9 @@ FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, b
     return bitmap;
 }
 
-HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, quint64 generation, const IBatchWindowHost* host,
-                                       bool autoRotate)
-    : m_Path(path)
-    , m_uGeneration(generation)
-    , m_pHost(host)
-    , m_bAutoRotate(autoRotate)
+HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, quint64 generation,
+                                       const IBatchWindowHost* host, bool autoRotate)
+    : m_Path(path), m_uGeneration(generation), m_pHost(host), m_bAutoRotate(autoRotate)
 {
 }
 
@@ -58,6 +57,8 @@ void HDRBatchLoadThread::releaseBitmap()
         FreeImage_Unload(m_pBitmap);
     m_pBitmap = nullptr;
 }
+
+FIBITMAP* HDRBatchLoadThread::takeBitmap() { return std::exchange(m_pBitmap, nullptr); }
 
 void HDRBatchLoadThread::run() { m_pBitmap = loadBrowserBitmap(m_Path, m_pHost, m_bAutoRotate); }
 

@@ -11,10 +11,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -26,18 +30,72 @@ constexpr int kThumbnailCount = 15;
 
 const char* const kPreviewStyle =
     "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
-    "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }";
+    "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: "
+    "#STYLE_MAINCOLOR-2; }";
 const char* const kThumbnailStyle =
-    "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: rgb(%i, %i, "
-    "%i); } QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } QLabel:disabled { "
+    "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
+    "rgb(%i, %i, "
+    "%i); } QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } "
+    "QLabel:disabled { "
     "border-color: #STYLE_BORDERCOLOR+3; }";
 
 bool previewMode() { return CSessionState::instance()->m_bPreviewMode; }
 
+// The size of a built series widget's contents (the same for every series),
+// taken from the first one built with the style.
+struct SContentsSize {
+    const QStyle* style = nullptr;
+    QSize hint;
+    QSize minimum;
+};
+SContentsSize g_ContentsSize;
+
+// Series widgets waiting for their contents. A zero-timer builds them in
+// slices of at most about kSliceMs, so the event loop runs between slices.
+class CContentsQueue : public QObject {
+public:
+    static CContentsQueue* instance()
+    {
+        static QPointer<CContentsQueue> queue;
+        if (!queue)
+            queue = new CContentsQueue(QCoreApplication::instance());
+        return queue;
+    }
+    void add(HDRBatchExposureWidget* widget)
+    {
+        m_Waiting.append(widget);
+        if (!m_Timer.isActive())
+            m_Timer.start(0);
+    }
+
+private:
+    static constexpr qint64 kSliceMs = 15;
+
+    explicit CContentsQueue(QObject* parent) : QObject(parent)
+    {
+        m_Timer.setSingleShot(true);
+        connect(&m_Timer, &QTimer::timeout, this, &CContentsQueue::drain);
+    }
+    void drain()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_Waiting.isEmpty() && clock.elapsed() < kSliceMs) {
+            const QPointer<HDRBatchExposureWidget> widget = m_Waiting.takeFirst();
+            if (widget)
+                widget->buildContents();
+        }
+        if (!m_Waiting.isEmpty())
+            m_Timer.start(0);
+    }
+
+    QList<QPointer<HDRBatchExposureWidget>> m_Waiting;
+    QTimer m_Timer;
+};
+
 }  // namespace
 
-_HDRExposureLabel::_HDRExposureLabel(QWidget* parent)
-    : HDRExposureLabel(parent)
+_HDRExposureLabel::_HDRExposureLabel(QWidget* parent) : HDRExposureLabel(parent)
 {
     setScaledContents(true);
 }
@@ -63,9 +121,22 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int /*browserMode*/, IBatchWindow
     : m_pHost(host)
 {
     setCheckable(false);
-    setToolTip(QStringLiteral("<H4><p>") + tr("gefundene Belichtungsreihe mireval Browser")
-               + QStringLiteral("</p></H4><p></p>"));
-    auto* layout = new QHBoxLayout(this);
+    setToolTip(QStringLiteral("<H4><p>") + tr("gefundene Belichtungsreihe mireval Browser") +
+               QStringLiteral("</p></H4><p></p>"));
+
+    // A series made for display only must not take the program's document
+    // place: the current series stays what it was.
+    CExposureSeries* const document = CExposureSeries::current();
+    m_pSeries = new CExposureSeries;
+    CExposureSeries::setCurrent(document);
+}
+
+void HDRBatchExposureWidget::buildContents()
+{
+    if (m_bContentsBuilt)
+        return;
+    m_bContentsBuilt = true;
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(4, 2, 4, 4);
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
@@ -81,8 +152,10 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int /*browserMode*/, IBatchWindow
         label->setLineWidth(0);
         label->m_bHighlightEnabled = false;
         m_Labels.append(label);
-        connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered, Qt::DirectConnection);
-        connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft, Qt::DirectConnection);
+        connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered,
+                Qt::DirectConnection);
+        connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft,
+                Qt::DirectConnection);
     }
     layout->addSpacing(57);
     m_pPreviewLabel = new HDRPreviewLabel(this);
@@ -91,19 +164,70 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int /*browserMode*/, IBatchWindow
     if (m_pHost)
         m_pPreviewLabel->setStyleSheet(m_pHost->expandStyleSheet(QLatin1String(kPreviewStyle)));
     m_pPreviewLabel->m_bHighlightEnabled = false;
-    connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
+    connect(m_pPreviewLabel, &HDRExposureLabel::entered, this,
+            &HDRBatchExposureWidget::labelEntered);
     connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
-    connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+    connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this,
+            &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+    setLayout(layout);
+    g_ContentsSize = {style(), layout->totalSizeHint(), layout->totalMinimumSize()};
 
-    m_pOpenAsProjectAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")), tr("Als Projekt öffnen"),
-                                         this);
-    connect(m_pOpenAsProjectAction, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
+    if (!m_pSeries->m_Exposures.empty())
+        fillThumbnails();
+    if (m_bPreviewCalculated)
+        m_pPreviewLabel->setPixmap(m_PreviewPixmap);
+}
 
-    // A series made for display only must not take the program's document
-    // place: the current series stays what it was.
-    CExposureSeries* const document = CExposureSeries::current();
-    m_pSeries = new CExposureSeries;
-    CExposureSeries::setCurrent(document);
+HDRPreviewLabel* HDRBatchExposureWidget::previewLabel()
+{
+    buildContents();
+    return m_pPreviewLabel;
+}
+
+const QVector<HDRExposureLabel*>& HDRBatchExposureWidget::labels()
+{
+    buildContents();
+    return m_Labels;
+}
+
+QAction* HDRBatchExposureWidget::openAsProjectAction()
+{
+    if (!m_pOpenAsProjectAction) {
+        m_pOpenAsProjectAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")),
+                                             tr("Als Projekt öffnen"), this);
+        connect(m_pOpenAsProjectAction, &QAction::triggered, this,
+                &HDRBatchExposureWidget::contextMenuClicked);
+    }
+    return m_pOpenAsProjectAction;
+}
+
+QSize HDRBatchExposureWidget::sizeHint() const
+{
+    if (m_bContentsBuilt)
+        return QGroupBox::sizeHint();
+    if (g_ContentsSize.style != style())
+        const_cast<HDRBatchExposureWidget*>(this)->buildContents();
+    return m_bContentsBuilt ? QGroupBox::sizeHint()
+                            : g_ContentsSize.hint.expandedTo(QGroupBox::minimumSizeHint());
+}
+
+QSize HDRBatchExposureWidget::minimumSizeHint() const
+{
+    if (m_bContentsBuilt)
+        return QGroupBox::minimumSizeHint();
+    if (g_ContentsSize.style != style())
+        const_cast<HDRBatchExposureWidget*>(this)->buildContents();
+    return m_bContentsBuilt ? QGroupBox::minimumSizeHint()
+                            : g_ContentsSize.minimum.expandedTo(QGroupBox::minimumSizeHint());
+}
+
+void HDRBatchExposureWidget::paintEvent(QPaintEvent* event)
+{
+    QGroupBox::paintEvent(event);
+    if (!m_bContentsBuilt && !m_bBuildQueued) {
+        m_bBuildQueued = true;
+        CContentsQueue::instance()->add(this);
+    }
 }
 
 HDRBatchExposureWidget::~HDRBatchExposureWidget()
@@ -119,7 +243,11 @@ bool HDRBatchExposureWidget::addExposure(CExposureBatch* exposure)
     m_pSeries->AddBatchExposure(exposure);
     if (m_pSeries->m_Exposures.size() == before)
         return false;
-    updateThumbnails(false);
+    // Thumbnails and the merged preview wait until the contents are built.
+    if (m_bContentsBuilt)
+        updateThumbnails(false);
+    else
+        updateTitle();
     return true;
 }
 
@@ -135,6 +263,14 @@ void HDRBatchExposureWidget::collectFiles()
 
 void HDRBatchExposureWidget::updateThumbnails(bool)
 {
+    if (!m_bContentsBuilt)
+        buildContents();
+    else
+        fillThumbnails();
+}
+
+void HDRBatchExposureWidget::fillThumbnails()
+{
     for (int i = 0; i < 3; ++i) {
         m_Labels[i]->setStyleSheet(QString());
         m_Labels[i]->setPixmap(QPixmap());
@@ -142,22 +278,28 @@ void HDRBatchExposureWidget::updateThumbnails(bool)
         m_Labels[i]->setVisible(i < 2);
     }
     const int count = int(std::min<size_t>(m_pSeries->m_Exposures.size(), 3));
-    const QString style = m_pHost ? m_pHost->expandStyleSheet(QString::asprintf(kThumbnailStyle, 46, 46, 46))
-                                  : QString();
+    const QString style =
+        m_pHost ? m_pHost->expandStyleSheet(QString::asprintf(kThumbnailStyle, 46, 46, 46))
+                : QString();
     for (int j = 0; j < count; ++j) {
         CExposure* exposure = m_pSeries->m_Exposures[size_t(j)];
         m_Labels[j]->setStyleSheet(style);
-        m_Labels[j]->setPixmap(exposure->Pixmap(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight));
+        m_Labels[j]->setPixmap(
+            exposure->Pixmap(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight));
         m_Labels[j]->setLineWidth(2);
         m_Labels[j]->show();
     }
     if (count == 0)
         return;
-    applyHdrOperator();
-    if (m_pSeries->currentImage()) {
-        const QPixmap merged = m_pSeries->Pixmap(m_pSeries->m_iPreviewWidth, m_pSeries->m_iPreviewHeight);
-        if (!merged.isNull())
-            m_pPreviewLabel->setPixmap(merged);
+    // A preview calculated before the contents were built stays.
+    if (!m_bPreviewCalculated) {
+        applyHdrOperator();
+        if (m_pSeries->currentImage()) {
+            const QPixmap merged =
+                m_pSeries->Pixmap(m_pSeries->m_iPreviewWidth, m_pSeries->m_iPreviewHeight);
+            if (!merged.isNull())
+                showPreview(merged);
+        }
     }
     updateTitle();
 }
@@ -212,21 +354,31 @@ void HDRBatchExposureWidget::calculate()
         m_pHost->sourceIsoEquivalent(), [this](int iso) { runPreset(iso); },
         [this] { return m_pHost->measuredResidualNoise(); });
     if (result.finalIso >= 0)
-        std::cout << "Final Value: "
-                  << Browser::isoPresetTitle(m_pHost->isoPresetCaption(), result.finalIso).toStdString()
-                  << " - bestidx: " << result.bestPosition << std::endl;
+        std::cout
+            << "Final Value: "
+            << Browser::isoPresetTitle(m_pHost->isoPresetCaption(), result.finalIso).toStdString()
+            << " - bestidx: " << result.bestPosition << std::endl;
 }
 
 void HDRBatchExposureWidget::calculatePreview(bool mergeFirst)
 {
-    if (m_pSeries->m_Exposures.empty() || !isVisible())
+    if (m_pSeries->m_Exposures.empty() || !m_bListed)
         return;
     if (mergeFirst)
         applyHdrOperator();
     calculate();
     const QPixmap result = CPostProcessing::resultPixmap(false, previewMode());
-    if (!result.isNull())
-        m_pPreviewLabel->setPixmap(result);
+    if (!result.isNull()) {
+        m_bPreviewCalculated = true;
+        showPreview(result);
+    }
+}
+
+void HDRBatchExposureWidget::showPreview(const QPixmap& pixmap)
+{
+    m_PreviewPixmap = pixmap;
+    if (m_pPreviewLabel)
+        m_pPreviewLabel->setPixmap(pixmap);
 }
 
 void HDRBatchExposureWidget::labelEntered()
@@ -264,7 +416,7 @@ void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
     g_bBatchMenuOpen = true;
     QMenu menu(this);
     if (m_bInteractive) {
-        menu.addAction(m_pOpenAsProjectAction);
+        menu.addAction(openAsProjectAction());
         menu.addSeparator();
     }
     menu.exec(event->globalPos());

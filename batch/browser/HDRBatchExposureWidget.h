@@ -1,6 +1,11 @@
 // One series of the image browser: thumbnails of its exposures, a preview of
 // its calculated result, an enlarged copy of the thumbnail under the mouse
 // and a menu that opens the series as the program's project.
+//
+// A browser lists thousands of series, of which a few are on screen: a
+// series widget starts as an empty group box of its final size, and its
+// labels, thumbnails and merged preview are built when it is first painted
+// (one widget per slice of a zero-timer queue) or first asked for them.
 #pragma once
 
 #include "model/CExposureSeries.h"
@@ -15,8 +20,7 @@ class IBatchWindowHost;
 class QAction;
 
 // A thumbnail: only the pixmap is painted, fitted and centred.
-class _HDRExposureLabel : public HDRExposureLabel
-{
+class _HDRExposureLabel : public HDRExposureLabel {
 public:
     explicit _HDRExposureLabel(QWidget* parent = nullptr);
 
@@ -24,8 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class HDRPreviewLabel : public _HDRExposureLabel
-{
+class HDRPreviewLabel : public _HDRExposureLabel {
     Q_OBJECT
 public:
     using _HDRExposureLabel::_HDRExposureLabel;
@@ -37,8 +40,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-class HDRBatchExposureWidget : public QGroupBox
-{
+class HDRBatchExposureWidget : public QGroupBox {
     Q_OBJECT
 public:
     HDRBatchExposureWidget(int browserMode, IBatchWindowHost* host);
@@ -52,6 +54,10 @@ public:
     void updateThumbnails(bool force);
     void updateTitle();
     HDRExposureLabel* findLabel(QObject* object) const;
+    // Whether the labels, thumbnails and merged preview exist yet; builds
+    // them now.
+    bool contentsBuilt() const { return m_bContentsBuilt; }
+    void buildContents();
 
     // The series' merged image with the HDR operator dock's operator.
     void applyHdrOperator();
@@ -60,11 +66,20 @@ public:
     void calculatePreview(bool mergeFirst);
 
     CExposureSeries* series() const { return m_pSeries; }
-    HDRPreviewLabel* previewLabel() const { return m_pPreviewLabel; }
-    const QVector<HDRExposureLabel*>& labels() const { return m_Labels; }
-    QAction* openAsProjectAction() const { return m_pOpenAsProjectAction; }
+    // These build the contents when they are not built yet.
+    HDRPreviewLabel* previewLabel();
+    const QVector<HDRExposureLabel*>& labels();
+    QAction* openAsProjectAction();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool m_bInteractive = false;
+
+    // Whether the series is in the window's list. Rows scrolled out of view
+    // are hidden widgets but still listed: they take their previews too.
+    void setListed(bool listed) { m_bListed = listed; }
+    bool isListed() const { return m_bListed; }
 
 signals:
     void openSeriesAsProject();
@@ -77,9 +92,12 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void runPreset(int iso);
+    void fillThumbnails();
+    void showPreview(const QPixmap& pixmap);
 
     QVector<HDRExposureLabel*> m_Labels;
     HDRPreviewLabel* m_pPreviewLabel = nullptr;
@@ -87,4 +105,11 @@ private:
     VecSExp m_Files;
     QAction* m_pOpenAsProjectAction = nullptr;
     IBatchWindowHost* m_pHost = nullptr;
+    bool m_bListed = false;
+    bool m_bContentsBuilt = false;
+    bool m_bBuildQueued = false;
+    // The preview as last computed, shown once the contents are built; a
+    // calculated preview is not replaced by the merged image when they are.
+    QPixmap m_PreviewPixmap;
+    bool m_bPreviewCalculated = false;
 };

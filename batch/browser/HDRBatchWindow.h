@@ -7,6 +7,8 @@
 #include "BrowserFiles.h"
 #include "model/CExposureSeries.h"
 
+#include <FreeImage.h>
+
 #include "GUI/Dialogs.h"
 
 #include <QMutex>
@@ -18,6 +20,7 @@
 #include <memory>
 
 class HDRBatchExposureWidget;
+class HDRBatchSeriesList;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
 class HDROperatorDockWidget;
@@ -38,12 +41,11 @@ class CComboBox;
 class QLineEditExt;
 }  // namespace GUI
 
-class HDRBatchWindow : public HDRInfoDialog
-{
+class HDRBatchWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
-    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* hdrOperatorDock, HDRPresetsDockWidget* presetsDock,
-                   IBatchWindowHost* host = nullptr);
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* hdrOperatorDock,
+                   HDRPresetsDockWidget* presetsDock, IBatchWindowHost* host = nullptr);
     ~HDRBatchWindow() override;
 
     void setHost(IBatchWindowHost* host) { m_pHost = host; }
@@ -65,7 +67,10 @@ public:
     // State the tests and the main window read.
     bool isScanning() const { return m_bScanning; }
     bool isLoading() const { return m_bLoading; }
-    const QVarLengthArray<HDRBatchExposureWidget*, 256>& seriesWidgets() const { return m_SeriesWidgets; }
+    const QVarLengthArray<HDRBatchExposureWidget*, 256>& seriesWidgets() const
+    {
+        return m_SeriesWidgets;
+    }
     const QVector<HDRBatchLoadThread*>& loadThreads() const { return m_LoadThreads; }
     HDRBatchPreviewsThread* previewsThread() const { return m_pPreviewsThread; }
 
@@ -83,8 +88,7 @@ public:
     QPushButton* m_pResetFilterButton = nullptr;
     QGroupBox* m_pSeriesGroupBox = nullptr;
     QScrollArea* m_pSeriesScrollArea = nullptr;
-    QWidget* m_pSeriesContainer = nullptr;
-    QVBoxLayout* m_pSeriesLayout = nullptr;
+    HDRBatchSeriesList* m_pSeriesList = nullptr;
     QLabel* m_pStatusLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QPushButton* m_pCloseBrowserButton = nullptr;
@@ -117,7 +121,7 @@ private:
     void cancelScan();
     void scanFinished(quint64 generation, const Browser::SScanResult& result);
     void loadThreadFinished(HDRBatchLoadThread* thread, quint64 generation);
-    void takeLoadedImage(HDRBatchLoadThread* thread);
+    void takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance);
     void setStatus(const QString& text);
     void flushPendingSeries();
     void updateSeriesTitle(int count);
@@ -133,6 +137,8 @@ private:
     bool m_bLoading = false;
     QString m_SourcePath;
     QVector<HDRBatchLoadThread*> m_LoadThreads;
+    // Threads before this index have been started.
+    qsizetype m_iNextLoadThread = 0;
     int m_iLoadedCount = 0;
     int m_iRunningLoadThreads = 0;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
@@ -150,10 +156,9 @@ private:
     quint64 m_uLoadGeneration = 0;
     bool m_bScanning = false;
 
-    // New series wait here for at most 100 ms before they enter the layout
+    // New series wait here for at most 100 ms before they enter the list
     // together: every insertion at the top moves all series below it, so
-    // one relayout per batch instead of one per image keeps the GUI fluid
-    // on folders of thousands of images.
+    // one placement per batch instead of one per image.
     QVector<HDRBatchExposureWidget*> m_PendingSeries;
     QTimer* m_pLayoutTimer = nullptr;
 };

@@ -11,10 +11,13 @@
 bool HDRBatchWindow::startNextLoadThreads()
 {
     QMutexLocker lock(&m_Mutex);
-    for (HDRBatchLoadThread* thread : m_LoadThreads) {
+    // Threads are started in list order, so those before the index have run.
+    for (; m_iNextLoadThread < m_LoadThreads.size(); ++m_iNextLoadThread) {
+        HDRBatchLoadThread* thread = m_LoadThreads[m_iNextLoadThread];
         if (!thread->isRunning() && !thread->isFinished()) {
             thread->start(QThread::IdlePriority);
             ++m_iRunningLoadThreads;
+            ++m_iNextLoadThread;
             return true;
         }
     }
@@ -36,6 +39,7 @@ void HDRBatchWindow::stopLoadThreads()
         delete thread;
     }
     m_LoadThreads.clear();
+    m_iNextLoadThread = 0;
     // Reports that the stopped threads had posted are now stale.
     ++m_uLoadGeneration;
     m_iLoadedCount = 0;
@@ -57,7 +61,8 @@ void HDRBatchWindow::startPreviews()
     stopPreviews();
     setStatus(tr("Previews der gefundenen Bilder werden erzeugt..."));
     m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_SeriesWidgets.size()));
-    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview);
+    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
+            &HDRBatchWindow::calculatePreview);
     connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
     m_pPreviewsThread->start(QThread::IdlePriority);
 }
@@ -77,8 +82,8 @@ void HDRBatchWindow::calculatePreview(quint32 index)
     if (index >= quint32(m_SeriesWidgets.size()))
         return;
     m_SeriesWidgets[int(index)]->calculatePreview(true);
-    m_pProgressBar->setValue(
-        Browser::previewProgress(m_pProgressBar->maximum(), int(index), int(m_SeriesWidgets.size())));
+    m_pProgressBar->setValue(Browser::previewProgress(m_pProgressBar->maximum(), int(index),
+                                                      int(m_SeriesWidgets.size())));
 }
 
 void HDRBatchWindow::previewsThreadFinished()

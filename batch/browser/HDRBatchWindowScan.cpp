@@ -6,6 +6,7 @@
 #include "BatchThreads.h"
 #include "BrowserGeometry.h"
 #include "HDRBatchExposureWidget.h"
+#include "HDRBatchSeriesList.h"
 #include "IBatchWindowHost.h"
 
 #include "GUI/Controls.h"
@@ -31,7 +32,8 @@ void HDRBatchWindow::selectSource()
     QString start = m_pSourcePathLineEdit->text();
     const QString seriesFolder = m_pHost ? m_pHost->seriesPath() : QString();
     if (start.isEmpty()) {
-        start = m_pHost ? m_pHost->readLastSaveSetting(QStringLiteral("lastDialogPath")) : QString();
+        start =
+            m_pHost ? m_pHost->readLastSaveSetting(QStringLiteral("lastDialogPath")) : QString();
         if (!seriesFolder.isEmpty())
             start = seriesFolder;
     }
@@ -127,7 +129,8 @@ void HDRBatchWindow::scanSourceFolder()
         watcher->deleteLater();
         scanFinished(generation, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([request, cancel] { return Browser::scanFolder(request, cancel.get()); }));
+    watcher->setFuture(QtConcurrent::run(
+        [request, cancel] { return Browser::scanFolder(request, cancel.get()); }));
 }
 
 void HDRBatchWindow::scanFinished(quint64 generation, const Browser::SScanResult& result)
@@ -165,15 +168,23 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     // A report of a stopped run: its thread may be gone, so it is not touched.
     if (!m_bLoading || generation != m_uLoadGeneration)
         return;
+    FIBITMAP* bitmap = nullptr;
+    QString path;
     if (m_LoadThreads.contains(thread)) {
-        takeLoadedImage(thread);
-        thread->releaseBitmap();
+        path = thread->m_Path;
+        bitmap = thread->takeBitmap();
         ++m_iLoadedCount;
         m_pProgressBar->setValue(Browser::loadProgress(m_pProgressBar->maximum(), m_iLoadedCount,
                                                        int(m_LoadThreads.size())));
         --m_iRunningLoadThreads;
     }
-    if (m_iRunningLoadThreads == 0 && !startNextLoadThreads()) {
+    // The next file decodes on its thread while this one is converted here.
+    const bool more = m_iRunningLoadThreads != 0 || startNextLoadThreads();
+    if (bitmap) {
+        takeLoadedImage(path, bitmap, thread->m_fPreviewLuminance);
+        FreeImage_Unload(bitmap);
+    }
+    if (!more) {
         flushPendingSeries();
         m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
         m_bLoading = false;
@@ -183,20 +194,23 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     }
 }
 
-void HDRBatchWindow::takeLoadedImage(HDRBatchLoadThread* thread)
+void HDRBatchWindow::takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance)
 {
     auto* exposure = new CExposureBatch;
-    if (!exposure->SetImage(thread->m_Path, thread->m_pBitmap)
-        || !exposure->Load(thread->m_pBitmap, thread->m_fPreviewLuminance)) {
+    HDRBatchExposureWidget* widget = nullptr;
+    if (!exposure->SetImage(path, bitmap) || !exposure->Load(bitmap, previewLuminance)) {
         delete exposure;
     } else if (m_pMatchModeComboBox->currentData().toInt() == 1) {
-        addSeriesWidget(exposure);
+        widget = addSeriesWidget(exposure);
     } else {
         // Only single images are grouped here; nothing else takes it.
         delete exposure;
     }
-    for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i) {
-        for (CExposure* member : m_SeriesWidgets[i]->series()->m_Exposures) {
+    // Every earlier series dropped its full-size buffers when it was made
+    // (nothing allocates them again while loading), so only the new one can
+    // hold any.
+    if (widget) {
+        for (CExposure* member : widget->series()->m_Exposures) {
             if (auto* batch = dynamic_cast<CExposureBatch*>(member))
                 batch->FreeFullBuffer();
         }
@@ -206,7 +220,7 @@ void HDRBatchWindow::takeLoadedImage(HDRBatchLoadThread* thread)
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure)
 {
     auto* widget = new HDRBatchExposureWidget(m_iBrowserMode, m_pHost);
-    widget->setParent(m_pSeriesContainer);
+    widget->setParent(m_pSeriesList);
     widget->hide();
     m_PendingSeries.append(widget);
     if (!m_pLayoutTimer->isActive())
@@ -225,10 +239,15 @@ HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure
 void HDRBatchWindow::flushPendingSeries()
 {
     m_pLayoutTimer->stop();
+    if (m_PendingSeries.isEmpty())
+        return;
+    QVector<QWidget*> rows;
+    rows.reserve(m_PendingSeries.size());
     for (HDRBatchExposureWidget* widget : m_PendingSeries) {
-        m_pSeriesLayout->addWidget(widget);
-        widget->show();
+        widget->setListed(true);
+        rows.append(widget);
     }
+    m_pSeriesList->appendRows(rows);
     m_PendingSeries.clear();
 }
 
@@ -236,10 +255,9 @@ void HDRBatchWindow::clearSeries()
 {
     m_pLayoutTimer->stop();
     m_PendingSeries.clear();
-    for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i) {
-        m_pSeriesLayout->removeWidget(m_SeriesWidgets[i]);
+    m_pSeriesList->removeAllRows();
+    for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i)
         delete m_SeriesWidgets[i];
-    }
     m_SeriesWidgets.clear();
     updateSeriesTitle(-1);
     hideHoverPreview();
@@ -249,7 +267,7 @@ int HDRBatchWindow::visibleSeriesCount() const
 {
     int count = 0;
     for (const HDRBatchExposureWidget* widget : m_SeriesWidgets)
-        count += widget->isVisible() ? 1 : 0;
+        count += widget->isListed() ? 1 : 0;
     return count;
 }
 
