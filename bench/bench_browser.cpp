@@ -10,6 +10,7 @@
 
 #include "GUI/Clock.h"
 #include "GUI/Controls.h"
+#include "model/CExposureBatch.h"
 
 #include "bench_qt_main.h"
 
@@ -26,14 +27,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 // MP_BENCH_FILES overrides the count for quick runs.
-const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES") ? qEnvironmentVariableIntValue("MP_BENCH_FILES") : 2000;
+const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES")
+                       ? qEnvironmentVariableIntValue("MP_BENCH_FILES")
+                       : 2000;
 
-class CBenchHost : public IBatchWindowHost
-{
+class CBenchHost : public IBatchWindowHost {
 public:
     QString expandStyleSheet(const QString& s) const override { return s; }
     QString readLastSaveSetting(const QString&) const override { return QString(); }
@@ -52,7 +55,10 @@ public:
     QString infoDockHtml() const override { return QString(); }
     void setInfoDockHtml(const QString&) override {}
     QString hdrKernelName() const override { return QString(); }
-    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override { std::memset(p, 0, sizeof(p)); }
+    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override
+    {
+        std::memset(p, 0, sizeof(p));
+    }
     QString isoPresetCaption() const override { return QStringLiteral("Prozentual"); }
     CPostProcessing* presetByTitle(const QString&) const override { return nullptr; }
     float sourceIsoEquivalent() const override { return 800.0f; }
@@ -71,7 +77,11 @@ const QString& Folder()
                 row[x] = BYTE((x * 7 + y * 13) & 255);
         }
         for (int i = 0; i < kFiles; ++i)
-            FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')))).constData(), 0);
+            FreeImage_Save(
+                FIF_JPEG, bitmap,
+                QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0'))))
+                    .constData(),
+                0);
         FreeImage_Unload(bitmap);
         made = true;
     }
@@ -97,7 +107,8 @@ void BM_Listing(benchmark::State& state)
 {
     const QString folder = Folder();
     for (auto _ : state) {
-        const Browser::SScanResult result = Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
+        const Browser::SScanResult result =
+            Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
         benchmark::DoNotOptimize(result.files.size());
     }
 }
@@ -111,6 +122,31 @@ void BM_FreeImageLoadAll(benchmark::State& state)
             FreeImage_Unload(b);
         }
     }
+}
+
+// The conversion that the GUI thread runs for every loaded image (into a
+// batch exposure, as the browser does), on the decoded files: the part of
+// the scan that stays on the GUI thread, against the decoding above.
+void BM_ConvertAll(benchmark::State& state)
+{
+    const QStringList files = Browser::listSourceFiles(Folder(), false);
+    std::vector<FIBITMAP*> bitmaps;
+    for (const QString& path : files)
+        bitmaps.push_back(FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 1));
+    CBenchHost host;
+    HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
+    window.setBrowserMode(1);
+    window.show();  // the browser's engine modes and preview mode
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            CExposureBatch exposure;
+            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)]) &&
+                                     exposure.Load(bitmaps[size_t(i)], -1.0f));
+        }
+    }
+    window.reject();
+    for (FIBITMAP* bitmap : bitmaps)
+        FreeImage_Unload(bitmap);
 }
 
 // From the folder's choice to the last series (previews not included), with
@@ -147,6 +183,7 @@ void BM_ScanToLastSeries(benchmark::State& state)
 BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }

@@ -41,6 +41,17 @@ const char* const kThumbnailStyle =
 
 bool previewMode() { return CSessionState::instance()->m_bPreviewMode; }
 
+// Drops the size hints that the layout and its nested layouts keep, after
+// their widgets were shown or hidden.
+void invalidateNested(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* nested = layout->itemAt(i)->layout())
+            invalidateNested(nested);
+    }
+    layout->invalidate();
+}
+
 // The size of a built series widget's contents (the same for every series),
 // taken from the first one built with the style.
 struct SContentsSize {
@@ -170,10 +181,20 @@ void HDRBatchExposureWidget::buildContents()
     connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this,
             &HDRBatchExposureWidget::OnPreviewDoubleClicked);
     setLayout(layout);
-    g_ContentsSize = {style(), layout->totalSizeHint(), layout->totalMinimumSize()};
-
+    // Children made while the widget is on screen wait for an explicit show;
+    // they are shown at once so that the layout counts them.
+    for (HDRExposureLabel* label : m_Labels)
+        label->show();
+    m_pPreviewLabel->show();
     if (!m_pSeries->m_Exposures.empty())
         fillThumbnails();
+    // Measured with the style's margins and fonts in place; the list then
+    // places the row at its size.
+    ensurePolished();
+    invalidateNested(layout);
+    g_ContentsSize = {style(), layout->totalSizeHint(), layout->totalMinimumSize()};
+    updateGeometry();
+
     if (m_bPreviewCalculated)
         m_pPreviewLabel->setPixmap(m_PreviewPixmap);
 }

@@ -18,6 +18,22 @@ void HDRBatchSeriesList::appendRows(const QVector<QWidget*>& rows)
     placeRows();
 }
 
+void HDRBatchSeriesList::updateRowSizes(bool all)
+{
+    // Hidden rows are not built while hidden: unless the style changed, only
+    // the shown ones can have a new size.
+    bool changed = false;
+    for (SRow& row : m_Rows) {
+        if (!all && row.widget->isHidden())
+            continue;
+        const QSize size = row.widget->sizeHint().expandedTo(row.widget->minimumSizeHint());
+        changed = changed || size != row.size;
+        row.size = size;
+    }
+    if (changed)
+        placeRows();
+}
+
 void HDRBatchSeriesList::removeAllRows()
 {
     m_Rows.clear();
@@ -77,7 +93,10 @@ bool HDRBatchSeriesList::event(QEvent* event)
             m_pWatchedViewport->installEventFilter(this);
         updateShownRows();
         break;
-    case QEvent::StyleChange: placeRows(); break;
+    case QEvent::LayoutRequest:  // a shown row's size hint changed (its contents were built)
+        updateRowSizes(false);
+        break;
+    case QEvent::StyleChange: updateRowSizes(true); break;
     default: break;
     }
     return QWidget::event(event);

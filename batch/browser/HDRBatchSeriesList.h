@@ -29,6 +29,7 @@ protected:
 
 private:
     void placeRows();
+    void updateRowSizes(bool all);
     int spacing() const;
 
     struct SRow {

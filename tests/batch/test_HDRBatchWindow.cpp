@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,8 +30,7 @@ namespace {
 
 using BrowserTest::writeImage;
 
-class BatchWindowTest : public ::testing::Test
-{
+class BatchWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { m_Window.setBrowserMode(1); }
     void TearDown() override
@@ -48,15 +49,18 @@ protected:
     }
     void waitUntilIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return !m_Window.isScanning() && !m_Window.isLoading()
-                   && (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
-        }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !m_Window.isScanning() && !m_Window.isLoading() &&
+                       (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
+            },
+            10000));
         QTest::qWait(20);  // the queued preview signals and the end of the pass
     }
     QStringList titlesTopToBottom() const
     {
-        QList<HDRBatchExposureWidget*> widgets(m_Window.seriesWidgets().begin(), m_Window.seriesWidgets().end());
+        QList<HDRBatchExposureWidget*> widgets(m_Window.seriesWidgets().begin(),
+                                               m_Window.seriesWidgets().end());
         std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         QStringList titles;
         for (auto* w : widgets)
@@ -122,6 +126,58 @@ TEST_F(BatchWindowTest, ImagesLoadLatestFirstAndShowInNameOrder)
     EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
 }
 
+TEST_F(BatchWindowTest, OnlySeriesInViewAreBuiltAndEveryListedOneTakesItsPreview)
+{
+    writeImage(m_Dir.filePath("IMG_1.png"), {300, 300});
+    m_Window.show();
+    FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath("IMG_1.png"), &m_Host, false);
+    ASSERT_NE(bitmap, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        auto* exposure = new CExposureBatch;
+        ASSERT_TRUE(exposure->SetImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), bitmap));
+        ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
+        m_Window.addSeriesWidget(exposure);
+    }
+    FreeImage_Unload(bitmap);
+    const auto& widgets = m_Window.seriesWidgets();
+    HDRBatchExposureWidget* latest = widgets[29];
+    HDRBatchExposureWidget* second = widgets[1];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return latest->contentsBuilt(); }, 2000));
+    EXPECT_EQ(m_Window.visibleSeriesCount(), 30);
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 30");
+    EXPECT_EQ(latest->title(), "IMG_29_png");
+
+    // The latest are on top and in view; the first ones wait below, placed
+    // at the size they will have.
+    int built = 0;
+    for (auto* w : widgets)
+        built += w->contentsBuilt() ? 1 : 0;
+    EXPECT_LE(built, 6);
+    EXPECT_FALSE(second->contentsBuilt());
+    EXPECT_TRUE(second->isHidden());
+    EXPECT_GT(second->y(), latest->y());
+    const QSize placed = second->size();
+    EXPECT_EQ(placed, latest->size());
+
+    // A listed series out of view still takes its preview.
+    const int queries = m_Host.isoQueries;
+    m_Window.calculatePreview(1);
+    EXPECT_EQ(m_Host.isoQueries, queries + 1);
+    EXPECT_FALSE(second->contentsBuilt());
+
+    // Scrolled into view, it is built at the size it was given, with its
+    // thumbnail and a preview.
+    QScrollBar* bar = m_Window.m_pSeriesScrollArea->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_TRUE(latest->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->contentsBuilt(); }, 2000));
+    EXPECT_EQ(second->size(), placed);
+    EXPECT_EQ(second->sizeHint().expandedTo(second->minimumSizeHint()), placed);
+    EXPECT_FALSE(second->labels()[0]->pixmap().isNull());
+    EXPECT_FALSE(second->previewLabel()->pixmap().isNull());
+}
+
 TEST_F(BatchWindowTest, AFolderWithoutUsableImagesSaysSo)
 {
     writeImage(m_Dir.filePath("small.png"), {200, 150});
@@ -137,7 +193,8 @@ TEST_F(BatchWindowTest, ARescanDuringLoadingStartsAfreshAndDropsStaleReports)
         writeImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), {300, 300}, i * 20);
     QList<int> values;
     QObject guard;
-    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard, [&](int v) { values << v; });
+    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard,
+                     [&](int v) { values << v; });
     m_Window.setStartFolder(m_Dir.path());
     m_Window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.isLoading(); }, 5000));
@@ -225,8 +282,7 @@ TEST_F(BatchWindowTest, StartFolderRules)
 {
     QTemporaryDir last, single, series, dropped;
     m_Host.lastFolder = last.path();
-    const struct
-    {
+    const struct {
         bool option;
         QString seriesFolder;
         QString start;
@@ -244,7 +300,8 @@ TEST_F(BatchWindowTest, StartFolderRules)
         m_Host.seriesFolder = c.seriesFolder;
         m_Window.setStartFolder(c.start);
         m_Window.show();
-        EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), c.expected) << c.option << " " << c.start.toStdString();
+        EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), c.expected)
+            << c.option << " " << c.start.toStdString();
         m_Window.reject();
     }
     // A dropped folder is listed once only.
