@@ -23,12 +23,17 @@ void HDRBatchSeriesList::updateRowSizes(bool all)
     // Hidden rows are not built while hidden: unless the style changed, only
     // the shown ones can have a new size.
     bool changed = false;
-    for (SRow& row : m_Rows) {
-        if (!all && row.widget->isHidden())
-            continue;
+    const auto update = [&](SRow& row) {
         const QSize size = row.widget->sizeHint().expandedTo(row.widget->minimumSizeHint());
         changed = changed || size != row.size;
         row.size = size;
+    };
+    if (all) {
+        for (SRow& row : m_Rows)
+            update(row);
+    } else {
+        for (const qsizetype i : m_ShownRows)
+            update(m_Rows[i]);
     }
     if (changed)
         placeRows();
@@ -37,6 +42,7 @@ void HDRBatchSeriesList::updateRowSizes(bool all)
 void HDRBatchSeriesList::removeAllRows()
 {
     m_Rows.clear();
+    m_ShownRows.clear();
     placeRows();
 }
 
@@ -72,10 +78,14 @@ void HDRBatchSeriesList::updateShownRows()
 {
     const QWidget* viewport = parentWidget();
     const QRect view = viewport ? QRect(-pos(), viewport->size()) : rect();
-    for (const SRow& row : m_Rows) {
-        const bool wanted = row.widget->geometry().intersects(view);
-        if (wanted == row.widget->isHidden())
-            row.widget->setVisible(wanted);
+    m_ShownRows.clear();
+    for (qsizetype i = 0; i < m_Rows.size(); ++i) {
+        QWidget* widget = m_Rows[i].widget;
+        const bool wanted = widget->geometry().intersects(view);
+        if (wanted == widget->isHidden())
+            widget->setVisible(wanted);
+        if (wanted)
+            m_ShownRows.append(i);
     }
 }
 

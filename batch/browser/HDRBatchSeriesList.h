@@ -37,5 +37,7 @@ private:
         QSize size;
     };
     QVector<SRow> m_Rows;
+    // Indexes of the rows shown now.
+    QVector<qsizetype> m_ShownRows;
     QWidget* m_pWatchedViewport = nullptr;
 };
