@@ -222,24 +222,20 @@ QAction* HDRBatchExposureWidget::openAsProjectAction()
     return m_pOpenAsProjectAction;
 }
 
-QSize HDRBatchExposureWidget::sizeHint() const
-{
-    if (m_bContentsBuilt)
-        return QGroupBox::sizeHint();
-    if (g_ContentsSize.style != style())
-        const_cast<HDRBatchExposureWidget*>(this)->buildContents();
-    return m_bContentsBuilt ? QGroupBox::sizeHint()
-                            : g_ContentsSize.hint.expandedTo(QGroupBox::minimumSizeHint());
-}
+QSize HDRBatchExposureWidget::sizeHint() const { return contentsHint(false); }
 
-QSize HDRBatchExposureWidget::minimumSizeHint() const
+QSize HDRBatchExposureWidget::minimumSizeHint() const { return contentsHint(true); }
+
+QSize HDRBatchExposureWidget::contentsHint(bool minimum) const
 {
-    if (m_bContentsBuilt)
-        return QGroupBox::minimumSizeHint();
-    if (g_ContentsSize.style != style())
+    // The first row of a style is built to measure the contents.
+    if (!m_bContentsBuilt && g_ContentsSize.style != style())
         const_cast<HDRBatchExposureWidget*>(this)->buildContents();
-    return m_bContentsBuilt ? QGroupBox::minimumSizeHint()
-                            : g_ContentsSize.minimum.expandedTo(QGroupBox::minimumSizeHint());
+    if (m_bContentsBuilt)
+        return minimum ? QGroupBox::minimumSizeHint() : QGroupBox::sizeHint();
+    // The title may ask for more width.
+    return (minimum ? g_ContentsSize.minimum : g_ContentsSize.hint)
+        .expandedTo(QGroupBox::minimumSizeHint());
 }
 
 void HDRBatchExposureWidget::paintEvent(QPaintEvent* event)

@@ -97,6 +97,8 @@ protected:
 private:
     void runPreset(int iso);
     void fillThumbnails();
+    // The size hint (or the minimum one) of the built contents.
+    QSize contentsHint(bool minimum) const;
     void showPreview(const QPixmap& pixmap);
 
     QVector<HDRExposureLabel*> m_Labels;

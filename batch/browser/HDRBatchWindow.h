@@ -141,6 +141,7 @@ private:
     qsizetype m_iNextLoadThread = 0;
     int m_iLoadedCount = 0;
     int m_iRunningLoadThreads = 0;
+    bool m_bTakingImage = false;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     QRecursiveMutex m_Mutex;
     QString m_FilterText;

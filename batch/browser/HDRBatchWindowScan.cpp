@@ -168,6 +168,14 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     // A report of a stopped run: its thread may be gone, so it is not touched.
     if (!m_bLoading || generation != m_uLoadGeneration)
         return;
+    // The conversion may run the event loop (progress messages) while the
+    // next file is already loading: its report then waits until this one's
+    // series exists, so the series keep the file order.
+    if (m_bTakingImage) {
+        QTimer::singleShot(0, this,
+                           [this, thread, generation] { loadThreadFinished(thread, generation); });
+        return;
+    }
     FIBITMAP* bitmap = nullptr;
     QString path;
     if (m_LoadThreads.contains(thread)) {
@@ -181,8 +189,13 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     // The next file decodes on its thread while this one is converted here.
     const bool more = m_iRunningLoadThreads != 0 || startNextLoadThreads();
     if (bitmap) {
+        m_bTakingImage = true;
         takeLoadedImage(path, bitmap, thread->m_fPreviewLuminance);
+        m_bTakingImage = false;
         FreeImage_Unload(bitmap);
+        // Loading may have been stopped meanwhile.
+        if (generation != m_uLoadGeneration)
+            return;
     }
     if (!more) {
         flushPendingSeries();
