@@ -32,11 +32,10 @@
 namespace {
 
 // MP_BENCH_FILES overrides the count for quick runs.
-const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES")
-                       ? qEnvironmentVariableIntValue("MP_BENCH_FILES")
-                       : 2000;
+const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES") ? qEnvironmentVariableIntValue("MP_BENCH_FILES") : 2000;
 
-class CBenchHost : public IBatchWindowHost {
+class CBenchHost : public IBatchWindowHost
+{
 public:
     QString expandStyleSheet(const QString& s) const override { return s; }
     QString readLastSaveSetting(const QString&) const override { return QString(); }
@@ -55,10 +54,7 @@ public:
     QString infoDockHtml() const override { return QString(); }
     void setInfoDockHtml(const QString&) override {}
     QString hdrKernelName() const override { return QString(); }
-    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override
-    {
-        std::memset(p, 0, sizeof(p));
-    }
+    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override { std::memset(p, 0, sizeof(p)); }
     QString isoPresetCaption() const override { return QStringLiteral("Prozentual"); }
     CPostProcessing* presetByTitle(const QString&) const override { return nullptr; }
     float sourceIsoEquivalent() const override { return 800.0f; }
@@ -77,11 +73,7 @@ const QString& Folder()
                 row[x] = BYTE((x * 7 + y * 13) & 255);
         }
         for (int i = 0; i < kFiles; ++i)
-            FreeImage_Save(
-                FIF_JPEG, bitmap,
-                QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0'))))
-                    .constData(),
-                0);
+            FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')))).constData(), 0);
         FreeImage_Unload(bitmap);
         made = true;
     }
@@ -107,8 +99,7 @@ void BM_Listing(benchmark::State& state)
 {
     const QString folder = Folder();
     for (auto _ : state) {
-        const Browser::SScanResult result =
-            Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
+        const Browser::SScanResult result = Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
         benchmark::DoNotOptimize(result.files.size());
     }
 }
@@ -140,8 +131,8 @@ void BM_ConvertAll(benchmark::State& state)
     for (auto _ : state) {
         for (qsizetype i = 0; i < files.size(); ++i) {
             CExposureBatch exposure;
-            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)]) &&
-                                     exposure.Load(bitmaps[size_t(i)], -1.0f));
+            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)])
+                                     && exposure.Load(bitmaps[size_t(i)], -1.0f));
         }
     }
     window.reject();

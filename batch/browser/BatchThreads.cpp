@@ -28,8 +28,7 @@ FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, b
     const QSize reduced = Browser::reducedSize(width, height);
     if (reduced != QSize(width, height)) {
         std::cout << reduced.width() << " - " << reduced.height() << std::endl;
-        FIBITMAP* scaled =
-            FreeImage_Rescale(bitmap, reduced.width(), reduced.height(), FILTER_BICUBIC);
+        FIBITMAP* scaled = FreeImage_Rescale(bitmap, reduced.width(), reduced.height(), FILTER_BICUBIC);
         if (scaled) {
             FreeImage_CloneMetadata(scaled, bitmap);
             FreeImage_Unload(bitmap);
@@ -39,9 +38,12 @@ FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, b
     return bitmap;
 }
 
-HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, quint64 generation,
-                                       const IBatchWindowHost* host, bool autoRotate)
-    : m_Path(path), m_uGeneration(generation), m_pHost(host), m_bAutoRotate(autoRotate)
+HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, quint64 generation, const IBatchWindowHost* host,
+                                       bool autoRotate)
+    : m_Path(path)
+    , m_uGeneration(generation)
+    , m_pHost(host)
+    , m_bAutoRotate(autoRotate)
 {
 }
 

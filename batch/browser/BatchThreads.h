@@ -12,13 +12,13 @@
 
 class IBatchWindowHost;
 
-class HDRBatchLoadThread : public QThread {
+class HDRBatchLoadThread : public QThread
+{
     Q_OBJECT
 public:
     // generation: the scan the thread belongs to; reports of earlier scans
     // are told apart by it.
-    HDRBatchLoadThread(const QString& path, quint64 generation, const IBatchWindowHost* host,
-                       bool autoRotate);
+    HDRBatchLoadThread(const QString& path, quint64 generation, const IBatchWindowHost* host, bool autoRotate);
     ~HDRBatchLoadThread() override;
 
     // Unloads a bitmap the window has not taken.
@@ -40,10 +40,14 @@ private:
     bool m_bAutoRotate = false;
 };
 
-class HDRBatchPreviewsThread : public QThread {
+class HDRBatchPreviewsThread : public QThread
+{
     Q_OBJECT
 public:
-    explicit HDRBatchPreviewsThread(unsigned count) : m_iSeriesCount(count) {}
+    explicit HDRBatchPreviewsThread(unsigned count)
+        : m_iSeriesCount(count)
+    {
+    }
 
     unsigned m_iSeriesCount = 0;
     std::atomic_bool m_bStop{false};

@@ -13,7 +13,8 @@
 namespace Browser {
 namespace {
 
-struct SGroup {
+struct SGroup
+{
     int bit;
     std::initializer_list<const char*> extensions;
 };
@@ -23,19 +24,14 @@ const std::array<SGroup, 6> kGroups{{
     {eGROUP_JPEG, {".jpg", ".jpeg", ".jif"}},
     {eGROUP_TIFF, {".tif", ".tiff", ".tif32"}},
     {eGROUP_PNG, {".png"}},
-    {eGROUP_OTHER,
-     {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict",
-      ".pct", ".pic", ".sgi"}},
+    {eGROUP_OTHER, {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct",
+                    ".pic", ".sgi"}},
     {eGROUP_HDR, {".exr", ".hdr", ".pfm"}},
-    {eGROUP_RAW, {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc",
-                  ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw",
-                  ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
+    {eGROUP_RAW, {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef", ".nrw",
+                  ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
 }};
 
-bool cancelled(const std::atomic_bool* cancel)
-{
-    return cancel && cancel->load(std::memory_order_relaxed);
-}
+bool cancelled(const std::atomic_bool* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
 // Every extension holds exactly one dot, its first character, so a path ends
 // with one of them exactly when its part from the last dot on is one of them.
@@ -121,8 +117,7 @@ QStringList listSourceFiles(const QString& folder, bool recursive, const std::at
         QDirIterator it(folder, filters);
         while (it.hasNext() && !cancelled(cancel)) {
             const QString path = it.next();
-            const QStringView name =
-                QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+            const QStringView name = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
             if (name.contains(QLatin1Char('.')))
                 paths.append(ownPaths ? prefix + name.toString() : path);
         }
@@ -182,8 +177,7 @@ void sortDescending(QStringList& paths)
     }
     starts.push_back(text.size());
     const auto key = [&](qsizetype i) {
-        return std::u16string_view(text).substr(starts[size_t(i)],
-                                                starts[size_t(i) + 1] - starts[size_t(i)]);
+        return std::u16string_view(text).substr(starts[size_t(i)], starts[size_t(i) + 1] - starts[size_t(i)]);
     };
     std::vector<qsizetype> order(size_t(paths.size()));
     for (size_t i = 0; i < order.size(); ++i)

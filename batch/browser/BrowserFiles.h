@@ -11,7 +11,8 @@
 namespace Browser {
 
 // Bit masks of the file-type groups.
-enum EFileGroup : int {
+enum EFileGroup : int
+{
     eGROUP_JPEG = 1,
     eGROUP_TIFF = 2,
     eGROUP_HDR = 4,
@@ -31,22 +32,23 @@ bool matchesTextFilter(const QString& path, const QString& filter);
 // The folder's files (with subfolders: every file of all of them; without:
 // the names with a dot), in no particular order. Stops early, with what it
 // has, once cancel is set.
-QStringList listSourceFiles(const QString& folder, bool recursive,
-                            const std::atomic_bool* cancel = nullptr);
+QStringList listSourceFiles(const QString& folder, bool recursive, const std::atomic_bool* cancel = nullptr);
 // Sorts paths by their lower-cased text, code unit by code unit, descending;
 // paths equal but for letter case in ascending order of their own text.
 void sortDescending(QStringList& paths);
 // The paths that pass both filters, in list order.
 QStringList filterFiles(const QStringList& paths, int groupMask, const QString& filter);
 
-struct SScanRequest {
+struct SScanRequest
+{
     QString folder;
     bool recursive = false;
     int groupMask = eGROUP_ALL;
     QString filter;
 };
 
-struct SScanResult {
+struct SScanResult
+{
     int listedCount = 0;
     QStringList files;
     bool cancelled = false;

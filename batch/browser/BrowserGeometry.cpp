@@ -24,9 +24,7 @@ QString seriesTitle(const QString& fileName)
 QRect pixmapRect(QSize label, QSize pixmap)
 {
     const QSize scaled = pixmap.scaled(label - QSize(2, 2), Qt::KeepAspectRatio);
-    return QRect(
-        QPoint((label.width() - scaled.width()) / 2, (label.height() - scaled.height()) / 2),
-        scaled);
+    return QRect(QPoint((label.width() - scaled.width()) / 2, (label.height() - scaled.height()) / 2), scaled);
 }
 
 QPoint hoverPosition(QPoint labelTopLeft, QSize label, QSize preview)

@@ -30,13 +30,10 @@ constexpr int kThumbnailCount = 15;
 
 const char* const kPreviewStyle =
     "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
-    "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: "
-    "#STYLE_MAINCOLOR-2; }";
+    "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }";
 const char* const kThumbnailStyle =
-    "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
-    "rgb(%i, %i, "
-    "%i); } QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } "
-    "QLabel:disabled { "
+    "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: rgb(%i, %i, "
+    "%i); } QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } QLabel:disabled { "
     "border-color: #STYLE_BORDERCOLOR+3; }";
 
 bool previewMode() { return CSessionState::instance()->m_bPreviewMode; }
@@ -54,7 +51,8 @@ void invalidateNested(QLayout* layout)
 
 // The size of a built series widget's contents (the same for every series),
 // taken from the first one built with the style.
-struct SContentsSize {
+struct SContentsSize
+{
     const QStyle* style = nullptr;
     QSize hint;
     QSize minimum;
@@ -63,7 +61,8 @@ SContentsSize g_ContentsSize;
 
 // Series widgets waiting for their contents. A zero-timer builds them in
 // slices of at most about kSliceMs, so the event loop runs between slices.
-class CContentsQueue : public QObject {
+class CContentsQueue : public QObject
+{
 public:
     static CContentsQueue* instance()
     {
@@ -82,7 +81,8 @@ public:
 private:
     static constexpr qint64 kSliceMs = 15;
 
-    explicit CContentsQueue(QObject* parent) : QObject(parent)
+    explicit CContentsQueue(QObject* parent)
+        : QObject(parent)
     {
         m_Timer.setSingleShot(true);
         connect(&m_Timer, &QTimer::timeout, this, &CContentsQueue::drain);
@@ -106,7 +106,8 @@ private:
 
 }  // namespace
 
-_HDRExposureLabel::_HDRExposureLabel(QWidget* parent) : HDRExposureLabel(parent)
+_HDRExposureLabel::_HDRExposureLabel(QWidget* parent)
+    : HDRExposureLabel(parent)
 {
     setScaledContents(true);
 }
@@ -132,8 +133,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int /*browserMode*/, IBatchWindow
     : m_pHost(host)
 {
     setCheckable(false);
-    setToolTip(QStringLiteral("<H4><p>") + tr("gefundene Belichtungsreihe mireval Browser") +
-               QStringLiteral("</p></H4><p></p>"));
+    setToolTip(QStringLiteral("<H4><p>") + tr("gefundene Belichtungsreihe mireval Browser")
+               + QStringLiteral("</p></H4><p></p>"));
 
     // A series made for display only must not take the program's document
     // place: the current series stays what it was.
@@ -163,10 +164,8 @@ void HDRBatchExposureWidget::buildContents()
         label->setLineWidth(0);
         label->m_bHighlightEnabled = false;
         m_Labels.append(label);
-        connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered,
-                Qt::DirectConnection);
-        connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft,
-                Qt::DirectConnection);
+        connect(label, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered, Qt::DirectConnection);
+        connect(label, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft, Qt::DirectConnection);
     }
     layout->addSpacing(57);
     m_pPreviewLabel = new HDRPreviewLabel(this);
@@ -175,11 +174,9 @@ void HDRBatchExposureWidget::buildContents()
     if (m_pHost)
         m_pPreviewLabel->setStyleSheet(m_pHost->expandStyleSheet(QLatin1String(kPreviewStyle)));
     m_pPreviewLabel->m_bHighlightEnabled = false;
-    connect(m_pPreviewLabel, &HDRExposureLabel::entered, this,
-            &HDRBatchExposureWidget::labelEntered);
+    connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
     connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
-    connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this,
-            &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+    connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
     setLayout(layout);
     // Children made while the widget is on screen wait for an explicit show;
     // they are shown at once so that the layout counts them.
@@ -214,10 +211,9 @@ const QVector<HDRExposureLabel*>& HDRBatchExposureWidget::labels()
 QAction* HDRBatchExposureWidget::openAsProjectAction()
 {
     if (!m_pOpenAsProjectAction) {
-        m_pOpenAsProjectAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")),
-                                             tr("Als Projekt öffnen"), this);
-        connect(m_pOpenAsProjectAction, &QAction::triggered, this,
-                &HDRBatchExposureWidget::contextMenuClicked);
+        m_pOpenAsProjectAction =
+            new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")), tr("Als Projekt öffnen"), this);
+        connect(m_pOpenAsProjectAction, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
     }
     return m_pOpenAsProjectAction;
 }
@@ -234,8 +230,7 @@ QSize HDRBatchExposureWidget::contentsHint(bool minimum) const
     if (m_bContentsBuilt)
         return minimum ? QGroupBox::minimumSizeHint() : QGroupBox::sizeHint();
     // The title may ask for more width.
-    return (minimum ? g_ContentsSize.minimum : g_ContentsSize.hint)
-        .expandedTo(QGroupBox::minimumSizeHint());
+    return (minimum ? g_ContentsSize.minimum : g_ContentsSize.hint).expandedTo(QGroupBox::minimumSizeHint());
 }
 
 void HDRBatchExposureWidget::paintEvent(QPaintEvent* event)
@@ -295,14 +290,12 @@ void HDRBatchExposureWidget::fillThumbnails()
         m_Labels[i]->setVisible(i < 2);
     }
     const int count = int(std::min<size_t>(m_pSeries->m_Exposures.size(), 3));
-    const QString style =
-        m_pHost ? m_pHost->expandStyleSheet(QString::asprintf(kThumbnailStyle, 46, 46, 46))
-                : QString();
+    const QString style = m_pHost ? m_pHost->expandStyleSheet(QString::asprintf(kThumbnailStyle, 46, 46, 46))
+                                  : QString();
     for (int j = 0; j < count; ++j) {
         CExposure* exposure = m_pSeries->m_Exposures[size_t(j)];
         m_Labels[j]->setStyleSheet(style);
-        m_Labels[j]->setPixmap(
-            exposure->Pixmap(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight));
+        m_Labels[j]->setPixmap(exposure->Pixmap(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight));
         m_Labels[j]->setLineWidth(2);
         m_Labels[j]->show();
     }
@@ -312,8 +305,7 @@ void HDRBatchExposureWidget::fillThumbnails()
     if (!m_bPreviewCalculated) {
         applyHdrOperator();
         if (m_pSeries->currentImage()) {
-            const QPixmap merged =
-                m_pSeries->Pixmap(m_pSeries->m_iPreviewWidth, m_pSeries->m_iPreviewHeight);
+            const QPixmap merged = m_pSeries->Pixmap(m_pSeries->m_iPreviewWidth, m_pSeries->m_iPreviewHeight);
             if (!merged.isNull())
                 showPreview(merged);
         }
@@ -371,10 +363,9 @@ void HDRBatchExposureWidget::calculate()
         m_pHost->sourceIsoEquivalent(), [this](int iso) { runPreset(iso); },
         [this] { return m_pHost->measuredResidualNoise(); });
     if (result.finalIso >= 0)
-        std::cout
-            << "Final Value: "
-            << Browser::isoPresetTitle(m_pHost->isoPresetCaption(), result.finalIso).toStdString()
-            << " - bestidx: " << result.bestPosition << std::endl;
+        std::cout << "Final Value: "
+                  << Browser::isoPresetTitle(m_pHost->isoPresetCaption(), result.finalIso).toStdString()
+                  << " - bestidx: " << result.bestPosition << std::endl;
 }
 
 void HDRBatchExposureWidget::calculatePreview(bool mergeFirst)

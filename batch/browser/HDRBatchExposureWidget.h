@@ -20,7 +20,8 @@ class IBatchWindowHost;
 class QAction;
 
 // A thumbnail: only the pixmap is painted, fitted and centred.
-class _HDRExposureLabel : public HDRExposureLabel {
+class _HDRExposureLabel : public HDRExposureLabel
+{
 public:
     explicit _HDRExposureLabel(QWidget* parent = nullptr);
 
@@ -28,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class HDRPreviewLabel : public _HDRExposureLabel {
+class HDRPreviewLabel : public _HDRExposureLabel
+{
     Q_OBJECT
 public:
     using _HDRExposureLabel::_HDRExposureLabel;
@@ -40,7 +42,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-class HDRBatchExposureWidget : public QGroupBox {
+class HDRBatchExposureWidget : public QGroupBox
+{
     Q_OBJECT
 public:
     HDRBatchExposureWidget(int browserMode, IBatchWindowHost* host);

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
-HDRBatchSeriesList::HDRBatchSeriesList(QWidget* parent) : QWidget(parent) { placeRows(); }
+HDRBatchSeriesList::HDRBatchSeriesList(QWidget* parent)
+    : QWidget(parent)
+{
+    placeRows();
+}
 
 void HDRBatchSeriesList::appendRows(const QVector<QWidget*>& rows)
 {
@@ -51,8 +55,7 @@ int HDRBatchSeriesList::spacing() const
     const int metric = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
     if (metric >= 0)
         return metric;
-    return style()->layoutSpacing(QSizePolicy::GroupBox, QSizePolicy::GroupBox, Qt::Vertical,
-                                  nullptr, this);
+    return style()->layoutSpacing(QSizePolicy::GroupBox, QSizePolicy::GroupBox, Qt::Vertical, nullptr, this);
 }
 
 void HDRBatchSeriesList::placeRows()
@@ -106,8 +109,11 @@ bool HDRBatchSeriesList::event(QEvent* event)
     case QEvent::LayoutRequest:  // a shown row's size hint changed (its contents were built)
         updateRowSizes(false);
         break;
-    case QEvent::StyleChange: updateRowSizes(true); break;
-    default: break;
+    case QEvent::StyleChange:
+        updateRowSizes(true);
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }

@@ -9,7 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
-class HDRBatchSeriesList : public QWidget {
+class HDRBatchSeriesList : public QWidget
+{
     Q_OBJECT
 public:
     explicit HDRBatchSeriesList(QWidget* parent = nullptr);
@@ -32,7 +33,8 @@ private:
     void updateRowSizes(bool all);
     int spacing() const;
 
-    struct SRow {
+    struct SRow
+    {
         QWidget* widget;
         QSize size;
     };

@@ -21,10 +21,7 @@
 
 namespace {
 
-QString wrappedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
+QString wrappedTip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 {
@@ -45,7 +42,8 @@ QHBoxLayout* leftRow(QVBoxLayout* column)
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*,
                                IBatchWindowHost* host)
-    : HDRInfoDialog(parent), m_pHost(host)
+    : HDRInfoDialog(parent)
+    , m_pHost(host)
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("batch")));
     setAttribute(Qt::WA_MouseTracking);
@@ -110,16 +108,14 @@ void HDRBatchWindow::buildSourceGroup(QVBoxLayout* column)
     m_pMatchModeComboBox->setFixedWidth(200);
     m_pMatchModeComboBox->addItem(tr("Automatische Zuordnung"), 0);
     m_pMatchModeComboBox->addItem(tr("Einzelbilder"), 1);
-    const char* const groupings[] = {"2-Bilder Gruppierung", "3-Bilder Gruppierung",
-                                     "4-Bilder Gruppierung", "5-Bilder Gruppierung",
-                                     "6-Bilder Gruppierung", "7-Bilder Gruppierung",
+    const char* const groupings[] = {"2-Bilder Gruppierung", "3-Bilder Gruppierung", "4-Bilder Gruppierung",
+                                     "5-Bilder Gruppierung", "6-Bilder Gruppierung", "7-Bilder Gruppierung",
                                      "8-Bilder Gruppierung", "9-Bilder Gruppierung"};
     for (int n = 2; n <= 9; ++n)
         m_pMatchModeComboBox->addItem(tr(groupings[n - 2]), n);
     m_pMatchModeComboBox->setToolTip(wrappedTip(tr("Zuordnungsverfahren wählen")));
     row->addWidget(m_pMatchModeComboBox);
-    connect(m_pMatchModeComboBox, &QComboBox::currentIndexChanged, this,
-            &HDRBatchWindow::matchModeSelected);
+    connect(m_pMatchModeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::matchModeSelected);
     matchLabel->hide();
     m_pMatchModeComboBox->hide();
 
@@ -140,15 +136,13 @@ void HDRBatchWindow::buildFilterGroup(QVBoxLayout* column)
     row->addWidget(fixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox));
     m_pExtensionComboBox = new GUI::CComboBox(m_pFilterGroupBox);
     m_pExtensionComboBox->setFixedSize(200, 22);
-    const std::pair<const char*, int> types[] = {{"alle Bilder", 63}, {"Kamera RAW", 8},
-                                                 {"Jpeg", 1},         {"Tif", 2},
-                                                 {"Png", 16},         {"HDR-Formate", 4}};
+    const std::pair<const char*, int> types[] = {{"alle Bilder", 63}, {"Kamera RAW", 8}, {"Jpeg", 1},
+                                                 {"Tif", 2},          {"Png", 16},       {"HDR-Formate", 4}};
     for (const auto& type : types)
         m_pExtensionComboBox->addItem(tr(type.first), type.second);
     m_pExtensionComboBox->setToolTip(wrappedTip(tr("tooltip Dateiextension Filter wählen")));
     row->addWidget(m_pExtensionComboBox);
-    connect(m_pExtensionComboBox, &QComboBox::currentIndexChanged, this,
-            &HDRBatchWindow::extensionSelected);
+    connect(m_pExtensionComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
     row->addWidget(fixedLabel(QString(), 97, m_pFilterGroupBox));
     row->addWidget(fixedLabel(tr("Textfilter:"), 100, m_pFilterGroupBox));
     m_pTextFilterLineEdit = new GUI::QLineEditExt(m_pFilterGroupBox);
@@ -156,10 +150,9 @@ void HDRBatchWindow::buildFilterGroup(QVBoxLayout* column)
     m_pTextFilterLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_pTextFilterLineEdit->setToolTip(wrappedTip(tr("tooltip Textfilter eingeben")));
     row->addWidget(m_pTextFilterLineEdit);
-    connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this,
-            &HDRBatchWindow::filterTextChanged);
-    m_pResetFilterButton = new QPushButton(QIcon::fromTheme(QStringLiteral("ResetTextFilter")),
-                                           QString(), m_pFilterGroupBox);
+    connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
+    m_pResetFilterButton = new QPushButton(QIcon::fromTheme(QStringLiteral("ResetTextFilter")), QString(),
+                                           m_pFilterGroupBox);
     m_pResetFilterButton->setFixedSize(22, 22);
     m_pResetFilterButton->setToolTip(wrappedTip(tr("Tooltip Textfilter zurücksetzen")));
     row->addWidget(m_pResetFilterButton);
@@ -218,6 +211,5 @@ void HDRBatchWindow::setStatus(const QString& text) { m_pStatusLabel->setText(te
 
 void HDRBatchWindow::updateSeriesTitle(int count)
 {
-    m_pSeriesGroupBox->setTitle(count < 0 ? m_SeriesTitle
-                                          : m_SeriesTitle + QStringLiteral(": %1").arg(count));
+    m_pSeriesGroupBox->setTitle(count < 0 ? m_SeriesTitle : m_SeriesTitle + QStringLiteral(": %1").arg(count));
 }

@@ -41,11 +41,12 @@ class CComboBox;
 class QLineEditExt;
 }  // namespace GUI
 
-class HDRBatchWindow : public HDRInfoDialog {
+class HDRBatchWindow : public HDRInfoDialog
+{
     Q_OBJECT
 public:
-    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* hdrOperatorDock,
-                   HDRPresetsDockWidget* presetsDock, IBatchWindowHost* host = nullptr);
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* hdrOperatorDock, HDRPresetsDockWidget* presetsDock,
+                   IBatchWindowHost* host = nullptr);
     ~HDRBatchWindow() override;
 
     void setHost(IBatchWindowHost* host) { m_pHost = host; }
@@ -67,10 +68,7 @@ public:
     // State the tests and the main window read.
     bool isScanning() const { return m_bScanning; }
     bool isLoading() const { return m_bLoading; }
-    const QVarLengthArray<HDRBatchExposureWidget*, 256>& seriesWidgets() const
-    {
-        return m_SeriesWidgets;
-    }
+    const QVarLengthArray<HDRBatchExposureWidget*, 256>& seriesWidgets() const { return m_SeriesWidgets; }
     const QVector<HDRBatchLoadThread*>& loadThreads() const { return m_LoadThreads; }
     HDRBatchPreviewsThread* previewsThread() const { return m_pPreviewsThread; }
 

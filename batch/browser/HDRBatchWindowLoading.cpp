@@ -61,8 +61,7 @@ void HDRBatchWindow::startPreviews()
     stopPreviews();
     setStatus(tr("Previews der gefundenen Bilder werden erzeugt..."));
     m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_SeriesWidgets.size()));
-    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
-            &HDRBatchWindow::calculatePreview);
+    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview);
     connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
     m_pPreviewsThread->start(QThread::IdlePriority);
 }
@@ -82,8 +81,8 @@ void HDRBatchWindow::calculatePreview(quint32 index)
     if (index >= quint32(m_SeriesWidgets.size()))
         return;
     m_SeriesWidgets[int(index)]->calculatePreview(true);
-    m_pProgressBar->setValue(Browser::previewProgress(m_pProgressBar->maximum(), int(index),
-                                                      int(m_SeriesWidgets.size())));
+    m_pProgressBar->setValue(
+        Browser::previewProgress(m_pProgressBar->maximum(), int(index), int(m_SeriesWidgets.size())));
 }
 
 void HDRBatchWindow::previewsThreadFinished()

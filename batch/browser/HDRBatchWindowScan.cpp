@@ -32,8 +32,7 @@ void HDRBatchWindow::selectSource()
     QString start = m_pSourcePathLineEdit->text();
     const QString seriesFolder = m_pHost ? m_pHost->seriesPath() : QString();
     if (start.isEmpty()) {
-        start =
-            m_pHost ? m_pHost->readLastSaveSetting(QStringLiteral("lastDialogPath")) : QString();
+        start = m_pHost ? m_pHost->readLastSaveSetting(QStringLiteral("lastDialogPath")) : QString();
         if (!seriesFolder.isEmpty())
             start = seriesFolder;
     }
@@ -129,8 +128,7 @@ void HDRBatchWindow::scanSourceFolder()
         watcher->deleteLater();
         scanFinished(generation, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(
-        [request, cancel] { return Browser::scanFolder(request, cancel.get()); }));
+    watcher->setFuture(QtConcurrent::run([request, cancel] { return Browser::scanFolder(request, cancel.get()); }));
 }
 
 void HDRBatchWindow::scanFinished(quint64 generation, const Browser::SScanResult& result)
@@ -172,8 +170,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     // next file is already loading: its report then waits until this one's
     // series exists, so the series keep the file order.
     if (m_bTakingImage) {
-        QTimer::singleShot(0, this,
-                           [this, thread, generation] { loadThreadFinished(thread, generation); });
+        QTimer::singleShot(0, this, [this, thread, generation] { loadThreadFinished(thread, generation); });
         return;
     }
     FIBITMAP* bitmap = nullptr;

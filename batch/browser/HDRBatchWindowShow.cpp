@@ -41,12 +41,10 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     m_iSavedTonemappingMultipleMode = MP_GetTonemappingMultipleMode();
     MP_SetTonemappingMultipleMode(0);
     if (m_pHost) {
-        setStyleSheet(m_pHost->expandStyleSheet(
-            QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
+        setStyleSheet(m_pHost->expandStyleSheet(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
         if (g_pHoverPreviewLabel)
             g_pHoverPreviewLabel->setStyleSheet(m_pHost->expandStyleSheet(
-                QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; "
-                               "border-radius: 0px; }")));
+                QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
         m_sKeptInfoHtml = m_pHost->infoDockHtml();
         m_pHost->setInfoDockHtml(tr("HDRBatchWindowBrowser Infotext mireval"));
     }

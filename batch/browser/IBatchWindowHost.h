@@ -16,7 +16,8 @@
 
 class CPostProcessing;
 
-class IBatchWindowHost {
+class IBatchWindowHost
+{
 public:
     virtual ~IBatchWindowHost() = default;
 
@@ -52,8 +53,7 @@ public:
     // presets dock's ISO preset caption and tiles, the post-processing dock's
     // source ISO equivalent and measured residual noise.
     virtual QString hdrKernelName() const = 0;
-    virtual void hdrParameters(
-        float (&parameters)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const = 0;
+    virtual void hdrParameters(float (&parameters)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const = 0;
     virtual QString isoPresetCaption() const = 0;
     virtual CPostProcessing* presetByTitle(const QString& title) const = 0;
     virtual float sourceIsoEquivalent() const = 0;

@@ -18,7 +18,8 @@ constexpr float kTargetResidualNoise = 0.0071f;
 // The preset title of an ISO value: caption + " ISO %d".
 QString isoPresetTitle(const QString& caption, int iso);
 
-struct SPresetSearchResult {
+struct SPresetSearchResult
+{
     std::vector<int> runs;  // ISO values of the runs, in order (the first run included)
     int bestPosition = -1;  // table position with the smallest difference
     int finalIso = -1;      // ISO value of the final run; -1 when none was made

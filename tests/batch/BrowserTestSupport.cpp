@@ -19,9 +19,7 @@ void writeImage(const QString& path, QSize size, int shade)
         }
     }
     const QString lower = path.toLower();
-    const FREE_IMAGE_FORMAT fif = lower.endsWith(".png")   ? FIF_PNG
-                                  : lower.endsWith(".tif") ? FIF_TIFF
-                                                           : FIF_JPEG;
+    const FREE_IMAGE_FORMAT fif = lower.endsWith(".png") ? FIF_PNG : lower.endsWith(".tif") ? FIF_TIFF : FIF_JPEG;
     FreeImage_Save(fif, bitmap, QFile::encodeName(path).constData(), 0);
     FreeImage_Unload(bitmap);
 }

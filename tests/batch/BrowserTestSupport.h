@@ -10,13 +10,11 @@
 
 #include <functional>
 
-class FakeBatchHost : public IBatchWindowHost {
+class FakeBatchHost : public IBatchWindowHost
+{
 public:
     QString expandStyleSheet(const QString& styleSheet) const override { return styleSheet; }
-    QString readLastSaveSetting(const QString& key) const override
-    {
-        return key == "lastDialogPath" ? lastFolder : QString();
-    }
+    QString readLastSaveSetting(const QString& key) const override { return key == "lastDialogPath" ? lastFolder : QString(); }
     void writeLastSaveSetting(const QString&, const QString& value) override { lastFolder = value; }
     QString seriesPath() const override { return seriesFolder; }
     QString singlePath() const override { return singleFolder; }
@@ -26,16 +24,8 @@ public:
     FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool) const override { return bitmap; }
     int structureType() const override { return structure; }
     void setStructureType(int type) override { structure = type; }
-    void loadTextures() override
-    {
-        ++texturesLoaded;
-        texturesPresent = true;
-    }
-    void freeAllTextures() override
-    {
-        ++texturesFreed;
-        texturesPresent = false;
-    }
+    void loadTextures() override { ++texturesLoaded; texturesPresent = true; }
+    void freeAllTextures() override { ++texturesFreed; texturesPresent = false; }
     bool hasDocument() const override { return document; }
     QString infoDockHtml() const override { return infoHtml; }
     void setInfoDockHtml(const QString& html) override { infoHtml = html; }
@@ -60,8 +50,7 @@ public:
     float measuredResidualNoise() const override { return 0.01f; }
 
     QString lastFolder, seriesFolder, singleFolder, infoHtml = "main help";
-    bool startInLastFolder = false, includeSubfolders = false, document = false,
-         texturesPresent = false;
+    bool startInLastFolder = false, includeSubfolders = false, document = false, texturesPresent = false;
     int structure = 3, texturesLoaded = 0, texturesFreed = 0;
     mutable QStringList presetTitles;
     mutable int isoQueries = 0;

@@ -2,9 +2,9 @@
 
 #include "engine/MP_Core.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -13,24 +13,22 @@ using namespace Benchmark;
 
 TEST(BenchmarkScript, PhasesFollowTheElapsedTime)
 {
-    const struct {
+    const struct
+    {
         double e;
         int kernels;
         int report;
     } cases[] = {
-        {0.0, 0, 1},     {1.0, 1, 1},
-        {7499.9, 1, 1},  {7500.0, 0, 2},
-        {7500.1, 2, 2},  {22500.0, 0, 4},
-        {29999.0, 4, 4}, {37499.0, 5, 5},
-        {37500.0, 0, 0}, {37500.5, kDemonstration, 0},
+        {0.0, 0, 1},     {1.0, 1, 1},     {7499.9, 1, 1},  {7500.0, 0, 2},  {7500.1, 2, 2},
+        {22500.0, 0, 4}, {29999.0, 4, 4}, {37499.0, 5, 5}, {37500.0, 0, 0}, {37500.5, kDemonstration, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(phaseAt(c.e), c.kernels) << c.e;
         EXPECT_EQ(reportPhaseAt(c.e), c.report) << c.e;
     }
     EXPECT_TRUE(phaseKernels(0).empty());
-    const char* phase5[] = {"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseLumHD",
-                            "MP_calcPixelDeNoiseFlatten", "MP_calcPixelmanualbwpoint"};
+    const char* phase5[] = {"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseFlatten",
+                            "MP_calcPixelmanualbwpoint"};
     ASSERT_EQ(phaseKernels(5).size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_STREQ(phaseKernels(5)[i].name, phase5[i]);
@@ -69,13 +67,16 @@ TEST(BenchmarkScript, TheViewGlidesTowardsThePhaseTileWithoutPassingIt)
     EXPECT_EQ(shiftTarget(3, 16000.0, 0.0f), 1024.0f);
     EXPECT_EQ(shiftTarget(0, 7500.0, 512.0f), 512.0f);
     EXPECT_NEAR(shiftTarget(kDemonstration, kRunMs, 0.0f), 2047.0f, 1e-3);
-    const struct {
+    const struct
+    {
         float shift, target, t, expected;
     } cases[] = {
-        {0, 512, 1, 2.56f},     // (512 - 0) x 0.005 x 1
-        {0, 512, 0.01f, 1.0f},  // at least one column
-        {511.5f, 512, 1, 512},  // never past the target
-        {1024, 512, 2, 1018.88f}, {512.5f, 512, 1, 512}, {512, 512, 5, 512},
+        {0, 512, 1, 2.56f},      // (512 - 0) x 0.005 x 1
+        {0, 512, 0.01f, 1.0f},   // at least one column
+        {511.5f, 512, 1, 512},   // never past the target
+        {1024, 512, 2, 1018.88f},
+        {512.5f, 512, 1, 512},
+        {512, 512, 5, 512},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(nextShift(c.shift, c.target, c.t), c.expected, 1e-3) << c.shift << " " << c.t;
@@ -100,17 +101,22 @@ TEST(BenchmarkScript, FramesCountOnlyInsideTimedPhases)
 
 TEST(BenchmarkScript, StarsInQuarterSteps)
 {
-    const struct {
+    const struct
+    {
         double score;
         float rating;
         const char* text;
         int full, empty;
         const char* part;
     } cases[] = {
-        {0, 1.0f, " (1/5)", 1, 4, nullptr},           {999, 1.0f, " (1/5)", 1, 4, nullptr},
-        {1000, 1.25f, " (1.25/5)", 1, 3, "Star025"},  {1699.9, 1.5f, " (1.5/5)", 1, 3, "Star050"},
-        {1700, 1.75f, " (1.75/5)", 1, 3, "Star075"},  {9800, 4.0f, " (4/5)", 4, 1, nullptr},
-        {15999, 4.75f, " (4.75/5)", 4, 0, "Star075"}, {16000, 5.0f, " (5/5)", 5, 0, nullptr},
+        {0, 1.0f, " (1/5)", 1, 4, nullptr},
+        {999, 1.0f, " (1/5)", 1, 4, nullptr},
+        {1000, 1.25f, " (1.25/5)", 1, 3, "Star025"},
+        {1699.9, 1.5f, " (1.5/5)", 1, 3, "Star050"},
+        {1700, 1.75f, " (1.75/5)", 1, 3, "Star075"},
+        {9800, 4.0f, " (4/5)", 4, 1, nullptr},
+        {15999, 4.75f, " (4.75/5)", 4, 0, "Star075"},
+        {16000, 5.0f, " (5/5)", 5, 0, nullptr},
         {1e6, 5.0f, " (5/5)", 5, 0, nullptr},
     };
     for (const auto& c : cases) {
@@ -155,8 +161,7 @@ TEST(BenchmarkScript, ReportMarksTheRunningPhaseAndScoresAtTheEnd)
     EXPECT_TRUE(html.startsWith("<center><font size=\"4\"><u>Mireval - V1.21.02653</u>"));
     EXPECT_TRUE(html.contains("Debian - 2 logical cores<br/>"));
     EXPECT_TRUE(html.contains("<b>Entrauschen</b><br/>  6.71 Megapixel/Sekunde<br/></font>"));
-    EXPECT_TRUE(html.contains(
-        "<b>Banding entfernen</b><br/><font color=\"#4f0f0f\">  6.71 Megapixel/Sekunde"));
+    EXPECT_TRUE(html.contains("<b>Banding entfernen</b><br/><font color=\"#4f0f0f\">  6.71 Megapixel/Sekunde"));
     EXPECT_EQ(html.count("#4f0f0f"), 1);
     EXPECT_FALSE(html.contains("Farbwolkung"));
     EXPECT_FALSE(html.contains("Ihr Ergebnis"));
@@ -175,7 +180,8 @@ TEST(BenchmarkScript, ReportMarksTheRunningPhaseAndScoresAtTheEnd)
 
 TEST(BenchmarkScript, NeedleAngleAndColour)
 {
-    const struct {
+    const struct
+    {
         float frameMs, angle;
     } angles[] = {{1000, -96.79f}, {100, -40.1f}, {10, 33.8f}, {1, 110.1f}, {0.745f, 120.0f}};
     for (const auto& c : angles)

@@ -10,13 +10,13 @@ namespace {
 
 using namespace Browser;
 
-class BrowserFilesTest : public ::testing::Test {
+class BrowserFilesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        for (const char* name :
-             {"IMG_1.png", "IMG_2.jpg", "IMG_3.tif", "IMG_0001.JPG", "noext", "notes.txt",
-              "sub/deep.png", "sub/README", "holiday/beach.cr2", "x.tif32"})
+        for (const char* name : {"IMG_1.png", "IMG_2.jpg", "IMG_3.tif", "IMG_0001.JPG", "noext", "notes.txt",
+                                 "sub/deep.png", "sub/README", "holiday/beach.cr2", "x.tif32"})
             touch(name);
     }
     void touch(const QString& name)
@@ -39,7 +39,8 @@ protected:
 
 TEST(BrowserFileGroups, ExtensionsByGroupInAnyCase)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         int mask;
         bool kept;
@@ -64,8 +65,7 @@ TEST(BrowserFileGroups, ExtensionsByGroupInAnyCase)
         {"/a/b.\u212Adc", eGROUP_RAW, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hasImageExtension(QString::fromUtf8(c.path), c.mask), c.kept)
-            << c.path << " " << c.mask;
+        EXPECT_EQ(hasImageExtension(QString::fromUtf8(c.path), c.mask), c.kept) << c.path << " " << c.mask;
 }
 
 TEST(BrowserFileGroups, TheTextFilterLooksAtTheFileNameOnly)
@@ -87,41 +87,32 @@ TEST_F(BrowserFilesTest, ListingWithoutSubfoldersTakesNamesWithADotLatestFirst)
     // Folder, "/" and name, also for a folder given with a closing "/".
     EXPECT_TRUE(listSourceFiles(m_Dir.path(), false).contains(m_Dir.path() + "/IMG_1.png"));
     EXPECT_TRUE(listSourceFiles(m_Dir.path() + "/", false).contains(m_Dir.path() + "//IMG_1.png"));
-    EXPECT_EQ(names(sorted), QStringList({"x.tif32", "notes.txt", "IMG_3.tif", "IMG_2.jpg",
-                                          "IMG_1.png", "IMG_0001.JPG"}));
+    EXPECT_EQ(names(sorted),
+              QStringList({"x.tif32", "notes.txt", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}));
 }
 
 TEST(BrowserFileOrder, DescendingByLowerCaseWithCaseTwinsInAscendingOrder)
 {
-    QStringList paths{"/p/a.jpg",     "/p/IMG_1.JPG", "/p/B.jpg",
-                      "/p/img_1.jpg", "/p/Img_1.jpg", "/p/c.jpg"};
+    QStringList paths{"/p/a.jpg", "/p/IMG_1.JPG", "/p/B.jpg", "/p/img_1.jpg", "/p/Img_1.jpg", "/p/c.jpg"};
     sortDescending(paths);
-    EXPECT_EQ(paths, QStringList({"/p/IMG_1.JPG", "/p/Img_1.jpg", "/p/img_1.jpg", "/p/c.jpg",
-                                  "/p/B.jpg", "/p/a.jpg"}));
+    EXPECT_EQ(paths, QStringList({"/p/IMG_1.JPG", "/p/Img_1.jpg", "/p/img_1.jpg", "/p/c.jpg", "/p/B.jpg", "/p/a.jpg"}));
 }
 
 TEST_F(BrowserFilesTest, ScanFiltersByGroupAndText)
 {
-    const struct {
+    const struct
+    {
         bool recursive;
         int mask;
         const char* filter;
         int listed;
         QStringList kept;
     } cases[] = {
-        {false,
-         eGROUP_ALL,
-         "",
-         6,
-         {"x.tif32", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
+        {false, eGROUP_ALL, "", 6, {"x.tif32", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
         {false, eGROUP_JPEG, "", 6, {"IMG_2.jpg", "IMG_0001.JPG"}},
         {false, eGROUP_ALL, "img_", 6, {"IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}},
-        {true,
-         eGROUP_ALL,
-         "",
-         10,
-         {"x.tif32", "sub/deep.png", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG",
-          "holiday/beach.cr2"}},
+        {true, eGROUP_ALL, "", 10,
+         {"x.tif32", "sub/deep.png", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG", "holiday/beach.cr2"}},
         {true, eGROUP_ALL, "holiday", 10, {}},
         {true, eGROUP_RAW, "", 10, {"holiday/beach.cr2"}},
     };

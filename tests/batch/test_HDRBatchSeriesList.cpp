@@ -13,7 +13,8 @@ namespace {
 
 // A list of rows of 100 x 40 in a scroll area whose viewport shows 200
 // pixels.
-class SeriesListTest : public ::testing::Test {
+class SeriesListTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

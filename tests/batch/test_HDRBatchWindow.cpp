@@ -30,7 +30,8 @@ namespace {
 
 using BrowserTest::writeImage;
 
-class BatchWindowTest : public ::testing::Test {
+class BatchWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override { m_Window.setBrowserMode(1); }
     void TearDown() override
@@ -49,18 +50,15 @@ protected:
     }
     void waitUntilIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !m_Window.isScanning() && !m_Window.isLoading() &&
-                       (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
-            },
-            10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !m_Window.isScanning() && !m_Window.isLoading()
+                   && (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
+        }, 10000));
         QTest::qWait(20);  // the queued preview signals and the end of the pass
     }
     QStringList titlesTopToBottom() const
     {
-        QList<HDRBatchExposureWidget*> widgets(m_Window.seriesWidgets().begin(),
-                                               m_Window.seriesWidgets().end());
+        QList<HDRBatchExposureWidget*> widgets(m_Window.seriesWidgets().begin(), m_Window.seriesWidgets().end());
         std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         QStringList titles;
         for (auto* w : widgets)
@@ -193,8 +191,7 @@ TEST_F(BatchWindowTest, ARescanDuringLoadingStartsAfreshAndDropsStaleReports)
         writeImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), {300, 300}, i * 20);
     QList<int> values;
     QObject guard;
-    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard,
-                     [&](int v) { values << v; });
+    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard, [&](int v) { values << v; });
     m_Window.setStartFolder(m_Dir.path());
     m_Window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.isLoading(); }, 5000));
@@ -282,7 +279,8 @@ TEST_F(BatchWindowTest, StartFolderRules)
 {
     QTemporaryDir last, single, series, dropped;
     m_Host.lastFolder = last.path();
-    const struct {
+    const struct
+    {
         bool option;
         QString seriesFolder;
         QString start;
@@ -300,8 +298,7 @@ TEST_F(BatchWindowTest, StartFolderRules)
         m_Host.seriesFolder = c.seriesFolder;
         m_Window.setStartFolder(c.start);
         m_Window.show();
-        EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), c.expected)
-            << c.option << " " << c.start.toStdString();
+        EXPECT_EQ(m_Window.m_pSourcePathLineEdit->text(), c.expected) << c.option << " " << c.start.toStdString();
         m_Window.reject();
     }
     // A dropped folder is listed once only.

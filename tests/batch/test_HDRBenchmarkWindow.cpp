@@ -10,7 +10,8 @@
 
 namespace {
 
-class BenchmarkWindowTest : public ::testing::Test {
+class BenchmarkWindowTest : public ::testing::Test
+{
 protected:
     // Moves the manual clock to e milliseconds after the run's start and
     // computes one frame there.
@@ -58,8 +59,7 @@ TEST_F(BenchmarkWindowTest, TheScoreAppearsAfterTheRunAndAReopeningStartsAfresh)
 {
     start();
     frameAt(37600.0);  // demonstration: the view jumps to its gliding position
-    EXPECT_NEAR(m_Window.imageShift(), 2047.0f * (0.5f + 0.5f * std::cos(0.000057f * 100.0f)),
-                0.01);
+    EXPECT_NEAR(m_Window.imageShift(), 2047.0f * (0.5f + 0.5f * std::cos(0.000057f * 100.0f)), 0.01);
     EXPECT_TRUE(m_Window.reportText().contains("Ihr Ergebnis"));
     EXPECT_EQ(m_Window.reportText().count("<img"), 5);
     m_Window.done(0);
@@ -101,8 +101,7 @@ TEST_F(BenchmarkWindowTest, TheProcessedTileIsShownAndTheSystemLineNamesTheCores
     // The first tile is a gradient: dark at the top left, light at the bottom right.
     EXPECT_LT(qGray(shown.pixel(4, 4)), qGray(shown.pixel(500, 500)));
     if (MP_UI_GetCalcMode() != 3)
-        EXPECT_TRUE(m_Window.reportText().contains(
-            QString("TestOS - %1 logical cores").arg(MP_GetThreadCount())));
+        EXPECT_TRUE(m_Window.reportText().contains(QString("TestOS - %1 logical cores").arg(MP_GetThreadCount())));
     m_Window.done(0);
 }
 
