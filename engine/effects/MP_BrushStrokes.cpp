@@ -186,7 +186,7 @@ void MP_calcPixelChalkPaint_Rows2(TaskFuncParams t)
                  std::abs(s0 - s(xl, y)) + std::abs(s0 - s(xr, y)) + std::abs(s0 - s(xl, yb)) +
                  std::abs(s0 - s(x, yb)) + std::abs(s0 - s(xr, yb))) >>
                 3;
-            c.luminance[size_t(y) * w + x] = uint16_t(int32_t(T[d / 3]));
+            c.luminance[size_t(y) * w + x] = uint16_t(MP_FloatToInt(T[d / 3]));
         }
     }
 }

@@ -305,7 +305,7 @@ void MP_calcPixelStructureSpot_Lut(TaskFuncParams t)
 {
     const double g = double(static_cast<const SOverlayJobContext*>(t.context)->f[kSpotGamma]);
     for (int32_t i = t.begin; i < t.end; ++i)
-        g_spotGamma[i] = int32_t(float(std::pow(double(i) / 65535.0, g)) * 65535.0f);
+        g_spotGamma[i] = MP_FloatToInt(float(std::pow(double(i) / 65535.0, g)) * 65535.0f);
 }
 
 SStructureLightControls MP_ReadStructureLightControls(const MP_Params* params)
