@@ -263,6 +263,10 @@ public slots:
     void setUndo();
     void getUndo();
     // Image commands, help and settings.
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
     void rawDevelopment();
     void properties();
     void help();
@@ -512,6 +516,8 @@ private:
     void countUse(const char* counter);
     void stopThumbnails();
     void restartThumbnails();
+    // Mirror, flip or quarter turn of the series, then both stages again.
+    void runGeometryCommand(int command);
     void startDownload(const char* which);
     void createDocumentServices();
     void connectWorkflowSignals();

@@ -1,19 +1,26 @@
 // The main window's help, print, benchmark and settings commands.
 #include "HDRMainWindow.h"
 
+#include "ProcessingRun.h"
+
+#include "GUI/Progress.h"
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
 #include "commands/HelpDocument.h"
+#include "commands/ImageCommands.h"
 #include "commands/PrintImage.h"
 #include "commands/SettingsCommand.h"
+#include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "batch/benchmark/HDRBenchmarkWindow.h"
 #include "batch/statistic/HDRStatistic.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
 
 #include <iostream>
+#include <memory>
 
 void HDRMainWindow::help()
 {
@@ -40,6 +47,77 @@ void HDRMainWindow::benchmark()
     restartThumbnails();
 }
 
+void HDRMainWindow::Mirror() { runGeometryCommand(eIMAGE_MIRROR); }
+void HDRMainWindow::Flip() { runGeometryCommand(eIMAGE_FLIP); }
+void HDRMainWindow::RotateLeft() { runGeometryCommand(eIMAGE_ROTATE_LEFT); }
+void HDRMainWindow::RotateRight() { runGeometryCommand(eIMAGE_ROTATE_RIGHT); }
+
+void HDRMainWindow::runGeometryCommand(int command)
+{
+    class CHost : public IImageCommandHost
+    {
+    public:
+        explicit CHost(HDRMainWindow& window) : w(window) {}
+        bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
+        bool postProcessingStage() const override { return w.postProcessingAct->isChecked(); }
+        bool isFilterPluginMode() const override { return w.isFilterPluginMode(); }
+        void showPluginModeMessage(int kind) override { w.showPluginModeMessage(kind); }
+        void stopPreviewCreation() override { w.stopThumbnails(); }
+        void beginProgress(int levels, int showDelayMs) override
+        {
+            m_pRun = std::make_unique<CProgressRun>(levels, showDelayMs);
+            ++w.m_iProgressRuns;
+        }
+        // The level opens with its title at the first report.
+        void progress(int level, const QString& title, float fraction) override
+        {
+            if (level != m_iLevel) {
+                m_iLevel = level;
+                beginProgressLevel(level, false);
+                setProgressTitle(title);
+            }
+            progressFraction(level, fraction);
+        }
+        void endProgress() override { m_pRun.reset(); }
+        void countUse(const char* counter) override { w.countUse(counter); }
+        int exposureCount() const override { return int(w.m_pExposureSeries->m_Exposures.size()); }
+        void runSeriesOperation(EImageCommand command) override
+        {
+            CExposureSeries& series = *w.m_pExposureSeries;
+            switch (command) {
+            case eIMAGE_MIRROR:
+                series.Mirror();
+                break;
+            case eIMAGE_FLIP:
+                series.Flip();
+                break;
+            case eIMAGE_ROTATE_LEFT:
+                series.RotateLeft();
+                break;
+            case eIMAGE_ROTATE_RIGHT:
+                series.RotateRight();
+                break;
+            }
+        }
+        void geometryClicked() override { w.geometryClicked(); }
+
+    private:
+        HDRMainWindow& w;
+        std::unique_ptr<CProgressRun> m_pRun;
+        int m_iLevel = -1;
+    } host(*this);
+    runImageCommand(host, EImageCommand(command));
+}
+
+// The RAW import options; "ensureExposureSeries" shows them too before a
+// series is made in RAW development mode.
+void HDRMainWindow::rawDevelopment()
+{
+    m_pRAWDevelopmentWindow->exec();
+    if (MP_GetTimingLog())
+        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->isConfirmed() ? 1 : 0) << std::endl;
+}
+
 // Undo points are pruned without asking, as before every settings change.
 void HDRMainWindow::properties()
 {
@@ -57,14 +135,24 @@ void HDRMainWindow::properties()
         void pruneUndoPointsQuietly() override { w.checkUndoSpace(false); }
         void recomputeSeries() override
         {
+            const CProgressRun run(1, w.progressWindowDelay());
+            ++w.m_iProgressRuns;
             w.m_pExposureSeries->StateChanged(true);
-            w.m_pExposureSeries->CalcHDR(false);
+            w.recalculate(false);
         }
         bool postProcessingStage() const override { return w.postProcessingAct->isChecked(); }
-        // The view refreshes belong to the processing runs, which are not
-        // part of this window yet; each logs that it was left out.
-        void refreshExposureView() override { std::cout << "properties: exposure view not refreshed" << std::endl; }
-        void rerunPostProcessing() override { std::cout << "properties: chain not run again" << std::endl; }
+        void refreshExposureView() override { w.updateExposureView(true, true, false); }
+        // The current chain is forgotten; the presets dock hands its
+        // highlighted one over again.
+        void rerunPostProcessing() override
+        {
+            const CProgressRun run(1, w.progressWindowDelay());
+            CProgressRun::beginChainLevel();
+            ++w.m_iProgressRuns;
+            w.m_pCurrentPostProcessing = nullptr;
+            w.updatePresetPreviews();
+            w.setRefreshEnabled(false);
+        }
 
     private:
         HDRMainWindow& w;

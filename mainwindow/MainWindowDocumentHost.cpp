@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -319,7 +318,16 @@ void CMainWindowDocumentHost::syncTimelineAction() { m_pWindow->syncTimelineActi
 
 bool CMainWindowDocumentHost::startDetached(const QString& program, const QStringList& arguments)
 {
-    return QProcess::startDetached(program, arguments);
+    return m_pWindow->startProgramDetached(program, arguments);
+}
+
+bool CMainWindowDocumentHost::isFilterPluginMode() const { return m_pWindow->isFilterPluginMode(); }
+void CMainWindowDocumentHost::showPluginModeMessage(int kind) { m_pWindow->showPluginModeMessage(kind); }
+
+// The title follows the import application ("FILTER" hides the document).
+void CMainWindowDocumentHost::showImportApplication(const QString& application, const QString&)
+{
+    m_pWindow->showImportApplication(application);
 }
 
 void CMainWindowDocumentHost::closeMainWindow() { m_pWindow->close(); }

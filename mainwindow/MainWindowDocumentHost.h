@@ -39,8 +39,9 @@ public:
     void openProgressWindow(int levels, int showDelayMs) override;
     void closeProgressWindow() override;
 
-    bool isFilterPluginMode() const override { return false; }
-    void showPluginModeMessage(int) override {}
+    bool isFilterPluginMode() const override;
+    void showPluginModeMessage(int kind) override;
+    void showImportApplication(const QString& application, const QString& pluginType) override;
     bool hasSeries() const override;
     bool newProject() override;
     QString askOpenFileName(const QString& title, const QString& folder, const QString& filters,

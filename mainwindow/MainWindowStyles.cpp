@@ -160,6 +160,8 @@ void HDRMainWindow::reapplyStyle()
     setStyleSheetFromCSS();
     m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     applyMenuStyleSheet();
+    // The start page lies on the new view background.
+    buildStartPageHtml();
     m_pInfoDockWidgetStart->setHtml(m_sStartPageHtml);
     m_pPostProcessingDockWidget->SetDynamicStyleSheets();
     ++m_iStyleApplications;

@@ -3,6 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "GUI/StyleSheet.h"
+#include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -21,6 +22,17 @@ CMainWindowViewsHost::~CMainWindowViewsHost()
 }
 
 QString CMainWindowViewsHost::settingsPath() { return m_pWindow->settingsPath(); }
+
+// The position pickers' curve files, chosen through the documents' dialogs.
+QString CMainWindowViewsHost::openCurveFileDialog()
+{
+    return m_pWindow->documents() ? m_pWindow->documents()->openCurveFileDialog() : QString();
+}
+
+QString CMainWindowViewsHost::saveCurveFileDialog()
+{
+    return m_pWindow->documents() ? m_pWindow->documents()->saveCurveFileDialog() : QString();
+}
 
 bool CMainWindowViewsHost::safetyPromptsEnabled() { return m_pWindow->safetyPromptsEnabled(); }
 
@@ -97,6 +109,24 @@ void CMainWindowViewsHost::calcGlobalWeights(int method)
 {
     if (CExposureSeries* series = m_pWindow->exposureSeries())
         series->CalcGlobalWeights(method);
+}
+
+void CMainWindowViewsHost::imageCommand(EImageCommand command)
+{
+    switch (command) {
+    case eIMAGE_MIRROR:
+        m_pWindow->Mirror();
+        break;
+    case eIMAGE_FLIP:
+        m_pWindow->Flip();
+        break;
+    case eIMAGE_ROTATE_LEFT:
+        m_pWindow->RotateLeft();
+        break;
+    case eIMAGE_ROTATE_RIGHT:
+        m_pWindow->RotateRight();
+        break;
+    }
 }
 
 // The exposure boxes ask for a recalculation after moving an exposure.

@@ -17,8 +17,8 @@ public:
     SHostImage seriesPreviewImage() override;
     QSize seriesSize() override;
     QString settingsPath() override;
-    QString openCurveFileDialog() override { return QString(); }
-    QString saveCurveFileDialog() override { return QString(); }
+    QString openCurveFileDialog() override;
+    QString saveCurveFileDialog() override;
     bool safetyPromptsEnabled() override;
     QString expandStyleSheet(const QString& sheet) override;
     bool askQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
@@ -44,6 +44,8 @@ public:
     SHostImage seriesImage() override;
     SHostImage resultImage() override;
     SHostImage masterExposureImage() override;
+    // The preview's mirror, flip and rotate buttons.
+    void imageCommand(EImageCommand command) override;
 
 private:
     HDRMainWindow* m_pWindow;

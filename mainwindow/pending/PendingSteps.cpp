@@ -9,6 +9,5 @@ void HDRMainWindow::sendResultImageToNo1() {}
 void HDRMainWindow::sendResultImageToNo2() {}
 void HDRMainWindow::sendResultImageToNo3() {}
 void HDRMainWindow::sendResultImageToNo4() {}
-void HDRMainWindow::rawDevelopment() {}
 void HDRMainWindow::sendResultImageToOrvik() {}
 QString HDRMainWindow::editorName(int) const { return QString(); }

@@ -5,6 +5,7 @@
 #include "../MainWindowFixture.h"
 #include "app/UrlOpener.h"
 #include "engine/MP_State.h"
+#include "views/HDRInfoDockWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,20 @@ TEST(WebWindow, WelcomeWindowShownOnce)
     second.markWelcomeShown();
     second.showWelcomeWindow();
     EXPECT_FALSE(second.findChild<QWidget*>("m_pWelcomeWindow")->isVisible());
+}
+
+TEST(WebWindow, AStyleChangeRebuildsTheStartPageOnTheNewBackground)
+{
+    CCapturedOutput out;
+    CTestMainWindow window;
+    // A dark fixed style, then the light one: each expansion hands the engine
+    // another view background.
+    window.styleSheetAct[0]->trigger();
+    const QString dark = window.startPageHtml();
+    window.styleSheetAct[3]->trigger();
+    const uint32_t light = uint32_t(MP_GetBackgroundColor());
+    EXPECT_EQ(light, 0x989898u);  // 0xbf x 0.8, truncated
+    EXPECT_NE(window.startPageHtml(), dark);
+    EXPECT_EQ(window.startPageHtml(), startPageHtml(light));
+    EXPECT_EQ(window.m_pInfoDockWidgetStart->html(), window.startPageHtml());
 }
