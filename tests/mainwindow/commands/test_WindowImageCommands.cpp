@@ -14,6 +14,8 @@
 #include "mainwindow/title/WindowTitle.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "views/CCropWindow.h"
 #include "views/HDRImagePreview.h"
@@ -263,6 +265,32 @@ TEST_F(WindowImageCommands, RawDevelopmentRunsTheImportOptionsModally)
     MP_SetTimingLog(timing);
     EXPECT_EQ(shown, m_window.m_pRAWDevelopmentWindow);
     EXPECT_NE(m_out.text().find("rawDevelopment: 0"), std::string::npos);
+}
+
+TEST_F(WindowImageCommands, ClosingTheBenchmarkInThePostProcessingStageRendersTheThumbnailsAgain)
+{
+    HDRPresetsDockWidget* dock = m_window.m_pPresetsDockWidget;
+    auto* first = new HDRPresetGroupBox(dock, true);
+    auto* second = new HDRPresetGroupBox(dock, true);
+    const QVector<HDRPresetGroupBox*> library = dock->m_lPresetGroupBoxes;
+    dock->m_lPresetGroupBoxes = {first, second};
+    for (bool stage : {false, true}) {
+        SCOPED_TRACE(stage);
+        m_window.postProcessingAct->setChecked(stage);
+        first->m_bPreviewCalculated = second->m_bPreviewCalculated = true;
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_window.benchmark();
+        // Rendering again starts with the first tile; the others wait for
+        // the thumbnail timer.
+        EXPECT_TRUE(first->m_bPreviewCalculated);
+        EXPECT_EQ(second->m_bPreviewCalculated, !stage);
+    }
+    dock->m_lPresetGroupBoxes = library;
+    delete first;
+    delete second;
 }
 
 TEST(WindowCurveFiles, ThePickersCurveDialogsAreTheDocumentsOnes)
