@@ -8,6 +8,7 @@
 #include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "batch/statistic/HDRStatistic.h"
@@ -324,10 +325,15 @@ bool CMainWindowDocumentHost::startDetached(const QString& program, const QStrin
 bool CMainWindowDocumentHost::isFilterPluginMode() const { return m_pWindow->isFilterPluginMode(); }
 void CMainWindowDocumentHost::showPluginModeMessage(int kind) { m_pWindow->showPluginModeMessage(kind); }
 
-// The title follows the import application ("FILTER" hides the document).
-void CMainWindowDocumentHost::showImportApplication(const QString& application, const QString&)
+// The title follows the import application ("FILTER" hides the document);
+// the docks show the export buttons of the host and the plug-in type.
+void CMainWindowDocumentHost::showImportApplication(const QString& application, const QString& pluginType)
 {
     m_pWindow->showImportApplication(application);
+    if (m_pWindow->m_pHDROperatorDock)
+        m_pWindow->m_pHDROperatorDock->setImportApplication(application, pluginType);
+    if (m_pWindow->m_pPostProcessingDockWidget)
+        m_pWindow->m_pPostProcessingDockWidget->setupExportButtons(application, pluginType);
 }
 
 void CMainWindowDocumentHost::closeMainWindow() { m_pWindow->close(); }

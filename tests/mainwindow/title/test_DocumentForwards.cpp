@@ -6,11 +6,14 @@
 
 #include "../MainWindowFixture.h"
 #include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,17 +45,32 @@ public:
     ~CAnsweredQuestions() { HDRMainWindow::setQuestionSeam(nullptr); }
 };
 
+// The buttons a dock shows (when it is shown itself).
+int shownButtons(const QWidget* dock)
+{
+    int shown = 0;
+    for (const QPushButton* button : dock->findChildren<QPushButton*>())
+        shown += button->isVisibleTo(dock) ? 1 : 0;
+    return shown;
+}
+
 }  // namespace
 
-TEST(DocumentForwards, TheImportApplicationSetsTitleAndFilterMode)
+TEST(DocumentForwards, TheImportApplicationSetsTitleFilterModeAndExportButtons)
 {
     CCapturedOutput out;
     CTestMainWindow window;
     const QString plain = window.windowTitle();
     window.m_sProjectPath = "/p/x.mirevalProject";
+    const QWidget* docks[] = {window.m_pHDROperatorDock, window.m_pPostProcessingDockWidget};
+    window.documents()->setImportApplication("none", QString());
+    const int buttons[] = {shownButtons(docks[0]), shownButtons(docks[1])};
     window.documents()->setImportApplication("FILTER", "FILTER");
     EXPECT_TRUE(window.isFilterPluginMode());
     EXPECT_EQ(window.windowTitle(), plain);
+    // Each dock adds the button that cancels the filter.
+    for (int i : {0, 1})
+        EXPECT_EQ(shownButtons(docks[i]), buttons[i] + 1) << i;
     {
         // A new project is refused with the plug-in box of kind 1.
         CBoxReader box;
@@ -62,6 +80,8 @@ TEST(DocumentForwards, TheImportApplicationSetsTitleAndFilterMode)
     window.documents()->setImportApplication("Filter", QString());
     EXPECT_FALSE(window.isFilterPluginMode());
     EXPECT_TRUE(window.windowTitle().endsWith(" - /p/x.mirevalProject"));
+    for (int i : {0, 1})
+        EXPECT_EQ(shownButtons(docks[i]), buttons[i]) << i;
     window.m_sProjectPath.clear();
 }
 
