@@ -5,9 +5,12 @@
 // descriptor says, nothing is written outside the settings folder's
 // "Addons/", nothing from beside the package is installed, a refused or
 // failed import leaves no file behind, and a finished one leaves no staged
-// or replaced copies.
+// or replaced copies. The reader itself keeps what the file does not name
+// at the reset values and judges compatibility from the family and the
+// version number, which never wraps.
 #include "FuzzFiles.h"
 #include "mainwindow/addons/AddonImport.h"
+#include "mainwindow/addons/AddonInfo.h"
 #include "mainwindow/addons/AddonPaths.h"
 
 #include <QByteArray>
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSettings>
 #include <QStringList>
 
 #include <stdlib.h>
@@ -110,6 +114,26 @@ void checkInstalled(const SAddonScene& s, const SAddonImportResult& r)
     }
 }
 
+void checkReader(const QString& descriptor)
+{
+    SAddonInfo info;
+    info.bLoaded = true;
+    info.iState = 2;
+    readAddonInfo(descriptor, &info);
+    if (info.bLoaded || info.iState != 0)
+        fail("the reader kept a field of the entry before");
+    const QSettings ini(descriptor, QSettings::IniFormat);
+    if ((!ini.contains("Addon/family") && info.iFamily != -1) ||
+        (!ini.contains("Addon/ppxml") && !info.strPPXml.isEmpty()))
+        fail("a value without its key");
+    const long double version =
+        ((long double)info.iMajorVersion * 100 + info.iMinorVersion) * 100000 + info.iBuildVersion;
+    if ((long double)info.versionNumber() != version)
+        fail("the version number wrapped");
+    if (info.isCompatible() != (info.iFamily == kAddonFamily && version <= kAddonProgramVersion))
+        fail("compatibility does not follow family and version");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -118,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir(s.settings).removeRecursively();
     QDir().mkpath(s.settings);
     fuzz_files::WriteScratch(QFile::encodeName(s.descriptor).toStdString(), data, size);
+    checkReader(s.descriptor);
     const SAddonImportResult r = importAddonPackage(s.settings, s.descriptor);
     checkInstalled(s, r);
     QStringList outside = filesBelow(s.root);
