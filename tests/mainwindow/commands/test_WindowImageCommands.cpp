@@ -152,7 +152,7 @@ protected:
 TEST_F(WindowImageCommands, MirrorAndFlipTurnTheResultAndTwiceRestoreIt)
 {
     const SButton cases[] = {{eIMAGE_MIRROR, &HDRImagePreview::updateMirror, "m_iHMirrorClicked"},
-                          {eIMAGE_FLIP, &HDRImagePreview::updateFlip, "m_iVMirrorClicked"}};
+                             {eIMAGE_FLIP, &HDRImagePreview::updateFlip, "m_iVMirrorClicked"}};
     for (const SButton& c : cases) {
         SCOPED_TRACE(c.counter);
         const SPicture before = result();
@@ -173,7 +173,8 @@ TEST_F(WindowImageCommands, MirrorAndFlipTurnTheResultAndTwiceRestoreIt)
 TEST_F(WindowImageCommands, QuarterTurnsSwapTheSizesAndResetBothCropFrames)
 {
     const SButton cases[] = {{eIMAGE_ROTATE_LEFT, &HDRImagePreview::updateRotateLeft, "m_iRotateLeftClicked"},
-                          {eIMAGE_ROTATE_RIGHT, &HDRImagePreview::updateRotateRight, "m_iRotateRightClicked"}};
+                             {eIMAGE_ROTATE_RIGHT, &HDRImagePreview::updateRotateRight, "m_iRotateRightClicked"}};
+    const SPicture loaded = result();
     for (const SButton& c : cases) {
         SCOPED_TRACE(c.counter);
         const SPicture before = result();
@@ -195,7 +196,7 @@ TEST_F(WindowImageCommands, QuarterTurnsSwapTheSizesAndResetBothCropFrames)
         }
     }
     // Left then right: the photo as loaded.
-    EXPECT_EQ(result().width, 320);
+    EXPECT_EQ(result(), loaded);
 }
 
 TEST_F(WindowImageCommands, FilterModeRefusesQuarterTurnsButMirrors)
