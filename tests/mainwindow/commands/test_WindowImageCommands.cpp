@@ -246,8 +246,9 @@ TEST_F(WindowImageCommands, AppliedSettingsRunTheShownStageAgain)
         m_window.properties();
         EXPECT_EQ(chainRuns(), c.chainRuns);
         EXPECT_EQ(m_window.progressRuns() - runs, c.progressRuns);
-        if (c.chainRuns)
+        if (c.chainRuns) {
             EXPECT_EQ(m_window.m_pCurrentPostProcessing, m_window.defaultPostProcessing());
+        }
     }
     EXPECT_EQ(m_out.text().find("properties:"), std::string::npos);
 }
