@@ -62,7 +62,7 @@ public:
     void estimateSourceNoise() override;
     void resetDenoiseArea() override;
     void enterStage(bool mergeStage) override;
-    bool runImageBrowser(VecSExp*) override { return false; }
+    bool runImageBrowser(VecSExp* chosen) override;
     void setProjectSaveEnabled(bool on) override;
     void setRealTimeMode(bool on) override;
     void refreshClicked() override;
@@ -117,6 +117,13 @@ public:
     QString exportSuffix() const override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     void closeMainWindow() override;
+    QString currentExternalEditorPath() const override;
+    void setExternalEditorIndex(int index) override;
+    void chooseExternalEditor() override;
+    int sendFormatIndex() const override;
+    bool sendBesideSource() const override;
+    QStringList familyPrograms() const override;
+    int familyProgramIndex() const override;
 
     void showLoadRefused() override;
     bool showImportPreparation() const override;

@@ -3,12 +3,14 @@
 // on demand. Each ends in stage 1, the operator slots in stage 2.
 #include "HDRMainWindow.h"
 
+#include "MainWindowModelHost.h"
 #include "ProcessingRun.h"
 
 #include "app/SessionState.h"
 #include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRHistogramDockWidget.h"
@@ -26,18 +28,40 @@ bool realTime() { return CSessionState::instance()->m_bRealTimeMode; }
 
 }  // namespace
 
+// A new series in RAW development mode first shows the RAW development
+// window when the user asked for it always; once it was shown, the load
+// depends on its confirmation. The loader threads read the import options as
+// they stand now.
 bool HDRMainWindow::ensureExposureSeries()
 {
+    bool developed = true;
     if (!m_pExposureSeries) {
+        if (MP_GetRawDevelopmentMode() == 1 && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->isShowAlwaysChecked())
+            developed = runRawDevelopmentWindow();
         m_pHDROperatorDock->takeDeghostSettingsFromRawDevelopment();
         m_pExposureSeries = new CExposureSeries;
     }
+    m_pModelHost->takeImportSnapshot();
     const QString kernel = m_pHDROperatorDock->currentKernelName();
     if (!kernel.isEmpty()) {
         m_pExposureSeries->m_sKernelName = kernel;
         m_pHDROperatorDock->getCurrentParameters(m_pExposureSeries->m_MergeParameters);
     }
-    return true;
+    return developed;
+}
+
+// True unless the RAW development window was shown and closed without
+// confirming.
+bool HDRMainWindow::runRawDevelopmentWindow()
+{
+    HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    bool shown = false;
+    const QMetaObject::Connection closed =
+        connect(raw, &HDRRAWDevelopmentWindow::closed, this, [&shown] { shown = true; });
+    rawDevelopment();
+    disconnect(closed);
+    return !shown || raw->isConfirmed();
 }
 
 // The real-time gate around a recalculation in a progress run of one level:
@@ -213,6 +237,24 @@ void HDRMainWindow::updateOperatorWithProgress()
     const CProgressRun run(1, 0);
     ++m_iProgressRuns;
     operatorUpdatedForced();
+}
+
+void HDRMainWindow::recalculateDeghosting(bool thenUpdate) { redoDeghosting(true, thenUpdate); }
+void HDRMainWindow::clearDeghosting(bool thenUpdate) { redoDeghosting(false, thenUpdate); }
+
+// The automatic de-ghosting runs with the RAW development window's
+// "Schärfe", which the operator dock's controls have just been copied to.
+void HDRMainWindow::redoDeghosting(bool automatic, bool thenUpdate)
+{
+    if (!m_pExposureSeries)
+        return;
+    const CProgressRun run(2, 0);
+    ++m_iProgressRuns;
+    m_pExposureSeries->ClearCorrectionMaps();
+    if (automatic)
+        m_pExposureSeries->AutoDeghost(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getDeGhostStrength() : 0.5f);
+    if (thenUpdate)
+        operatorUpdatedForced();
 }
 
 void HDRMainWindow::developRawSeries(const SRawValueBlock& values)
