@@ -3,6 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "documents/CDocuments.h"
 #include "documents/ImageMetadata.h"
 #include "documents/ResultImageWriter.h"
@@ -14,6 +15,9 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QThread>
+
+#include <algorithm>
+#include <cstdint>
 
 CMainWindowModelHost::CMainWindowModelHost(HDRMainWindow* window)
     : m_pWindow(window)
@@ -115,6 +119,26 @@ void CMainWindowModelHost::showColourNoise(const QString& text)
 }
 
 void CMainWindowModelHost::setIsoLabel(int iso) { m_pWindow->m_pPostProcessingDockWidget->setIsoLabel(iso); }
+
+// Pictures are drawn on worker threads too; they get the option as the GUI
+// thread read it last.
+bool CMainWindowModelHost::displayGamma() const
+{
+    if (m_pWindow->m_pOptionsWindow && onGuiThread())
+        m_bDisplayGamma = m_pWindow->m_pOptionsWindow->gammaView();
+    return m_bDisplayGamma;
+}
+
+void CMainWindowModelHost::recordLargestImage(int64_t pixels)
+{
+    if (HDRStatistic* statistic = m_pWindow->hdrStatistic())
+        statistic->add(QStringLiteral("m_iLargestImageLoaded"), qint32(std::min<int64_t>(pixels, INT32_MAX)));
+}
+
+QString CMainWindowModelHost::importApplication() const
+{
+    return m_pWindow->documents() ? m_pWindow->documents()->importApplication() : QString();
+}
 
 void CMainWindowModelHost::documentChanged() { m_pWindow->saveProjectAct->setEnabled(true); }
 

@@ -8,6 +8,8 @@
 
 #include <QMutex>
 
+#include <atomic>
+
 class HDRMainWindow;
 
 class CMainWindowModelHost : public IModelHost
@@ -18,7 +20,7 @@ public:
 
     bool previewMode() const override;
     void applyLuminanceWeights() override;
-    bool displayGamma() const override { return false; }
+    bool displayGamma() const override;
     FIBITMAP* applyExifOrientation(FIBITMAP* bitmap) override;
     SImportOptions importOptions() const override;
     int saveModeFlags() const override;
@@ -35,8 +37,8 @@ public:
     void showSourceNoise(float noise, const QString& text) override;
     void showColourNoise(const QString& text) override;
     void setIsoLabel(int iso) override;
-    void recordLargestImage(int64_t) override {}
-    QString importApplication() const override { return QString(); }
+    void recordLargestImage(int64_t pixels) override;
+    QString importApplication() const override;
     void criticalMessage(const QString& title, const QString& text) override;
 
     // Reads the RAW development window's import options, its automatic
@@ -51,4 +53,6 @@ private:
     mutable SImportOptions m_ImportOptions;
     mutable bool m_bAutoRotate = true;
     mutable float m_fDeghostIntensity = 0.5f;
+    // The options' "gamma/view" as the GUI thread read it last.
+    mutable std::atomic<bool> m_bDisplayGamma{false};
 };

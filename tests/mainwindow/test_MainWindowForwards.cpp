@@ -7,6 +7,7 @@
 #include "postprocessing/KernelRecorder.h"
 
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "engine/MP_State.h"
 #include "mainwindow/MainWindowBatchHost.h"
 #include "mainwindow/documents/CDocuments.h"
@@ -17,6 +18,7 @@
 #include "postprocessing/dock/PostProcessingDockHost.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/operators/OperatorDockHost.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
@@ -25,6 +27,7 @@
 #include "GUI/HDRSlider.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QThread>
 
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -174,6 +178,48 @@ TEST_F(MainWindowForwards, DeghostingClearsTheCorrectionMapsAndMergesAgain)
     }
 }
 
+TEST_F(MainWindowForwards, TheOperatorDockSavesTheDepthMapAsAGreyPicture)
+{
+    // A 4 x 2 depth map whose green channel counts up.
+    CExposureSeries* series = m_window.m_pExposureSeries;
+    auto* map = static_cast<uint16_t*>(std::malloc(4 * 2 * 6));
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        map[i * 3] = 0;
+        map[i * 3 + 1] = uint16_t(i * 8000);
+        map[i * 3 + 2] = 65535;
+    }
+    std::free(series->m_pDepthMap);
+    series->m_pDepthMap = map;
+    series->m_iDepthMapWidth = 4;
+    series->m_iDepthMapHeight = 2;
+    const QString path = m_dir.filePath("depth.tiff");
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                answer.stop();
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+    });
+    answer.start(10);
+    operatorDockHost().saveDepthMap();
+    answer.stop();
+    FIBITMAP* written = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(written), 4u);
+    EXPECT_EQ(FreeImage_GetBPP(written), 48u);
+    // Top row first; every channel holds the green value.
+    const auto* top = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(written, 1));
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(top[x].red, x * 8000) << x;
+        EXPECT_EQ(top[x].green, x * 8000) << x;
+        EXPECT_EQ(top[x].blue, x * 8000) << x;
+    }
+    FreeImage_Unload(written);
+}
+
 TEST_F(MainWindowForwards, TheOperatorDocksDeghostSettingsGoToTheRawWindow)
 {
     HDRRAWDevelopmentWindow* raw = g_pRawDevelopmentWindow;
@@ -212,6 +258,37 @@ TEST_F(MainWindowForwards, TheModelLoadsAndWritesThroughTheDocuments)
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(64, 48));
     EXPECT_NEAR(qGray(written.pixel(10, 10)), 128, 2);
+}
+
+TEST_F(MainWindowForwards, TheModelReportsToTheStatisticsAndReadsTheWindowsOptions)
+{
+    IModelHost& host = modelHost();
+    EXPECT_EQ(m_window.hdrStatistic()->value("m_iLargestImageLoaded"), 320 * 256);
+
+    m_window.documents()->setImportApplication("Lightroom", QString());
+    EXPECT_EQ(host.importApplication(), "Lightroom");
+    m_window.documents()->setImportApplication(QString(), QString());
+
+    // "gamma/view": drawing threads get what the GUI thread read last.
+    QCheckBox* gamma = nullptr;
+    for (QCheckBox* box : m_window.m_pOptionsWindow->findChildren<QCheckBox*>())
+        if (box->text() == "HDR-Gamma in der Bildanzeige")
+            gamma = box;
+    ASSERT_NE(gamma, nullptr);
+    const auto fromThread = [&host] {
+        bool on = false;
+        QThread* thread = QThread::create([&] { on = host.displayGamma(); });
+        thread->start();
+        thread->wait();
+        delete thread;
+        return on;
+    };
+    gamma->setChecked(true);
+    EXPECT_FALSE(fromThread());
+    EXPECT_TRUE(host.displayGamma());
+    EXPECT_TRUE(fromThread());
+    gamma->setChecked(false);
+    EXPECT_FALSE(host.displayGamma());
 }
 
 // Loader threads get the RAW window's import options as the GUI thread read
