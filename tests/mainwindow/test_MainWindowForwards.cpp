@@ -40,6 +40,23 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// What the function answers on a thread of its own (a loader or drawing
+// thread).
+template <typename Function>
+auto onOwnThread(Function function)
+{
+    decltype(function()) value{};
+    QThread* thread = QThread::create([&] { value = function(); });
+    thread->start();
+    thread->wait();
+    delete thread;
+    return value;
+}
+
+}  // namespace
+
 class MainWindowForwards : public ::testing::Test {
 protected:
     void SetUp() override
@@ -276,12 +293,7 @@ TEST_F(MainWindowForwards, TheModelReportsToTheStatisticsAndReadsTheWindowsOptio
             gamma = box;
     ASSERT_NE(gamma, nullptr);
     const auto fromThread = [&host] {
-        bool on = false;
-        QThread* thread = QThread::create([&] { on = host.displayGamma(); });
-        thread->start();
-        thread->wait();
-        delete thread;
-        return on;
+        return onOwnThread([&host] { return host.displayGamma(); });
     };
     gamma->setChecked(true);
     EXPECT_FALSE(fromThread());
@@ -298,12 +310,7 @@ TEST_F(MainWindowForwards, LoaderThreadsReadTheImportOptionsTheGuiThreadTook)
     IModelHost& host = modelHost();
     QGroupBox* denoise = g_pRawDevelopmentWindow->m_pDenoiseGroupBox;
     const auto fromThread = [&host] {
-        SImportOptions options;
-        QThread* thread = QThread::create([&] { options = host.importOptions(); });
-        thread->start();
-        thread->wait();
-        delete thread;
-        return options;
+        return onOwnThread([&host] { return host.importOptions(); });
     };
     denoise->setChecked(true);
     EXPECT_TRUE(host.importOptions().denoise);
