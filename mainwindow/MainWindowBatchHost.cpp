@@ -84,12 +84,8 @@ void CMainWindowBatchHost::setStructureType(int type)
         dock->m_iStructureType = type;
 }
 
-void CMainWindowBatchHost::loadTextures()
-{
-    STextureGroups all;
-    all.fill(true);
-    m_pWindow->loadTextures(all);
-}
+// The groups the add-ons in use ask for, as after loading images.
+void CMainWindowBatchHost::loadTextures() { m_pWindow->LoadAllTextures(); }
 
 void CMainWindowBatchHost::freeAllTextures() { m_pWindow->freeAllTextures(); }
 bool CMainWindowBatchHost::hasDocument() const { return CExposureSeries::current() != nullptr; }

@@ -9,6 +9,7 @@
 #include "app/SessionState.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Textures.h"
 #include "mainwindow/MainWindowBatchHost.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "model/CExposureSeries.h"
@@ -119,6 +120,12 @@ TEST_F(MainWindowForwards, TheImageBrowserPreviewsUseTheDocksAndTheRawWindow)
         rotate->setChecked(on);
         EXPECT_EQ(host.autoRotate(), on);
     }
+    // Textures: only what the add-ons in use ask for; none here.
+    MP_ResetTextureTable();
+    host.loadTextures();
+    for (uint32_t slot : {1u, 2u, 3u, 32u, 40u, 45u})
+        EXPECT_EQ(MP_GetTextureNeeded(slot), 0) << slot;
+
     // The browser keeps the dock's structure type and puts it back.
     dock->m_iStructureType = 3;
     EXPECT_EQ(host.structureType(), 3);
