@@ -244,6 +244,9 @@ public:
     // de-ghosting, marks the ghosts again; then merges when thenUpdate.
     void recalculateDeghosting(bool thenUpdate);
     void clearDeghosting(bool thenUpdate);
+    // The progress levels the RAW development window's import steps add to a
+    // load or a developed exposure.
+    int rawImportStepLevels() const;
     // Develops every RAW exposure of the series again with the RAW module's
     // values, then recomputes as after a geometry change.
     void developRawSeries(const SRawValueBlock& values);

@@ -332,6 +332,13 @@ void CMainWindowDocumentHost::bringToFront()
     m_pWindow->activateWindow();
 }
 
+int CMainWindowDocumentHost::importStepLevels() const { return m_pWindow->rawImportStepLevels(); }
+
+int CMainWindowDocumentHost::rawMotifType() const
+{
+    return m_pWindow->m_pRAWDevelopmentWindow ? m_pWindow->m_pRAWDevelopmentWindow->getImageType() : 0;
+}
+
 // The batch window as image browser, without 32-bit output; the series the
 // user chose to open in it, if any.
 bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)

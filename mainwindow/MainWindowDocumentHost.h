@@ -54,10 +54,10 @@ public:
     QString presetsFolder() const override;
     void showWarning(const QString& title, const QString& text) override;
     bool ensureExposureSeries() override;
-    int importStepLevels() const override { return 0; }
+    int importStepLevels() const override;
     int loadIntoSeries(VecSExp& images) override;
     void deleteSeries() override;
-    int rawMotifType() const override { return 0; }
+    int rawMotifType() const override;
     void showLoadedSeries(bool mergeStage) override;
     void estimateSourceNoise() override;
     void resetDenoiseArea() override;

@@ -64,6 +64,19 @@ bool HDRMainWindow::runRawDevelopmentWindow()
     return !shown || raw->isConfirmed();
 }
 
+// Progress levels that the RAW development window's import steps add: the
+// alignment with one of its passes, the exposure optimisation, the
+// de-ghosting.
+int HDRMainWindow::rawImportStepLevels() const
+{
+    const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    if (!raw)
+        return 0;
+    const bool align = raw->isAlignmentEnabled() && (raw->isAlignDisplacementChecked() ||
+                                                     raw->isAlignDetailChecked() || raw->isAlignMicroDetailsChecked());
+    return int(align) + int(raw->isOptimizeEnabled()) + int(raw->isDeGhostEnabled());
+}
+
 // The real-time gate around a recalculation in a progress run of one level:
 // with real-time mode off only the recalculate button is enabled. True when
 // the series computed.
@@ -176,7 +189,7 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure)
     const size_t before = m_pExposureSeries->m_Exposures.size();
     const bool developed = exposure->Synthetic && !exposure->FileName().isEmpty();
     {
-        const CProgressRun run(developed ? 2 : 1, developed ? 0 : progressWindowDelay());
+        const CProgressRun run(developed ? 2 + rawImportStepLevels() : 1, developed ? 0 : progressWindowDelay());
         ++m_iProgressRuns;
         m_pExposureSeries->AddSyntheticExposure(exposure, -1.0f, true, true);
         if (developed) {

@@ -11,6 +11,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Textures.h"
 #include "mainwindow/MainWindowBatchHost.h"
+#include "mainwindow/MainWindowDocumentHost.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
@@ -373,4 +374,44 @@ TEST(MainWindowRawStep, ANewSeriesWaitsForTheRawWindowOnlyWhenAskedTo)
     }
     MP_SetRawDevelopmentMode(0);
     raw->m_pShowAgainCheckBox->setChecked(false);
+}
+
+// The RAW development window's import steps each add a progress level to a
+// load; its motif type is counted once a load kept an exposure.
+TEST(MainWindowRawStep, ImportStepsAddProgressLevelsAndTheMotifIsCounted)
+{
+    struct Case {
+        bool alignment, displacement, micro, optimize, deghost;
+        int levels;
+    };
+    const Case cases[] = {
+        {false, true, true, false, false, 0}, {true, false, false, false, false, 0},
+        {true, true, false, false, false, 1}, {true, false, true, true, false, 2},
+        {false, false, false, true, true, 2}, {true, true, true, true, true, 3},
+    };
+    CTestMainWindow window;
+    CMainWindowDocumentHost host(&window);
+    HDRRAWDevelopmentWindow* raw = g_pRawDevelopmentWindow;
+    for (const Case& c : cases) {
+        raw->m_pAlignmentGroupBox->setChecked(c.alignment);
+        raw->m_pAlignmentDisplacementCheckBox->setChecked(c.displacement);
+        raw->m_pAlignmentMicroDetailsCheckBox->setChecked(c.micro);
+        raw->m_pOptimizeGroupBox->setChecked(c.optimize);
+        raw->m_pDeGhostGroupBox->setChecked(c.deghost);
+        EXPECT_EQ(host.importStepLevels(), c.levels) << &c - cases;
+        EXPECT_EQ(window.rawImportStepLevels(), c.levels) << &c - cases;
+    }
+    for (QGroupBox* group :
+         {raw->m_pAlignmentGroupBox, raw->m_pOptimizeGroupBox, raw->m_pDeGhostGroupBox})
+        group->setChecked(false);
+
+    EXPECT_EQ(host.rawMotifType(), 0);
+    raw->m_pTypButtons[3]->setChecked(true);
+    EXPECT_EQ(host.rawMotifType(), 4);
+    QTemporaryDir dir;
+    CContinueClicker clicker;
+    window.documents()->loadImage(writeNoisyPhoto(dir), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.hdrStatistic()->value("m_iRawDevMotiv4"), 1);
+    EXPECT_EQ(window.hdrStatistic()->value("m_iRawDevMotiv0"), 0);
 }
