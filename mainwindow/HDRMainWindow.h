@@ -88,6 +88,7 @@ Q_MOC_INCLUDE("postprocessing/presets/HDRPresetGroupBox.h")
 class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
+    friend class CMainWindowBatchHost;
     friend class CMainWindowTimelineHost;
     friend class CMainWindowPostProcessingDockHost;
 
@@ -239,6 +240,13 @@ public:
     bool ensureExposureSeries();
     void recalculateSeries(bool showStage);
     void updateOperatorWithProgress();
+    // Clears the correction maps of every exposure and, for the automatic
+    // de-ghosting, marks the ghosts again; then merges when thenUpdate.
+    void recalculateDeghosting(bool thenUpdate);
+    void clearDeghosting(bool thenUpdate);
+    // The progress levels the RAW development window's import steps add to a
+    // load or a developed exposure.
+    int rawImportStepLevels() const;
     // Develops every RAW exposure of the series again with the RAW module's
     // values, then recomputes as after a geometry change.
     void developRawSeries(const SRawValueBlock& values);
@@ -539,6 +547,8 @@ private:
     void selectSeriesPicture(CExposure* exposure, bool colour);
     bool recalculate(bool forced);
     bool gatedRecalculation(bool forced);
+    void redoDeghosting(bool automatic, bool thenUpdate);
+    bool runRawDevelopmentWindow();
     void setRefreshEnabled(bool on);
     void drawDockHistogram(IExposure* source, bool fromResult);
     IExposure* shownSeriesPicture() const;

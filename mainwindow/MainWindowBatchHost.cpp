@@ -8,27 +8,17 @@
 #include "GUI/MainWindowLink.h"
 #include "GUI/StyleSheet.h"
 #include "model/CExposureSeries.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
-#include <QSet>
 
 #include <cstring>
-#include <iostream>
-
-namespace {
-
-// Each neighbour that is not built yet is named once in the log.
-void notBuiltYet(const char* what)
-{
-    static QSet<QString> logged;
-    if (!logged.contains(QLatin1String(what))) {
-        logged.insert(QLatin1String(what));
-        std::cout << "CMainWindowBatchHost: " << what << " not available yet" << std::endl;
-    }
-}
-
-}  // namespace
 
 void HDRMainWindow::freeAllTextures() { m_pTextureLoader->FreeAllTextures(); }
 
@@ -70,10 +60,11 @@ bool CMainWindowBatchHost::browserIncludesSubfolders() const
     return g_pOptionsWindow && g_pOptionsWindow->batchIncludeSubfolders();
 }
 
+// The RAW development window's "automatische Drehung".
 bool CMainWindowBatchHost::autoRotate() const
 {
-    notBuiltYet("import option for automatic rotation");
-    return false;
+    const HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
+    return raw && raw->m_pOrientationCheckBox->isChecked();
 }
 
 FIBITMAP* CMainWindowBatchHost::applyExifOrientation(FIBITMAP* bitmap, bool autoRotate) const
@@ -83,18 +74,18 @@ FIBITMAP* CMainWindowBatchHost::applyExifOrientation(FIBITMAP* bitmap, bool auto
 
 int CMainWindowBatchHost::structureType() const
 {
-    notBuiltYet("post-processing dock (structure type)");
-    return m_iStructureType;
+    const HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    return dock ? dock->m_iStructureType : 0;
 }
 
-void CMainWindowBatchHost::setStructureType(int type) { m_iStructureType = type; }
-
-void CMainWindowBatchHost::loadTextures()
+void CMainWindowBatchHost::setStructureType(int type)
 {
-    STextureGroups all;
-    all.fill(true);
-    m_pWindow->loadTextures(all);
+    if (HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget)
+        dock->m_iStructureType = type;
 }
+
+// The groups the add-ons in use ask for, as after loading images.
+void CMainWindowBatchHost::loadTextures() { m_pWindow->LoadAllTextures(); }
 
 void CMainWindowBatchHost::freeAllTextures() { m_pWindow->freeAllTextures(); }
 bool CMainWindowBatchHost::hasDocument() const { return CExposureSeries::current() != nullptr; }
@@ -112,13 +103,15 @@ void CMainWindowBatchHost::setInfoDockHtml(const QString& html)
 
 QString CMainWindowBatchHost::hdrKernelName() const
 {
-    notBuiltYet("HDR operator dock");
-    return QString();
+    const HDROperatorDockWidget* dock = m_pWindow->m_pHDROperatorDock;
+    return dock ? dock->currentKernelName() : QString();
 }
 
 void CMainWindowBatchHost::hdrParameters(float (&parameters)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const
 {
     std::memset(parameters, 0, sizeof(parameters));
+    if (const HDROperatorDockWidget* dock = m_pWindow->m_pHDROperatorDock)
+        dock->getCurrentParameters(parameters);
 }
 
 QString CMainWindowBatchHost::isoPresetCaption() const
@@ -126,16 +119,22 @@ QString CMainWindowBatchHost::isoPresetCaption() const
     return QCoreApplication::translate("HDRPresetsDockWidget", "Prozentual");
 }
 
-CPostProcessing* CMainWindowBatchHost::presetByTitle(const QString&) const
+// The chain of the presets dock's tile with exactly this title.
+CPostProcessing* CMainWindowBatchHost::presetByTitle(const QString& title) const
 {
-    notBuiltYet("presets dock");
-    return nullptr;
+    const HDRPresetsDockWidget* presets = m_pWindow->m_pPresetsDockWidget;
+    const HDRPresetGroupBox* tile = presets ? presets->findPresetGroupBoxByTitle(title) : nullptr;
+    return tile ? tile->m_pPostProcessing.get() : nullptr;
 }
 
 float CMainWindowBatchHost::sourceIsoEquivalent() const
 {
-    notBuiltYet("post-processing dock (noise values)");
-    return 0.0f;
+    const HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    return dock ? dock->m_fDeNoiseBeforeIso : 0.0f;
 }
 
-float CMainWindowBatchHost::measuredResidualNoise() const { return 0.0f; }
+float CMainWindowBatchHost::measuredResidualNoise() const
+{
+    const HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    return dock ? dock->m_fResultNoiseLevel : 0.0f;
+}

@@ -1,8 +1,7 @@
 // The image browser's view of the main window: style, last folder, the
-// options window's browser settings, EXIF rotation, textures and info dock.
-// The post-processing, HDR operator and presets docks' parts the previews use
-// are not connected yet: their answers are neutral (no presets, no noise
-// values) and each use is logged once.
+// options window's browser settings, EXIF rotation, textures and info dock,
+// and for the previews the HDR operator dock's merge, the presets dock's
+// tiles and the post-processing dock's structure type and noise values.
 #pragma once
 
 #include "batch/browser/IBatchWindowHost.h"
@@ -41,5 +40,4 @@ public:
 
 private:
     HDRMainWindow* m_pWindow;
-    int m_iStructureType = 0;
 };

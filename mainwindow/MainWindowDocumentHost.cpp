@@ -4,6 +4,7 @@
 #include "ProcessingRun.h"
 
 #include "app/SessionState.h"
+#include "batch/browser/HDRBatchWindow.h"
 #include "documents/CDocuments.h"
 #include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <iostream>
@@ -344,9 +346,35 @@ void CMainWindowDocumentHost::bringToFront()
     m_pWindow->activateWindow();
 }
 
+int CMainWindowDocumentHost::importStepLevels() const { return m_pWindow->rawImportStepLevels(); }
+
+int CMainWindowDocumentHost::rawMotifType() const
+{
+    return m_pWindow->m_pRAWDevelopmentWindow ? m_pWindow->m_pRAWDevelopmentWindow->getImageType() : 0;
+}
+
+// The batch window as image browser, without 32-bit output; the series the
+// user chose to open in it, if any.
+bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)
+{
+    HDRBatchWindow* browser = m_pWindow->m_pBatchWindow;
+    chosen->clear();
+    if (!browser)
+        return false;
+    browser->setBrowserMode(1);
+    browser->setHdr32Mode(false);
+    browser->exec();
+    *chosen = browser->m_ProjectFiles;
+    return !chosen->empty();
+}
+
+// The browser starts on the folder once the drop has been handled.
 void CMainWindowDocumentHost::browseFolderLater(const QString& folder)
 {
-    std::cout << "Image browser not available for " << folder.toStdString() << std::endl;
+    if (!m_pWindow->m_pBatchWindow)
+        return;
+    m_pWindow->m_pBatchWindow->setStartFolder(folder);
+    QTimer::singleShot(10, m_pWindow, &HDRMainWindow::exposureSeriesBrowse);
 }
 
 SResultSource CMainWindowDocumentHost::seriesDepthMap()

@@ -55,15 +55,15 @@ public:
     QString presetsFolder() const override;
     void showWarning(const QString& title, const QString& text) override;
     bool ensureExposureSeries() override;
-    int importStepLevels() const override { return 0; }
+    int importStepLevels() const override;
     int loadIntoSeries(VecSExp& images) override;
     void deleteSeries() override;
-    int rawMotifType() const override { return 0; }
+    int rawMotifType() const override;
     void showLoadedSeries(bool mergeStage) override;
     void estimateSourceNoise() override;
     void resetDenoiseArea() override;
     void enterStage(bool mergeStage) override;
-    bool runImageBrowser(VecSExp*) override { return false; }
+    bool runImageBrowser(VecSExp* chosen) override;
     void setProjectSaveEnabled(bool on) override;
     void setRealTimeMode(bool on) override;
     void refreshClicked() override;
@@ -118,6 +118,13 @@ public:
     QString exportSuffix() const override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     void closeMainWindow() override;
+    QString currentExternalEditorPath() const override;
+    void setExternalEditorIndex(int index) override;
+    void chooseExternalEditor() override;
+    int sendFormatIndex() const override;
+    bool sendBesideSource() const override;
+    QStringList familyPrograms() const override;
+    int familyProgramIndex() const override;
 
     void showLoadRefused() override;
     bool showImportPreparation() const override;

@@ -3,15 +3,21 @@
 #include "HDRMainWindow.h"
 
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "documents/CDocuments.h"
+#include "documents/ImageMetadata.h"
+#include "documents/ResultImageWriter.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QThread>
 
-#include <iostream>
+#include <algorithm>
+#include <cstdint>
 
 CMainWindowModelHost::CMainWindowModelHost(HDRMainWindow* window)
     : m_pWindow(window)
@@ -36,19 +42,102 @@ int CMainWindowModelHost::saveModeFlags() const
     return m_pWindow->documents() ? m_pWindow->documents()->saveModeFlags() : kProjectSaveMode;
 }
 
-// The documents module's loader is not wired here yet: the model's own
-// image loader serves every load of the program meanwhile.
 FIBITMAP* CMainWindowModelHost::loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
 {
-    if (rawPreviewLuminance)
-        *rawPreviewLuminance = -1.0f;
-    std::cout << "loadImageToFiBitmap not available: " << path.toStdString() << std::endl;
-    return nullptr;
+    return CDocuments::loadImageToFiBitmap(path, rawPreviewLuminance);
 }
 
-void CMainWindowModelHost::writeJpeg8(const QString& path, const uint16_t*, int, int, int)
+void CMainWindowModelHost::writeJpeg8(const QString& path, const uint16_t* image, int quality, int width,
+                                      int height)
 {
-    std::cout << "writeJpeg8 not available: " << path.toStdString() << std::endl;
+    ::writeJpeg8(path, image, quality, width, height);
+}
+
+bool CMainWindowModelHost::onGuiThread() const { return QThread::currentThread() == m_pWindow->thread(); }
+
+// The dialog's controls are read on the GUI thread only; loader and job
+// threads get what the GUI thread read last.
+void CMainWindowModelHost::takeImportSnapshot() const
+{
+    const HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
+    if (!raw || !onGuiThread())
+        return;
+    const SImportOptions options = raw->importOptions();
+    const bool autoRotate = raw->m_pOrientationCheckBox->isChecked();
+    const float intensity = raw->getDeGhostBlend();
+    const QMutexLocker lock(&m_ImportMutex);
+    m_ImportOptions = options;
+    m_bAutoRotate = autoRotate;
+    m_fDeghostIntensity = intensity;
+}
+
+SImportOptions CMainWindowModelHost::importOptions() const
+{
+    takeImportSnapshot();
+    const QMutexLocker lock(&m_ImportMutex);
+    return m_ImportOptions;
+}
+
+FIBITMAP* CMainWindowModelHost::applyExifOrientation(FIBITMAP* bitmap)
+{
+    takeImportSnapshot();
+    bool autoRotate = true;
+    {
+        const QMutexLocker lock(&m_ImportMutex);
+        autoRotate = m_bAutoRotate;
+    }
+    return ::applyExifOrientation(bitmap, autoRotate);
+}
+
+float CMainWindowModelHost::deghostIntensity() const
+{
+    takeImportSnapshot();
+    const QMutexLocker lock(&m_ImportMutex);
+    return m_fDeghostIntensity;
+}
+
+// The dock's widgets are the GUI thread's.
+bool CMainWindowModelHost::hasPostProcessingDock() const
+{
+    return m_pWindow->m_pPostProcessingDockWidget && onGuiThread();
+}
+
+// The measured source noise in both noise rows of the dock.
+void CMainWindowModelHost::showSourceNoise(float noise, const QString& text)
+{
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    dock->m_fSourceNoiseLevel = noise;
+    dock->setSourceNoiseText(text);
+    dock->setResultNoiseText(text);
+    dock->showNoiseLevel(true, noise);
+    dock->showNoiseLevel(false, noise);
+}
+
+void CMainWindowModelHost::showColourNoise(const QString& text)
+{
+    m_pWindow->m_pPostProcessingDockWidget->setColorNoiseText(text);
+}
+
+void CMainWindowModelHost::setIsoLabel(int iso) { m_pWindow->m_pPostProcessingDockWidget->setIsoLabel(iso); }
+
+// Pictures are drawn on worker threads too; they get the option as the GUI
+// thread read it last.
+bool CMainWindowModelHost::displayGamma() const
+{
+    if (m_pWindow->m_pOptionsWindow && onGuiThread())
+        m_bDisplayGamma = m_pWindow->m_pOptionsWindow->gammaView();
+    return m_bDisplayGamma;
+}
+
+void CMainWindowModelHost::recordLargestImage(int64_t pixels)
+{
+    if (HDRStatistic* statistic = m_pWindow->hdrStatistic())
+        statistic->add(QStringLiteral("m_iLargestImageLoaded"), qint32(std::min<int64_t>(pixels, INT32_MAX)));
+}
+
+QString CMainWindowModelHost::importApplication() const
+{
+    return m_pWindow->documents() ? m_pWindow->documents()->importApplication() : QString();
 }
 
 void CMainWindowModelHost::documentChanged() { m_pWindow->saveProjectAct->setEnabled(true); }

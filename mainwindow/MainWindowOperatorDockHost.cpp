@@ -1,6 +1,8 @@
 #include "MainWindowOperatorDockHost.h"
 
 #include "HDRMainWindow.h"
+#include "documents/CDocuments.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 
@@ -11,25 +13,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QSet>
-
-#include <cstdio>
-
-namespace {
-
-// Requests whose receiving side is not part of the program yet: one log
-// line each, the first time.
-void notConnected(const char* request)
-{
-    static QSet<QByteArray> logged;
-    if (logged.contains(request))
-        return;
-    logged.insert(request);
-    std::printf("HDR operator dock: %s is not connected yet\n", request);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 CMainWindowOperatorDockHost::CMainWindowOperatorDockHost(HDRMainWindow* window)
     : QObject(window), m_pWindow(window)
@@ -43,7 +26,15 @@ CMainWindowOperatorDockHost::~CMainWindowOperatorDockHost()
         setOperatorDockHost(nullptr);
 }
 
-void CMainWindowOperatorDockHost::syncDeghostFromOperatorDock() { notConnected("syncDeghostFromOperatorDock"); }
+void CMainWindowOperatorDockHost::syncDeghostFromOperatorDock()
+{
+    HDRRAWDevelopmentWindow* raw = g_pRawDevelopmentWindow;
+    const HDROperatorDockWidget* dock = m_pWindow->m_pHDROperatorDock;
+    if (!raw || !dock)
+        return;
+    const SRawDeghostState s = dock->deghostSettings();
+    raw->syncDeghostFromOperatorDock({s.group, s.local, s.method, s.blend, s.sharpness, s.panorama});
+}
 
 SRawDeghostState CMainWindowOperatorDockHost::rawDeghostState() const
 {
@@ -54,10 +45,10 @@ SRawDeghostState CMainWindowOperatorDockHost::rawDeghostState() const
             raw->getDeGhostBlend(),  raw->getDeGhostStrength(),     raw->isDeGhostPanoramaChecked()};
 }
 
-void CMainWindowOperatorDockHost::recalculateDeghosting(bool) { notConnected("recalculateDeghosting"); }
-void CMainWindowOperatorDockHost::clearDeghosting(bool) { notConnected("clearDeghosting"); }
+void CMainWindowOperatorDockHost::recalculateDeghosting(bool merge) { m_pWindow->recalculateDeghosting(merge); }
+void CMainWindowOperatorDockHost::clearDeghosting(bool merge) { m_pWindow->clearDeghosting(merge); }
 void CMainWindowOperatorDockHost::updateOperatorWithProgress() { m_pWindow->updateOperatorWithProgress(); }
-void CMainWindowOperatorDockHost::saveDepthMap() { notConnected("saveDepthMap"); }
+void CMainWindowOperatorDockHost::saveDepthMap() { m_pWindow->documents()->saveDepthMap(); }
 
 const uint16_t* CMainWindowOperatorDockHost::seriesImage(int* width, int* height)
 {
@@ -84,7 +75,7 @@ void CMainWindowOperatorDockHost::togglePreviewMode()
     if (m_pWindow->m_pImagePreview)
         m_pWindow->m_pImagePreview->previewModeButton()->toggle();
 }
-void CMainWindowOperatorDockHost::exportToHostApplication() { notConnected("exportToHostApplication"); }
+void CMainWindowOperatorDockHost::exportToHostApplication() { m_pWindow->documents()->exportToHostApplication(); }
 
 void CMainWindowOperatorDockHost::closeMainWindow() { m_pWindow->close(); }
 

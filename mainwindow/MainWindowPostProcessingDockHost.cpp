@@ -1,6 +1,7 @@
 #include "MainWindowPostProcessingDockHost.h"
 
 #include "HDRMainWindow.h"
+#include "documents/CDocuments.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 
 #include "GUI/StyleSheet.h"
@@ -11,23 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <cstdio>
-
-namespace {
-
-// One line per missing neighbour, the first time the dock asks for it.
-void notConnectedYet(const char* what)
-{
-    static QStringList logged;
-    if (logged.contains(QLatin1String(what)))
-        return;
-    logged.append(QLatin1String(what));
-    std::printf("post-processing dock: %s is not connected yet\n", what);
-    std::fflush(stdout);
-}
-
-}  // namespace
 
 CMainWindowPostProcessingDockHost::CMainWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window)
 {
@@ -40,7 +24,12 @@ CMainWindowPostProcessingDockHost::~CMainWindowPostProcessingDockHost()
         setPostProcessingDockHost(nullptr);
 }
 
-void CMainWindowPostProcessingDockHost::highlightDock() { notConnectedYet("highlightPostProcessingDockWidget"); }
+// The dock clicks its own buttons while it is built, before the window holds it.
+void CMainWindowPostProcessingDockHost::highlightDock()
+{
+    if (m_pWindow->m_pPostProcessingDockWidget)
+        m_pWindow->highlightPostProcessingDockWidget();
+}
 
 QString CMainWindowPostProcessingDockHost::expandStyleSheet(const QString& sheet) { return ::expandStyleSheet(sheet); }
 
@@ -73,12 +62,12 @@ int CMainWindowPostProcessingDockHost::chooseTexture(int minimum, int maximum, i
                                          : value;
 }
 
-void CMainWindowPostProcessingDockHost::recalculateSeries() { notConnectedYet("recalculateSeries"); }
+// The dock's own state follows the change; no exposure view or stage switch.
+void CMainWindowPostProcessingDockHost::recalculateSeries() { m_pWindow->recalculateSeries(false); }
 
 const uint16_t* CMainWindowPostProcessingDockHost::masterExposureImage(int* width, int* height)
 {
-    notConnectedYet("masterExposureImage");
-    return IPostProcessingDockHost::masterExposureImage(width, height);
+    return m_pWindow->masterExposureImage(*width, *height);
 }
 
 const uint16_t* CMainWindowPostProcessingDockHost::resultImageBuffer(int* width, int* height)
@@ -92,7 +81,16 @@ bool CMainWindowPostProcessingDockHost::isMouseOverPreviewImage()
            m_pWindow->m_pImagePreview->imageLabel()->underMouse();
 }
 
-void CMainWindowPostProcessingDockHost::exportToHostApplication() { notConnectedYet("exportToHostApplication"); }
+void CMainWindowPostProcessingDockHost::exportToHostApplication() { m_pWindow->documents()->exportToHostApplication(); }
+
+// The add-ons' operator catalogues lie in the per-user folder.
+bool CMainWindowPostProcessingDockHost::isAddonLoaded(int index) { return m_pWindow->isAddonLoaded(index); }
+
+QString CMainWindowPostProcessingDockHost::addonOperatorXml(int index)
+{
+    const QString name = m_pWindow->addonOperatorXml(index);
+    return name.isEmpty() ? QString() : m_pWindow->settingsPath() + QStringLiteral("Addons/xml/") + name;
+}
 
 void CMainWindowPostProcessingDockHost::closeMainWindow() { m_pWindow->close(); }
 

@@ -1,6 +1,5 @@
 // The post-processing dock's view of the main window and its neighbours.
-// Installed while the window lives; calls whose other side is not built yet
-// log once and answer neutrally.
+// Installed while the window lives.
 #pragma once
 
 #include "postprocessing/dock/PostProcessingDockHost.h"
@@ -27,6 +26,8 @@ public:
     bool isMouseOverPreviewImage() override;
     void exportToHostApplication() override;
     void closeMainWindow() override;
+    QString addonOperatorXml(int index) override;
+    bool isAddonLoaded(int index) override;
     bool safetyQuestions() override;
     void stopPresetPreviews() override;
     void updatePresetPreviews(bool onlyHighlighted) override;

@@ -3,12 +3,14 @@
 // on demand. Each ends in stage 1, the operator slots in stage 2.
 #include "HDRMainWindow.h"
 
+#include "MainWindowModelHost.h"
 #include "ProcessingRun.h"
 
 #include "app/SessionState.h"
 #include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRHistogramDockWidget.h"
@@ -26,18 +28,53 @@ bool realTime() { return CSessionState::instance()->m_bRealTimeMode; }
 
 }  // namespace
 
+// A new series in RAW development mode first shows the RAW development
+// window when the user asked for it always; once it was shown, the load
+// depends on its confirmation. The loader threads read the import options as
+// they stand now.
 bool HDRMainWindow::ensureExposureSeries()
 {
+    bool developed = true;
     if (!m_pExposureSeries) {
+        if (MP_GetRawDevelopmentMode() == 1 && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->isShowAlwaysChecked())
+            developed = runRawDevelopmentWindow();
         m_pHDROperatorDock->takeDeghostSettingsFromRawDevelopment();
         m_pExposureSeries = new CExposureSeries;
     }
+    m_pModelHost->takeImportSnapshot();
     const QString kernel = m_pHDROperatorDock->currentKernelName();
     if (!kernel.isEmpty()) {
         m_pExposureSeries->m_sKernelName = kernel;
         m_pHDROperatorDock->getCurrentParameters(m_pExposureSeries->m_MergeParameters);
     }
-    return true;
+    return developed;
+}
+
+// True unless the RAW development window was shown and closed without
+// confirming.
+bool HDRMainWindow::runRawDevelopmentWindow()
+{
+    HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    bool shown = false;
+    const QMetaObject::Connection closed =
+        connect(raw, &HDRRAWDevelopmentWindow::closed, this, [&shown] { shown = true; });
+    rawDevelopment();
+    disconnect(closed);
+    return !shown || raw->isConfirmed();
+}
+
+// Progress levels that the RAW development window's import steps add: the
+// alignment with one of its passes, the exposure optimisation, the
+// de-ghosting.
+int HDRMainWindow::rawImportStepLevels() const
+{
+    const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    if (!raw)
+        return 0;
+    const bool align = raw->isAlignmentEnabled() && (raw->isAlignDisplacementChecked() ||
+                                                     raw->isAlignDetailChecked() || raw->isAlignMicroDetailsChecked());
+    return int(align) + int(raw->isOptimizeEnabled()) + int(raw->isDeGhostEnabled());
 }
 
 // The real-time gate around a recalculation in a progress run of one level:
@@ -152,7 +189,7 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure)
     const size_t before = m_pExposureSeries->m_Exposures.size();
     const bool developed = exposure->Synthetic && !exposure->FileName().isEmpty();
     {
-        const CProgressRun run(developed ? 2 : 1, developed ? 0 : progressWindowDelay());
+        const CProgressRun run(developed ? 2 + rawImportStepLevels() : 1, developed ? 0 : progressWindowDelay());
         ++m_iProgressRuns;
         m_pExposureSeries->AddSyntheticExposure(exposure, -1.0f, true, true);
         if (developed) {
@@ -213,6 +250,24 @@ void HDRMainWindow::updateOperatorWithProgress()
     const CProgressRun run(1, 0);
     ++m_iProgressRuns;
     operatorUpdatedForced();
+}
+
+void HDRMainWindow::recalculateDeghosting(bool thenUpdate) { redoDeghosting(true, thenUpdate); }
+void HDRMainWindow::clearDeghosting(bool thenUpdate) { redoDeghosting(false, thenUpdate); }
+
+// The automatic de-ghosting runs with the RAW development window's
+// "Schärfe", which the operator dock's controls have just been copied to.
+void HDRMainWindow::redoDeghosting(bool automatic, bool thenUpdate)
+{
+    if (!m_pExposureSeries)
+        return;
+    const CProgressRun run(2, 0);
+    ++m_iProgressRuns;
+    m_pExposureSeries->ClearCorrectionMaps();
+    if (automatic)
+        m_pExposureSeries->AutoDeghost(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getDeGhostStrength() : 0.5f);
+    if (thenUpdate)
+        operatorUpdatedForced();
 }
 
 void HDRMainWindow::developRawSeries(const SRawValueBlock& values)

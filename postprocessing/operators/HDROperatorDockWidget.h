@@ -8,6 +8,7 @@
 
 #include "GUI/Dialogs.h"
 #include "HDROperatorCatalogue.h"
+#include "OperatorDockHost.h"
 #include "engine/MP_Core.h"
 #include "model/IProject.h"
 
@@ -57,6 +58,8 @@ public:
     // 10.109: merge settings.
     float sigmoidPosition() const;
     void takeDeghostSettingsFromRawDevelopment();
+    // The de-ghosting controls as the RAW development window takes them over.
+    SRawDeghostState deghostSettings() const;
     void updateDeGhostLocalEnabled();
     void updateFusionButtons();
     void updateSigmoidCurve();

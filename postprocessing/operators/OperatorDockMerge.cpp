@@ -288,6 +288,13 @@ void HDROperatorDockWidget::blockDeGhostControls(bool block)
         o->blockSignals(block);
 }
 
+SRawDeghostState HDROperatorDockWidget::deghostSettings() const
+{
+    return {m_pDeGhostGroupBox->isChecked(),         m_pDeGhostLocalCheckBox->isChecked(),
+            m_pDeGhostLocalComboBox->currentIndex(), m_pDeGhostBlendSlider->valueNormalized(),
+            m_pDeGhostSlider->valueNormalized(),     m_pDeGhostPanoramaCheckBox->isChecked()};
+}
+
 void HDROperatorDockWidget::takeDeghostSettingsFromRawDevelopment()
 {
     const SRawDeghostState raw = operatorDockHost().rawDeghostState();

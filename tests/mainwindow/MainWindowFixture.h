@@ -7,7 +7,10 @@
 #include "GUI/Progress.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <iostream>
@@ -75,7 +78,23 @@ public:
     using HDRMainWindow::m_bSelectedExposureColour;
     using HDRMainWindow::saveResultImageAct;
     using HDRMainWindow::m_pPresetCombineWindow;
+    using HDRMainWindow::m_pBatchWindow;
 };
+
+// A noisy 320 x 256 photo-like picture, "photo.png" in the folder.
+inline QString writeNoisyPhoto(const QTemporaryDir& dir)
+{
+    QImage image(320, 256, QImage::Format_RGB888);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(random.bounded(40)) - 20;
+            image.setPixel(x, y, qRgb(qBound(0, x * 255 / 320 + n, 255), qBound(0, y + n, 255), qBound(0, 128 + n, 255)));
+        }
+    const QString path = dir.filePath("photo.png");
+    image.save(path);
+    return path;
+}
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
 // error, as a user would, while the object lives.

@@ -17,9 +17,7 @@
 #include "views/HDRImagePreview.h"
 #include "views/PreviewLabel.h"
 
-#include <QImage>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,21 +32,6 @@ namespace {
 int chainRuns(const CKernelRecorder& recorder)
 {
     return int(recorder.names().count(QStringLiteral("MP_calcPixelDeNoiseColor")));
-}
-
-// A noisy 320 x 256 photo-like picture.
-QString writePhoto(const QTemporaryDir& dir)
-{
-    QImage image(320, 256, QImage::Format_RGB888);
-    QRandomGenerator random(7);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(random.bounded(40)) - 20;
-            image.setPixel(x, y, qRgb(qBound(0, x * 255 / 320 + n, 255), qBound(0, y + n, 255), qBound(0, 128 + n, 255)));
-        }
-    const QString path = dir.filePath("photo.png");
-    image.save(path);
-    return path;
 }
 
 // Records the kernels and can act from inside a run (a nested edit).
@@ -83,7 +66,7 @@ protected:
         CSessionState::instance()->m_bRealTimeMode = true;
         m_window.show();
         registerPresetsPreviewTimer(&m_thumbnailTimer);
-        m_window.documents()->loadImage(writePhoto(m_dir), true);
+        m_window.documents()->loadImage(writeNoisyPhoto(m_dir), true);
         ASSERT_NE(m_window.m_pExposureSeries, nullptr);
         // The default chain is the current one, whatever a preset dock chose.
         m_window.updatePostProcessing(m_window.defaultPostProcessing(), nullptr);

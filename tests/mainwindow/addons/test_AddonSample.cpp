@@ -14,6 +14,8 @@
 #include "mainwindow/addons/AddonInformation.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/OperatorCatalogue.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/PostProcessingDockHost.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,12 @@ TEST_F(OverlayAddonWindow, ImportRestartUseAndRemove)
     const COperatorCatalogue catalogue = readCatalogue(a + "xml/" + window->addonOperatorXml(0));
     for (const char* kernel : kOverlayKernels)
         EXPECT_EQ(catalogue.hasKernel(kernel), MP_IsKernelBuilt(kernel)) << kernel;
+    // The post-processing dock read the catalogue from the per-user folder
+    // when the window was built: it offers the overlays beside its own.
+    EXPECT_EQ(postProcessingDockHost().addonOperatorXml(0), a + "xml/" + window->addonOperatorXml(0));
+    EXPECT_TRUE(postProcessingDockHost().addonOperatorXml(1).isEmpty());
+    for (const char* kernel : kOverlayKernels)
+        EXPECT_EQ(window->m_pPostProcessingDockWidget->hasKernel(kernel), MP_IsKernelBuilt(kernel)) << kernel;
     EXPECT_TRUE(flagChangesAPicture(catalogue));
 
     dialogs.m_sChosen = a + "overlays.oraddon";
