@@ -232,6 +232,8 @@ public:
 
     void updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly);
     void refreshCompareDock();
+    // Closes the open tool windows and shows a hidden interface again.
+    void closeToolWindows();
     void setInfoWindowChecked(bool checked);
     // Draws a histogram (of the source, else of the result when fromResult)
     // into the dock or the preview; the small one becomes the action's icon.

@@ -7,6 +7,7 @@
 #include "batch/browser/HDRBatchWindow.h"
 #include "documents/CDocuments.h"
 #include "engine/MP_State.h"
+#include "engine/analysis/masks/MP_WeightMaps.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <iostream>
 
 CMainWindowDocumentHost::CMainWindowDocumentHost(HDRMainWindow* window)
@@ -52,16 +54,44 @@ void CMainWindowDocumentHost::paintSubtitle(QPainter* painter, const SCropData* 
     m_pWindow->m_pCropWindow->PaintSubtitle(painter, data);
 }
 
-bool CMainWindowDocumentHost::fillExposureBlendSet(SExposureBlendSet*)
+// The float formats blend the real exposures: the active ones in series
+// order (at most three), in preview or full size as the session's preview
+// mode says; the master image is the master exposure's, else the active one
+// whose average luminance lies nearest to 0.5.
+bool CMainWindowDocumentHost::fillExposureBlendSet(SExposureBlendSet* set)
 {
-    std::cout << "Exposure blend of float formats not available; the merged image is written" << std::endl;
-    return false;
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    if (!set || !series)
+        return false;
+    *set = SExposureBlendSet{};
+    set->width = series->currentWidth();
+    set->height = series->currentHeight();
+    const CExposure* nearest = nullptr;
+    int k = 0;
+    for (CExposure* e : series->m_Exposures) {
+        if (k == 3 || !e || !e->Active || e->currentWidth() != set->width ||
+            e->currentHeight() != set->height)
+            continue;
+        set->images[k] = e->currentImage();
+        set->weightMaps[k] = e->currentWeightMap();
+        set->correctionMaps[k] = e->currentCorrectionMap();
+        set->meanLuminance[k] = e->AvgLuminance;
+        if (!nearest || std::fabs(e->AvgLuminance - 0.5f) < std::fabs(nearest->AvgLuminance - 0.5f))
+            nearest = e;
+        ++k;
+    }
+    const CExposure* master = series->m_pMaster && series->m_pMaster->Active ? series->m_pMaster : nearest;
+    set->masterImage = master ? master->currentImage() : nullptr;
+    set->weightCurve = m_pWindow->m_pHDROperatorDock ? m_pWindow->m_pHDROperatorDock->sigmoidPosition() : 0.5f;
+    return k > 0;
 }
 
 bool CMainWindowDocumentHost::postProcessingDockVisible() const
 {
     return m_pWindow->m_pPostProcessingDockWidget->isVisible();
 }
+
+void CMainWindowDocumentHost::closeToolWindows() { m_pWindow->closeToolWindows(); }
 
 SCropResult CMainWindowDocumentHost::showResultCropWindow() { return m_pWindow->m_pCropWindow->Show(); }
 

@@ -87,7 +87,7 @@ public:
     int askSaveQuestion() override;
     bool isProjectSaveEnabled() const override;
     bool isProjectSaveAsEnabled() const override;
-    void closeToolWindows() override {}
+    void closeToolWindows() override;
     void prepareNewProject() override;
     void clearPluginTexts() override {}
     void resetForNewProject() override;

@@ -46,6 +46,9 @@ public:
     using HDRMainWindow::resetWindowState;
     using HDRMainWindow::saveProjectAct;
     using HDRMainWindow::showFullscreenAct;
+    using HDRMainWindow::m_pAboutWindow;
+    using HDRMainWindow::m_pGradientWindow;
+    using HDRMainWindow::m_pCropWindow;
     using HDRMainWindow::newProjectAct;
     using HDRMainWindow::helpAct;
     using HDRMainWindow::zoomInShortcut;

@@ -10,6 +10,7 @@
 #include "batch/statistic/HDRStatistic.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Textures.h"
+#include "engine/analysis/masks/MP_WeightMaps.h"
 #include "mainwindow/MainWindowBatchHost.h"
 #include "mainwindow/MainWindowDocumentHost.h"
 #include "mainwindow/documents/CDocuments.h"
@@ -24,7 +25,10 @@
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "views/CCropWindow.h"
 #include "views/HDRExposureDockWidget.h"
+#include "app/windows/HDRAboutWindow.h"
+#include "app/windows/HDRGradientWindow.h"
 
 #include "GUI/HDRSlider.h"
 
@@ -201,6 +205,32 @@ TEST_F(MainWindowForwards, DeghostingClearsTheCorrectionMapsAndMergesAgain)
         EXPECT_EQ(m_window.progressRuns(), runs + c.runs);
         EXPECT_EQ(m_window.m_pHDROperatorDock->isVisible(), c.merge);
     }
+}
+
+TEST_F(MainWindowForwards, FloatFormatsBlendTheSeriesExposures)
+{
+    // The set holds the active exposure's preview planes (preview mode is on),
+    // the master's image and the operator dock's compression position.
+    CMainWindowDocumentHost host(&m_window);
+    CExposureSeries* series = m_window.m_pExposureSeries;
+    const CExposure* master = series->m_pMaster;
+    ASSERT_NE(master, nullptr);
+    SExposureBlendSet set;
+    set.images[2] = reinterpret_cast<uint16_t*>(&set);  // stale entries are cleared
+    ASSERT_TRUE(host.fillExposureBlendSet(&set));
+    EXPECT_EQ(set.width, series->currentWidth());
+    EXPECT_EQ(set.height, series->currentHeight());
+    EXPECT_EQ(set.images[0], master->currentImage());
+    EXPECT_EQ(set.weightMaps[0], master->currentWeightMap());
+    EXPECT_EQ(set.correctionMaps[0], master->currentCorrectionMap());
+    EXPECT_EQ(set.images[2], nullptr);
+    EXPECT_EQ(set.masterImage, master->currentImage());
+    EXPECT_FLOAT_EQ(set.weightCurve, m_window.m_pHDROperatorDock->sigmoidPosition());
+    // Without a series nothing is blended.
+    CExposureSeries* held = m_window.m_pExposureSeries;
+    m_window.m_pExposureSeries = nullptr;
+    EXPECT_FALSE(host.fillExposureBlendSet(&set));
+    m_window.m_pExposureSeries = held;
 }
 
 TEST_F(MainWindowForwards, TheOperatorDockSavesTheDepthMapAsAGreyPicture)
@@ -414,4 +444,23 @@ TEST(MainWindowRawStep, ImportStepsAddProgressLevelsAndTheMotifIsCounted)
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     EXPECT_EQ(window.hdrStatistic()->value("m_iRawDevMotiv4"), 1);
     EXPECT_EQ(window.hdrStatistic()->value("m_iRawDevMotiv0"), 0);
+}
+
+// A new project first closes the open tool windows and shows a hidden
+// interface again.
+TEST(MainWindowToolWindows, ANewProjectClosesThemAndShowsTheInterface)
+{
+    CTestMainWindow window;
+    window.show();
+    window.m_pAboutWindow->show();
+    window.m_pGradientWindow->show();
+    window.m_pCropWindow->show();
+    window.showFullscreenAct->setEnabled(true);  // as with a document
+    window.showFullscreenAct->trigger();
+    ASSERT_TRUE(window.showFullscreenAct->isChecked());
+    window.documents()->newProject();
+    EXPECT_FALSE(window.m_pAboutWindow->isVisible());
+    EXPECT_FALSE(window.m_pGradientWindow->isVisible());
+    EXPECT_FALSE(window.m_pCropWindow->isVisible());
+    EXPECT_FALSE(window.showFullscreenAct->isChecked());
 }

@@ -1,0 +1,58 @@
+// Closing every open tool window before a new project, an open or the
+// example: dialogs are rejected, the benchmark leaves through its exit, the
+// painters, players and crop windows close as their own close button would,
+// and a hidden interface shows again.
+#include "HDRMainWindow.h"
+
+#include "app/windows/HDRAboutWindow.h"
+#include "app/windows/HDRGradientWindow.h"
+#include "app/windows/HDRShortcutWindow.h"
+#include "batch/benchmark/HDRBenchmarkWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "raw/CRawModule.h"
+#include "raw/HDRRawformatWindow.h"
+#include "views/CCropWindow.h"
+#include "views/CGeometryPainter.h"
+#include "views/tools/CSequencePlayer.h"
+#include "views/tools/CStencilPainter.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
+
+#include <QAction>
+#include <QDialog>
+
+namespace {
+
+void rejectIfVisible(QDialog* dialog)
+{
+    if (dialog && dialog->isVisible())
+        dialog->reject();
+}
+
+void closeIfVisible(QWidget* window)
+{
+    if (window && window->isVisible())
+        window->close();
+}
+
+}  // namespace
+
+void HDRMainWindow::closeToolWindows()
+{
+    rejectIfVisible(m_pAboutWindow);
+    rejectIfVisible(m_pShortcutWindow);
+    rejectIfVisible(m_pRawformatWindow);
+    rejectIfVisible(m_pGradientWindow);
+    if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
+        m_pBenchmarkWindow->exitClicked();
+    closeIfVisible(m_pOptionsWindow);
+    rejectIfVisible(m_pAlgorithmBrowser);
+    for (QWidget* window : {static_cast<QWidget*>(m_pRawModule), static_cast<QWidget*>(m_pSequencePlayer),
+                            static_cast<QWidget*>(m_pCropWindow), static_cast<QWidget*>(m_pCropWindowSeries),
+                            static_cast<QWidget*>(m_pStencilPainter), static_cast<QWidget*>(m_pGeometryPainter)})
+        closeIfVisible(window);
+    // As the action's trigger, also while it is disabled (no document).
+    if (showFullscreenAct && showFullscreenAct->isChecked()) {
+        showFullscreenAct->setChecked(false);
+        showFullscreenClicked();
+    }
+}
