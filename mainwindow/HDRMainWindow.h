@@ -97,6 +97,7 @@ class HDRMainWindow : public QMainWindow, public IMainWindow
     friend class CMainWindowOperatorDockHost;
     friend class CMainWindowPostProcessingHost;
     friend class CMainWindowViewsHost;
+    friend class CMainWindowPresetsHost;
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
     ~HDRMainWindow() override;

@@ -2,6 +2,7 @@
 
 #include "HDRMainWindow.h"
 #include "documents/CDocuments.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 
 #include "GUI/StyleSheet.h"
@@ -96,14 +97,73 @@ void CMainWindowPostProcessingDockHost::closeMainWindow() { m_pWindow->close(); 
 
 bool CMainWindowPostProcessingDockHost::safetyQuestions() { return m_pWindow->safetyPromptsEnabled(); }
 
+HDRPresetsDockWidget* CMainWindowPostProcessingDockHost::presets() const
+{
+    return m_pWindow->m_pPresetsDockWidget;
+}
+
+QString CMainWindowPostProcessingDockHost::presetTitlePrefix(int filterButton)
+{
+    return presets() ? presets()->filterButtonCaption(filterButton) : QString();
+}
+
+bool CMainWindowPostProcessingDockHost::findPresetTile(const QString& title, bool* highlighted)
+{
+    const HDRPresetGroupBox* tile = presets() ? presets()->findPresetGroupBoxByTitle(title) : nullptr;
+    if (highlighted)
+        *highlighted = tile && tile->isHighlighted();
+    return tile != nullptr;
+}
+
+void CMainWindowPostProcessingDockHost::selectPresetTile(const QString& title)
+{
+    if (HDRPresetGroupBox* tile = presets() ? presets()->findPresetGroupBoxByTitle(title) : nullptr)
+        presets()->selectPresetGroupBox(tile);
+}
+
+void CMainWindowPostProcessingDockHost::scrollPresetsToSelected()
+{
+    if (presets())
+        presets()->scrollToSelected();
+}
+
+void CMainWindowPostProcessingDockHost::clickPresetFilterButton(int filterButton)
+{
+    if (presets())
+        presets()->clickFilterButton(filterButton);
+}
+
+bool CMainWindowPostProcessingDockHost::isPresetFilterButtonChecked(int filterButton)
+{
+    return presets() && presets()->isFilterButtonChecked(filterButton);
+}
+
+void CMainWindowPostProcessingDockHost::activateFirstVisiblePreset()
+{
+    if (presets())
+        presets()->activateFirstVisiblePreset();
+}
+
 void CMainWindowPostProcessingDockHost::stopPresetPreviews()
 {
-    if (m_pWindow->m_pPresetsDockWidget)
-        m_pWindow->m_pPresetsDockWidget->stopPreviewCreation();
+    if (presets())
+        presets()->stopPreviewCreation();
 }
 
 void CMainWindowPostProcessingDockHost::updatePresetPreviews(bool onlyHighlighted)
 {
-    if (m_pWindow->m_pPresetsDockWidget)
-        m_pWindow->m_pPresetsDockWidget->updatePresetPreviews(onlyHighlighted);
+    if (presets())
+        presets()->updatePresetPreviews(onlyHighlighted);
+}
+
+void CMainWindowPostProcessingDockHost::setGreyScaleForAll(float colour, float saturation)
+{
+    if (presets())
+        presets()->setGreyScaleForAll(colour, saturation);
+}
+
+void CMainWindowPostProcessingDockHost::setFilmTypeForAll(int filmType)
+{
+    if (presets())
+        presets()->setFilmTypeForAll(filmType);
 }

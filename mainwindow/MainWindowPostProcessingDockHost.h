@@ -5,6 +5,7 @@
 #include "postprocessing/dock/PostProcessingDockHost.h"
 
 class HDRMainWindow;
+class HDRPresetsDockWidget;
 
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
@@ -29,9 +30,20 @@ public:
     QString addonOperatorXml(int index) override;
     bool isAddonLoaded(int index) override;
     bool safetyQuestions() override;
+    QString presetTitlePrefix(int filterButton) override;
+    bool findPresetTile(const QString& title, bool* highlighted) override;
+    void selectPresetTile(const QString& title) override;
+    void scrollPresetsToSelected() override;
+    void clickPresetFilterButton(int filterButton) override;
+    bool isPresetFilterButtonChecked(int filterButton) override;
+    void activateFirstVisiblePreset() override;
     void stopPresetPreviews() override;
     void updatePresetPreviews(bool onlyHighlighted) override;
+    void setGreyScaleForAll(float colour, float saturation) override;
+    void setFilmTypeForAll(int filmType) override;
 
 private:
+    HDRPresetsDockWidget* presets() const;
+
     HDRMainWindow* m_pWindow;
 };

@@ -12,11 +12,15 @@
 #include "model/CExposureSeries.h"
 #include "model/ModelHost.h"
 #include "batch/statistic/HDRStatistic.h"
+#include "documents/CDocuments.h"
 #include "postprocessing/options/HDROptionsWindow.h"
+#include "views/HDRImagePreview.h"
 #include "views/ViewsHost.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPushButton>
 
 namespace {
 FatalNoPresetsHook g_fatalHook = nullptr;
@@ -97,12 +101,18 @@ int CMainWindowPresetsHost::seriesFullHeight()
     return series ? series->m_iHeight : 0;
 }
 
+SPresetImage CMainWindowPresetsHost::currentImage()
+{
+    int width = 0, height = 0;
+    const uint16_t* image = m_pWindow->currentImage(width, height);
+    return image ? SPresetImage{image, width, height} : SPresetImage();
+}
+
 SPresetImage CMainWindowPresetsHost::masterExposureImage()
 {
-    CExposure* exposure = master();
-    if (!exposure)
-        return SPresetImage();
-    return {exposure->currentImage(), exposure->currentWidth(), exposure->currentHeight()};
+    int width = 0, height = 0;
+    const uint16_t* image = m_pWindow->masterExposureImage(width, height);
+    return image ? SPresetImage{image, width, height} : SPresetImage();
 }
 
 QString CMainWindowPresetsHost::masterCameraModel()
@@ -122,6 +132,39 @@ bool CMainWindowPresetsHost::previewMode() { return CSessionState::instance()->m
 bool CMainWindowPresetsHost::displayGamma()
 {
     return modelHost().displayGamma() && MP_GetEditMode() != 0;
+}
+
+void CMainWindowPresetsHost::togglePreviewMode()
+{
+    if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->previewModeButton())
+        m_pWindow->m_pImagePreview->previewModeButton()->toggle();
+}
+
+// No master file and no crop: the options decide the JPEG quality unless it
+// lies in 1..99.
+bool CMainWindowPresetsHost::writeResultImage(const QString& path, const SPresetImage& image,
+                                              int quality)
+{
+    if (!image.isValid() || !m_pWindow->documents())
+        return false;
+    return m_pWindow->documents()->writeResultImage(path, image.pixels, unsigned(quality), false,
+                                                    image.width, image.height, QString(),
+                                                    nullptr);
+}
+
+// The pictures stay the caller's: the browser lets go of them when it closes.
+int CMainWindowPresetsHost::runVariantBrowser(const QVector<const uint8_t*>& pictures, int width,
+                                              int height, const QStringList& names)
+{
+    HDRAlgorithmBrowser* browser = m_pWindow->m_pAlgorithmBrowser;
+    if (!browser)
+        return -1;
+    browser->m_iVariantCount = int(pictures.size());
+    for (int k = 0; k < pictures.size(); ++k)
+        browser->setVariantImage(pictures[k], k, width, height);
+    browser->setPreviewItems(names);
+    browser->exec();
+    return browser->m_iChosenIndex;
 }
 
 void CMainWindowPresetsHost::setThumbnailMode(int mode) { MP_SetThumbnailMode(mode); }

@@ -1,8 +1,7 @@
 // The presets dock's view of the main window: folders, style, questions,
-// dialogs, the current series and the engine's thumbnail progress. Installed
-// while the window lives. Add-on presets, result writing, the variant
-// browser and the current result image answer neutrally until the windows
-// that own them are built.
+// dialogs, the current series and image, the result writer, the variant
+// browser, the preview-mode switch and the engine's thumbnail progress.
+// Installed while the window lives.
 #pragma once
 
 #include "postprocessing/presets/PresetsHost.h"
@@ -32,11 +31,16 @@ public:
     SPresetImage seriesPreviewImage() override;
     int seriesFullWidth() override;
     int seriesFullHeight() override;
+    SPresetImage currentImage() override;
     SPresetImage masterExposureImage() override;
     QString masterCameraModel() override;
     int masterIso() override;
     bool previewMode() override;
     bool displayGamma() override;
+    void togglePreviewMode() override;
+    bool writeResultImage(const QString& path, const SPresetImage& image, int quality) override;
+    int runVariantBrowser(const QVector<const uint8_t*>& pictures, int width, int height,
+                          const QStringList& names) override;
     void setThumbnailMode(int mode) override;
     void setThumbnailProgress(float fraction) override;
     void setThumbnailTime(int milliseconds) override;

@@ -11,11 +11,24 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
 class CExposureSeries;
+class IPostProcessingHost;
 struct SHistogramChannels;
+
+// The structure assistant's values the post-processing dock keeps for every
+// chain: the type, five values, a switch and four settings, as handed over.
+struct STileValues {
+    int type = 0;
+    std::array<float, 5> values{};
+    bool flag = false;
+    std::array<int, 4> settings{};
+
+    bool operator==(const STileValues&) const = default;
+};
 
 class CPostProcessing {
 public:
@@ -28,6 +41,11 @@ public:
     void setGreyScaleColor(float value) { greyScaleColor = value; }
     void setGreyScaleSaturation(float value) { greyScaleSaturation = value; }
     void setFilmType(int id) { filmTypeId = id; }
+    void setTileValues(int type, float a, float b, float c, float d, float e, bool flag, int i,
+                       int j, int k, int l)
+    {
+        tileValues = {type, {a, b, c, d, e}, flag, {i, j, k, l}};
+    }
     void setExposureSeries(CExposureSeries* series) { exposureSeries = series; }
 
     // The stored name for user presets, else translated ("PPPreset").
@@ -46,9 +64,12 @@ public:
     // MP_SUCCESS or the first kernel failure, which stops the chain.
     int32_t Process(int fullWidth, int fullHeight, bool thumbnail);
     // A thumbnail run over a buffer of the caller's (RGB48, width x height)
-    // under the run lock; a set stop flag ends it between two operators.
+    // under the run lock; a set stop flag ends it between two operators. A
+    // run off the GUI thread passes the host it asks instead of the
+    // installed one.
     int32_t ProcessThumbnail(uint16_t* buffer, int width, int height, int fullWidth,
-                             int fullHeight, const std::atomic<bool>* stop);
+                             int fullHeight, const std::atomic<bool>* stop,
+                             IPostProcessingHost* host = nullptr);
     static uint16_t* buffer();
     static QSize bufferSize();
     static QSize thumbnailBufferSize();
@@ -80,6 +101,7 @@ public:
     float greyScaleColor = 0.0f;
     float greyScaleSaturation = 0.0f;
     int filmTypeId = 0;
+    STileValues tileValues;
     float filmIntensity = 0.0f;
     float filmGraining = 0.0f;
     CExposureSeries* exposureSeries = nullptr;

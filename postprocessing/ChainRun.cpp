@@ -47,8 +47,9 @@ const float kPrePassCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f,
 }  // namespace
 
 CChainRun::CChainRun(CPostProcessing& chain, int fullWidth, int fullHeight, bool thumbnail)
-    : m_chain(chain), m_iFullWidth(fullWidth), m_iFullHeight(fullHeight), m_bThumbnail(thumbnail),
-      m_pParams(new MP_Params), m_pSavedBlock(new MP_Params)
+    : m_chain(chain), m_host(postProcessingHost()), m_iFullWidth(fullWidth),
+      m_iFullHeight(fullHeight), m_bThumbnail(thumbnail), m_pParams(new MP_Params),
+      m_pSavedBlock(new MP_Params)
 {
     const QSize size = thumbnail ? CPostProcessing::thumbnailBufferSize()
                                  : CPostProcessing::bufferSize();
@@ -58,8 +59,10 @@ CChainRun::CChainRun(CPostProcessing& chain, int fullWidth, int fullHeight, bool
 }
 
 CChainRun::CChainRun(CPostProcessing& chain, uint16_t* buffer, int width, int height,
-                     int fullWidth, int fullHeight, const std::atomic<bool>* stop)
-    : m_chain(chain), m_iFullWidth(fullWidth), m_iFullHeight(fullHeight), m_bThumbnail(true),
+                     int fullWidth, int fullHeight, const std::atomic<bool>* stop,
+                     IPostProcessingHost* host)
+    : m_chain(chain), m_host(host ? *host : postProcessingHost()), m_iFullWidth(fullWidth),
+      m_iFullHeight(fullHeight), m_bThumbnail(true),
       m_pBuffer(buffer), m_iWidth(buffer ? width : 0), m_iHeight(buffer ? height : 0),
       m_pStop(stop), m_pParams(new MP_Params), m_pSavedBlock(new MP_Params)
 {
@@ -69,7 +72,7 @@ CChainRun::~CChainRun() = default;
 
 int32_t CChainRun::execute()
 {
-    IPostProcessingHost& host = postProcessingHost();
+    IPostProcessingHost& host = m_host;
     if (!m_bThumbnail)
         beginRun();
     if (host.hasDock()) {
@@ -118,7 +121,7 @@ void CChainRun::beginRun()
     MP_FreeScratchBuffer();
     MP_SetBusy(1);
     MP_SetCancel(0);
-    postProcessingHost().beginDocumentRun();
+    m_host.beginDocumentRun();
 }
 
 void CChainRun::copyOriginal()
@@ -138,7 +141,7 @@ void CChainRun::copyOriginal()
 
 void CChainRun::prepareLuminanceWeights()
 {
-    IPostProcessingHost& host = postProcessingHost();
+    IPostProcessingHost& host = m_host;
     host.applyLuminanceWeights();
     if (host.isAutoLuminanceWeights() && m_pBuffer)
         MP_CalcLuminanceWeights(m_pBuffer, m_iWidth, m_iHeight, 1);
@@ -194,7 +197,7 @@ void CChainRun::runOperator(int index)
     const bool readBack = op.bCalcBW ? kernelOnCPU(kBwPointKernel) : m_chain.nextKernelOnCPU(index);
     int depthWidth = 1, depthHeight = 1;
     if (m_chain.exposureSeries &&
-        !postProcessingHost().depthMapSize(m_chain.exposureSeries, &depthWidth, &depthHeight))
+        !m_host.depthMapSize(m_chain.exposureSeries, &depthWidth, &depthHeight))
         depthWidth = depthHeight = 1;
     m_pParams->depthmapwidth = depthWidth;
     m_pParams->depthmapheight = depthHeight;
@@ -373,7 +376,7 @@ bool CChainRun::pass(const SPass& step)
 void CChainRun::showNoise()
 {
     const float e = MP_EstimateNoiseAll(m_iWidth, m_iHeight, m_pBuffer, 1);
-    IPostProcessingHost& host = postProcessingHost();
+    IPostProcessingHost& host = m_host;
     if (!host.hasDock())
         return;
     if (CSessionState::instance()->m_bPreviewMode) {
@@ -393,7 +396,7 @@ QString resultNoiseText(float level)
 void CChainRun::applyChannelView()
 {
     const double start = MP_GetPerfCounter();
-    IPostProcessingHost& host = postProcessingHost();
+    IPostProcessingHost& host = m_host;
     if (MP_GetDeNoiseShow() != 0)
         MP_UI_ShowDeNoiseRectangles(m_iWidth, m_iHeight, m_pBuffer);
     switch (host.hasDock() ? host.denoiseViewMode() : 0) {
@@ -412,7 +415,7 @@ void CChainRun::applyChannelView()
 void CChainRun::showDifference()
 {
     int width = 0, height = 0;
-    const uint16_t* master = postProcessingHost().masterExposureImage(&width, &height);
+    const uint16_t* master = m_host.masterExposureImage(&width, &height);
     const size_t values = size_t(m_iWidth) * size_t(m_iHeight) * 3u;
     std::unique_ptr<uint16_t[]> resampled(new (std::nothrow) uint16_t[values]);
     if (!master || width <= 0 || height <= 0 || !resampled)
@@ -421,7 +424,7 @@ void CChainRun::showDifference()
                                float(height), 0.0f, 0.0f, float(width), float(height), master,
                                resampled.get());
     MP_UI_ShowDifference(m_pBuffer, resampled.get(), m_iWidth, m_iHeight,
-                         postProcessingHost().differenceAmount());
+                         m_host.differenceAmount());
 }
 
 void CChainRun::endRun(double start)
@@ -433,7 +436,7 @@ void CChainRun::endRun(double start)
         std::printf("%11.4f ms Process()\n", elapsed);
         std::fflush(stdout);
     }
-    IPostProcessingHost& host = postProcessingHost();
+    IPostProcessingHost& host = m_host;
     host.addHighestRunTime(int(elapsed));
     if (m_bThumbnail)
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CPostProcessing.h"
+#include "PostProcessingHost.h"
 
 #include "MP_Core.h"
 
@@ -22,9 +23,10 @@ class CChainRun {
 public:
     CChainRun(CPostProcessing& chain, int fullWidth, int fullHeight, bool thumbnail);
     // A thumbnail run over a buffer of the caller's; a set stop flag ends it
-    // between two operators.
+    // between two operators. host: what the run asks instead of the
+    // installed host (a run off the GUI thread), or null.
     CChainRun(CPostProcessing& chain, uint16_t* buffer, int width, int height, int fullWidth,
-              int fullHeight, const std::atomic<bool>* stop);
+              int fullHeight, const std::atomic<bool>* stop, IPostProcessingHost* host = nullptr);
     ~CChainRun();
     int32_t execute();
 
@@ -61,6 +63,7 @@ private:
     void endRun(double start);
 
     CPostProcessing& m_chain;
+    IPostProcessingHost& m_host;
     int m_iFullWidth;
     int m_iFullHeight;
     bool m_bThumbnail;

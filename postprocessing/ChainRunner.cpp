@@ -63,9 +63,10 @@ int32_t CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
 }
 
 int32_t CPostProcessing::ProcessThumbnail(uint16_t* buffer, int width, int height, int fullWidth,
-                                          int fullHeight, const std::atomic<bool>* stop)
+                                          int fullHeight, const std::atomic<bool>* stop,
+                                          IPostProcessingHost* host)
 {
     const CEngineRunGuard locker(&engineRunLock());
-    CChainRun run(*this, buffer, width, height, fullWidth, fullHeight, stop);
+    CChainRun run(*this, buffer, width, height, fullWidth, fullHeight, stop, host);
     return run.execute();
 }

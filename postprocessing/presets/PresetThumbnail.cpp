@@ -32,9 +32,53 @@ QImage drawPicture(const SThumbnail& thumbnail, bool displayGamma)
 
 }  // namespace
 
+CThumbnailRunHost::CThumbnailRunHost(CExposureSeries* series) : m_pSeries(series)
+{
+    IPostProcessingHost& host = postProcessingHost();
+    m_bDock = host.hasDock();
+    m_iFilmType = host.currentFilmType();
+    m_fFilmIntensity = host.filmIntensity();
+    m_fFilmGraining = host.filmGraining();
+    m_bAutoWeights = host.isAutoLuminanceWeights();
+    m_bDepthMap = series && host.depthMapSize(series, &m_iDepthWidth, &m_iDepthHeight);
+    const CEngineRunGuard locker(&engineRunLock());
+    host.applyLuminanceWeights();
+    MP_GetLumWeights(&m_afWeights[0], &m_afWeights[1], &m_afWeights[2]);
+}
+
+void CThumbnailRunHost::applyLuminanceWeights()
+{
+    float current[3] = {};
+    MP_GetLumWeights(&current[0], &current[1], &current[2]);
+    // Set again only when changed: setting normalises them once more.
+    if (current[0] != m_afWeights[0] || current[1] != m_afWeights[1] ||
+        current[2] != m_afWeights[2])
+        MP_SetLumWeights(m_afWeights[0], m_afWeights[1], m_afWeights[2]);
+}
+
+const uint16_t* CThumbnailRunHost::masterExposureImage(int* width, int* height)
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    return nullptr;
+}
+
+bool CThumbnailRunHost::depthMapSize(CExposureSeries* series, int* width, int* height)
+{
+    if (!m_bDepthMap || series != m_pSeries)
+        return false;
+    if (width)
+        *width = m_iDepthWidth;
+    if (height)
+        *height = m_iDepthHeight;
+    return true;
+}
+
 SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, QSize box,
                            int fullWidth, int fullHeight, const std::atomic<bool>* stop,
-                           bool displayGamma)
+                           bool displayGamma, CThumbnailRunHost* runHost)
 {
     SThumbnail result;
     if (!preview.isValid())
@@ -61,7 +105,9 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
     const int32_t code = chain.ProcessThumbnail(result.pixels.data(), width, height,
                                                 fullWidth > 0 ? fullWidth : preview.width,
                                                 fullHeight > 0 ? fullHeight : preview.height,
-                                                stop);
+                                                stop, runHost);
+    if (runHost)
+        result.runTimeMs = runHost->takeRunTime();
     result.complete = code == MP_SUCCESS && !(stop && stop->load());
     if (result.complete) {
         const CEngineRunGuard locker(&engineRunLock());
@@ -72,9 +118,9 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
 
 CThumbnailJob::CThumbnailJob(std::shared_ptr<const SPreviewCopy> preview,
                              std::vector<SThumbnailTask> tasks, int generation,
-                             bool displayGamma)
+                             bool displayGamma, std::unique_ptr<CThumbnailRunHost> runHost)
     : m_iGeneration(generation), m_pPreview(std::move(preview)), m_tasks(std::move(tasks)),
-      m_bDisplayGamma(displayGamma)
+      m_bDisplayGamma(displayGamma), m_pRunHost(std::move(runHost))
 {
 }
 
@@ -85,7 +131,8 @@ void CThumbnailJob::run()
             break;
         auto thumbnail = std::make_shared<SThumbnail>(
             renderThumbnail(task.chain, m_pPreview->image(), task.box, m_pPreview->fullWidth,
-                            m_pPreview->fullHeight, &m_bStop, m_bDisplayGamma));
+                            m_pPreview->fullHeight, &m_bStop, m_bDisplayGamma,
+                            m_pRunHost.get()));
         emit thumbnailReady(m_iGeneration, task.tile, thumbnail);
     }
     emit finished();

@@ -8,6 +8,8 @@
 #include "PresetThumbnail.h"
 #include "PresetsHost.h"
 
+#include "postprocessing/PostProcessingHost.h"
+
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,13 +104,16 @@ void HDRPresetsDockWidget::dispatchThumbnails(const QVector<HDRPresetGroupBox*>&
         tasks.push_back(std::move(task));
     }
     m_pThumbnailWorker->start(std::make_unique<CThumbnailJob>(
-        m_pPreviewCopy, std::move(tasks), m_iPreviewGeneration, presetsHost().displayGamma()));
+        m_pPreviewCopy, std::move(tasks), m_iPreviewGeneration, presetsHost().displayGamma(),
+        std::make_unique<CThumbnailRunHost>(series)));
     m_PreviewTimer.start(20);
 }
 
 void HDRPresetsDockWidget::thumbnailReady(int generation, QPointer<HDRPresetGroupBox> tile,
                                           std::shared_ptr<SThumbnail> thumbnail)
 {
+    if (thumbnail->runTimeMs >= 0)
+        postProcessingHost().addHighestRunTime(thumbnail->runTimeMs);
     if (!tile || !m_lPresetGroupBoxes.contains(tile.data()))
         return;
     if (generation != m_iPreviewGeneration || !thumbnail->complete) {
@@ -206,10 +211,8 @@ void HDRPresetsDockWidget::setFilmTypeForAll(int filmType)
 void HDRPresetsDockWidget::setStructureForAll(int type, float a, float b, float c, float d,
                                               float e, bool flag, int i, int j, int k, int l)
 {
-    // The chain keeps no structure values of its own yet; the call is accepted
-    // so the post-processing dock can push them to every preset.
-    Q_UNUSED(type) Q_UNUSED(a) Q_UNUSED(b) Q_UNUSED(c) Q_UNUSED(d) Q_UNUSED(e) Q_UNUSED(flag)
-    Q_UNUSED(i) Q_UNUSED(j) Q_UNUSED(k) Q_UNUSED(l)
+    for (auto it = m_lPresetGroupBoxes.rbegin(); it != m_lPresetGroupBoxes.rend(); ++it)
+        (*it)->m_pPostProcessing->setTileValues(type, a, b, c, d, e, flag, i, j, k, l);
 }
 
 void HDRPresetsDockWidget::scrollToTop()

@@ -3,8 +3,13 @@
 // the window is on screen. The folder named by MIREVAL_E2E_DIR carries the
 // exchange with the test:
 // - with MIREVAL_E2E_SESSION=denoise the script switches preview mode off,
-//   applies the default chain, saves the result as "result.tiff" (16 bit)
+//   takes the highlight off the preset tiles, applies the default chain, saves the result as "result.tiff" (16 bit)
 //   and the project as "session.mirevalProject";
+// - with MIREVAL_E2E_SESSION=preset the script switches preview mode off,
+//   applies the default chain and dumps it ("default.rgb48"), clicks the
+//   first "web" preset tile and dumps its result ("web.rgb48"), then clicks
+//   the shipped "Standard" tile and writes "preset.txt" ("applied 1" when
+//   that tile's chain is the applied, current one);
 // - in every session it dumps the shown result ("result.rgb48") and the
 //   loaded photo ("source.rgb48"), each with "<name>.txt" holding
 //   "width height";
@@ -15,10 +20,15 @@
 
 #include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "GUI/HDRExposureLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +56,31 @@ void writeDump(const QDir& dir, const QString& name, const uint16_t* image, int 
     QFile size(dir.filePath(name + QStringLiteral(".txt")));
     if (size.open(QIODevice::WriteOnly))
         size.write(QStringLiteral("%1 %2\n").arg(width).arg(height).toLatin1());
+}
+
+// The first tile of the category (and display name, when given).
+HDRPresetGroupBox* findTile(const QString& category, const QString& name = QString())
+{
+    if (!g_pPresetsDock)
+        return nullptr;
+    for (HDRPresetGroupBox* tile : g_pPresetsDock->m_lPresetGroupBoxes)
+        if (tile->m_pPostProcessing->category == category &&
+            (name.isEmpty() || tile->m_pPostProcessing->displayName == name))
+            return tile;
+    return nullptr;
+}
+
+// A left click on the tile's picture, as the mouse gives it.
+void clickTile(HDRPresetGroupBox* tile)
+{
+    QWidget* label = tile->previewLabel();
+    const QPointF inside(label->width() / 2, label->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, label->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, label->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
 }
 
 class CScriptedSession : public QObject
@@ -85,6 +120,8 @@ private:
     {
         if (m_sSession == QLatin1String("denoise"))
             denoise();
+        if (m_sSession == QLatin1String("preset"))
+            applyPresets();
         int width = 0, height = 0;
         const uint16_t* result = m_pWindow->resultImageBuffer(width, height);
         writeDump(m_Dir, QStringLiteral("result"), result, width, height);
@@ -97,6 +134,13 @@ private:
     void denoise()
     {
         m_pWindow->previewModeToggled(false);
+        // The default chain stands for no preset: the tile the automatic
+        // denoise chose on opening is no longer the applied one, so the
+        // project records none.
+        if (g_pPresetsDock) {
+            g_pPresetsDock->resetLabelHighlights();
+            g_pPresetsDock->resetCalculatedStates();
+        }
         CPostProcessing* chain = m_pWindow->defaultPostProcessing();
         if (chain) {
             chain->refreshRequested = true;
@@ -106,6 +150,37 @@ private:
         const bool project =
             m_pWindow->documents()->saveProjectTo(m_Dir.filePath(QStringLiteral("session.mirevalProject")));
         std::cout << "e2e: result saved " << saved << ", project saved " << project << std::endl;
+    }
+
+    void dumpResult(const QString& name)
+    {
+        int width = 0, height = 0;
+        const uint16_t* result = m_pWindow->resultImageBuffer(width, height);
+        writeDump(m_Dir, name, result, width, height);
+    }
+
+    void applyPresets()
+    {
+        m_pWindow->previewModeToggled(false);
+        if (CPostProcessing* chain = m_pWindow->defaultPostProcessing()) {
+            chain->refreshRequested = true;
+            m_pWindow->updatePostProcessing(chain, nullptr);
+        }
+        dumpResult(QStringLiteral("default"));
+        HDRPresetGroupBox* web = findTile(QStringLiteral("web"));
+        HDRPresetGroupBox* standard = findTile(QStringLiteral("percent"), QStringLiteral("Standard"));
+        if (!web || !standard) {
+            std::cout << "e2e: preset tiles missing" << std::endl;
+            return;
+        }
+        clickTile(web);
+        dumpResult(QStringLiteral("web"));
+        clickTile(standard);
+        const bool applied = standard->m_bApplied && standard->isHighlighted() &&
+                             m_pWindow->currentPostProcessing() == standard->m_pPostProcessing.get();
+        QFile file(m_Dir.filePath(QStringLiteral("preset.txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral("applied %1\n").arg(applied ? 1 : 0).toLatin1());
     }
 
     void reportShown()

@@ -196,6 +196,34 @@ TEST(MainWindowRun, APhotoIsDenoisedSavedAndReopenedFromItsProject)
     EXPECT_TRUE(reloaded.pixels == result.pixels) << "the reopened project shows another result";
 }
 
+TEST(MainWindowRun, AClickOnTheShippedStandardPresetDenoisesThePhoto)
+{
+    if (!display())
+        GTEST_SKIP() << "no Xvfb";
+    CProgramHome home;
+    const QString folder = home.path() + QStringLiteral("/e2e-preset");
+    runSession(home, folder, QStringLiteral("preset"), QStringLiteral(MP_TEST_PHOTO));
+    if (HasFatalFailure())
+        return;
+
+    QFile report(folder + QStringLiteral("/preset.txt"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << "the session found no preset tiles";
+    EXPECT_EQ(report.readAll().trimmed(), QByteArray("applied 1"));
+    SDump source = readDump(folder, QStringLiteral("source"));
+    SDump result = readDump(folder, QStringLiteral("result"));
+    const SDump web = readDump(folder, QStringLiteral("web"));
+    const SDump standardChain = readDump(folder, QStringLiteral("default"));
+    ASSERT_EQ(source.width, 600);
+    ASSERT_EQ(result.width, source.width);
+    ASSERT_EQ(result.height, source.height);
+    // The click rendered: the picture changed from the "web" preset's.
+    ASSERT_EQ(web.width, result.width);
+    EXPECT_NE(web.pixels, result.pixels);
+    EXPECT_LT(noiseOf(result), noiseOf(source));
+    // "Standard" is the default chain: the same picture to the bit.
+    EXPECT_TRUE(result.pixels == standardChain.pixels) << "the preset differs from the default chain";
+}
+
 TEST(MainWindowRun, ThePlainProgramPutsItsWindowOnTheScreen)
 {
     if (!display())

@@ -1,38 +1,215 @@
 // The main window builds the real presets dock over the program folder's
-// preset library and the combine window beside it, and answers the dock's
-// questions about folders.
+// preset library and the combine window beside it, answers the dock's
+// questions about folders, images, the result writer, the variant browser
+// and the preview mode, and forwards the post-processing dock's preset
+// look-ups to the presets dock.
 #include "MainWindowFixture.h"
 
+#include "app/SessionState.h"
+#include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/PostProcessingDockHost.h"
 #include "postprocessing/presets/HDRPresetCombineWindow.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "postprocessing/presets/PresetsHost.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-TEST(MainWindowPresets, TheDockLoadsTheProgramFoldersLibrary)
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The shipped library in the "settings" folder of a temporary working
+// folder (the program folder), and the window built over it.
+class MainWindowPresetLibrary : public ::testing::Test
 {
-    QTemporaryDir folder;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    QDir().mkpath("settings");
-    const QDir library(MP_SOURCE_DIR "/resources/presets");
-    const QStringList names = library.entryList({"mirevalpp_v2_*.ini"}, QDir::Files);
-    for (const QString& name : names)
-        QFile::copy(library.filePath(name), "settings/" + name);
+protected:
+    void SetUp() override
     {
-        CTestMainWindow window;
-        auto* dock = window.findChild<HDRPresetsDockWidget*>("m_pPresetsDockWidget");
-        ASSERT_NE(dock, nullptr);
-        EXPECT_EQ(dock->presetGroupBoxCount(), names.size());
-        EXPECT_EQ(g_pPresetsDock, dock);
-        EXPECT_NE(window.findChild<HDRPresetCombineWindow*>("preset_combine_window"), nullptr);
-        EXPECT_EQ(presetsHost().settingsPath(), window.settingsPath());
-        EXPECT_TRUE(presetsHost().settingsPath().endsWith('/'));
+        m_sOld = QDir::currentPath();
+        QDir::setCurrent(m_Folder.path());
+        QDir().mkpath("settings");
+        const QDir library(MP_SOURCE_DIR "/resources/presets");
+        m_names = library.entryList({"mirevalpp_v2_*.ini"}, QDir::Files);
+        for (const QString& name : m_names)
+            QFile::copy(library.filePath(name), "settings/" + name);
+        CSessionState::instance()->m_bPreviewMode = true;
+        m_pWindow = std::make_unique<CTestMainWindow>();
+        m_pDock = m_pWindow->m_pPresetsDockWidget;
     }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        CSessionState::instance()->m_bPreviewMode = true;
+        QDir::setCurrent(m_sOld);
+    }
+    // A noisy 160 x 120 picture opened as the document.
+    void loadPhoto()
+    {
+        QImage image(160, 120, QImage::Format_RGB888);
+        QRandomGenerator random(3);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int n = int(random.bounded(50)) - 25;
+                image.setPixel(x, y, qRgb(qBound(0, x + n, 255), qBound(0, 2 * y + n, 255), qBound(0, 120 + n, 255)));
+            }
+        const QString path = m_Folder.filePath("photo.png");
+        image.save(path);
+        m_pWindow->show();
+        m_pWindow->documents()->loadImage(path, true);
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    }
+    HDRPresetGroupBox* tileNamed(const QString& category, const QString& name) const
+    {
+        for (HDRPresetGroupBox* tile : m_pDock->m_lPresetGroupBoxes)
+            if (tile->m_pPostProcessing->category == category && tile->m_pPostProcessing->displayName == name)
+                return tile;
+        return nullptr;
+    }
+
+    QTemporaryDir m_Folder;
+    QString m_sOld;
+    QStringList m_names;
+    CContinueClicker m_clicker;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
+    HDRPresetsDockWidget* m_pDock = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowPresetLibrary, TheDockLoadsTheProgramFoldersLibrary)
+{
+    auto* dock = m_pWindow->findChild<HDRPresetsDockWidget*>("m_pPresetsDockWidget");
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->presetGroupBoxCount(), m_names.size());
+    EXPECT_EQ(g_pPresetsDock, dock);
+    EXPECT_NE(m_pWindow->findChild<HDRPresetCombineWindow*>("preset_combine_window"), nullptr);
+    EXPECT_EQ(presetsHost().settingsPath(), m_pWindow->settingsPath());
+    EXPECT_TRUE(presetsHost().settingsPath().endsWith('/'));
+    m_pWindow.reset();
     EXPECT_EQ(g_pPresetsDock, nullptr);
-    QDir::setCurrent(old);
+}
+
+TEST_F(MainWindowPresetLibrary, ThePostProcessingDocksPresetLookUpsReachThePresetsDock)
+{
+    IPostProcessingDockHost& host = postProcessingDockHost();
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(host.presetTitlePrefix(n), m_pDock->filterButtonCaption(n));
+    EXPECT_FALSE(host.presetTitlePrefix(2).isEmpty());
+
+    HDRPresetGroupBox* iso = tileNamed("percent", "ISO 800");
+    ASSERT_NE(iso, nullptr);
+    m_pDock->resetLabelHighlights();
+    bool highlighted = true;
+    EXPECT_TRUE(host.findPresetTile(iso->title(), &highlighted));
+    EXPECT_FALSE(highlighted);
+    host.selectPresetTile(iso->title());
+    EXPECT_TRUE(iso->isHighlighted());
+    EXPECT_TRUE(host.findPresetTile(iso->title(), &highlighted));
+    EXPECT_TRUE(highlighted);
+    // An unknown title finds nothing and selects nothing.
+    EXPECT_FALSE(host.findPresetTile("percent ISO 7", &highlighted));
+    EXPECT_FALSE(highlighted);
+    host.selectPresetTile("percent ISO 7");
+    EXPECT_TRUE(iso->isHighlighted());
+
+    host.clickPresetFilterButton(3);
+    EXPECT_TRUE(m_pDock->isFilterButtonChecked(3));
+    EXPECT_TRUE(host.isPresetFilterButtonChecked(3));
+    EXPECT_FALSE(host.isPresetFilterButtonChecked(2));
+
+    host.setFilmTypeForAll(4);
+    host.setGreyScaleForAll(0.5f, 0.25f);
+    for (HDRPresetGroupBox* tile : m_pDock->m_lPresetGroupBoxes) {
+        EXPECT_EQ(tile->m_pPostProcessing->filmTypeId, 4);
+        EXPECT_EQ(tile->m_pPostProcessing->greyScaleColor, 0.5f);
+        EXPECT_EQ(tile->m_pPostProcessing->greyScaleSaturation, 0.25f);
+    }
+}
+
+TEST_F(MainWindowPresetLibrary, TheCurrentImageIsTheAppliedResultTheWriterWritesItAndTheModeSwitchToggles)
+{
+    loadPhoto();
+    HDRPresetGroupBox* standard = tileNamed("percent", "Standard");
+    ASSERT_NE(standard, nullptr);
+    m_pDock->selectPresetGroupBox(standard);
+    ASSERT_EQ(m_pWindow->currentPostProcessing(), standard->m_pPostProcessing.get());
+
+    int width = 0, height = 0;
+    ASSERT_NE(m_pWindow->seriesImage(width, height), nullptr);
+    const QSize size(width, height);
+    IPresetsHost& host = presetsHost();
+    const SPresetImage current = host.currentImage();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current.pixels, CPostProcessing::buffer());
+    EXPECT_EQ(QSize(current.width, current.height), size);
+    const SPresetImage master = host.masterExposureImage();
+    ASSERT_TRUE(master.isValid());
+    EXPECT_EQ(QSize(master.width, master.height), size);
+    EXPECT_NE(0, memcmp(master.pixels, current.pixels, size_t(width) * size_t(height) * 6)) << "nothing was denoised";
+
+    const QString jpeg = m_Folder.filePath("result.jpg");
+    EXPECT_TRUE(host.writeResultImage(jpeg, current, 100));
+    EXPECT_EQ(QImage(jpeg).size(), size);
+    const QString none = m_Folder.filePath("none.jpg");
+    EXPECT_FALSE(host.writeResultImage(none, SPresetImage(), 100));
+    EXPECT_FALSE(QFile::exists(none));
+
+    ASSERT_TRUE(host.previewMode());
+    host.togglePreviewMode();
+    EXPECT_FALSE(CSessionState::instance()->m_bPreviewMode);
+    EXPECT_FALSE(host.previewMode());
+    host.togglePreviewMode();
+    EXPECT_TRUE(host.previewMode());
+}
+
+TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTheChosenOne)
+{
+    loadPhoto();
+    m_pDock->clickFilterButton(7);  // "Web": two presets
+    QVector<HDRPresetGroupBox*> shown;
+    for (HDRPresetGroupBox* tile : m_pDock->m_lPresetGroupBoxes)
+        if (tile->m_bVisible)
+            shown.append(tile);
+    ASSERT_EQ(shown.size(), 2);
+    auto* browser = m_pWindow->findChild<HDRAlgorithmBrowser*>("HDRalgorithmbrowser");
+    ASSERT_NE(browser, nullptr);
+
+    struct Case {
+        int choice;  // -1: closed without choice
+        HDRPresetGroupBox* applied;
+    };
+    const Case cases[] = {{1, shown[1]}, {-1, shown[1]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        int count = 0;
+        bool pictures = false;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (!browser->isVisible())
+                return;
+            watcher.stop();
+            count = browser->m_iVariantCount;
+            pictures = browser->variantImage(0) && browser->variantImage(1);
+            browser->m_iChosenIndex = c.choice;
+            browser->close();
+        });
+        watcher.start(5);
+        m_pDock->presetBrowserButtonClicked();
+        EXPECT_EQ(count, 2);
+        EXPECT_TRUE(pictures);
+        EXPECT_EQ(browser->variantImage(0), nullptr) << "the browser keeps freed pictures";
+        EXPECT_EQ(m_pWindow->currentPostProcessing(), c.applied->m_pPostProcessing.get());
+        EXPECT_TRUE(c.applied->isHighlighted());
+    }
 }

@@ -60,6 +60,42 @@ void writeChain(const QString& path, const QString& category, int v, int operato
     }
 }
 
+// Counts what the chain run asks from a thread other than the GUI thread and
+// keeps the run times reported on the GUI thread.
+class CThreadRecordingHost : public FakePostProcessingHost {
+public:
+    bool hasDock() const override { return note(true); }
+    int currentFilmType() const override { return note(3); }
+    float filmIntensity() const override { return note(1.0f); }
+    float filmGraining() const override { return note(0.2f); }
+    bool isAutoLuminanceWeights() const override { return note(false); }
+    void applyLuminanceWeights() override { note(0); }
+    bool depthMapSize(CExposureSeries*, int*, int*) override { return note(false); }
+    void addHighestRunTime(int milliseconds) override
+    {
+        if (!foreign())
+            m_guiTimes.append(milliseconds);
+    }
+
+    mutable std::atomic<int> m_iForeign{0};
+    QList<int> m_guiTimes;
+
+private:
+    bool foreign() const
+    {
+        const bool other = QThread::currentThread() != QCoreApplication::instance()->thread();
+        if (other)
+            m_iForeign.fetch_add(1);
+        return other;
+    }
+    template <typename T>
+    T note(T answer) const
+    {
+        foreign();
+        return answer;
+    }
+};
+
 class PresetThumbnails : public DockFixture {
 protected:
     void SetUp() override
@@ -219,6 +255,40 @@ TEST_F(PresetThumbnails, AnEditAfterDispatchLeavesTheJobAndALateResultIsDropped)
     ASSERT_TRUE(dock().waitForThumbnails(5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown(1));
+}
+
+TEST_F(PresetThumbnails, ValuesThePostProcessingDockHoldsReachEveryTilesChain)
+{
+    const int requests = m_applied.size();
+    dock().setGreyScaleForAll(0.25f, 0.75f);
+    dock().setFilmTypeForAll(7);
+    dock().setStructureForAll(3, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, true, 5, 6, 7, 8);
+    const STileValues structure{3, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, true, {5, 6, 7, 8}};
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        const CPostProcessing& chain = *tile(n)->m_pPostProcessing;
+        EXPECT_EQ(chain.greyScaleColor, 0.25f);
+        EXPECT_EQ(chain.greyScaleSaturation, 0.75f);
+        EXPECT_EQ(chain.filmTypeId, 7);
+        EXPECT_EQ(chain.tileValues, structure);
+    }
+    // Nothing is rendered or marked stale by the setters themselves.
+    EXPECT_EQ(m_applied.size(), requests);
+    EXPECT_TRUE(m_recorder.values().isEmpty());
+}
+
+TEST_F(PresetThumbnails, TheWorkerAsksTheWindowNothingAndItsRunTimesArriveOnTheGuiThread)
+{
+    CThreadRecordingHost recording;
+    setPostProcessingHost(&recording);
+    staleAllBut(0);
+    tick();
+    ASSERT_TRUE(dock().waitForThumbnails(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_recorder.values(), QList<int>({200, 300}));
+    EXPECT_EQ(recording.m_iForeign.load(), 0);
+    EXPECT_EQ(recording.m_guiTimes.size(), 2);
+    setPostProcessingHost(&m_chainHost);
 }
 
 TEST(PreviewPause, NestedEntriesKeepTheTimerStoppedUntilTheOutermostExit)
