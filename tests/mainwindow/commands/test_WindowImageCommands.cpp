@@ -312,19 +312,20 @@ TEST(WindowCurveFiles, ThePickersCurveDialogsAreTheDocumentsOnes)
         QString title;
         // An existing file to open, a new one to save.
         const QString chosen = c.save ? dir.filePath("neu.ini") : existing;
-        // Answers the file dialog once it is shown.
+        // Answers the file dialog while it is shown (a busy machine may let
+        // the first answer pass before the dialog takes it).
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                    poll.stop();
                     title = dialog->windowTitle();
                     dialog->selectFile(chosen);
-                    QMetaObject::invokeMethod(dialog, "accept");
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 }
         });
         poll.start(10);
         const QString path = c.save ? viewsHost()->saveCurveFileDialog() : viewsHost()->openCurveFileDialog();
+        poll.stop();
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(path, chosen);
     }
