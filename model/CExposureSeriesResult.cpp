@@ -83,7 +83,7 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
     CExposure* source = resultSource();
     if (!source || !source->currentImage())
         return true;
-    if (!m_pImage && !m_pPreviewImage && !Allocate()) {
+    if (!currentImage() && !AllocateMissing()) {
         host.criticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                              QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;
@@ -113,13 +113,16 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
 bool CExposureSeries::CalcHDR(bool force)
 {
     const CEngineRunGuard engine(&engineRunLock());
+    IModelHost& host = modelHost();
     if (!force) {
         const bool unchanged = m_Snapshot.Equals(*this);
         m_Snapshot.Reset();
-        if (unchanged)
+        // A result whose full-size image was dropped is prepared again when
+        // the full size is asked for.
+        const bool fullImageDropped = !host.previewMode() && m_pPreviewImage && !m_pImage;
+        if (unchanged && !fullImageDropped)
             return false;
     }
-    IModelHost& host = modelHost();
     const CTimingLine timing;
     const int32_t panorama = MP_GetPanoramaMode();
     if (MP_GetPanoramaImage() == 1)

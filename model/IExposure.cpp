@@ -49,6 +49,20 @@ bool IExposure::Allocate()
     return true;
 }
 
+bool IExposure::AllocateMissing()
+{
+    if (!m_pImage && !m_pPreviewImage)
+        return Allocate();
+    const bool ok = allocateIfMissing(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
+                    allocateIfMissing(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight)) &&
+                    reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
+    if (!ok)
+        ReportOutOfMemory();
+    return ok;
+}
+
+void IExposure::ReleaseFullImage() { releaseBuffer(m_pImage); }
+
 void IExposure::Clear()
 {
     zeroBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight));

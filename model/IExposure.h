@@ -26,6 +26,12 @@ public:
     virtual bool Allocate();
     // Fills both images with 0.
     virtual void Clear();
+    // Allocates the images that are missing (both, through Allocate, when
+    // neither is there); reports out of memory and returns false on failure.
+    bool AllocateMissing();
+    // Drops the full-size image and keeps the preview; the next full-size
+    // pass allocates it again.
+    void ReleaseFullImage();
 
     static void ReportOutOfMemory();
     static int instanceCount();

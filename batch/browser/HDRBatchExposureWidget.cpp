@@ -337,6 +337,10 @@ void HDRBatchExposureWidget::applyHdrOperator()
         m_pHost->hdrParameters(m_pSeries->m_MergeParameters);
     }
     m_pSeries->CalcHDR(false);
+    // The browser shows only the preview: a full-size result kept for every
+    // listed series would fill the memory on a large folder.
+    if (previewMode())
+        m_pSeries->ReleaseFullImage();
 }
 
 void HDRBatchExposureWidget::runPreset(int iso)

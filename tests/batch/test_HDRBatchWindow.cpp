@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using BrowserTest::writeImage;
@@ -324,6 +326,48 @@ TEST_F(BatchWindowTest, OpenAsProjectHandsTheFileOverAndKeepsTheDocument)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_Window.isVisible(); }, 1000));
     EXPECT_EQ(m_Window.m_ProjectFiles.size(), 1u);
     EXPECT_EQ(CExposureSeries::current(), &document);
+}
+
+TEST_F(BatchWindowTest, ListedSeriesKeepOnlyTheirPreviewResult)
+{
+    for (int i = 1; i <= 3; ++i)
+        writeImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), {300, 300}, 40 * i);
+    browse(m_Dir.path());
+    ASSERT_EQ(m_Window.seriesWidgets().size(), 3);
+    int64_t fullSizeBytes = 0;
+    for (auto* w : m_Window.seriesWidgets()) {
+        const CExposureSeries* series = w->series();
+        if (series->m_pImage)
+            fullSizeBytes += rgb48Values(series->m_iWidth, series->m_iHeight) * 2;
+        EXPECT_NE(series->m_pPreviewImage, nullptr);
+    }
+    EXPECT_EQ(fullSizeBytes, 0);
+
+    // A series whose member still holds its full image (converted outside
+    // the preview mode) gets its full-size result back when asked for it.
+    FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath("IMG_2.png"), &m_Host, false);
+    ASSERT_NE(bitmap, nullptr);
+    auto* exposure = new CExposureBatch;
+    CSessionState::instance()->m_bPreviewMode = false;
+    ASSERT_TRUE(exposure->SetImage(m_Dir.filePath("IMG_2.png"), bitmap));
+    ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
+    exposure->MakePreviewImage();
+    CSessionState::instance()->m_bPreviewMode = true;
+    FreeImage_Unload(bitmap);
+    HDRBatchExposureWidget* widget = m_Window.addSeriesWidget(exposure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isListed(); }, 2000));
+    m_Window.calculatePreview(quint32(m_Window.seriesWidgets().indexOf(widget)));
+    CExposureSeries* series = widget->series();
+    EXPECT_EQ(series->m_pImage, nullptr);
+    ASSERT_NE(series->m_pPreviewImage, nullptr);
+
+    CSessionState::instance()->m_bPreviewMode = false;
+    const bool prepared = series->CalcHDR(false);
+    CSessionState::instance()->m_bPreviewMode = true;
+    ASSERT_TRUE(prepared);
+    ASSERT_NE(series->m_pImage, nullptr);
+    ASSERT_NE(exposure->m_pImage, nullptr);
+    EXPECT_EQ(std::memcmp(series->m_pImage, exposure->m_pImage, size_t(300) * 300 * 6), 0);
 }
 
 TEST_F(BatchWindowTest, SeriesWidgetOfOneExposure)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace ModelTest;
 
 namespace {
@@ -142,6 +145,40 @@ TEST_F(Series, ResultPreparationAndChangeDetection)
     series.AddExposure(exp("d.png", grey(400, 300, 90)));
     series.UpdateMaster();
     EXPECT_TRUE(series.StateChanged(true));
+}
+
+TEST_F(Series, DroppedFullSizeResultIsPreparedAgainForTheFullSize)
+{
+    CExposureSeries series;
+    series.AddExposure(exp("a.png", gradientBitmap(400, 300)));
+    series.UpdateMaster();
+    const CExposure* master = series.m_pMaster;
+    const size_t fullBytes = size_t(400) * 300 * 6;
+    const size_t previewBytes = size_t(series.m_iPreviewWidth) * series.m_iPreviewHeight * 6;
+    host.preview = true;
+    ASSERT_TRUE(series.CalcHDR(true));
+    const std::vector<uint16_t> preview(series.m_pPreviewImage, series.m_pPreviewImage + previewBytes / 2);
+    series.ReleaseFullImage();
+    EXPECT_EQ(series.m_pImage, nullptr);
+    EXPECT_EQ(series.currentImage(), series.m_pPreviewImage);
+
+    // Another preview pass works on the preview alone.
+    ASSERT_TRUE(series.CalcHDR(true));
+    EXPECT_EQ(series.m_pImage, nullptr);
+
+    // The full size comes back, even when nothing else changed, and the
+    // preview is left as it was.
+    series.TakeStateSnapshot();
+    host.preview = false;
+    ASSERT_TRUE(series.CalcHDR(false));
+    ASSERT_NE(series.m_pImage, nullptr);
+    EXPECT_EQ(std::memcmp(series.m_pImage, master->m_pImage, fullBytes), 0);
+    EXPECT_EQ(std::memcmp(series.m_pPreviewImage, preview.data(), previewBytes), 0);
+    EXPECT_FALSE(series.Pixmap(400, 300).isNull());
+
+    // With the full size present, an unchanged state is still not prepared again.
+    series.TakeStateSnapshot();
+    EXPECT_FALSE(series.CalcHDR(false));
 }
 
 TEST_F(Series, ResultFromTheActiveMembers)
