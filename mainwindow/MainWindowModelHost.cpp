@@ -10,6 +10,7 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "views/HDRImagePreview.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -160,4 +161,12 @@ void CMainWindowModelHost::applyLuminanceWeights()
 {
     if (m_pWindow->m_pOptionsWindow && QThread::currentThread() == m_pWindow->thread())
         m_pWindow->m_pOptionsWindow->applyLuminanceWeights();
+}
+
+// Before a long series step: the preview draws what is pending now, not
+// after the step.
+void CMainWindowModelHost::refreshPendingPreview()
+{
+    if (m_pWindow->m_pImagePreview && QThread::currentThread() == m_pWindow->thread())
+        m_pWindow->m_pImagePreview->repaint();
 }

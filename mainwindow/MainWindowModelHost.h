@@ -29,7 +29,7 @@ public:
     void setPreviewMode(bool on) override;
     bool realTimeMode() const override;
     void documentChanged() override;
-    void refreshPendingPreview() override {}
+    void refreshPendingPreview() override;
     void refreshCompareDock() override;
     bool postProcessingVisible() const override;
     float deghostIntensity() const override;
