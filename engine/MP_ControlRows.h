@@ -26,5 +26,12 @@ std::span<const MP_KernelControlRows> MP_SharpenControlRows();
 std::span<const MP_KernelControlRows> MP_TexturesControlRows();
 std::span<const MP_KernelControlRows> MP_TonemappingControlRows();
 
+// A table entry from a controls struct's row constants.
+template <class Controls>
+constexpr MP_KernelControlRows MP_ControlRowsOf(const char* name)
+{
+    return {name, Controls::kCurveRow, Controls::kGeometryRow};
+}
+
 // Every family's table, one after the other.
 std::vector<MP_KernelControlRows> MP_AllKernelControlRows();

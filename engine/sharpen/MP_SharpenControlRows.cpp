@@ -14,20 +14,15 @@ namespace {
 // The integer sub-pass (SSubPassControls) reads geometry row 2, which the
 // dispatcher's row table does not list for it: it is left out here.
 constexpr MP_KernelControlRows kRows[] = {
-    {"MP_calcPixelSharpen", SMedianControls::kCurveRow, SMedianControls::kGeometryRow},
-    {"MP_calcPixelGradientSharpen", SGradientSharpenControls::kCurveRow,
-     SGradientSharpenControls::kGeometryRow},
-    {"MP_calcPixelGradientHDSharpen", SGradientHDSharpenControls::kCurveRow,
-     SGradientHDSharpenControls::kGeometryRow},
-    {"MP_calcPixelGradientSoften", SGradientHDSharpenControls::kCurveRow,
-     SGradientHDSharpenControls::kGeometryRow},
-    {"MP_calcPixelKernelSharpen", SKernelSharpenControls::kCurveRow,
-     SKernelSharpenControls::kGeometryRow},
-    {"MP_calcPixelHDLumSharpen", SLumHDControls::kCurveRow, SLumHDControls::kGeometryRow},
-    {"MP_calcPixelUHDLumSharpen", SLumHDControls::kCurveRow, SLumHDControls::kGeometryRow},
-    {"MP_calcPixelMaskHDLumSharpen", SMaskLumHDControls::kCurveRow,
-     SMaskLumHDControls::kGeometryRow},
-    {"MP_calcPixelHDSharpen", SChromaHDControls::kCurveRow, SChromaHDControls::kGeometryRow},
+    MP_ControlRowsOf<SMedianControls>("MP_calcPixelSharpen"),
+    MP_ControlRowsOf<SGradientSharpenControls>("MP_calcPixelGradientSharpen"),
+    MP_ControlRowsOf<SGradientHDSharpenControls>("MP_calcPixelGradientHDSharpen"),
+    MP_ControlRowsOf<SGradientHDSharpenControls>("MP_calcPixelGradientSoften"),
+    MP_ControlRowsOf<SKernelSharpenControls>("MP_calcPixelKernelSharpen"),
+    MP_ControlRowsOf<SLumHDControls>("MP_calcPixelHDLumSharpen"),
+    MP_ControlRowsOf<SLumHDControls>("MP_calcPixelUHDLumSharpen"),
+    MP_ControlRowsOf<SMaskLumHDControls>("MP_calcPixelMaskHDLumSharpen"),
+    MP_ControlRowsOf<SChromaHDControls>("MP_calcPixelHDSharpen"),
 };
 
 }  // namespace

@@ -7,22 +7,22 @@
 namespace {
 
 constexpr MP_KernelControlRows kRows[] = {
-    {"MP_calcPixelTMmeandiff", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMmeanlog", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMmeanlin", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMmeanexp", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMfattal", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMgradlum", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMconstgradlum", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMsigmoid", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMlummeangrad", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMintense", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMitercontrast", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMiterbrillance", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMiterHDcontrast", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelTMiterHDbrillance", STMControls::kCurveRow, STMControls::kGeometryRow},
-    {"MP_calcPixelRetinex", SRetinexControls::kCurveRow, SRetinexControls::kGeometryRow},
-    {"MP_calcPixelLumRetinex", SRetinexControls::kCurveRow, SRetinexControls::kGeometryRow},
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMmeandiff"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMmeanlog"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMmeanlin"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMmeanexp"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMfattal"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMgradlum"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMconstgradlum"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMsigmoid"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMlummeangrad"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMintense"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMitercontrast"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMiterbrillance"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMiterHDcontrast"),
+    MP_ControlRowsOf<STMControls>("MP_calcPixelTMiterHDbrillance"),
+    MP_ControlRowsOf<SRetinexControls>("MP_calcPixelRetinex"),
+    MP_ControlRowsOf<SRetinexControls>("MP_calcPixelLumRetinex"),
 };
 
 }  // namespace
