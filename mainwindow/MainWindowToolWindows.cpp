@@ -46,9 +46,9 @@ void HDRMainWindow::closeToolWindows()
         m_pBenchmarkWindow->exitClicked();
     closeIfVisible(m_pOptionsWindow);
     rejectIfVisible(m_pAlgorithmBrowser);
-    for (QWidget* window : {static_cast<QWidget*>(m_pRawModule), static_cast<QWidget*>(m_pSequencePlayer),
-                            static_cast<QWidget*>(m_pCropWindow), static_cast<QWidget*>(m_pCropWindowSeries),
-                            static_cast<QWidget*>(m_pStencilPainter), static_cast<QWidget*>(m_pGeometryPainter)})
+    QWidget* const windows[] = {m_pRawModule,        m_pSequencePlayer, m_pCropWindow,
+                                m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter};
+    for (QWidget* window : windows)
         closeIfVisible(window);
     // As the action's trigger, also while it is disabled (no document).
     if (showFullscreenAct && showFullscreenAct->isChecked()) {
