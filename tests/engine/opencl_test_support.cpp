@@ -9,10 +9,27 @@
 #include <cstring>
 #include <random>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int g_testCPURuns = 0;
 MP_Params g_testLastCPUParams;
 
 namespace {
+
+// The OpenCL runtime keeps its worker threads until the process ends, and
+// LeakSanitizer's exit-time check, which has to stop every thread, crashed on
+// them now and then on some machines (the test itself had passed). A process
+// that starts the runtime runs its one leak check here instead, before the
+// first runtime thread exists; the exit check is then skipped. Address and
+// undefined-behaviour checks stay on for the device tests.
+void leakCheckBeforeRuntimeThreads()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
 
 // Test kernels, compiled into the program after its own text.
 const char* const kTestKernels = R"CLC(
@@ -121,6 +138,7 @@ OpenCLManager* MP_TestOpenCL(std::string* why)
     static bool s_done = false;
     if (!s_done) {
         s_done = true;
+        leakCheckBeforeRuntimeThreads();
         OpenCLManager* m = getOpenCLManager();
         if (!m->loadLibrary() || !hasPlatform(*m)) {
             s_why = "no OpenCL platform";
