@@ -18,18 +18,27 @@ MP_Params g_testLastCPUParams;
 
 namespace {
 
-// The OpenCL runtime keeps its worker threads until the process ends, and
-// LeakSanitizer's exit-time check, which has to stop every thread, crashed on
-// them now and then on some machines (the test itself had passed). A process
-// that starts the runtime runs its one leak check here instead, before the
-// first runtime thread exists; the exit check is then skipped. Address and
-// undefined-behaviour checks stay on for the device tests.
-void leakCheckBeforeRuntimeThreads()
-{
+bool g_runtimeStarted = false;
+
+// Leak check of a process that started the OpenCL runtime, run once all its
+// tests are done, while the runtime's worker threads are idle. At exit the
+// runtime winds its threads down while LeakSanitizer's exit-time check stops
+// and scans every thread, and that check crashed now and then on some
+// machines (the tests themselves had passed). A leak found here fails the
+// process as it would at exit; the exit-time check is then skipped.
+class LeakCheckWhileTheRuntimeIsIdle : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
 #if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
+        if (g_runtimeStarted)
+            __lsan_do_leak_check();
 #endif
-}
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_leakCheck =
+    ::testing::AddGlobalTestEnvironment(new LeakCheckWhileTheRuntimeIsIdle);
 
 // Test kernels, compiled into the program after its own text.
 const char* const kTestKernels = R"CLC(
@@ -138,7 +147,7 @@ OpenCLManager* MP_TestOpenCL(std::string* why)
     static bool s_done = false;
     if (!s_done) {
         s_done = true;
-        leakCheckBeforeRuntimeThreads();
+        g_runtimeStarted = true;
         OpenCLManager* m = getOpenCLManager();
         if (!m->loadLibrary() || !hasPlatform(*m)) {
             s_why = "no OpenCL platform";
