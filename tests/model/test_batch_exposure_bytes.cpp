@@ -1,0 +1,184 @@
+// The browser's conversion of a decoded bitmap into a batch exposure, pinned
+// byte for byte: the hashes below were taken from the straightforward
+// implementation (full-size image allocated and cleared, converted, preview
+// resampled from it, full image dropped), so any faster path must give the
+// very same images, maps and brightness.
+#include "ModelTestSupport.h"
+
+#include "model/CExposureBatch.h"
+
+#include "MP_State.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace ModelTest;
+
+namespace {
+
+// FNV-1a over the values' bytes.
+template <typename T>
+uint64_t hashOf(const T* values, int64_t count)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values);
+    for (int64_t i = 0; i < count * int64_t(sizeof(T)); ++i)
+        h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
+template <typename T>
+bool allZero(const T* values, int64_t count)
+{
+    for (int64_t i = 0; i < count; ++i)
+        if (values[i] != 0)
+            return false;
+    return true;
+}
+
+uint32_t bitsOf(float v)
+{
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof(u));
+    return u;
+}
+
+// Noise of every byte value, so that each channel, row and column shows.
+Bitmap noise8(int width, int height, int bpp, unsigned seed)
+{
+    Bitmap b(FreeImage_Allocate(width, height, bpp));
+    std::mt19937 gen(seed);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b.get(), y);
+        for (unsigned x = 0; x < FreeImage_GetLine(b.get()); ++x)
+            line[x] = BYTE(gen());
+    }
+    return b;
+}
+
+Bitmap noise16(int width, int height, unsigned seed)
+{
+    Bitmap b(FreeImage_AllocateT(FIT_RGB16, width, height, 48));
+    std::mt19937 gen(seed);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(b.get(), y));
+        for (int x = 0; x < width * 3; ++x)
+            line[x] = uint16_t(gen());
+    }
+    return b;
+}
+
+Bitmap bitmapOf(int kind, int width, int height)
+{
+    switch (kind) {
+    case 24:
+    case 32:
+        return noise8(width, height, kind, 7);
+    case 8: {  // palette: goes through a 24-bit copy
+        Bitmap b = noise8(width, height, 8, 9);
+        RGBQUAD* palette = FreeImage_GetPalette(b.get());
+        for (int i = 0; i < 256; ++i)
+            palette[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
+        return b;
+    }
+    default:
+        return noise16(width, height, 11);
+    }
+}
+
+struct SPinned
+{
+    const char* what;
+    int kind;  // 24, 32, 8 (palette) or 48 (RGB16)
+    int width, height;
+    bool preview;
+    float rawPreviewLuminance;
+    uint64_t fullHash, previewHash;
+    uint32_t luminanceBits;
+};
+
+class BatchExposureBytes : public ::testing::Test
+{
+protected:
+    FakeHost host;
+    void TearDown() override { MP_SetThreadCountInternal(1); }
+};
+
+}  // namespace
+
+TEST_F(BatchExposureBytes, LoadGivesThePinnedImagesMapsAndBrightness)
+{
+    // 333 x 271 reduces by less than 2 (bilinear preview), 701 x 503 by more
+    // (box preview). In full mode the batch exposure makes no preview.
+    const SPinned cases[] = {
+        {"24-bit, bilinear preview", 24, 333, 271, true, -1.0f, 0, 0xc30cd77fd1041798, 0x3f03cec7},
+        {"32-bit, bilinear preview", 32, 333, 271, true, -1.0f, 0, 0x8aadf0b4a34103d5, 0x3f03aabe},
+        {"24-bit, box preview", 24, 701, 503, true, -1.0f, 0, 0x170b19a5bcf04612, 0x3f02f66b},
+        {"palette, bilinear preview", 8, 320, 256, true, -1.0f, 0, 0x88163c069c0a83ec, 0x3f0377c5},
+        {"RGB16, bilinear preview", 48, 300, 260, true, -1.0f, 0, 0xf79084bf1b0c6c1e, 0x3f0089e6},
+        {"24-bit, RAW preview brightness", 24, 333, 271, true, 0.3f, 0, 0x2af4c677a4e89b87, 0x3ed0c1dd},
+        {"24-bit, full mode", 24, 333, 271, false, -1.0f, 0x8f680fe5719d7af0, 0x7f1638fdb82bdf1b, 0},
+        {"RGB16, full mode, RAW preview brightness", 48, 300, 260, false, 0.6f, 0xce513926faa52177, 0x5c2233fbfa05db83, 0},
+    };
+    for (int threads : {1, 4}) {
+        MP_SetThreadCountInternal(threads);
+        for (const SPinned& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+            host.preview = c.preview;
+            Bitmap bitmap = bitmapOf(c.kind, c.width, c.height);
+            CExposureBatch e;
+            ASSERT_TRUE(e.SetImage("/b/pinned.png", bitmap.get()));
+            // a second load into the same exposure reuses its correction map
+            for (int round = 0; round < 2; ++round) {
+                ASSERT_TRUE(e.Load(bitmap.get(), c.rawPreviewLuminance));
+                const int64_t full = int64_t(e.m_iWidth) * e.m_iHeight;
+                const int64_t preview = int64_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
+                if (c.preview) {
+                    EXPECT_EQ(e.m_pImage, nullptr);
+                    EXPECT_EQ(e.m_pWeightMap, nullptr);
+                    ASSERT_NE(e.m_pPreviewWeightMap, nullptr);
+                    ASSERT_NE(e.m_pPreviewCorrectionMap, nullptr);
+                    EXPECT_TRUE(allZero(e.m_pPreviewWeightMap, preview));
+                    EXPECT_TRUE(allZero(e.m_pPreviewCorrectionMap, preview));
+                } else {
+                    ASSERT_NE(e.m_pImage, nullptr);
+                    EXPECT_EQ(e.m_pPreviewWeightMap, nullptr);
+                    ASSERT_NE(e.m_pWeightMap, nullptr);
+                    ASSERT_NE(e.m_pCorrectionMap, nullptr);
+                    EXPECT_TRUE(allZero(e.m_pWeightMap, full));
+                    EXPECT_TRUE(allZero(e.m_pCorrectionMap, full));
+                    EXPECT_EQ(hashOf(e.m_pImage, full * 3), c.fullHash) << std::hex << hashOf(e.m_pImage, full * 3);
+                }
+                ASSERT_NE(e.m_pPreviewImage, nullptr);
+                EXPECT_EQ(hashOf(e.m_pPreviewImage, preview * 3), c.previewHash)
+                    << std::hex << hashOf(e.m_pPreviewImage, preview * 3);
+                EXPECT_EQ(bitsOf(e.AvgLuminance), c.luminanceBits) << std::hex << bitsOf(e.AvgLuminance);
+            }
+        }
+    }
+}
+
+TEST_F(BatchExposureBytes, FailedConversionLeavesClearedImages)
+{
+    // A pixel type the conversion does not take: both images stay allocated
+    // and black, the maps cleared.
+    for (bool preview : {true, false}) {
+        host.preview = preview;
+        Bitmap bitmap(FreeImage_AllocateT(FIT_UINT32, 300, 260, 32));
+        std::memset(FreeImage_GetBits(bitmap.get()), 0x5a, size_t(FreeImage_GetPitch(bitmap.get())) * 260);
+        CExposureBatch e;
+        ASSERT_TRUE(e.SetImage("/b/int.tif", bitmap.get()));
+        EXPECT_FALSE(e.Load(bitmap.get(), -1.0f));
+        const int64_t full = int64_t(e.m_iWidth) * e.m_iHeight;
+        const int64_t previewCount = int64_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
+        ASSERT_NE(e.m_pImage, nullptr);
+        ASSERT_NE(e.m_pPreviewImage, nullptr);
+        EXPECT_TRUE(allZero(e.m_pImage, full * 3));
+        EXPECT_TRUE(allZero(e.m_pPreviewImage, previewCount * 3));
+        EXPECT_TRUE(allZero(e.currentWeightMap(), preview ? previewCount : full));
+        EXPECT_TRUE(allZero(e.currentCorrectionMap(), preview ? previewCount : full));
+    }
+}
