@@ -233,6 +233,7 @@ TEST_F(Resample, OutputBytesArePinned)
         {"fractional crop", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 1.5f, 2.25f, 36, 28, 0x18f1a6aa9494759d},
         {"reversed region", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 36, 28, 1.5f, 2.25f, 0x88c8184ddce3782c},
         {"reduced 3.3x across only", MP_ResampleRegionBilinear, 3, 100, 20, 30, 20, 31, 0, 0, 100, 20, 0xfbc5376cc41c2794},
+        {"reduced 10x across only", MP_ResampleRegionBilinear, 3, 200, 20, 20, 20, 20, 0, 0, 200, 20, 0xeda5eef7db6e09bd},
         {"region past the image", MP_ResampleRegionBilinear, 3, 40, 30, 33, 27, 33, 20, 10, 70, 50, 0xb55193b43550a870},
         {"single source column and row", MP_ResampleRegionBilinear, 3, 1, 1, 5, 4, 5, 0, 0, 1, 1, 0x8668b36c5bfd5813},
         {"plane", MP_ResamplePlaneBilinearMT, 1, 64, 48, 50, 37, 52, 0.5f, 0.25f, 63.5f, 47, 0x9ee85ceff685844b},
