@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -84,22 +85,59 @@ STaps tapsAt(float pos, int32_t n)
     return t;
 }
 
-// Column table of the bilinear resamplers: taps of every target column;
-// null when memory runs out (nothing is written then).
-std::unique_ptr<STaps[]> columnTaps(const SRegion& r)
+// Column table of the bilinear resamplers: taps of every target column and
+// the source columns they reach, [lo, hi]; null taps when memory runs out
+// (nothing is written then).
+struct SColumns {
+    std::unique_ptr<STaps[]> taps;
+    int32_t lo = 0, hi = 0;
+    explicit operator bool() const { return bool(taps); }
+};
+
+SColumns columnTaps(const SRegion& r)
 {
-    std::unique_ptr<STaps[]> taps(new (std::nothrow) STaps[size_t(r.tw)]);
-    if (taps)
-        for (int32_t i = 0; i < r.tw; ++i)
-            taps[i] = tapsAt(r.x0 + float(i) * r.sx, r.sw);
-    return taps;
+    SColumns cols;
+    cols.taps.reset(new (std::nothrow) STaps[size_t(r.tw)]);
+    if (!cols.taps)
+        return cols;
+    cols.lo = r.sw;
+    cols.hi = 0;
+    for (int32_t i = 0; i < r.tw; ++i) {
+        const STaps t = tapsAt(r.x0 + float(i) * r.sx, r.sw);
+        cols.taps[i] = t;
+        cols.lo = std::min(cols.lo, t.i1);
+        cols.hi = std::max(cols.hi, t.i2);
+    }
+    return cols;
 }
 
 inline int32_t lerp14(int32_t a, int32_t b, int32_t f) { return (a * (16384 - f) + b * f) >> 14; }
 
-// Bilinear rows [j0, j1) of the target, NC channels per pixel.
+constexpr int64_t kBlendChunk = 64;
+
+// Blends two source rows, value by value, with the weight f of the second.
+inline void blendRowChunk(const uint16_t* a, const uint16_t* b, int32_t f, int32_t* out)
+{
+    for (int64_t k = 0; k < kBlendChunk; ++k)
+        out[k] = lerp14(a[k], b[k], f);
+}
+
+__attribute__((target_clones("avx2", "default"))) void blendRows(const uint16_t* a,
+                                                                 const uint16_t* b, int32_t f,
+                                                                 int64_t n, int32_t* out)
+{
+    int64_t k = 0;
+    for (; k + kBlendChunk <= n; k += kBlendChunk)
+        blendRowChunk(a + k, b + k, f, out + k);
+    for (; k < n; ++k)
+        out[k] = lerp14(a[k], b[k], f);
+}
+
+// Bilinear rows [j0, j1) of the target, NC channels per pixel: per target
+// pixel the two source rows are blended at both tap columns, then the two
+// results across.
 template <int NC>
-void bilinearRows(const SRegion& r, const STaps* cols, int32_t j0, int32_t j1)
+void bilinearRowsPerPixel(const SRegion& r, const STaps* cols, int32_t j0, int32_t j1)
 {
     for (int32_t j = j0; j < j1; ++j) {
         const STaps ty = tapsAt(r.y0 + float(j) * r.sy, r.sh);
@@ -115,6 +153,85 @@ void bilinearRows(const SRegion& r, const STaps* cols, int32_t j0, int32_t j1)
             }
         }
     }
+}
+
+using V4U32 = uint32_t __attribute__((vector_size(16)));
+using V4I32 = int32_t __attribute__((vector_size(16)));
+using V4U16 = uint16_t __attribute__((vector_size(8)));
+
+// The four lanes of target pixel tx of a three-channel blended row: lerp14
+// of the two tap columns, truncated to 16 bits; the fourth lane reads the
+// next value (the buffer holds one after the last pixel). The lanes wrap in
+// 32 bits instead of overflowing, which keeps the three that are stored.
+inline V4U16 acrossLanes(const int32_t* blended, STaps tx, int32_t lo)
+{
+    V4U32 left, right;
+    std::memcpy(&left, blended + int64_t(tx.i1 - lo) * 3, sizeof(left));
+    std::memcpy(&right, blended + int64_t(tx.i2 - lo) * 3, sizeof(right));
+    const V4U32 sum = left * uint32_t(16384 - tx.f) + right * uint32_t(tx.f);
+    return __builtin_convertvector(V4I32(sum) >> 14, V4U16);
+}
+
+// One blended row read at the taps of target columns [0, tw) and blended
+// across. Three-channel pixels are written four values at a time, the fourth
+// landing on the next pixel's first value before that pixel is written;
+// the last pixel writes its three only.
+template <int NC>
+__attribute__((target_clones("avx2", "default"))) void blendAcross(const int32_t* blended,
+                                                                   const STaps* taps, int32_t lo,
+                                                                   int32_t tw, uint16_t* out)
+{
+    if constexpr (NC == 3) {
+        for (int32_t i = 0; i + 1 < tw; ++i, out += 3) {
+            const V4U16 lanes = acrossLanes(blended, taps[i], lo);
+            std::memcpy(out, &lanes, sizeof(lanes));
+        }
+        const V4U16 lanes = acrossLanes(blended, taps[tw - 1], lo);
+        std::memcpy(out, &lanes, 3 * sizeof(uint16_t));
+    } else {
+        for (int32_t i = 0; i < tw; ++i, out += NC) {
+            const STaps tx = taps[i];
+            const int32_t* left = blended + int64_t(tx.i1 - lo) * NC;
+            const int32_t* right = blended + int64_t(tx.i2 - lo) * NC;
+            for (int c = 0; c < NC; ++c)
+                out[c] = uint16_t(lerp14(left[c], right[c], tx.f));
+        }
+    }
+}
+
+// The same values in two passes per target row: the two source rows are
+// blended once over every column the taps reach (a contiguous pass), then
+// the blended row is read at the taps and blended across. Used when the taps
+// reach at most 4 source columns per target column (otherwise the first pass
+// would blend more than the per-pixel form) and the row buffer is had.
+template <int NC>
+bool bilinearRowsSeparable(const SRegion& r, const SColumns& cols, int32_t j0, int32_t j1)
+{
+    const int64_t reach = int64_t(cols.hi) - cols.lo + 1;
+    if (reach > int64_t(4) * r.tw)
+        return false;
+    const int64_t values = reach * NC;
+    const std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(values + 1)]);
+    if (!blended)
+        return false;
+    blended[values] = 0;
+    const int64_t first = int64_t(cols.lo) * NC;
+    for (int32_t j = j0; j < j1; ++j) {
+        const STaps ty = tapsAt(r.y0 + float(j) * r.sy, r.sh);
+        blendRows(r.src + int64_t(ty.i1) * r.sw * NC + first,
+                  r.src + int64_t(ty.i2) * r.sw * NC + first, ty.f, values, blended.get());
+        blendAcross<NC>(blended.get(), cols.taps.get(), cols.lo, r.tw,
+                        r.dst + int64_t(j) * r.dw * NC);
+    }
+    return true;
+}
+
+// Bilinear rows [j0, j1) of the target, NC channels per pixel.
+template <int NC>
+void bilinearRows(const SRegion& r, const SColumns& cols, int32_t j0, int32_t j1)
+{
+    if (!bilinearRowsSeparable<NC>(r, cols, j0, j1))
+        bilinearRowsPerPixel<NC>(r, cols.taps.get(), j0, j1);
 }
 
 // Box averaging of rows [j0, j1): the window of target pixel (i, j) covers
@@ -163,13 +280,13 @@ void boxRows(const SRegion& r, int32_t j0, int32_t j1)
 // Job context of the row tasks.
 struct SResampleContext : SJobContext {
     SRegion region;
-    const STaps* columns = nullptr;
+    const SColumns* columns = nullptr;
 };
 
 SResampleContext g_context;
 TaskFuncParams g_task;
 
-void runRows(MP_TaskFunc worker, const SRegion& r, const STaps* columns)
+void runRows(MP_TaskFunc worker, const SRegion& r, const SColumns* columns)
 {
     g_context.region = r;
     g_context.columns = columns;
@@ -188,14 +305,14 @@ const SResampleContext& contextOf(const TaskFuncParams& t)
 // Row workers.
 void MP_ResampleRegionBilinearMT_Rows(TaskFuncParams t)
 {
-    bilinearRows<3>(contextOf(t).region, contextOf(t).columns, t.begin, t.end);
+    bilinearRows<3>(contextOf(t).region, *contextOf(t).columns, t.begin, t.end);
 }
 
 void MP_ResampleRegionBoxMT_Rows(TaskFuncParams t) { boxRows(contextOf(t).region, t.begin, t.end); }
 
 void MP_ResamplePlaneBilinearMT_Rows(TaskFuncParams t)
 {
-    bilinearRows<1>(contextOf(t).region, contextOf(t).columns, t.begin, t.end);
+    bilinearRows<1>(contextOf(t).region, *contextOf(t).columns, t.begin, t.end);
 }
 
 #define MP_REGION_PARAMS                                                                      \
@@ -228,8 +345,8 @@ void MP_ResampleRegionBilinear(MP_REGION_PARAMS)
     SRegion r;
     if (!makeRegion(r, MP_REGION_ARGS))
         return;
-    if (const auto cols = columnTaps(r))
-        bilinearRows<3>(r, cols.get(), 0, r.th);
+    if (const SColumns cols = columnTaps(r))
+        bilinearRows<3>(r, cols, 0, r.th);
 }
 
 void MP_ResampleRegionBox(MP_REGION_PARAMS)
@@ -245,8 +362,8 @@ void MP_ResampleRegionBilinearMT(MP_REGION_PARAMS)
     SRegion r;
     if (!makeRegion(r, MP_REGION_ARGS))
         return;
-    if (const auto cols = columnTaps(r))
-        runRows(MP_ResampleRegionBilinearMT_Rows, r, cols.get());
+    if (const SColumns cols = columnTaps(r))
+        runRows(MP_ResampleRegionBilinearMT_Rows, r, &cols);
 }
 
 void MP_ResampleRegionBoxMT(MP_REGION_PARAMS)
@@ -261,8 +378,8 @@ void MP_ResamplePlaneBilinearMT(MP_REGION_PARAMS)
     SRegion r;
     if (!makeRegion(r, MP_REGION_ARGS))
         return;
-    if (const auto cols = columnTaps(r))
-        runRows(MP_ResamplePlaneBilinearMT_Rows, r, cols.get());
+    if (const SColumns cols = columnTaps(r))
+        runRows(MP_ResamplePlaneBilinearMT_Rows, r, &cols);
 }
 
 void MP_UI_zoomPreviewPicture(MP_REGION_PARAMS)
