@@ -11,10 +11,14 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
-// The region arguments, checked and converted once per call.
+struct SRowCache;
+
+// The region arguments, checked and converted once per call. The source is
+// an image, or rows made on demand (`rows`, single-threaded only).
 struct SRegion {
     int32_t tw = 0, th = 0;  // target size
     int64_t dw = 0;          // destination row width in pixels
@@ -22,6 +26,7 @@ struct SRegion {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     float sx = 0, sy = 0;  // source pixels per target pixel
     const uint16_t* src = nullptr;
+    SRowCache* rows = nullptr;
     uint16_t* dst = nullptr;
 };
 
@@ -29,12 +34,12 @@ struct SRegion {
 // below is defined.
 bool usablePosition(float v) { return std::isfinite(v) && std::fabs(v) < 1.0e9f; }
 
-// False when nothing is to be written: missing images, an empty target or
-// source, or region values that are not usable positions.
-bool makeRegion(SRegion& r, float tw, float th, float dw, float sw, float sh, float x0, float y0,
-                float x1, float y1, const uint16_t* src, uint16_t* dst)
+// False when nothing is to be written: a missing destination, an empty
+// target or source, or region values that are not usable positions.
+bool makeGeometry(SRegion& r, float tw, float th, float dw, float sw, float sh, float x0, float y0,
+                  float x1, float y1, uint16_t* dst)
 {
-    if (!src || !dst || !(tw > 0.0f) || !(th > 0.0f))
+    if (!dst || !(tw > 0.0f) || !(th > 0.0f))
         return false;
     for (float v : {tw, th, dw, sw, sh, x0, y0, x1, y1})
         if (!usablePosition(v))
@@ -52,9 +57,58 @@ bool makeRegion(SRegion& r, float tw, float th, float dw, float sw, float sh, fl
     r.y1 = y1;
     r.sx = (x1 - x0) / tw;
     r.sy = (y1 - y0) / th;
-    r.src = src;
     r.dst = dst;
     return true;
+}
+
+// The same with a source image (false when it is missing).
+bool makeRegion(SRegion& r, float tw, float th, float dw, float sw, float sh, float x0, float y0,
+                float x1, float y1, const uint16_t* src, uint16_t* dst)
+{
+    r.src = src;
+    return src && makeGeometry(r, tw, th, dw, sw, sh, x0, y0, x1, y1, dst);
+}
+
+// Source rows of three channels made by a function: a ring of `count` rows,
+// row y in slot y % count, made when asked for unless the slot holds it.
+// Any `count` consecutive rows are held together.
+struct SRowCache {
+    MP_SourceRowFunc make = nullptr;
+    void* user = nullptr;
+    int64_t values = 0;  // per row
+    int32_t count = 0;
+    std::unique_ptr<uint16_t[]> buffer;
+    std::unique_ptr<int32_t[]> held;
+
+    bool reserve(int32_t rows, int32_t width)
+    {
+        count = rows;
+        values = int64_t(width) * 3;
+        buffer.reset(new (std::nothrow) uint16_t[size_t(values * rows)]);
+        held.reset(new (std::nothrow) int32_t[size_t(rows)]);
+        if (!buffer || !held)
+            return false;
+        std::fill_n(held.get(), rows, -1);
+        return true;
+    }
+
+    const uint16_t* row(int32_t y)
+    {
+        const int32_t slot = y % count;
+        uint16_t* p = buffer.get() + slot * values;
+        if (held[slot] != y) {
+            make(user, y, p);
+            held[slot] = y;
+        }
+        return p;
+    }
+};
+
+// Source row y (inside the source) of an NC-channel region.
+template <int NC>
+const uint16_t* sourceRow(const SRegion& r, int32_t y)
+{
+    return r.rows ? r.rows->row(y) : r.src + int64_t(y) * r.sw * NC;
 }
 
 bool isCopy(float tw, float th, float x0, float y0, float x1, float y1)
@@ -141,8 +195,8 @@ void bilinearRowsPerPixel(const SRegion& r, const STaps* cols, int32_t j0, int32
 {
     for (int32_t j = j0; j < j1; ++j) {
         const STaps ty = tapsAt(r.y0 + float(j) * r.sy, r.sh);
-        const uint16_t* row1 = r.src + int64_t(ty.i1) * r.sw * NC;
-        const uint16_t* row2 = r.src + int64_t(ty.i2) * r.sw * NC;
+        const uint16_t* row1 = sourceRow<NC>(r, ty.i1);
+        const uint16_t* row2 = sourceRow<NC>(r, ty.i2);
         uint16_t* out = r.dst + int64_t(j) * r.dw * NC;
         for (int32_t i = 0; i < r.tw; ++i) {
             const STaps tx = cols[i];
@@ -218,8 +272,9 @@ bool bilinearRowsSeparable(const SRegion& r, const SColumns& cols, int32_t j0, i
     const int64_t first = int64_t(cols.lo) * NC;
     for (int32_t j = j0; j < j1; ++j) {
         const STaps ty = tapsAt(r.y0 + float(j) * r.sy, r.sh);
-        blendRows(r.src + int64_t(ty.i1) * r.sw * NC + first,
-                  r.src + int64_t(ty.i2) * r.sw * NC + first, ty.f, values, blended.get());
+        const uint16_t* row1 = sourceRow<NC>(r, ty.i1);
+        const uint16_t* row2 = sourceRow<NC>(r, ty.i2);
+        blendRows(row1 + first, row2 + first, ty.f, values, blended.get());
         blendAcross<NC>(blended.get(), cols.taps.get(), cols.lo, r.tw,
                         r.dst + int64_t(j) * r.dw * NC);
     }
@@ -242,11 +297,14 @@ void boxRows(const SRegion& r, int32_t j0, int32_t j1)
 {
     const int32_t hx = int32_t(r.sx * 0.5f), hy = int32_t(r.sy * 0.5f);
     const int32_t bx = int32_t(r.x0), by = int32_t(r.y0);
+    std::vector<const uint16_t*> lines(size_t(std::max(0, 2 * hy)));
     int64_t lastCount = 0;
     float q = 0.0f;
     for (int32_t j = j0; j < j1; ++j) {
         const int32_t yc = by + int32_t(r.sy * float(j));
         const int32_t ya = std::max(0, yc - hy), yb = std::min(r.sh, yc + hy);
+        for (int32_t y = ya; y < yb; ++y)
+            lines[size_t(y - ya)] = sourceRow<3>(r, y);
         uint16_t* out = r.dst + int64_t(j) * r.dw * 3;
         for (int32_t i = 0; i < r.tw; ++i, out += 3) {
             const int32_t xc = bx + int32_t(r.sx * float(i));
@@ -259,7 +317,7 @@ void boxRows(const SRegion& r, int32_t j0, int32_t j1)
             int64_t s0 = 0, s1 = 0, s2 = 0;
             const int64_t n = int64_t(xb - xa) * 3;
             for (int32_t y = ya; y < yb; ++y) {
-                const uint16_t* p = r.src + (int64_t(y) * r.sw + xa) * 3;
+                const uint16_t* p = lines[size_t(y - ya)] + int64_t(xa) * 3;
                 for (int64_t k = 0; k < n; k += 3) {
                     s0 += p[k];
                     s1 += p[k + 1];
@@ -274,6 +332,23 @@ void boxRows(const SRegion& r, int32_t j0, int32_t j1)
             out[1] = uint16_t(int32_t(float(s1) * q));
             out[2] = uint16_t(int32_t(float(s2) * q));
         }
+    }
+}
+
+// The copy takes source row trunc(y0) + j from column trunc(x0); only the
+// part of the region that lies inside the source is copied.
+void copyRows(const SRegion& r)
+{
+    const int64_t bx = int64_t(r.x0), by = int64_t(r.y0);
+    const int64_t xa = std::max<int64_t>(0, bx), xb = std::min<int64_t>(r.sw, bx + r.tw);
+    if (xa >= xb)
+        return;
+    for (int32_t j = 0; j < r.th; ++j) {
+        const int64_t y = by + j;
+        if (y < 0 || y >= r.sh)
+            continue;
+        const uint16_t* row = sourceRow<3>(r, int32_t(y));
+        std::copy(row + xa * 3, row + xb * 3, r.dst + (j * r.dw + (xa - bx)) * 3);
     }
 }
 
@@ -320,24 +395,11 @@ void MP_ResamplePlaneBilinearMT_Rows(TaskFuncParams t)
         const uint16_t *src, uint16_t *dst
 #define MP_REGION_ARGS tw, th, dw, sw, sh, x0, y0, x1, y1, src, dst
 
-// The copy takes source row trunc(y0) + j from column trunc(x0); only the
-// part of the region that lies inside the source is copied.
 void MP_CopyRegion(MP_REGION_PARAMS)
 {
     SRegion r;
-    if (!makeRegion(r, MP_REGION_ARGS))
-        return;
-    const int64_t bx = int64_t(x0), by = int64_t(y0);
-    const int64_t xa = std::max<int64_t>(0, bx), xb = std::min<int64_t>(r.sw, bx + r.tw);
-    if (xa >= xb)
-        return;
-    for (int32_t j = 0; j < r.th; ++j) {
-        const int64_t y = by + j;
-        if (y < 0 || y >= r.sh)
-            continue;
-        std::copy(r.src + (y * r.sw + xa) * 3, r.src + (y * r.sw + xb) * 3,
-                  r.dst + (j * r.dw + (xa - bx)) * 3);
-    }
+    if (makeRegion(r, MP_REGION_ARGS))
+        copyRows(r);
 }
 
 void MP_ResampleRegionBilinear(MP_REGION_PARAMS)
@@ -406,6 +468,34 @@ void MP_UI_zoomPreviewPictureMT(MP_REGION_PARAMS)
         MP_ResampleRegionBilinearMT(MP_REGION_ARGS);
     else
         MP_ResampleRegionBoxMT(MP_REGION_ARGS);
+}
+
+bool MP_UI_zoomPreviewPictureFromRows(float tw, float th, float dw, float sw, float sh, float x0,
+                                      float y0, float x1, float y1, MP_SourceRowFunc makeRow,
+                                      void* user, uint16_t* dst)
+{
+    SRegion r;
+    if (!makeRow || !makeGeometry(r, tw, th, dw, sw, sh, x0, y0, x1, y1, dst))
+        return false;
+    SRowCache rows;
+    rows.make = makeRow;
+    rows.user = user;
+    r.rows = &rows;
+    if (isCopy(tw, th, x0, y0, x1, y1)) {
+        if (!rows.reserve(1, r.sw))
+            return false;
+        copyRows(r);
+    } else if (isBilinear(r, tw, th)) {
+        const SColumns cols = columnTaps(r);
+        if (!cols || !rows.reserve(2, r.sw))
+            return false;
+        bilinearRows<3>(r, cols, 0, r.th);
+    } else {
+        if (!rows.reserve(std::max(1, 2 * int32_t(r.sy * 0.5f)), r.sw))
+            return false;
+        boxRows(r, 0, r.th);
+    }
+    return true;
 }
 
 float MP_GetFitRatio(int32_t w1, int32_t h1, int32_t w2, int32_t h2)

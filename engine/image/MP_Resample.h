@@ -20,6 +20,19 @@ void MP_UI_zoomPreviewPicture(float targetWidth, float targetHeight, float desti
 void MP_UI_zoomPreviewPictureMT(float targetWidth, float targetHeight, float destinationRowWidth,
                                 float sourceWidth, float sourceHeight, float x0, float y0, float x1,
                                 float y1, const uint16_t* source, uint16_t* destination);
+// Writes source row y (source width x 3 values, top row first) into `row`.
+using MP_SourceRowFunc = void (*)(void* user, int32_t y, uint16_t* row);
+// The single-threaded zoom of a source whose rows are made on demand: the
+// same method and values as MP_UI_zoomPreviewPicture over the image those
+// rows make up, without that image being held (each row is asked for about
+// once, a few at a time). False when nothing was written (unusable
+// arguments or no memory for the rows); true does not mean that every
+// target pixel was written: a copy writes only the part of the region that
+// lies inside the source.
+bool MP_UI_zoomPreviewPictureFromRows(float targetWidth, float targetHeight,
+                                      float destinationRowWidth, float sourceWidth,
+                                      float sourceHeight, float x0, float y0, float x1, float y1,
+                                      MP_SourceRowFunc makeRow, void* user, uint16_t* destination);
 // Single 16-bit planes, bilinear, on the row tasks.
 void MP_ResamplePlaneBilinearMT(float targetWidth, float targetHeight, float destinationRowWidth,
                                 float sourceWidth, float sourceHeight, float x0, float y0, float x1,

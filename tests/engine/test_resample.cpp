@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -258,4 +259,58 @@ TEST_F(Resample, OutputBytesArePinned)
             }
         }
     }
+}
+
+// Rows made on demand give the zoom of the image they make up, and each row
+// is made once even though two target rows (bilinear) or a whole window
+// (box) read it.
+TEST_F(Resample, ZoomFromRowsMatchesTheZoomOfTheWholeImage)
+{
+    struct SRows {
+        const Image* image;
+        int width;
+        std::vector<int> made;
+        static void make(void* user, int32_t y, uint16_t* row)
+        {
+            auto* self = static_cast<SRows*>(user);
+            ++self->made[size_t(y)];
+            std::copy_n(self->image->data() + size_t(y) * self->width * 3, self->width * 3, row);
+        }
+    };
+    const int sw = 97, sh = 61;
+    const auto src = noiseImage(sw, sh, 3, 31);
+    struct Case {
+        const char* what;
+        Region r;
+        float dw;
+        bool everyRowOnce;
+    };
+    const Case cases[] = {
+        {"bilinear reduction", {75, 47, sw, sh, 0, 0, sw, sh}, 75, true},
+        {"bilinear enlargement past both edges", {130, 90, sw, sh, -4, -3, 101, 64}, 131, false},
+        {"bilinear, rows upwards", {40, 30, sw, sh, 80, 50, 10, 5}, 40, false},
+        {"box", {21, 13, sw, sh, 0, 0, sw, sh}, 21, false},
+        {"box past the edges", {30, 20, sw, sh, -20, -15, 117, 76}, 33, false},
+        {"copy", {30, 20, sw, sh, 10, 5, 40, 25}, 30, false},
+        {"copy cut at the edges", {30, 20, sw, sh, 80, 50, 110, 70}, 30, false},
+    };
+    for (const Case& c : cases) {
+        const Region& r = c.r;
+        Image expected(size_t(c.dw) * size_t(r.th) * 3, 0x1234);
+        MP_UI_zoomPreviewPicture(r.tw, r.th, c.dw, r.sw, r.sh, r.x0, r.y0, r.x1, r.y1, src.data(),
+                                 expected.data());
+        SRows rows{&src, sw, std::vector<int>(sh, 0)};
+        Image dst(expected.size(), 0x1234);
+        MP_UI_zoomPreviewPictureFromRows(r.tw, r.th, c.dw, r.sw, r.sh, r.x0, r.y0, r.x1, r.y1,
+                                         &SRows::make, &rows, dst.data());
+        EXPECT_EQ(dst, expected) << c.what;
+        EXPECT_LE(*std::max_element(rows.made.begin(), rows.made.end()), 1) << c.what;
+        if (c.everyRowOnce) {
+            EXPECT_EQ(std::count(rows.made.begin(), rows.made.end(), 1), sh) << c.what;
+        }
+    }
+    // no row function: nothing written
+    Image dst(12, 7);
+    MP_UI_zoomPreviewPictureFromRows(2, 2, 2, sw, sh, 0, 0, sw, sh, nullptr, nullptr, dst.data());
+    EXPECT_EQ(dst, Image(12, 7));
 }
