@@ -1,11 +1,13 @@
 #include "CExposureBatch.h"
 
+#include "DisplayPictures.h"
 #include "ExposureBuffers.h"
 #include "ExposureHelpers.h"
 #include "FreeImageConvert.h"
 #include "ModelHost.h"
 
 #include "MP_State.h"
+#include "image/MP_Resample.h"
 #include "image/MP_Statistics.h"
 
 
@@ -40,6 +42,25 @@ bool CExposureBatch::Allocate()
     return IExposure::Allocate();
 }
 
+bool CExposureBatch::allocateForConversion(bool intoPreview)
+{
+    const bool preview = usesPreview();
+    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
+    uint16_t*& weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    int16_t*& correction = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
+    if (correction)
+        zeroBuffer(correction, count);
+    const int64_t previewValues = rgb48Values(m_iPreviewWidth, m_iPreviewHeight);
+    const bool ok = renewZeroedBuffer(weight, count) && (correction || renewZeroedBuffer(correction, count)) &&
+                    (intoPreview ? renewBuffer(m_pPreviewImage, previewValues)
+                                 : renewBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
+                                       renewZeroedBuffer(m_pPreviewImage, previewValues)) &&
+                    reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
+    if (!ok)
+        ReportOutOfMemory();
+    return ok;
+}
+
 void CExposureBatch::Clear()
 {
     const bool preview = usesPreview();
@@ -56,16 +77,43 @@ bool CExposureBatch::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 250 ||
         FreeImage_GetHeight(bitmap) < 250)
         return false;
-    if (!Allocate())
+    // In preview mode the full-size image would only be resampled into the
+    // preview and dropped (unless a RAW preview's brightness is matched on
+    // it): the preview is resampled from the bitmap's rows as they are
+    // converted instead.
+    if (usesPreview() && rawPreviewLuminance < 0.0f) {
+        CBitmapRows rows(bitmap);
+        if (rows.usable())
+            return convertIntoPreview(rows);
+    }
+    if (!allocateForConversion(false))
         return false;
-    if (own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true) != 0)
+    if (own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true) != 0) {
+        zeroBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight));
         return false;
+    }
     modelHost().applyLuminanceWeights();
     MatchRawPreviewLuminance(rawPreviewLuminance);
     if (usesPreview()) {
         MakePreviewImage();
         FreeFullBuffer();
     }
+    return true;
+}
+
+bool CExposureBatch::convertIntoPreview(CBitmapRows& rows)
+{
+    if (!allocateForConversion(true))
+        return false;
+    modelHost().applyLuminanceWeights();
+    const auto makeRow = [](void* user, int32_t y, uint16_t* row) {
+        static_cast<const CBitmapRows*>(user)->convertRow(y, row);
+    };
+    // The whole image is resampled, so every preview pixel is written.
+    if (!MP_UI_zoomPreviewPictureFromRows(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
+                                          float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
+                                          float(m_iHeight), makeRow, &rows, m_pPreviewImage))
+        zeroBuffer(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight));
     return true;
 }
 

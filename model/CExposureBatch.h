@@ -4,6 +4,8 @@
 
 #include "CExposure.h"
 
+class CBitmapRows;
+
 class CExposureBatch : public CExposure
 {
 public:
@@ -15,4 +17,13 @@ public:
     bool Load(FIBITMAP* bitmap, float rawPreviewLuminance) override;
     bool Convert(FIBITMAP* bitmap, float rawPreviewLuminance) override;
     void FreeFullBuffer();
+
+private:
+    // The buffers of a conversion as Allocate leaves them, except that the
+    // image the conversion writes whole is not cleared: the full-size one,
+    // or, when the conversion goes straight into the preview, the preview
+    // (and there is no full-size image then).
+    bool allocateForConversion(bool intoPreview);
+    // The preview resampled from the bitmap's rows as they are converted.
+    bool convertIntoPreview(CBitmapRows& rows);
 };

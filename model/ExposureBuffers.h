@@ -15,6 +15,16 @@ bool renewBuffer(T*& buffer, int64_t count)
     return buffer != nullptr;
 }
 
+// The same with every element set to 0 (memory fresh from the system is not
+// written twice).
+template <typename T>
+bool renewZeroedBuffer(T*& buffer, int64_t count)
+{
+    std::free(buffer);
+    buffer = count > 0 ? static_cast<T*>(std::calloc(size_t(count), sizeof(T))) : nullptr;
+    return buffer != nullptr;
+}
+
 template <typename T>
 bool allocateIfMissing(T*& buffer, int64_t count)
 {

@@ -27,37 +27,44 @@ T* scanLine(FIBITMAP* bitmap, int32_t y)
     return reinterpret_cast<T*>(FreeImage_GetScanLine(bitmap, y));
 }
 
-void convert8(FIBITMAP* bitmap, uint16_t* destination, SShape s)
+// One scan line of 8-bit pixels `step` bytes apart.
+void convert8Row(const uint8_t* p, int32_t width, int32_t step, uint16_t* out)
 {
-    const int32_t step = int32_t(FreeImage_GetLine(bitmap) / FreeImage_GetWidth(bitmap));
-    for (int32_t y = 0; y < s.height; ++y) {
-        const uint8_t* p = scanLine<uint8_t>(bitmap, y);
-        uint16_t* out = engineRow(destination, s, y);
-        for (int32_t x = 0; x < s.width; ++x, p += step, out += 3) {
-            out[0] = uint16_t(p[FI_RGBA_RED] << 8);
-            out[1] = uint16_t(p[FI_RGBA_GREEN] << 8);
-            out[2] = uint16_t(p[FI_RGBA_BLUE] << 8);
-        }
+    for (int32_t x = 0; x < width; ++x, p += step, out += 3) {
+        out[0] = uint16_t(p[FI_RGBA_RED] << 8);
+        out[1] = uint16_t(p[FI_RGBA_GREEN] << 8);
+        out[2] = uint16_t(p[FI_RGBA_BLUE] << 8);
     }
 }
 
-// Copies the first three of `channels` 16-bit values per pixel; one channel
-// goes into all three.
+int32_t bytesPerPixel(FIBITMAP* bitmap) { return int32_t(FreeImage_GetLine(bitmap) / FreeImage_GetWidth(bitmap)); }
+
+void convert8(FIBITMAP* bitmap, uint16_t* destination, SShape s)
+{
+    const int32_t step = bytesPerPixel(bitmap);
+    for (int32_t y = 0; y < s.height; ++y)
+        convert8Row(scanLine<uint8_t>(bitmap, y), s.width, step, engineRow(destination, s, y));
+}
+
+// One scan line: the first three of `channels` 16-bit values per pixel; one
+// channel goes into all three.
+void convert16Row(const uint16_t* p, int32_t width, int channels, uint16_t* out)
+{
+    if (channels == 3) {
+        std::memcpy(out, p, size_t(width) * 6);
+        return;
+    }
+    for (int32_t x = 0; x < width; ++x, p += channels, out += 3) {
+        out[0] = p[0];
+        out[1] = channels == 1 ? p[0] : p[1];
+        out[2] = channels == 1 ? p[0] : p[2];
+    }
+}
+
 void convert16(FIBITMAP* bitmap, uint16_t* destination, SShape s, int channels)
 {
-    for (int32_t y = 0; y < s.height; ++y) {
-        const uint16_t* p = scanLine<uint16_t>(bitmap, y);
-        uint16_t* out = engineRow(destination, s, y);
-        if (channels == 3) {
-            std::memcpy(out, p, size_t(s.width) * 6);
-            continue;
-        }
-        for (int32_t x = 0; x < s.width; ++x, p += channels, out += 3) {
-            out[0] = p[0];
-            out[1] = channels == 1 ? p[0] : p[1];
-            out[2] = channels == 1 ? p[0] : p[2];
-        }
-    }
+    for (int32_t y = 0; y < s.height; ++y)
+        convert16Row(scanLine<uint16_t>(bitmap, y), s.width, channels, engineRow(destination, s, y));
 }
 
 // Sets negative samples (and those that are not a number) to 0 and finds the
@@ -178,6 +185,55 @@ int convertRGBF(FIBITMAP* bitmap, uint16_t* destination, SShape s, bool parallel
 }
 
 }  // namespace
+
+CBitmapRows::CBitmapRows(FIBITMAP* bitmap)
+{
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+        FreeImage_GetHeight(bitmap) == 0)
+        return;
+    m_iWidth = int32_t(FreeImage_GetWidth(bitmap));
+    m_iHeight = int32_t(FreeImage_GetHeight(bitmap));
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP:
+        m_pBitmap = bitmap;
+        if (!isDirectColour(bitmap)) {
+            m_pCopy = FreeImage_ConvertTo24Bits(bitmap);
+            m_pBitmap = m_pCopy;
+        }
+        if (m_pBitmap)
+            m_iStep = bytesPerPixel(m_pBitmap);
+        break;
+    case FIT_UINT16:
+        m_pBitmap = bitmap;
+        m_iChannels = 1;
+        break;
+    case FIT_RGB16:
+        m_pBitmap = bitmap;
+        m_iChannels = 3;
+        break;
+    case FIT_RGBA16:
+        m_pBitmap = bitmap;
+        m_iChannels = 4;
+        break;
+    default:
+        break;
+    }
+}
+
+CBitmapRows::~CBitmapRows()
+{
+    if (m_pCopy)
+        FreeImage_Unload(m_pCopy);
+}
+
+void CBitmapRows::convertRow(int32_t y, uint16_t* out) const
+{
+    const int32_t line = m_iHeight - 1 - y;
+    if (m_iStep > 0)
+        convert8Row(scanLine<uint8_t>(m_pBitmap, line), m_iWidth, m_iStep, out);
+    else
+        convert16Row(scanLine<uint16_t>(m_pBitmap, line), m_iWidth, m_iChannels, out);
+}
 
 int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel)
 {

@@ -20,3 +20,31 @@ constexpr int MP_CONVERT_UNSUPPORTED = 1;
 // one without pixels, MP_OUTOFMEMORY when the 24-bit copy fails, and
 // MP_CONVERT_UNSUPPORTED for another pixel type; nothing is written then.
 int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel);
+
+// A bitmap converted one engine row at a time, with the values of
+// own_FreeImage_ConvertToRGB16, for the pixel types whose rows convert on
+// their own: 8-bit (other layouts than 24- and 32-bit colour through a 24-bit
+// copy, held as long as the object) and the 16-bit integer types. Float
+// types, whose values are normalised over the whole image, are not taken.
+class CBitmapRows
+{
+public:
+    explicit CBitmapRows(FIBITMAP* bitmap);
+    ~CBitmapRows();
+    CBitmapRows(const CBitmapRows&) = delete;
+    CBitmapRows& operator=(const CBitmapRows&) = delete;
+
+    // False for another pixel type, a bitmap without pixels, or when the
+    // 24-bit copy could not be made.
+    bool usable() const { return m_pBitmap && (m_iStep > 0 || m_iChannels > 0); }
+    // Engine row y (top row first, 0 <= y < height): width x 3 values.
+    void convertRow(int32_t y, uint16_t* out) const;
+
+private:
+    FIBITMAP* m_pBitmap = nullptr;
+    FIBITMAP* m_pCopy = nullptr;
+    int32_t m_iWidth = 0;
+    int32_t m_iHeight = 0;
+    int32_t m_iStep = 0;      // bytes per 8-bit pixel
+    int32_t m_iChannels = 0;  // 16-bit values per pixel
+};

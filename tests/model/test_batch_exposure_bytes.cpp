@@ -59,14 +59,26 @@ Bitmap noise8(int width, int height, int bpp, unsigned seed)
     return b;
 }
 
-Bitmap noise16(int width, int height, unsigned seed)
+Bitmap noise16(FREE_IMAGE_TYPE type, int channels, int width, int height, unsigned seed)
 {
-    Bitmap b(FreeImage_AllocateT(FIT_RGB16, width, height, 48));
+    Bitmap b(FreeImage_AllocateT(type, width, height, 16 * channels));
     std::mt19937 gen(seed);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(b.get(), y));
-        for (int x = 0; x < width * 3; ++x)
+        for (int x = 0; x < width * channels; ++x)
             line[x] = uint16_t(gen());
+    }
+    return b;
+}
+
+Bitmap noiseFloat(int width, int height, unsigned seed)
+{
+    Bitmap b(FreeImage_AllocateT(FIT_RGBF, width, height, 96));
+    std::mt19937 gen(seed);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(b.get(), y));
+        for (int x = 0; x < width * 3; ++x)
+            line[x] = float(gen() % 10000) / 5000.0f;
     }
     return b;
 }
@@ -84,15 +96,21 @@ Bitmap bitmapOf(int kind, int width, int height)
             palette[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
         return b;
     }
+    case 16:
+        return noise16(FIT_UINT16, 1, width, height, 13);
+    case 64:
+        return noise16(FIT_RGBA16, 4, width, height, 15);
+    case 96:
+        return noiseFloat(width, height, 17);
     default:
-        return noise16(width, height, 11);
+        return noise16(FIT_RGB16, 3, width, height, 11);
     }
 }
 
 struct SPinned
 {
     const char* what;
-    int kind;  // 24, 32, 8 (palette) or 48 (RGB16)
+    int kind;  // 24, 32, 8 (palette), 16 (grey), 48 (RGB16), 64 (RGBA16) or 96 (RGBF)
     int width, height;
     bool preview;
     float rawPreviewLuminance;
@@ -119,6 +137,9 @@ TEST_F(BatchExposureBytes, LoadGivesThePinnedImagesMapsAndBrightness)
         {"24-bit, box preview", 24, 701, 503, true, -1.0f, 0, 0x170b19a5bcf04612, 0x3f02f66b},
         {"palette, bilinear preview", 8, 320, 256, true, -1.0f, 0, 0x88163c069c0a83ec, 0x3f0377c5},
         {"RGB16, bilinear preview", 48, 300, 260, true, -1.0f, 0, 0xf79084bf1b0c6c1e, 0x3f0089e6},
+        {"16-bit grey, bilinear preview", 16, 300, 260, true, -1.0f, 0, 0xab6f36c254e06104, 0x3efdf3fc},
+        {"RGBA16, box preview", 64, 640, 480, true, -1.0f, 0, 0xf077c433e32037e8, 0x3f047085},
+        {"RGBF, bilinear preview", 96, 300, 260, true, -1.0f, 0, 0x831cbb0a3c54c89e, 0x3f3ae747},
         {"24-bit, RAW preview brightness", 24, 333, 271, true, 0.3f, 0, 0x2af4c677a4e89b87, 0x3ed0c1dd},
         {"24-bit, full mode", 24, 333, 271, false, -1.0f, 0x8f680fe5719d7af0, 0x7f1638fdb82bdf1b, 0},
         {"RGB16, full mode, RAW preview brightness", 48, 300, 260, false, 0.6f, 0xce513926faa52177, 0x5c2233fbfa05db83, 0},
