@@ -1,5 +1,6 @@
 #include "MP_Samplers.h"
 #include "MP_State.h"
+#include "byte_hash.h"
 #include "engine/image/MP_Resample.h"
 
 #include <gtest/gtest.h>
@@ -200,20 +201,6 @@ TEST_F(Resample, RowResamplersOfTheAlignmentZoom)
     MP_ResampleRowBilinearClamped(1e30f, 1.0f, 0.0f, w, h, src.data(), row.data());
 }
 
-namespace {
-
-// FNV-1a over the values' bytes.
-uint64_t hashOf(const Image& v)
-{
-    uint64_t h = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(v.data());
-    for (size_t i = 0; i < v.size() * sizeof(uint16_t); ++i)
-        h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
-}
-
-}  // namespace
-
 // The resamplers' output pinned byte for byte (hashes taken from the plain
 // per-pixel implementation), for both the single-threaded call and the row
 // tasks; the destination rows are wider than the target where the column
@@ -229,19 +216,32 @@ TEST_F(Resample, OutputBytesArePinned)
         uint64_t hash;
     };
     const Case cases[] = {
-        {"browser preview 320x256", MP_ResampleRegionBilinear, 3, 320, 256, 249, 200, 249, 0, 0, 320, 256, 0x4e545cffcea8d5d6},
-        {"enlarged, region before the image", MP_ResampleRegionBilinear, 3, 37, 29, 50, 40, 53, -3, -2, 40, 30, 0x6a449f9989ffb0b3},
-        {"fractional crop", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 1.5f, 2.25f, 36, 28, 0x18f1a6aa9494759d},
-        {"reversed region", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 36, 28, 1.5f, 2.25f, 0x88c8184ddce3782c},
-        {"reduced 3.3x across only", MP_ResampleRegionBilinear, 3, 100, 20, 30, 20, 31, 0, 0, 100, 20, 0xfbc5376cc41c2794},
-        {"reduced 10x across only", MP_ResampleRegionBilinear, 3, 200, 20, 20, 20, 20, 0, 0, 200, 20, 0xeda5eef7db6e09bd},
-        {"region past the image", MP_ResampleRegionBilinear, 3, 40, 30, 33, 27, 33, 20, 10, 70, 50, 0xb55193b43550a870},
-        {"single source column and row", MP_ResampleRegionBilinear, 3, 1, 1, 5, 4, 5, 0, 0, 1, 1, 0x8668b36c5bfd5813},
-        {"plane", MP_ResamplePlaneBilinearMT, 1, 64, 48, 50, 37, 52, 0.5f, 0.25f, 63.5f, 47, 0x9ee85ceff685844b},
-        {"plane enlarged", MP_ResamplePlaneBilinearMT, 1, 16, 9, 41, 23, 41, -1, -1, 17, 10, 0x81a9c962715bba60},
-        {"box 701x503 to 273x196", MP_ResampleRegionBox, 3, 701, 503, 273, 196, 273, 0, 0, 701, 503, 0x8dbbbdeb757e646f},
-        {"box, region past the image", MP_ResampleRegionBox, 3, 90, 70, 20, 15, 23, -13, 7, 107, 97, 0x618acef60ba67f13},
-        {"box 4.6x, odd window", MP_ResampleRegionBox, 3, 97, 61, 21, 13, 21, 0.5f, 0, 97, 61, 0x7aead7e52b5ece9a},
+        {"browser preview 320x256", MP_ResampleRegionBilinear, 3, 320, 256, 249, 200, 249, 0, 0,
+         320, 256, 0x4e545cffcea8d5d6},
+        {"enlarged, region before the image", MP_ResampleRegionBilinear, 3, 37, 29, 50, 40, 53, -3,
+         -2, 40, 30, 0x6a449f9989ffb0b3},
+        {"fractional crop", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 1.5f, 2.25f, 36, 28,
+         0x18f1a6aa9494759d},
+        {"reversed region", MP_ResampleRegionBilinear, 3, 37, 29, 15, 11, 15, 36, 28, 1.5f, 2.25f,
+         0x88c8184ddce3782c},
+        {"reduced 3.3x across only", MP_ResampleRegionBilinear, 3, 100, 20, 30, 20, 31, 0, 0, 100,
+         20, 0xfbc5376cc41c2794},
+        {"reduced 10x across only", MP_ResampleRegionBilinear, 3, 200, 20, 20, 20, 20, 0, 0, 200,
+         20, 0xeda5eef7db6e09bd},
+        {"region past the image", MP_ResampleRegionBilinear, 3, 40, 30, 33, 27, 33, 20, 10, 70, 50,
+         0xb55193b43550a870},
+        {"single source column and row", MP_ResampleRegionBilinear, 3, 1, 1, 5, 4, 5, 0, 0, 1, 1,
+         0x8668b36c5bfd5813},
+        {"plane", MP_ResamplePlaneBilinearMT, 1, 64, 48, 50, 37, 52, 0.5f, 0.25f, 63.5f, 47,
+         0x9ee85ceff685844b},
+        {"plane enlarged", MP_ResamplePlaneBilinearMT, 1, 16, 9, 41, 23, 41, -1, -1, 17, 10,
+         0x81a9c962715bba60},
+        {"box 701x503 to 273x196", MP_ResampleRegionBox, 3, 701, 503, 273, 196, 273, 0, 0, 701, 503,
+         0x8dbbbdeb757e646f},
+        {"box, region past the image", MP_ResampleRegionBox, 3, 90, 70, 20, 15, 23, -13, 7, 107, 97,
+         0x618acef60ba67f13},
+        {"box 4.6x, odd window", MP_ResampleRegionBox, 3, 97, 61, 21, 13, 21, 0.5f, 0, 97, 61,
+         0x7aead7e52b5ece9a},
     };
     for (const Case& c : cases) {
         const auto src = noiseImage(c.sw, c.sh, c.channels, 21);
@@ -254,8 +254,11 @@ TEST_F(Resample, OutputBytesArePinned)
             MP_SetThreadCountInternal(threads);
             for (RegionFn fn : fns) {
                 Image dst(size_t(c.dw) * size_t(c.th) * c.channels, 0x1234);
-                fn(c.tw, c.th, c.dw, float(c.sw), float(c.sh), c.x0, c.y0, c.x1, c.y1, src.data(), dst.data());
-                EXPECT_EQ(hashOf(dst), c.hash) << c.what << ", threads " << threads << std::hex << " 0x" << hashOf(dst);
+                fn(c.tw, c.th, c.dw, float(c.sw), float(c.sh), c.x0, c.y0, c.x1, c.y1, src.data(),
+                   dst.data());
+                EXPECT_EQ(byteHash(dst.data(), int64_t(dst.size())), c.hash)
+                    << c.what << ", threads " << threads << std::hex << " 0x"
+                    << byteHash(dst.data(), int64_t(dst.size()));
             }
         }
     }

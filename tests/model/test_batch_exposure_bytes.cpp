@@ -7,6 +7,8 @@
 
 #include "model/CExposureBatch.h"
 
+#include "engine/byte_hash.h"
+
 #include "MP_State.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +20,6 @@
 using namespace ModelTest;
 
 namespace {
-
-// FNV-1a over the values' bytes.
-template <typename T>
-uint64_t hashOf(const T* values, int64_t count)
-{
-    uint64_t h = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(values);
-    for (int64_t i = 0; i < count * int64_t(sizeof(T)); ++i)
-        h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
-}
 
 template <typename T>
 bool allZero(const T* values, int64_t count)
@@ -157,25 +148,22 @@ TEST_F(BatchExposureBytes, LoadGivesThePinnedImagesMapsAndBrightness)
                 ASSERT_TRUE(e.Load(bitmap.get(), c.rawPreviewLuminance));
                 const int64_t full = int64_t(e.m_iWidth) * e.m_iHeight;
                 const int64_t preview = int64_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
+                // the maps of the current size, all 0; none of the other size
+                const int64_t mapValues = c.preview ? preview : full;
+                EXPECT_EQ(c.preview ? e.m_pWeightMap : e.m_pPreviewWeightMap, nullptr);
+                ASSERT_NE(e.currentWeightMap(), nullptr);
+                ASSERT_NE(e.currentCorrectionMap(), nullptr);
+                EXPECT_TRUE(allZero(e.currentWeightMap(), mapValues));
+                EXPECT_TRUE(allZero(e.currentCorrectionMap(), mapValues));
                 if (c.preview) {
                     EXPECT_EQ(e.m_pImage, nullptr);
-                    EXPECT_EQ(e.m_pWeightMap, nullptr);
-                    ASSERT_NE(e.m_pPreviewWeightMap, nullptr);
-                    ASSERT_NE(e.m_pPreviewCorrectionMap, nullptr);
-                    EXPECT_TRUE(allZero(e.m_pPreviewWeightMap, preview));
-                    EXPECT_TRUE(allZero(e.m_pPreviewCorrectionMap, preview));
                 } else {
                     ASSERT_NE(e.m_pImage, nullptr);
-                    EXPECT_EQ(e.m_pPreviewWeightMap, nullptr);
-                    ASSERT_NE(e.m_pWeightMap, nullptr);
-                    ASSERT_NE(e.m_pCorrectionMap, nullptr);
-                    EXPECT_TRUE(allZero(e.m_pWeightMap, full));
-                    EXPECT_TRUE(allZero(e.m_pCorrectionMap, full));
-                    EXPECT_EQ(hashOf(e.m_pImage, full * 3), c.fullHash) << std::hex << hashOf(e.m_pImage, full * 3);
+                    EXPECT_EQ(byteHash(e.m_pImage, full * 3), c.fullHash) << std::hex << byteHash(e.m_pImage, full * 3);
                 }
                 ASSERT_NE(e.m_pPreviewImage, nullptr);
-                EXPECT_EQ(hashOf(e.m_pPreviewImage, preview * 3), c.previewHash)
-                    << std::hex << hashOf(e.m_pPreviewImage, preview * 3);
+                EXPECT_EQ(byteHash(e.m_pPreviewImage, preview * 3), c.previewHash)
+                    << std::hex << byteHash(e.m_pPreviewImage, preview * 3);
                 EXPECT_EQ(bitsOf(e.AvgLuminance), c.luminanceBits) << std::hex << bitsOf(e.AvgLuminance);
             }
         }
