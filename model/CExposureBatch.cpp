@@ -80,14 +80,19 @@ bool CExposureBatch::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
     // In preview mode the full-size image would only be resampled into the
     // preview and dropped (unless a RAW preview's brightness is matched on
     // it): the preview is resampled from the bitmap's rows as they are
-    // converted instead.
-    if (usesPreview() && rawPreviewLuminance < 0.0f) {
+    // converted instead (for the bitmap whose size SetImage took).
+    const bool sizeTaken =
+        int(FreeImage_GetWidth(bitmap)) == m_iWidth && int(FreeImage_GetHeight(bitmap)) == m_iHeight;
+    if (usesPreview() && rawPreviewLuminance < 0.0f && sizeTaken) {
         CBitmapRows rows(bitmap);
         if (rows.usable())
             return convertIntoPreview(rows);
     }
     if (!allocateForConversion(false))
         return false;
+    // A bitmap of another size than SetImage took does not cover the image.
+    if (!sizeTaken)
+        zeroBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight));
     if (own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true) != 0) {
         zeroBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight));
         return false;

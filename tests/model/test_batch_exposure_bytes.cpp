@@ -191,3 +191,17 @@ TEST_F(BatchExposureBytes, FailedConversionLeavesClearedImages)
         EXPECT_TRUE(allZero(e.currentCorrectionMap(), preview ? previewCount : full));
     }
 }
+
+TEST_F(BatchExposureBytes, SmallerBitmapThanSetImageTookKeepsTheOldResult)
+{
+    // The rest of the full-size image stays black, as the allocation left it.
+    host.preview = true;
+    Bitmap large = bitmapOf(24, 333, 271), small = bitmapOf(24, 300, 260);
+    CExposureBatch e;
+    ASSERT_TRUE(e.SetImage("/b/gross.png", large.get()));
+    ASSERT_TRUE(e.Load(small.get(), -1.0f));
+    const int64_t preview = int64_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
+    EXPECT_EQ(byteHash(e.m_pPreviewImage, preview * 3), 0x3d612a32bd34750u)
+        << std::hex << byteHash(e.m_pPreviewImage, preview * 3);
+    EXPECT_EQ(bitsOf(e.AvgLuminance), 0x3ee1bdeeu) << std::hex << bitsOf(e.AvgLuminance);
+}
