@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -169,6 +170,48 @@ void BM_ScanToLastSeries(benchmark::State& state)
     state.counters["longest GUI gap ms"] = longestGap;
 }
 
+// Counts what the GUI thread paints while it scans: the window's repaint
+// passes and the paint events per widget class.
+class CPaintProbe : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++passes;
+        else if (event->type() == QEvent::Paint)
+            ++paints[QString::fromLatin1(object->metaObject()->className())];
+        return false;
+    }
+    int passes = 0;
+    QMap<QString, int> paints;
+};
+
+// The scan above (previews not included) with the probe installed: not timed
+// for the goal, only to see what each load report repaints.
+void BM_ScanPaintProbe(benchmark::State& state)
+{
+    const QString folder = Folder();
+    CBenchHost host;
+    CPaintProbe probe;
+    for (auto _ : state) {
+        HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
+        window.setBrowserMode(1);
+        window.show();
+        QCoreApplication::processEvents();
+        qApp->installEventFilter(&probe);
+        window.m_pSourcePathLineEdit->setText(folder);
+        while (window.isScanning() || window.isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        qApp->removeEventFilter(&probe);
+        window.stopPreviews();
+        window.reject();
+    }
+    state.counters["repaint passes"] = probe.passes;
+    for (auto it = probe.paints.cbegin(); it != probe.paints.cend(); ++it)
+        state.counters[("paint " + it.key()).toStdString()] = it.value();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -176,5 +219,6 @@ BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ScanPaintProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }

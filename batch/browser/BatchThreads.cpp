@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -64,8 +65,30 @@ FIBITMAP* HDRBatchLoadThread::takeBitmap() { return std::exchange(m_pBitmap, nul
 
 void HDRBatchLoadThread::run() { m_pBitmap = loadBrowserBitmap(m_Path, m_pHost, m_bAutoRotate); }
 
+void HDRBatchPreviewsThread::previewTaken(quint32 index)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_iTakenCount = std::max(m_iTakenCount, unsigned(index) + 1);
+    m_Taken.wakeAll();
+}
+
+void HDRBatchPreviewsThread::stop()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_bStop.store(true);
+    m_Taken.wakeAll();
+}
+
 void HDRBatchPreviewsThread::run()
 {
-    for (unsigned i = 0; i < m_iSeriesCount && !m_bStop.load(); ++i)
+    for (unsigned i = 0; i < m_iSeriesCount; ++i) {
+        {
+            QMutexLocker lock(&m_Mutex);
+            while (!m_bStop.load() && m_iTakenCount < i)
+                m_Taken.wait(&m_Mutex);
+        }
+        if (m_bStop.load())
+            return;
         emit calculatePreview(i);
+    }
 }

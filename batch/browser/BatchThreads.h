@@ -5,8 +5,10 @@
 
 #include <FreeImage.h>
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -40,6 +42,10 @@ private:
     bool m_bAutoRotate = false;
 };
 
+// Posts calculatePreview(0), (1), ... to the GUI thread, one at a time: the
+// next signal waits until the GUI thread has taken the one before
+// (previewTaken), so the GUI thread's event loop runs between two previews
+// instead of handling every posted signal in one pass.
 class HDRBatchPreviewsThread : public QThread
 {
     Q_OBJECT
@@ -49,6 +55,11 @@ public:
     {
     }
 
+    // GUI thread: the signal for this index has arrived.
+    void previewTaken(quint32 index);
+    // GUI thread: no further signal; a waiting thread ends at once.
+    void stop();
+
     unsigned m_iSeriesCount = 0;
     std::atomic_bool m_bStop{false};
 
@@ -57,6 +68,12 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    QMutex m_Mutex;
+    QWaitCondition m_Taken;
+    // Signals the GUI thread has taken.
+    unsigned m_iTakenCount = 0;
 };
 
 // Decodes one image file as the browser does (fast JPEG, a RAW file's

@@ -4,6 +4,7 @@
 #include "BatchThreads.h"
 #include "HDRBatchExposureWidget.h"
 #include "HDRBatchSeriesList.h"
+#include "PacedUpdate.h"
 
 #include "GUI/Controls.h"
 
@@ -180,6 +181,8 @@ void HDRBatchWindow::buildSeriesGroup(QVBoxLayout* column)
     m_pLayoutTimer->setSingleShot(true);
     m_pLayoutTimer->setInterval(100);
     connect(m_pLayoutTimer, &QTimer::timeout, this, &HDRBatchWindow::flushPendingSeries);
+    m_pTitleUpdate = new CPacedUpdate(
+        40.0, [this] { updateSeriesTitle(int(m_SeriesWidgets.size())); }, this);
 }
 
 HDRBatchWindow::~HDRBatchWindow()

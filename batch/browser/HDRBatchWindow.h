@@ -27,6 +27,7 @@ class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class IBatchWindowHost;
 class CExposureBatch;
+class CPacedUpdate;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -119,6 +120,7 @@ private:
     void cancelScan();
     void scanFinished(quint64 generation, const Browser::SScanResult& result);
     void loadThreadFinished(HDRBatchLoadThread* thread, quint64 generation);
+    void previewSignalled(quint64 generation, quint32 index);
     void takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance);
     void setStatus(const QString& text);
     void flushPendingSeries();
@@ -141,6 +143,9 @@ private:
     int m_iRunningLoadThreads = 0;
     bool m_bTakingImage = false;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    // Advanced by every stop of a preview pass.
+    quint64 m_uPreviewGeneration = 0;
+    bool m_bCalculatingPreview = false;
     QRecursiveMutex m_Mutex;
     QString m_FilterText;
     int m_iBrowserMode = 0;
@@ -160,4 +165,7 @@ private:
     // one placement per batch instead of one per image.
     QVector<HDRBatchExposureWidget*> m_PendingSeries;
     QTimer* m_pLayoutTimer = nullptr;
+    // The count in the series title follows the loading at most every 40 ms:
+    // each new title repaints the whole series group.
+    CPacedUpdate* m_pTitleUpdate = nullptr;
 };

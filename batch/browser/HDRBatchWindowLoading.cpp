@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 bool HDRBatchWindow::startNextLoadThreads()
 {
@@ -60,20 +61,47 @@ void HDRBatchWindow::startPreviews()
     }
     stopPreviews();
     setStatus(tr("Previews der gefundenen Bilder werden erzeugt..."));
-    m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_SeriesWidgets.size()));
-    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview);
-    connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
-    m_pPreviewsThread->start(QThread::IdlePriority);
+    auto* thread = new HDRBatchPreviewsThread(unsigned(m_SeriesWidgets.size()));
+    m_pPreviewsThread = thread;
+    // Signals of a stopped pass are told apart by the generation: they may
+    // arrive after the list was cleared or refilled.
+    const quint64 generation = m_uPreviewGeneration;
+    connect(thread, &HDRBatchPreviewsThread::calculatePreview, this,
+            [this, generation](quint32 index) { previewSignalled(generation, index); });
+    connect(thread, &QThread::finished, this, [this, generation] {
+        if (generation == m_uPreviewGeneration)
+            previewsThreadFinished();
+    });
+    thread->start(QThread::IdlePriority);
 }
 
 void HDRBatchWindow::stopPreviews()
 {
     if (!m_pPreviewsThread)
         return;
-    m_pPreviewsThread->m_bStop.store(true);
+    m_pPreviewsThread->stop();
     m_pPreviewsThread->wait();
     delete m_pPreviewsThread;
     m_pPreviewsThread = nullptr;
+    ++m_uPreviewGeneration;
+}
+
+void HDRBatchWindow::previewSignalled(quint64 generation, quint32 index)
+{
+    if (generation != m_uPreviewGeneration || !m_pPreviewsThread)
+        return;
+    // A preview may run the event loop (progress messages): the next signal
+    // then waits until this preview is done, so the previews keep their order.
+    if (m_bCalculatingPreview) {
+        QTimer::singleShot(0, this, [this, generation, index] { previewSignalled(generation, index); });
+        return;
+    }
+    // The thread posts the next signal while this preview is computed; it is
+    // handled on a later pass of the event loop.
+    m_pPreviewsThread->previewTaken(index);
+    m_bCalculatingPreview = true;
+    calculatePreview(index);
+    m_bCalculatingPreview = false;
 }
 
 void HDRBatchWindow::calculatePreview(quint32 index)

@@ -8,6 +8,7 @@
 #include "HDRBatchExposureWidget.h"
 #include "HDRBatchSeriesList.h"
 #include "IBatchWindowHost.h"
+#include "PacedUpdate.h"
 
 #include "GUI/Controls.h"
 #include "model/CExposureBatch.h"
@@ -239,7 +240,7 @@ HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure
     if (!widget->addExposure(exposure))
         delete exposure;
     // Every series of the browser is shown: the list's length is the count.
-    updateSeriesTitle(int(m_SeriesWidgets.size()));
+    m_pTitleUpdate->request();
     connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this,
             &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     hideHoverPreview();
@@ -249,6 +250,7 @@ HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure
 void HDRBatchWindow::flushPendingSeries()
 {
     m_pLayoutTimer->stop();
+    m_pTitleUpdate->flush();
     if (m_PendingSeries.isEmpty())
         return;
     QVector<QWidget*> rows;
@@ -269,6 +271,7 @@ void HDRBatchWindow::clearSeries()
     for (int i = int(m_SeriesWidgets.size()) - 1; i >= 0; --i)
         delete m_SeriesWidgets[i];
     m_SeriesWidgets.clear();
+    m_pTitleUpdate->drop();
     updateSeriesTitle(-1);
     hideHoverPreview();
 }

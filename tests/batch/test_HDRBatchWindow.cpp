@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -57,6 +62,48 @@ protected:
                    && (!m_Window.previewsThread() || m_Window.previewsThread()->isFinished());
         }, 10000));
         QTest::qWait(20);  // the queued preview signals and the end of the pass
+    }
+    // Adds count series of one 300 x 300 image to the window, as loading
+    // does, without waiting for them to be listed.
+    void addSeries(HDRBatchWindow& window, int count)
+    {
+        const QString path = m_Dir.filePath("IMG.png");
+        if (!QFile::exists(path))
+            writeImage(path, {300, 300});
+        FIBITMAP* bitmap = loadBrowserBitmap(path, &m_Host, false);
+        ASSERT_NE(bitmap, nullptr);
+        for (int i = 0; i < count; ++i) {
+            auto* exposure = new CExposureBatch;
+            ASSERT_TRUE(exposure->SetImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), bitmap));
+            ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
+            window.addSeriesWidget(exposure);
+        }
+        FreeImage_Unload(bitmap);
+    }
+    void addListedSeries(HDRBatchWindow& window, int count)
+    {
+        ASSERT_NO_FATAL_FAILURE(addSeries(window, count));
+        ASSERT_TRUE(runUntil([&] { return window.visibleSeriesCount() == count; }, 2000));
+    }
+    // Runs the event loop as the dialog's own does (it sleeps only while
+    // nothing is posted) until done() holds or the time is up.
+    static bool runUntil(const std::function<bool()>& done, int timeoutMs)
+    {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+    static bool passEnded(const HDRBatchWindow& window)
+    {
+        return window.m_pStatusLabel->text() == "Bildersuche abgeschlossen";
     }
     QStringList titlesTopToBottom() const
     {
@@ -176,6 +223,143 @@ TEST_F(BatchWindowTest, OnlySeriesInViewAreBuiltAndEveryListedOneTakesItsPreview
     EXPECT_EQ(second->sizeHint().expandedTo(second->minimumSizeHint()), placed);
     EXPECT_FALSE(second->labels()[0]->pixmap().isNull());
     EXPECT_FALSE(second->previewLabel()->pixmap().isNull());
+}
+
+TEST_F(BatchWindowTest, TheSeriesCountInTheTitleFollowsAtMostEvery40ms)
+{
+    GuiTest::ManualClock clock;
+    m_Window.show();
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 1));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 1");
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 2));
+    GuiTest::ManualClock::advance(39);
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 1));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 1");
+    GuiTest::ManualClock::advance(1);
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 1));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 5");
+    // The rows enter the list with the count that holds then.
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 1));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 5");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window.visibleSeriesCount() == 6; }, 2000));
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 6");
+    // A count still waiting when the list is cleared is not shown later.
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 1));
+    m_Window.clearSeries();
+    QTest::qWait(60);
+    EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder");
+}
+
+TEST_F(BatchWindowTest, ThePreviewPassLetsTheGuiRunBetweenPreviews)
+{
+    m_Window.show();
+    ASSERT_NO_FATAL_FAILURE(addListedSeries(m_Window, 300));
+    const int before = m_Host.isoQueries;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    timer.start(10);
+    last = clock.elapsed();
+    m_Window.startPreviews();
+    EXPECT_TRUE(runUntil([&] { return passEnded(m_Window); }, 10000));
+    longest = std::max(longest, clock.elapsed() - last);
+    EXPECT_EQ(m_Host.isoQueries - before, 300);
+    EXPECT_LT(longest, 100);
+    EXPECT_EQ(m_Window.m_pProgressBar->value(), 100);
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bildersuche abgeschlossen");
+}
+
+TEST_F(BatchWindowTest, EverySeriesTakesItsPreviewOnceInSeriesOrder)
+{
+    m_Window.show();
+    ASSERT_NO_FATAL_FAILURE(addListedSeries(m_Window, 20));
+    QList<int> values;
+    QObject guard;
+    QObject::connect(m_Window.m_pProgressBar, &QProgressBar::valueChanged, &guard, [&](int v) { values << v; });
+    const int before = m_Host.isoQueries;
+    m_Window.startPreviews();
+    ASSERT_TRUE(runUntil([&] { return passEnded(m_Window); }, 5000));
+    // With 20 series every preview moves the bar by one: 81 for the first
+    // series ... 100 for the last.
+    EXPECT_EQ(m_Host.isoQueries - before, 20);
+    QList<int> expected;
+    for (int v = 81; v <= 100; ++v)
+        expected << v;
+    EXPECT_EQ(values, expected);
+
+    // A new pass over the same list, started in the middle of one, drops
+    // what the stopped pass had posted: each series once more, in order.
+    values.clear();
+    m_Window.startPreviews();
+    ASSERT_TRUE(runUntil([&] { return m_Host.isoQueries - before >= 25; }, 5000));
+    const int restartAt = m_Host.isoQueries;
+    m_Window.startPreviews();
+    ASSERT_TRUE(runUntil([&] { return passEnded(m_Window); }, 5000));
+    EXPECT_EQ(m_Host.isoQueries - restartAt, 20);
+    EXPECT_EQ(values.mid(values.lastIndexOf(81)), expected);
+}
+
+TEST_F(BatchWindowTest, StoppingThePreviewPassIsPromptAndNothingLateArrives)
+{
+    enum EStop { eSTOP, eRESCAN, eINVALID_FOLDER, eCLOSE, eDESTRUCTOR };
+    const struct
+    {
+        EStop stop;
+        const char* name;
+        int seriesAfter;
+    } cases[] = {
+        {eSTOP, "stopPreviews", 20},
+        {eRESCAN, "rescan", 0},
+        {eINVALID_FOLDER, "invalid folder", 0},
+        {eCLOSE, "close", 0},
+        {eDESTRUCTOR, "destructor", 0},
+    };
+    for (const auto& c : cases) {
+        auto window = std::make_unique<HDRBatchWindow>(nullptr, nullptr, nullptr, &m_Host);
+        window->setBrowserMode(1);
+        window->show();
+        {
+            // The folder the series came from, as after a scan.
+            const QSignalBlocker quiet(window->m_pSourcePathLineEdit);
+            window->m_pSourcePathLineEdit->setText(m_Dir.path());
+        }
+        ASSERT_NO_FATAL_FAILURE(addListedSeries(*window, 20));
+        const int before = m_Host.isoQueries;
+        window->startPreviews();
+        ASSERT_TRUE(runUntil([&] { return m_Host.isoQueries - before >= 5; }, 5000)) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        switch (c.stop) {
+        case eSTOP: window->stopPreviews(); break;
+        case eRESCAN: window->m_pExtensionComboBox->setCurrentIndex(4); break;
+        case eINVALID_FOLDER: window->m_pSourcePathLineEdit->setText("relative/folder"); break;
+        case eCLOSE: window->reject(); break;
+        case eDESTRUCTOR: window.reset(); break;
+        }
+        EXPECT_LT(clock.elapsed(), 1000) << c.name;
+        const int stoppedAt = m_Host.isoQueries;
+        QString status;
+        int progress = -1;
+        if (window) {
+            EXPECT_EQ(window->previewsThread(), nullptr) << c.name;
+            EXPECT_EQ(window->seriesWidgets().size(), c.seriesAfter) << c.name;
+            status = window->m_pStatusLabel->text();
+            progress = window->m_pProgressBar->value();
+        }
+        runUntil([] { return false; }, 30);
+        // No preview after the stop, and the stopped pass does not report
+        // its end over what the stop showed.
+        EXPECT_EQ(m_Host.isoQueries, stoppedAt) << c.name;
+        if (window) {
+            EXPECT_EQ(window->m_pStatusLabel->text(), status) << c.name;
+            EXPECT_EQ(window->m_pProgressBar->value(), progress) << c.name;
+        }
+    }
 }
 
 TEST_F(BatchWindowTest, AFolderWithoutUsableImagesSaysSo)
