@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -170,17 +171,50 @@ void BM_ScanToLastSeries(benchmark::State& state)
     state.counters["longest GUI gap ms"] = longestGap;
 }
 
+// The scan above with the GUI thread waiting in an event loop as the dialog's
+// own does (asleep while nothing is posted) instead of polling: the load
+// threads run at idle priority and wait while the polling thread holds
+// their core.
+void BM_ScanToLastSeriesEventLoop(benchmark::State& state)
+{
+    const QString folder = Folder();
+    CBenchHost host;
+    for (auto _ : state) {
+        HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
+        window.setBrowserMode(1);
+        window.show();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!window.isScanning() && !window.isLoading())
+                loop.quit();
+        });
+        poll.start(1);
+        window.m_pSourcePathLineEdit->setText(folder);
+        loop.exec();
+        benchmark::DoNotOptimize(window.seriesWidgets().size());
+        window.stopPreviews();
+        window.reject();
+    }
+}
+
 // Counts what the GUI thread paints while it scans: the window's repaint
-// passes and the paint events per widget class.
+// passes, and the paint, layout request, polish and style change events per
+// widget class.
 class CPaintProbe : public QObject
 {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest)
-            ++passes;
-        else if (event->type() == QEvent::Paint)
-            ++paints[QString::fromLatin1(object->metaObject()->className())];
+        const QString name = QString::fromLatin1(object->metaObject()->className());
+        switch (event->type()) {
+        case QEvent::UpdateRequest: ++passes; break;
+        case QEvent::Paint: ++paints["paint " + name]; break;
+        case QEvent::LayoutRequest: ++paints["layout request " + name]; break;
+        case QEvent::Polish: ++paints["polish " + name]; break;
+        case QEvent::StyleChange: ++paints["style change " + name]; break;
+        default: break;
+        }
         return false;
     }
     int passes = 0;
@@ -209,7 +243,7 @@ void BM_ScanPaintProbe(benchmark::State& state)
     }
     state.counters["repaint passes"] = probe.passes;
     for (auto it = probe.paints.cbegin(); it != probe.paints.cend(); ++it)
-        state.counters[("paint " + it.key()).toStdString()] = it.value();
+        state.counters[it.key().toStdString()] = it.value();
 }
 
 }  // namespace
@@ -219,6 +253,7 @@ BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ScanToLastSeriesEventLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanPaintProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }

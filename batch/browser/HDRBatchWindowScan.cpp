@@ -231,8 +231,10 @@ void HDRBatchWindow::takeLoadedImage(const QString& path, FIBITMAP* bitmap, floa
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure)
 {
     auto* widget = new HDRBatchExposureWidget(m_iBrowserMode, m_pHost);
-    widget->setParent(m_pSeriesList);
+    // Hidden before it joins the list: hiding a child of the shown list
+    // would ask the list to lay itself out again for every new series.
     widget->hide();
+    widget->setParent(m_pSeriesList);
     m_PendingSeries.append(widget);
     if (!m_pLayoutTimer->isActive())
         m_pLayoutTimer->start();
