@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProgressBar>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -198,6 +199,50 @@ void BM_ScanToLastSeriesEventLoop(benchmark::State& state)
     }
 }
 
+// The preview pass over the 2,000 series (after the scan, outside the
+// timing), with the GUI thread in an event loop, and the longest gap of a
+// 10 ms timer meanwhile.
+void BM_PreviewPass(benchmark::State& state)
+{
+    const QString folder = Folder();
+    CBenchHost host;
+    double longestGap = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
+        window.setBrowserMode(1);
+        window.show();
+        window.m_pSourcePathLineEdit->setText(folder);
+        while (window.isScanning() || window.isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        window.stopPreviews();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (window.m_pProgressBar->value() == window.m_pProgressBar->maximum())
+                loop.quit();
+        });
+        double last = GUI::nowMs();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const double now = GUI::nowMs();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+        });
+        state.ResumeTiming();
+        poll.start(1);
+        timer.start(10);
+        last = GUI::nowMs();
+        window.startPreviews();
+        loop.exec();
+        longestGap = std::max(longestGap, GUI::nowMs() - last);
+        state.PauseTiming();
+        window.reject();
+        state.ResumeTiming();
+    }
+    state.counters["longest GUI gap ms"] = longestGap;
+}
+
 // Counts what the GUI thread paints while it scans: the window's repaint
 // passes, and the paint, layout request, polish and style change events per
 // widget class.
@@ -254,6 +299,7 @@ BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeriesEventLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PreviewPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanPaintProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) { return mp_bench::RunWithOffscreenApp(argc, argv); }
