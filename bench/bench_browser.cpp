@@ -2,7 +2,9 @@
 // outside the timing): the listing (walk, extension and text filters, sort)
 // against a bare directory walk; scanning and loading up to the last series
 // against decoding the same files with FreeImage (JPEG_FAST) on one thread;
-// and the longest gap of a 10 ms GUI timer while the browser works.
+// and the longest gap of a 10 ms GUI timer while the browser works. Finer
+// figures: the scan with the GUI thread asleep between events, the preview
+// pass, and a probe of what the GUI thread paints and lays out per scan.
 #include "batch/browser/BatchThreads.h"
 #include "batch/browser/BrowserFiles.h"
 #include "batch/browser/HDRBatchWindow.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -143,6 +146,51 @@ void BM_ConvertAll(benchmark::State& state)
         FreeImage_Unload(bitmap);
 }
 
+// The longest gap between two ticks of a 10 ms GUI timer since start().
+class CGapTimer
+{
+public:
+    CGapTimer() { QObject::connect(&m_Timer, &QTimer::timeout, [this] { tick(); }); }
+    void start()
+    {
+        m_dLast = GUI::nowMs();
+        m_Timer.start(10);
+    }
+    double longest() const { return m_dLongest; }
+    // With the gap from the last tick to now.
+    double longestUpToNow()
+    {
+        tick();
+        return m_dLongest;
+    }
+
+private:
+    void tick()
+    {
+        const double now = GUI::nowMs();
+        m_dLongest = std::max(m_dLongest, now - m_dLast);
+        m_dLast = now;
+    }
+
+    QTimer m_Timer;
+    double m_dLast = 0.0;
+    double m_dLongest = 0.0;
+};
+
+// Runs the event loop as the dialog's own does (asleep while nothing is
+// posted) until done() holds, looked at every millisecond.
+void runEventLoopUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
 // From the folder's choice to the last series (previews not included), with
 // a 10 ms timer measuring the longest gap of the event loop.
 void BM_ScanToLastSeries(benchmark::State& state)
@@ -154,28 +202,22 @@ void BM_ScanToLastSeries(benchmark::State& state)
         HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
         window.setBrowserMode(1);
         window.show();
-        double last = GUI::nowMs();
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const double now = GUI::nowMs();
-            longestGap = std::max(longestGap, now - last);
-            last = now;
-        });
-        timer.start(10);
+        CGapTimer gaps;
+        gaps.start();
         window.m_pSourcePathLineEdit->setText(folder);
         while (window.isScanning() || window.isLoading())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         benchmark::DoNotOptimize(window.seriesWidgets().size());
         window.stopPreviews();
         window.reject();
+        longestGap = std::max(longestGap, gaps.longest());
     }
     state.counters["longest GUI gap ms"] = longestGap;
 }
 
-// The scan above with the GUI thread waiting in an event loop as the dialog's
-// own does (asleep while nothing is posted) instead of polling: the load
-// threads run at idle priority and wait while the polling thread holds
-// their core.
+// The scan above with the GUI thread asleep in an event loop while nothing
+// is posted, as in the dialog, instead of polling: each load report then
+// also waits for the GUI thread to wake.
 void BM_ScanToLastSeriesEventLoop(benchmark::State& state)
 {
     const QString folder = Folder();
@@ -184,15 +226,8 @@ void BM_ScanToLastSeriesEventLoop(benchmark::State& state)
         HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
         window.setBrowserMode(1);
         window.show();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!window.isScanning() && !window.isLoading())
-                loop.quit();
-        });
-        poll.start(1);
         window.m_pSourcePathLineEdit->setText(folder);
-        loop.exec();
+        runEventLoopUntil([&] { return !window.isScanning() && !window.isLoading(); });
         benchmark::DoNotOptimize(window.seriesWidgets().size());
         window.stopPreviews();
         window.reject();
@@ -216,26 +251,12 @@ void BM_PreviewPass(benchmark::State& state)
         while (window.isScanning() || window.isLoading())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         window.stopPreviews();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (window.m_pProgressBar->value() == window.m_pProgressBar->maximum())
-                loop.quit();
-        });
-        double last = GUI::nowMs();
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const double now = GUI::nowMs();
-            longestGap = std::max(longestGap, now - last);
-            last = now;
-        });
+        CGapTimer gaps;
         state.ResumeTiming();
-        poll.start(1);
-        timer.start(10);
-        last = GUI::nowMs();
+        gaps.start();
         window.startPreviews();
-        loop.exec();
-        longestGap = std::max(longestGap, GUI::nowMs() - last);
+        runEventLoopUntil([&] { return window.m_pProgressBar->value() == window.m_pProgressBar->maximum(); });
+        longestGap = std::max(longestGap, gaps.longestUpToNow());
         state.PauseTiming();
         window.reject();
         state.ResumeTiming();
