@@ -145,7 +145,11 @@ private:
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     // Advanced by every stop of a preview pass.
     quint64 m_uPreviewGeneration = 0;
+    // Signals that arrived while a preview ran the event loop, and whether
+    // the pass ended meanwhile.
+    QVector<quint32> m_WaitingPreviews;
     bool m_bCalculatingPreview = false;
+    bool m_bPreviewPassEnded = false;
     QRecursiveMutex m_Mutex;
     QString m_FilterText;
     int m_iBrowserMode = 0;

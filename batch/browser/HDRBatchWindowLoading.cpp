@@ -7,7 +7,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
+
+#include <utility>
 
 bool HDRBatchWindow::startNextLoadThreads()
 {
@@ -69,7 +70,12 @@ void HDRBatchWindow::startPreviews()
     connect(thread, &HDRBatchPreviewsThread::calculatePreview, this,
             [this, generation](quint32 index) { previewSignalled(generation, index); });
     connect(thread, &QThread::finished, this, [this, generation] {
-        if (generation == m_uPreviewGeneration)
+        if (generation != m_uPreviewGeneration)
+            return;
+        // The end of the pass comes after its last preview.
+        if (m_bCalculatingPreview)
+            m_bPreviewPassEnded = true;
+        else
             previewsThreadFinished();
     });
     thread->start(QThread::IdlePriority);
@@ -84,24 +90,31 @@ void HDRBatchWindow::stopPreviews()
     delete m_pPreviewsThread;
     m_pPreviewsThread = nullptr;
     ++m_uPreviewGeneration;
+    m_WaitingPreviews.clear();
+    m_bPreviewPassEnded = false;
 }
 
 void HDRBatchWindow::previewSignalled(quint64 generation, quint32 index)
 {
     if (generation != m_uPreviewGeneration || !m_pPreviewsThread)
         return;
-    // A preview may run the event loop (progress messages): the next signal
-    // then waits until this preview is done, so the previews keep their order.
-    if (m_bCalculatingPreview) {
-        QTimer::singleShot(0, this, [this, generation, index] { previewSignalled(generation, index); });
+    // A preview may run the event loop (progress messages): a signal arriving
+    // there waits until that preview is done, so the previews keep their order.
+    m_WaitingPreviews.append(index);
+    if (m_bCalculatingPreview)
         return;
-    }
-    // The thread posts the next signal while this preview is computed; it is
-    // handled on a later pass of the event loop.
-    m_pPreviewsThread->previewTaken(index);
     m_bCalculatingPreview = true;
-    calculatePreview(index);
+    // A stop empties the waiting list.
+    while (!m_WaitingPreviews.isEmpty() && m_pPreviewsThread) {
+        const quint32 next = m_WaitingPreviews.takeFirst();
+        // The thread posts the next signal while this preview is computed; it
+        // is handled on a later pass of the event loop.
+        m_pPreviewsThread->previewTaken(next);
+        calculatePreview(next);
+    }
     m_bCalculatingPreview = false;
+    if (std::exchange(m_bPreviewPassEnded, false))
+        previewsThreadFinished();
 }
 
 void HDRBatchWindow::calculatePreview(quint32 index)

@@ -45,6 +45,8 @@ public:
     float sourceIsoEquivalent() const override
     {
         ++isoQueries;  // once for each preview calculated
+        if (duringPreview)
+            duringPreview();
         return 800.0f;
     }
     float measuredResidualNoise() const override { return 0.01f; }
@@ -54,6 +56,8 @@ public:
     int structure = 3, texturesLoaded = 0, texturesFreed = 0;
     mutable QStringList presetTitles;
     mutable int isoQueries = 0;
+    // Runs inside every preview calculation.
+    std::function<void()> duringPreview;
 };
 
 namespace BrowserTest {

@@ -292,11 +292,26 @@ TEST_F(BatchWindowTest, EverySeriesTakesItsPreviewOnceInSeriesOrder)
         expected << v;
     EXPECT_EQ(values, expected);
 
+    // A preview that runs the event loop (progress messages) meets the next
+    // signal there: it waits until this preview is done.
+    values.clear();
+    m_Host.duringPreview = [] {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.elapsed() < 3)
+            QCoreApplication::processEvents();
+    };
+    m_Window.startPreviews();
+    ASSERT_TRUE(runUntil([&] { return passEnded(m_Window); }, 5000));
+    m_Host.duringPreview = nullptr;
+    EXPECT_EQ(m_Host.isoQueries - before, 40);
+    EXPECT_EQ(values, expected);
+
     // A new pass over the same list, started in the middle of one, drops
     // what the stopped pass had posted: each series once more, in order.
     values.clear();
     m_Window.startPreviews();
-    ASSERT_TRUE(runUntil([&] { return m_Host.isoQueries - before >= 25; }, 5000));
+    ASSERT_TRUE(runUntil([&] { return m_Host.isoQueries - before >= 45; }, 5000));
     const int restartAt = m_Host.isoQueries;
     m_Window.startPreviews();
     ASSERT_TRUE(runUntil([&] { return passEnded(m_Window); }, 5000));
