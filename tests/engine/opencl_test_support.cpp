@@ -18,28 +18,6 @@ MP_Params g_testLastCPUParams;
 
 namespace {
 
-bool g_runtimeStarted = false;
-
-// Leak check of a process that started the OpenCL runtime, run once all its
-// tests are done, while the runtime's worker threads are idle. At exit the
-// runtime winds its threads down while LeakSanitizer's exit-time check stops
-// and scans every thread, and that check crashed now and then on some
-// machines (the tests themselves had passed). A leak found here fails the
-// process as it would at exit; the exit-time check is then skipped.
-class LeakCheckWhileTheRuntimeIsIdle : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        if (g_runtimeStarted)
-            __lsan_do_leak_check();
-#endif
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_leakCheck =
-    ::testing::AddGlobalTestEnvironment(new LeakCheckWhileTheRuntimeIsIdle);
-
 // Test kernels, compiled into the program after its own text.
 const char* const kTestKernels = R"CLC(
 __kernel void MP_calcPixelTestShift(const uint sizex, const uint sizey,
@@ -140,6 +118,13 @@ bool hasPlatform(const OpenCLManager& m)
 
 }  // namespace
 
+void MP_TestLeakCheckBeforeTheDevice()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
 OpenCLManager* MP_TestOpenCL(std::string* why)
 {
     static OpenCLManager* s_manager = nullptr;
@@ -147,7 +132,6 @@ OpenCLManager* MP_TestOpenCL(std::string* why)
     static bool s_done = false;
     if (!s_done) {
         s_done = true;
-        g_runtimeStarted = true;
         OpenCLManager* m = getOpenCLManager();
         if (!m->loadLibrary() || !hasPlatform(*m)) {
             s_why = "no OpenCL platform";

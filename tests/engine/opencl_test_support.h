@@ -19,6 +19,14 @@
 // failure, not a skip.
 OpenCLManager* MP_TestOpenCL(std::string* why);
 
+// Under the sanitizers: this process's leak check, now instead of at exit.
+// After the device speed check has built and run the whole program on the
+// OpenCL runtime, LeakSanitizer's scan of the process crashed now and then
+// ("Tracer caught signal 11", at exit and at a test tear-down alike), after
+// the test itself had passed; that test checks for leaks before it starts
+// the runtime. Every other test keeps the check at exit.
+void MP_TestLeakCheckBeforeTheDevice();
+
 #define MP_REQUIRE_OPENCL(var)                                 \
     std::string var##Why;                                      \
     OpenCLManager* var = MP_TestOpenCL(&var##Why);             \

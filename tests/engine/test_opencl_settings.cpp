@@ -122,6 +122,7 @@ TEST_F(KernelIni, MissingKeysReadAsZero)
 
 TEST_F(KernelIni, StartUpSequenceWithTheDevice)
 {
+    MP_TestLeakCheckBeforeTheDevice();
     MP_REQUIRE_OPENCL(m);
     OpenCLSettingsScope scope;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
