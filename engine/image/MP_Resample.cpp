@@ -123,6 +123,17 @@ bool isBilinear(const SRegion& r, float tw, float th)
     return rx < 2.0f || ry < 2.0f;
 }
 
+// The preview zoom's method: a plain copy at scale 1, bilinear while either
+// axis is reduced less than 2:1, box averaging beyond.
+enum class EZoom { Copy, Bilinear, Box };
+
+EZoom zoomMethod(const SRegion& r, float tw, float th)
+{
+    if (isCopy(tw, th, r.x0, r.y0, r.x1, r.y1))
+        return EZoom::Copy;
+    return isBilinear(r, tw, th) ? EZoom::Bilinear : EZoom::Box;
+}
+
 // Bilinear taps of one axis: two source indices (clamped to the image) and
 // the 14-bit weight of the second, from the unclamped truncated position.
 struct STaps {
@@ -289,13 +300,16 @@ void bilinearRows(const SRegion& r, const SColumns& cols, int32_t j0, int32_t j1
         bilinearRowsPerPixel<NC>(r, cols.taps.get(), j0, j1);
 }
 
+// Half the height of the box window, hy below.
+int32_t boxHalfHeight(const SRegion& r) { return int32_t(r.sy * 0.5f); }
+
 // Box averaging of rows [j0, j1): the window of target pixel (i, j) covers
 // columns X - hx .. X + hx - 1 and rows Y - hy .. Y + hy - 1 around
 // X = trunc(x0) + trunc(sx * i), Y = trunc(y0) + trunc(sy * j), cut at the
 // image. A window that lies wholly outside the image gives black.
 void boxRows(const SRegion& r, int32_t j0, int32_t j1)
 {
-    const int32_t hx = int32_t(r.sx * 0.5f), hy = int32_t(r.sy * 0.5f);
+    const int32_t hx = int32_t(r.sx * 0.5f), hy = boxHalfHeight(r);
     const int32_t bx = int32_t(r.x0), by = int32_t(r.y0);
     std::vector<const uint16_t*> lines(size_t(std::max(0, 2 * hy)));
     int64_t lastCount = 0;
@@ -449,12 +463,11 @@ void MP_UI_zoomPreviewPicture(MP_REGION_PARAMS)
     SRegion r;
     if (!makeRegion(r, MP_REGION_ARGS))
         return;
-    if (isCopy(tw, th, x0, y0, x1, y1))
-        MP_CopyRegion(MP_REGION_ARGS);
-    else if (isBilinear(r, tw, th))
-        MP_ResampleRegionBilinear(MP_REGION_ARGS);
-    else
-        MP_ResampleRegionBox(MP_REGION_ARGS);
+    switch (zoomMethod(r, tw, th)) {
+    case EZoom::Copy: MP_CopyRegion(MP_REGION_ARGS); break;
+    case EZoom::Bilinear: MP_ResampleRegionBilinear(MP_REGION_ARGS); break;
+    case EZoom::Box: MP_ResampleRegionBox(MP_REGION_ARGS); break;
+    }
 }
 
 void MP_UI_zoomPreviewPictureMT(MP_REGION_PARAMS)
@@ -462,12 +475,11 @@ void MP_UI_zoomPreviewPictureMT(MP_REGION_PARAMS)
     SRegion r;
     if (!makeRegion(r, MP_REGION_ARGS))
         return;
-    if (isCopy(tw, th, x0, y0, x1, y1))
-        MP_CopyRegion(MP_REGION_ARGS);
-    else if (isBilinear(r, tw, th))
-        MP_ResampleRegionBilinearMT(MP_REGION_ARGS);
-    else
-        MP_ResampleRegionBoxMT(MP_REGION_ARGS);
+    switch (zoomMethod(r, tw, th)) {
+    case EZoom::Copy: MP_CopyRegion(MP_REGION_ARGS); break;
+    case EZoom::Bilinear: MP_ResampleRegionBilinearMT(MP_REGION_ARGS); break;
+    case EZoom::Box: MP_ResampleRegionBoxMT(MP_REGION_ARGS); break;
+    }
 }
 
 bool MP_UI_zoomPreviewPictureFromRows(float tw, float th, float dw, float sw, float sh, float x0,
@@ -481,19 +493,24 @@ bool MP_UI_zoomPreviewPictureFromRows(float tw, float th, float dw, float sw, fl
     rows.make = makeRow;
     rows.user = user;
     r.rows = &rows;
-    if (isCopy(tw, th, x0, y0, x1, y1)) {
+    switch (zoomMethod(r, tw, th)) {
+    case EZoom::Copy:
         if (!rows.reserve(1, r.sw))
             return false;
         copyRows(r);
-    } else if (isBilinear(r, tw, th)) {
+        break;
+    case EZoom::Bilinear: {
         const SColumns cols = columnTaps(r);
         if (!cols || !rows.reserve(2, r.sw))
             return false;
         bilinearRows<3>(r, cols, 0, r.th);
-    } else {
-        if (!rows.reserve(std::max(1, 2 * int32_t(r.sy * 0.5f)), r.sw))
+        break;
+    }
+    case EZoom::Box:
+        if (!rows.reserve(std::max(1, 2 * boxHalfHeight(r)), r.sw))
             return false;
         boxRows(r, 0, r.th);
+        break;
     }
     return true;
 }
