@@ -29,13 +29,17 @@ bool CExposureBatch::SetImage(const QString& path, FIBITMAP* bitmap)
     return true;
 }
 
+CExposureBatch::SCurrentMaps CExposureBatch::currentMaps()
+{
+    if (usesPreview())
+        return {m_pPreviewWeightMap, m_pPreviewCorrectionMap, int64_t(m_iPreviewWidth) * m_iPreviewHeight};
+    return {m_pWeightMap, m_pCorrectionMap, int64_t(m_iWidth) * m_iHeight};
+}
+
 bool CExposureBatch::Allocate()
 {
-    const bool preview = usesPreview();
-    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
-    uint16_t*& weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
-    int16_t*& correction = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
-    if (!renewBuffer(weight, count) || !allocateIfMissing(correction, count)) {
+    const SCurrentMaps maps = currentMaps();
+    if (!renewBuffer(maps.weight, maps.count) || !allocateIfMissing(maps.correction, maps.count)) {
         ReportOutOfMemory();
         return false;
     }
@@ -44,18 +48,20 @@ bool CExposureBatch::Allocate()
 
 bool CExposureBatch::allocateForConversion(bool intoPreview)
 {
-    const bool preview = usesPreview();
-    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
-    uint16_t*& weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
-    int16_t*& correction = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
-    if (correction)
-        zeroBuffer(correction, count);
+    const SCurrentMaps maps = currentMaps();
+    if (maps.correction)
+        zeroBuffer(maps.correction, maps.count);
+    bool ok = renewZeroedBuffer(maps.weight, maps.count) &&
+              (maps.correction || renewZeroedBuffer(maps.correction, maps.count));
+    // The image written whole is taken as it comes; the preview resampled
+    // from a full-size image starts at 0, as after Clear.
     const int64_t previewValues = rgb48Values(m_iPreviewWidth, m_iPreviewHeight);
-    const bool ok = renewZeroedBuffer(weight, count) && (correction || renewZeroedBuffer(correction, count)) &&
-                    (intoPreview ? renewBuffer(m_pPreviewImage, previewValues)
-                                 : renewBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
-                                       renewZeroedBuffer(m_pPreviewImage, previewValues)) &&
-                    reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
+    if (ok && intoPreview)
+        ok = renewBuffer(m_pPreviewImage, previewValues);
+    else if (ok)
+        ok = renewBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
+             renewZeroedBuffer(m_pPreviewImage, previewValues);
+    ok = ok && reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
     if (!ok)
         ReportOutOfMemory();
     return ok;
@@ -63,10 +69,9 @@ bool CExposureBatch::allocateForConversion(bool intoPreview)
 
 void CExposureBatch::Clear()
 {
-    const bool preview = usesPreview();
-    const int64_t count = preview ? int64_t(m_iPreviewWidth) * m_iPreviewHeight : int64_t(m_iWidth) * m_iHeight;
-    zeroBuffer(currentWeightMap(), count);
-    zeroBuffer(currentCorrectionMap(), count);
+    const SCurrentMaps maps = currentMaps();
+    zeroBuffer(maps.weight, maps.count);
+    zeroBuffer(maps.correction, maps.count);
     IExposure::Clear();
 }
 

@@ -19,6 +19,14 @@ public:
     void FreeFullBuffer();
 
 private:
+    // The weight and correction maps of the current size (preview or full)
+    // and their pixel count.
+    struct SCurrentMaps {
+        uint16_t*& weight;
+        int16_t*& correction;
+        int64_t count;
+    };
+    SCurrentMaps currentMaps();
     // The buffers of a conversion as Allocate leaves them, except that the
     // image the conversion writes whole is not cleared: the full-size one,
     // or, when the conversion goes straight into the preview, the preview
