@@ -2,9 +2,13 @@
 
 #include "MP_Blend.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kMaxPreviewScale = 16.0f;
+// Twice the widest window: a loop step this long samples the centre alone.
+constexpr int32_t kMaxLoopstep = 2 * MP_MAX_KERNEL_HEIGHT;
 
 float HeldWeight(float w) { return w > 0.0f ? (w < 1.0f ? w : 1.0f) : 0.0f; }
 
@@ -22,6 +26,8 @@ void MP_HoldHeaderValues(MP_Params* params)
     const float pf = params->previewscalingfactor;
     params->previewscalingfactor =
         pf == pf ? (pf < kMaxPreviewScale ? pf : kMaxPreviewScale) : 1.0f;
+    // The quality setting (1 finest .. 4): the loop step adds radii to it.
+    params->loopstep = std::clamp(params->loopstep, 0, kMaxLoopstep);
 }
 
 int32_t MP_LayerMethodOf(float value)

@@ -10,7 +10,7 @@
 // kernel: the luminance weights each to 0..1 (NaN 0; the engine keeps them
 // normalised, so in-range weights are untouched; weights summing up to 3
 // are summed in 64 bits where 32 would overflow); the preview scale to at
-// most 16 (NaN: 1, full size).
+// most 16 (NaN: 1, full size); the loop step (quality 1..4) to 0..1000.
 void MP_HoldHeaderValues(MP_Params* params);
 
 // A layer-row blend method: methods outside 0..31 (NaN included) blend

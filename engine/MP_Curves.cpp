@@ -39,9 +39,17 @@ void SetKnots(SSpline& s, const float* x)
             s.xp[i] = s.xp[i - 1] + kKnotSeparation;
 }
 
-// x and y hold the six points (x[0] = x1 ... x[5] = x6).
-SSpline Coefficients(const float* x, const float* y)
+// x and y hold the six points (x[0] = x1 ... x[5] = x6). Curve points come
+// from preset and project files: a point that is NaN or infinite reads as
+// its even position 0.2 i with value 0; finite points pass unchanged (the
+// clamped evaluation below holds whatever they give).
+SSpline Coefficients(const float* rawX, const float* rawY)
 {
+    float x[6], y[6];
+    for (int i = 0; i < 6; ++i) {
+        x[i] = std::isfinite(rawX[i]) ? rawX[i] : 0.2f * float(i);
+        y[i] = std::isfinite(rawY[i]) ? rawY[i] : 0.0f;
+    }
     SSpline s;
     SetKnots(s, x);
     const float* xp = s.xp;
@@ -83,7 +91,8 @@ float Evaluate(const SSpline& s, float x, bool clamp)
     const float v = ((s.d[i] * t + s.c[i]) * t + s.b[i]) * t + s.a[i];
     if (!clamp)
         return v;
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    // NaN (from near-coincident knots) gives 0.
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : (v == v ? v : 0.0f));
 }
 
 void FillTable(const SSpline& s, int32_t begin, int32_t end, float* table)

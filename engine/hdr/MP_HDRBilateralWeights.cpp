@@ -282,7 +282,8 @@ void Quadric_Rows1(TaskFuncParams tfp)
 void Entropy_Rows(TaskFuncParams tfp)
 {
     const SWalk k = Walk();
-    const int32_t dn = int32_t(g_hdrJob.dn * 65535.0f);
+    // The day/night control may be anything; 64 bits hold |dn - c| for any.
+    const int64_t dn = MP_FloatToInt(g_hdrJob.dn * 65535.0f);
     ForEachWeight(tfp, [&](int32_t x, int32_t y, int64_t i) {
         const int32_t c = s_win.plane[i];
         float sum = 0.0f, total = 0.0f;
@@ -292,7 +293,7 @@ void Entropy_Rows(TaskFuncParams tfp)
             sum += EntropyPower(s_entropy[n] + s_root[d]) * u;
             total += u;
         });
-        const float dayNight = 1.0f - float(std::abs(dn - c)) * (1.0f / 65535.0f);
+        const float dayNight = 1.0f - float(std::abs(dn - int64_t(c))) * (1.0f / 65535.0f);
         const float v = total > 0.0f ? g_hdrJob.W * ((sum * dayNight) / total) : 0.0f;
         return MP_HDRStoreWeight(std::min(v, 1.0f));
     });

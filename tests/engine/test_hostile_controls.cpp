@@ -3,13 +3,12 @@
 // on tiny and odd sizes: each run returns a known result within a time
 // bound, deterministically. Run under the sanitizer build, any undefined
 // conversion, overflow or out-of-bounds access fails the test.
-#include "every_kernel_support.h"
+#include "hostile_run_support.h"
 
 #include "MP_Textures.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -26,36 +25,6 @@ struct SSize {
     int32_t w, h;
 };
 const SSize kSizes[] = {{1, 1}, {1, 7}, {7, 1}, {3, 3}, {17, 5}};
-
-// One kernel run on a copy of the block; a message when the result is not
-// a known code or the run took longer than the bound (five times longer
-// under the address sanitizer, which slows every access down).
-#ifdef __SANITIZE_ADDRESS__
-constexpr double kBoundSeconds = 15.0;
-#else
-constexpr double kBoundSeconds = 3.0;
-#endif
-
-std::string runHostile(const std::string& name, int32_t w, int32_t h, const MP_Params& block,
-                       const std::string& what)
-{
-    const Image src = Picture(w, h, 7);
-    const auto t0 = std::chrono::steady_clock::now();
-    int32_t r = 0;
-    const Image a = RunByName(name, w, h, src, block, 0x5555, 2, &r);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const std::string where = name + " " + std::to_string(w) + "x" + std::to_string(h) + " " + what;
-    if (r > 0 || r < MP_NOTBUILT)
-        return where + ": result " + std::to_string(r) + "\n";
-    // A kernel that refuses (its buffers cannot be had) fails before its
-    // first pass and leaves the destination as it was.
-    if (r != MP_SUCCESS && a != Image(a.size(), 0x5555))
-        return where + ": refused with result " + std::to_string(r) + " but wrote\n";
-    if (seconds > kBoundSeconds)
-        return where + ": " + std::to_string(seconds) + " s\n";
-    return "";
-}
 
 // The blocks of one hostile value: every control, the header fields, and
 // for the worst values one row at a time.
@@ -117,20 +86,7 @@ void forEachIntegerHeader(const std::string& name,
     }
 }
 
-// The built kernels, dealt into shards so that CTest runs them in parallel.
-constexpr int32_t kShards = 8;
-
-class HostileControls : public ::testing::TestWithParam<int32_t> {
-protected:
-    std::vector<std::string> shard() const
-    {
-        std::vector<std::string> names;
-        const auto& all = BuiltKernels();
-        for (size_t i = size_t(GetParam()); i < all.size(); i += kShards)
-            names.push_back(all[i]);
-        return names;
-    }
-};
+using HostileControls = hostile::ShardedKernels;
 
 }  // namespace
 
@@ -140,11 +96,11 @@ TEST_P(HostileControls, EveryBuiltKernelReturnsInTimeOnTinyImages)
     for (const std::string& name : shard()) {
         for (float v : kHostile) {
             forEachBlock(name, v, [&](const MP_Params& block, const std::string& what) {
-                faults += runHostile(name, 3, 3, block, what);
+                faults += hostile::RunHostile(name, 3, 3, block, what);
             });
         }
         forEachIntegerHeader(name, [&](const MP_Params& block, const std::string& what) {
-            faults += runHostile(name, 3, 3, block, what);
+            faults += hostile::RunHostile(name, 3, 3, block, what);
         });
     }
     EXPECT_EQ(faults, "");
@@ -161,7 +117,7 @@ TEST_P(HostileControls, EveryBuiltKernelHandlesOddSizesDeterministically)
                     for (float& x : row)
                         x = v;
                 const std::string what = "every control at " + std::to_string(v);
-                faults += runHostile(name, s.w, s.h, all, what);
+                faults += hostile::RunHostile(name, s.w, s.h, all, what);
                 const Image src = Picture(s.w, s.h, 3);
                 const Image a = RunByName(name, s.w, s.h, src, all, 0x7777, 1);
                 const Image b = RunByName(name, s.w, s.h, src, all, 0x7777, 3);
@@ -184,12 +140,13 @@ TEST_P(HostileControls, WorkStaysBoundedOnASmallPicture)
             MP_Params all = MidBlock(name.c_str());
             for (auto& row : all.p)
                 std::fill(row, row + 16, v);
-            faults += runHostile(name, 64, 48, all, "rows at " + std::to_string(v));
+            faults += hostile::RunHostile(name, 64, 48, all, "rows at " + std::to_string(v));
         }
         for (int32_t r = 0; r < MP_MAX_PARAMETER; ++r) {
             MP_Params one = MidBlock(name.c_str());
             std::fill(one.p[r], one.p[r] + 16, 1e30f);
-            faults += runHostile(name, 64, 48, one, "row " + std::to_string(r) + " at 1e30");
+            faults +=
+                hostile::RunHostile(name, 64, 48, one, "row " + std::to_string(r) + " at 1e30");
         }
     }
     EXPECT_EQ(faults, "");
@@ -210,7 +167,7 @@ TEST_P(HostileControls, EveryBuiltKernelWithTexturesLoaded)
     for (const std::string& name : shard()) {
         for (float v : {NAN, kInf, -kInf, 1e30f, -1e30f}) {
             forEachBlock(name, v, [&](const MP_Params& block, const std::string& what) {
-                faults += runHostile(name, 3, 3, block, what + " (textures loaded)");
+                faults += hostile::RunHostile(name, 3, 3, block, what + " (textures loaded)");
             });
         }
     }
@@ -218,4 +175,4 @@ TEST_P(HostileControls, EveryBuiltKernelWithTexturesLoaded)
     EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, HostileControls, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, HostileControls, ::testing::Range(0, hostile::kShards));
