@@ -1,9 +1,12 @@
-// Photo styles: the Indian Summer colour pass at its hue limits, a style's
-// plain layer giving its work image, a missing step kernel, threads and in
-// place.
+// Photo styles: each style's table of steps, the Indian Summer colour pass
+// at its hue limits, a style's plain layer giving its work image, a missing
+// step kernel, threads and in place.
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
 #include "colour_test_support.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,18 @@ std::unique_ptr<MP_Params> SummerBlock(float I, float grain = 0.0f)
     p->p[4][0] = 0.0f;
     p->previewscalingfactor = 1.0f;
     return p;
+}
+
+// The header fields the scheduler fills, at a small preview scale (radii of
+// a few pixels).
+void SchedulerHeader(MP_Params& p)
+{
+    p.previewscalingfactor = 0.05f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.kernel_exponent = 2.0f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    MP_CalcKernelWidths(3, &p);
 }
 
 // A pixel of value 0.8, minimum 0.2 and hue h (50..130, yellow to green).
@@ -109,15 +124,337 @@ TEST_F(Styles, StableOverThreadsInPlaceAndBlended)
         auto p = Block(-1, c.layer);
         for (int32_t r = 0; r < c.layer; ++r)
             p->p[r][0] = 0.6f;
-        p->previewscalingfactor = 0.05f;
-        p->unit_kernel_multiplier = 0.5f;
-        p->kernel_exponent = 2.0f;
-        p->loopstep = 1;
-        p->cpu_loopstep_mulitplier = 17.5f;
-        MP_CalcKernelWidths(3, p.get());
+        SchedulerHeader(*p);
         ExpectStableResult(c.name, 70, 12, *p, src);
         AddBlend(*p, c.layer + 1, c.layer);
         ExpectStableResult(c.name, 70, 12, *p, src);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Each style's recipe (kernel, rows of the step block, cleared geometry row,
+// recomputed widths, order) written out as a table and run step by step on a
+// work image: the style's result must equal it byte for byte, so a wrong
+// step, row or value shows.
+// ---------------------------------------------------------------------------
+using Entry = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params*);
+using Points = std::array<float, 12>;
+
+struct SSet {
+    int32_t row, col;
+    float v;
+};
+using Sets = std::vector<SSet>;
+
+Sets operator+(Sets a, const Sets& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Sets V(int32_t row, float v) { return {{row, 0, v}}; }
+Sets V(int32_t row, int32_t col, float v) { return {{row, col, v}}; }
+Sets Layer(int32_t row, float type, float opacity) { return {{row, 0, type}, {row, 1, opacity}}; }
+Sets Curve(int32_t row, const Points& q)
+{
+    Sets s;
+    for (int32_t i = 0; i < 12; ++i)
+        s.push_back({row, i, q[size_t(i)]});
+    return s;
+}
+
+struct SStep {
+    Entry kernel;
+    Sets sets;
+    int32_t clear;         // geometry row zeroed before the step
+    float widths = -1.0f;  // >= 0: widths recomputed for this radius slider
+};
+
+// The style's sliders p[0][0] .. p[5][0]; row 3 also holds a position
+// (p[3][0], p[3][1]) or a colour (p[3][2..4]).
+constexpr float S0 = 0.7f, S1 = 0.62f, S2 = 0.35f, S3 = 0.45f, S4 = 0.3f, S5 = 0.55f;
+constexpr float kPy = 0.6f, kCR = 0.9f, kCG = 0.6f, kCB = 0.3f;
+constexpr float I = S0;
+
+const Points kBell = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+const Points kFlat = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+
+SStep DynamicLuminance(float H)
+{
+    return {MP_calcPixelDynamicLuminance, V(0, H) + V(1, 0) + Layer(2, 0, 100), 3};
+}
+SStep Grain(float K)
+{
+    return {MP_calcPixelAddGrain, V(0, K) + V(1, 0.1f) + Curve(2, kBell) + Layer(3, 0, 100), 4};
+}
+SStep LocalContrast(float r, float strength, const Points& curve, bool widths)
+{
+    return {MP_calcPixelLocalContrast,
+            V(0, r) + V(1, strength) + Curve(2, curve) + Layer(3, 0, 100), 4, widths ? r : -1.0f};
+}
+SStep Gradation(const Points& curve)
+{
+    return {MP_calcPixelGradationLagrange, Curve(0, curve) + Layer(1, 0, 100), 2};
+}
+SStep Bloom(float r, float strength, float t, const Points& curve)
+{
+    return {MP_calcPixelImageBloom,
+            V(0, r) + V(1, strength) + V(2, t) + Curve(3, curve) + Layer(4, 0, 100), 5, r};
+}
+Sets Colour(int32_t row) { return V(row, 2, kCR) + V(row, 3, kCG) + V(row, 4, kCB); }
+Sets Position(int32_t row) { return V(row, 0, S3) + V(row, 1, kPy); }
+
+// High-Key and Low-Key: steps 1..10 around their mask and gradation curves.
+std::vector<SStep> KeySteps(float D, float F, float S, const Points& mask, const Points& grad)
+{
+    return {{MP_calcPixelColorIntensity, V(0, 0.5f * F) + Curve(1, kFlat) + Layer(2, 0, 100), 3},
+            LocalContrast(0.05f, 0.25f - 0.2f * S, kFlat, true),
+            LocalContrast(0.1f, 0.25f + 0.5f * D, mask, true),
+            Gradation(grad),
+            LocalContrast(0.2f, 0.25f + 0.5f * D, mask, true),
+            Gradation(grad),
+            LocalContrast(0.3f, 0.25f + 0.5f * D, mask, true),
+            Gradation(grad),
+            LocalContrast(0.1f, 0.25f - 0.2f * S, kFlat, true),
+            {MP_calcPixelWeighedBW, V(0, 0) + Layer(1, 0, 100), 2}};
+}
+
+Points CrossCurve(float d)
+{
+    return {0,    0,
+            0.2f, 0.2f + 0.195f * d,
+            0.4f, 0.4f + 0.095f * d,
+            0.6f, 0.6f - 0.095f * d,
+            0.8f, 0.8f - 0.195f * d,
+            1,    1};
+}
+
+struct SStyleCase {
+    const char* name;
+    int32_t layerRow;
+    std::vector<SStep> steps;
+};
+
+std::vector<SStyleCase> StyleRecipes()
+{
+    const float H = S1;
+    std::vector<SStyleCase> v;
+    v.push_back(
+        {"MP_calcPixelStyleButtercream",
+         4,
+         {{MP_calcPixelLightShadow,
+           V(0, 1) + V(1, 0) + V(2, 0.5f - 0.25f * I) + V(3, 0.5f + 0.25f * I) + Layer(4, 0, 100),
+           5},
+          {MP_calcPixelColorMix, V(0, 0.8f * I) + Colour(1) + Layer(2, 0, 100), 3},
+          {MP_calcPixelSepia,
+           Curve(0, {0, 1, 0.2f, 0.8f, 0.4f, 0.2f, 0.6f, 0.04f, 0.8f, 0.02f, 1, 0}) +
+               V(1, 2, 0.1f) + V(1, 3, 0.1f) + V(1, 4, 0.8f) + Layer(2, 0, 100 * I),
+           3},
+          LocalContrast(0.1f, 0.25f - 0.25f * I, kBell, false),
+          {MP_calcPixelBasicTools,
+           V(0, 0.5f) + V(1, 0.5f) + V(2, 0.5f + 0.25f * I) + Curve(3, kFlat) + Layer(4, 0, 100),
+           5},
+          DynamicLuminance(H),
+          Grain(S2)}});
+    v.push_back(
+        {"MP_calcPixelStyleHolga",
+         4,
+         {{MP_calcPixelChromaticMove,
+           V(0, 1) + V(1, 1) + V(2, 0) + V(3, 0) + V(4, 0, S3) + V(4, 1, kPy) +
+               Layer(5, 1, 100 * I),
+           6},
+          {MP_calcPixelFocus, V(0, 0.16f) + V(1, 0.7f) + Position(2) + Layer(3, 6, 100 * I), 4},
+          {MP_calcPixelLightShadow,
+           V(0, 1) + V(1, 0) + V(2, 0.5f - 0.3f * I) + V(3, 0.5f + 0.25f * I) + Layer(4, 0, 100),
+           5},
+          {MP_calcPixelCenterLight,
+           V(0, 0.5f + 0.25f * I) + V(1, 0.5f - 0.4f * I) + V(2, 1) + Position(3) +
+               Layer(4, 0, 100),
+           5},
+          DynamicLuminance(H),
+          Grain(S2)}});
+    v.push_back(
+        {"MP_calcPixelStyleOrton",
+         3,
+         {{MP_calcPixelBasicTools,
+           V(0, 0.5f) + V(1, 0.5f) + V(2, 0.5f + 0.1f * I) + Curve(3, kBell) + Layer(4, 0, 100), 5},
+          {MP_calcPixelImageSmooth,
+           V(0, 0.2f) + V(1, 0.5f) + Curve(2, kBell) + Layer(3, 0, 100 * I), 4},
+          LocalContrast(0.2f, 0.25f + 0.5f * I, kBell, false),
+          {MP_calcPixelSoftRGBContrast,
+           V(0, 0.5f) + V(1, I) +
+               Curve(2, {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 0.9f, 0.8f, 0.5f, 1, 0}) +
+               Layer(3, 0, 100),
+           4},
+          DynamicLuminance(H),
+          Grain(S2)}});
+    v.push_back(
+        {"MP_calcPixelStyleLomo",
+         4,
+         {{MP_calcPixelCenterLight,
+           V(0, 0.5f + 0.15f * I) + V(1, 0.5f - 0.5f * I) + V(2, 1) + Position(3) +
+               Layer(4, 0, 100),
+           5},
+          {MP_calcPixelBasicTools,
+           V(0, 0.5f - 0.05f * I) + V(1, 0.5f + 0.25f * I) + V(2, 0.5f) + Curve(3, kBell) +
+               Layer(4, 0, 100),
+           5},
+          {MP_calcPixelFocus, V(0, 0.2f) + V(1, 0.7f) + Position(2) + Layer(3, 6, 100 * I), 4},
+          {MP_calcPixelGammaColor,
+           V(0, 0.5f + 0.15f * I) + V(1, 0.5f + 0.1f * I) + V(2, 0.5f - 0.075f * I) +
+               Layer(3, 0, 100),
+           4},
+          Gradation(
+              {0, 0, 0.2f, 0.2f + 0.04f * I, 0.4f, 0.4f + 0.03f * I, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}),
+          DynamicLuminance(H),
+          Grain(S2)}});
+    const float D = S2, F = S3;
+    v.push_back(
+        {"MP_calcPixelStyleDragan",
+         4,
+         {{MP_calcPixelBleachBypass,
+           V(0, 0.3f * I) + V(1, 1 - F) + Curve(2, kBell) + Layer(3, 0, 100), 4},
+          LocalContrast(0.1f, 0.25f - 0.125f * I, kFlat, true),
+          {MP_calcPixelEnhance,
+           V(0, 0.1f) + V(1, 0.5f * D + 0.1f * I) + V(2, I) + Curve(3, kFlat) + Layer(4, 0, 100), 5,
+           0.1f},
+          LocalContrast(0.3f, 0.25f + 0.5f * I, kBell, true),
+          LocalContrast(1.0f, 0.25f + 0.5f * I, kBell, true),
+          {MP_calcPixelSharpen, V(0, I) + Curve(1, kFlat) + Layer(2, 0, 100), 3},
+          {MP_calcPixelDeNoiseAverage, V(0, I) + Curve(1, kFlat) + Layer(2, 0, 100), 3},
+          {MP_calcPixelSharpen, V(0, I) + Curve(1, kFlat) + Layer(2, 0, 100), 3},
+          DynamicLuminance(H)}});
+    v.push_back({"MP_calcPixelStyleLithPrint",
+                 4,
+                 {Gradation({0, 0, 0.2f, 0.2f - 0.18f * I, 0.4f, 0.4f - 0.12f * I, 0.6f,
+                             0.6f + 0.05f * I, 0.8f, 0.8f + 0.1f * I, 1, 1}),
+                  LocalContrast(0.1f, 0.25f - 0.25f * I, kBell, true),
+                  LocalContrast(1.0f, 0.25f + 0.5f * I, kBell, true),
+                  {MP_calcPixelSepia, Curve(0, kFlat) + Colour(1) + Layer(2, 0, 100), 3},
+                  Bloom(0.15f, I, 0.35385185f,
+                        {0, 0, 0.2f, 0.04f, 0.4f, 0.1f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}),
+                  DynamicLuminance(H),
+                  Grain(S2)}});
+    v.push_back(
+        {"MP_calcPixelStyleInfrared",
+         3,
+         {LocalContrast(0.1f, 0.25f - 0.25f * I, kFlat, true),
+          DynamicLuminance(H),
+          {MP_calcPixelColorFilter, V(0, 0) + V(1, 0.5f * I) + V(2, 0) + Layer(3, 0, 100), 4},
+          {MP_calcPixelColorFilter, V(0, 0.291f) + V(1, 0.95f * I) + V(2, 1) + Layer(3, 0, 100), 4},
+          Bloom(0.1f, 0.3f * I, 0.34814799f,
+                {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0}),
+          Grain(S2)}});
+    {
+        const Points mask = {0, 0, 0.2f, 0.1f, 0.4f, 0.25f, 0.6f, 0.65f, 0.8f, 1, 1, 0};
+        const Points grad = {0,    0,
+                             0.2f, 0.2f + 0.08f * I,
+                             0.4f, 0.4f + 0.24f * I,
+                             0.6f, 0.6f + 0.22f * I,
+                             0.8f, 0.8f + 0.13f * I,
+                             1,    1};
+        std::vector<SStep> s = KeySteps(S1, S2, S3, mask, grad);
+        s.push_back(
+            {MP_calcPixelColorTint, V(0, 0.5f * S4) + Curve(1, kFlat) + Layer(2, 0, 100), 3});
+        v.push_back({"MP_calcPixelStyleHighKey", 5, s});
+    }
+    {
+        const Points mask = {0, 0, 0.2f, 1, 0.4f, 0.35f, 0.6f, 0.1f, 0.8f, 0.05f, 1, 0};
+        const Points grad = {0,    0,
+                             0.2f, 0.2f - 0.13f * I,
+                             0.4f, 0.4f - 0.22f * I,
+                             0.6f, 0.6f - 0.24f * I,
+                             0.8f, 0.8f - 0.08f * I,
+                             1,    1};
+        v.push_back({"MP_calcPixelStyleLowKey", 4, KeySteps(S1, S2, S3, mask, grad)});
+    }
+    {
+        const float r = (S0 * 2 - 1) * 0.5f, g = (S1 * 2 - 1) * 0.5f, b = (2 * S2 - 1) * 0.5f;
+        const float dR = r - (g + b) * 0.25f, dG = g - (r + b) * 0.25f, dB = b - (g + r) * 0.25f;
+        v.push_back({"MP_calcPixelStyleCross",
+                     6,
+                     {{MP_calcPixelColorGradation,
+                       Curve(0, CrossCurve(dR)) + Curve(1, CrossCurve(dG)) +
+                           Curve(2, CrossCurve(dB)) + Layer(3, 0, 100),
+                       4},
+                      DynamicLuminance(S3),
+                      Grain(S4),
+                      {MP_calcPixelSoftBorderlight,
+                       V(0, 0.75f) + V(1, 0.05f) + V(2, S5) + V(3, S5) + V(4, S5) + V(5, S5) +
+                           Curve(6, kFlat) + Layer(7, 0, 100),
+                       8}}});
+    }
+    // Indian Summer: its colour pass copies pixels whose largest channel is
+    // blue (the picture below), then its glow and grain steps run.
+    v.push_back({"MP_calcPixelStyleIndianSummer",
+                 5,
+                 {Bloom(0.05f, 0.75f * S4, 0.34814799f,
+                        {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0}),
+                  {MP_calcPixelAddGrain,
+                   V(0, S3) + V(1, 0.1f) +
+                       Curve(2, {0, 0.3f, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0.3f}) +
+                       Layer(3, 0, 100),
+                   4}}});
+    return v;
+}
+
+constexpr int32_t kW = 24, kH = 16;
+
+// The style's block: its sliders (the rows before the layer row), position
+// and colour in row 3, a plain layer and an empty geometry row; the header
+// as the scheduler fills it.
+MP_Params StyleBlock(int32_t layerRow)
+{
+    auto p = Block(-1, layerRow);
+    const float sliders[6] = {S0, S1, S2, S3, S4, S5};
+    for (int32_t r = 0; r < layerRow; ++r)
+        p->p[r][0] = sliders[r];
+    if (layerRow != 3) {
+        p->p[3][1] = kPy;
+        p->p[3][2] = kCR;
+        p->p[3][3] = kCG;
+        p->p[3][4] = kCB;
+    }
+    SchedulerHeader(*p);
+    return *p;
+}
+
+// The steps run one after the other on a work image: the first from the
+// source, the later ones in place, on one step block.
+Image RunSteps(const std::vector<SStep>& steps, MP_Params block, Image src)
+{
+    Image work = src;
+    bool first = true;
+    for (const SStep& s : steps) {
+        for (const SSet& set : s.sets)
+            block.p[set.row][set.col] = set.v;
+        std::memset(block.p[s.clear], 0, sizeof(block.p[s.clear]));
+        if (s.widths >= 0.0f)
+            MP_CalcKernelWidths(int32_t(s.widths * 500.0f * block.previewscalingfactor *
+                                        block.unit_kernel_multiplier),
+                                &block);
+        s.kernel(kW, kH, first ? src.data() : work.data(), work.data(), 6, 6, &block);
+        first = false;
+    }
+    return work;
+}
+
+// Noise whose largest channel is blue.
+Image BluePicture()
+{
+    Image img = Noise(kW, kH, 9000);
+    for (size_t i = 0; i < img.size(); i += 3)
+        img[i + 2] = uint16_t(std::min(65535, std::max<int32_t>(img[i], img[i + 1]) + 3000));
+    return img;
+}
+
+TEST_F(Styles, EveryStyleIsItsTableOfSteps)
+{
+    for (const SStyleCase& c : StyleRecipes()) {
+        const Image src = BluePicture();
+        const MP_Params block = StyleBlock(c.layerRow);
+        const Image expected = RunSteps(c.steps, block, src);
+        EXPECT_NE(expected, src) << c.name;
+        EXPECT_EQ(RunKernel(c.name, kW, kH, block, src), expected) << c.name;
     }
 }
 
