@@ -117,4 +117,23 @@ TEST_F(Gradation, StableOverThreadsInPlaceAndBlended)
     }
 }
 
+// AdjustLuminance: the eight sliders are the curve at x = 1/9 .. 8/9 between
+// (0, 0) and (1, 1), a natural spline through the ten points. Grey pixels
+// at the knots 3/9 (21845) and 6/9 (43690) get gains p[2] x 3 and p[5] x
+// 1.5; between knots the spline, worked by hand: at 32767 (x = 0.4999924)
+// the curve is 0.5469862, at 10000 (x = 0.1525902) 0.1574600.
+TEST_F(Gradation, AdjustLuminanceSlidersAreTheCurveAtNinths)
+{
+    auto p = Block(-1, 8);
+    const float sliders[8] = {0.1f, 0.3f, 0.5f, 0.35f, 0.8f, 0.9f, 0.95f, 0.97f};
+    for (int32_t k = 0; k < 8; ++k)
+        p->p[k][0] = sliders[k];
+    const Image src = {21845, 21845, 21845, 43690, 43690, 43690,
+                       32767, 32767, 32767, 10000, 10000, 10000};
+    const Image out = RunKernel(kAdjust, 4, 1, *p, src);
+    const double expected[4] = {32767.5, 58981.5, 35846.74, 10319.14};
+    for (size_t i = 0; i < out.size(); ++i)
+        EXPECT_NEAR(out[i], expected[i / 3], 3) << "pixel " << i / 3;
+}
+
 }  // namespace

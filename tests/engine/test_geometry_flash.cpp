@@ -53,4 +53,36 @@ TEST_F(GeometryFlash, PrintsTheTimeOfItsFiveSteps)
     }
 }
 
+// A straight, unforked, thin bolt worked step by step: "Breite" 0 (radius 1:
+// each disc lights only its own pixel), "Dynamik" 0 (no wobble), "Teilung"
+// 0 (no forks), no aura, energy 0.75, the line from (0.5, 0.1) to (0.5,
+// 0.8) on 20 x 40, so column 9 (the stretched x 1.04 x 0.5 - 0.02 is a
+// hair below 0.5 in single precision: trunc(9.9999996)) from row 3.36 down
+// in steps of 1/sqrt 2
+// with the energy falling by 0.5 / 29.12 a step. Rows 4 (steps 1 and 2,
+// faded in: 0.33554 + 0.65536), 18 (steps 21, 22: 0.38942 + 0.37225) and
+// 20 (step 24: 0.33791) get the summed energies times the colour.
+TEST_F(GeometryFlash, AStraightBoltAddsTheWorkedEnergies)
+{
+    const int32_t w = 20, h = 40;
+    const Image src = Gray(w, h, 10000);
+    auto p = Defaults(kFlash);
+    Sliders(*p, {0.0f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f});
+    Line(*p, 6, 0.5f, 0.1f, 0.5f, 0.8f);
+    Colour(*p, 7, 0.31f, 0.31f, 0.35f);
+    p->previewscalingfactor = 1.0f;
+    const Image out = RunKernel(kFlash, w, h, *p, src);
+    struct Case {
+        int32_t row;
+        double energy;
+    };
+    for (const Case& c :
+         {Case{3, 0.0}, Case{4, 0.990909}, Case{18, 0.761676}, Case{20, 0.337912}}) {
+        EXPECT_NEAR(Get(out, w, 9, c.row, 0), 10000 + c.energy * 0.31 * 65535, 3) << c.row;
+        EXPECT_NEAR(Get(out, w, 9, c.row, 2), 10000 + c.energy * 0.35 * 65535, 3) << c.row;
+        for (int32_t x : {8, 10})
+            EXPECT_NEAR(Get(out, w, x, c.row, 0), 10000, 1) << x << "," << c.row;
+    }
+}
+
 }  // namespace

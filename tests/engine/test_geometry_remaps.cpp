@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -312,6 +313,64 @@ TEST_F(GeometryRemaps, UndefinedPositionsGiveBlack)
     q->p[2][0] = std::numeric_limits<float>::infinity();
     EXPECT_EQ(RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 3),
               RunKernel("MP_calcPixelTwirl", w, h, *q, Ramp(w, h), 1));
+}
+
+// Worked positions on a 64 x 48 ramp (centre (32, 24)), each the source
+// position the formulas give for one destination pixel.
+struct SWorked {
+    int32_t x, y;
+    float X, Y;
+};
+
+// Twirl, "Größe" 0.999 (size 1, R = 24), "Twist" 0 at preview scale 0.25
+// (twist 0.02 rad per pixel of radius), no zoom (s = 0.9995). (40, 24):
+// r = 8 = R/3, theta = -pi/2 + 0.02 x 8 x (2/3)^2 = -1.4996853, k = -15642,
+// X = 32 - 0.9995 x 8 x sin(k) = 39.9757, Y = 24 + 0.9995 x 8 x sin(k +
+// 16384) = 24.5684. (24, 20): r = 8.944, theta = -4.1783441, k = -43581,
+// (24.3055, 19.4485). (32, 40): r = 16, theta = 0.0355555, k = 370,
+// (31.4328, 39.9819).
+// Magnet, "Stärke" 1 (k = 0.05), "Größe" 0.5 (R = 24), no zoom: at d = R/2
+// the full push R x k = 1.2 towards the centre, at d = 18 (u = 0.5) 1.2 x
+// (1 - 0.5^8) = 1.1953125, at (38, 32) (d = 10, u = 1/6) 1.2 x (1 - u^8)
+// along (-0.6, -0.8); outside the circle nothing moves.
+TEST_F(GeometryRemaps, TwirlAndMagnetSampleAtTheWorkedPositions)
+{
+    struct Case {
+        const char* kernel;
+        float s0, s1, scale;
+        std::vector<SWorked> worked;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelTwirl",
+         0.999f,
+         0.0f,
+         0.25f,
+         {{40, 24, 39.975734f, 24.568351f},
+          {24, 20, 24.305477f, 19.448515f},
+          {32, 40, 31.432821f, 39.981925f}}},
+        {"MP_calcPixelMagnet",
+         1.0f,
+         0.5f,
+         1.0f,
+         {{44, 24, 42.8f, 24.0f},
+          {50, 24, 48.8046875f, 24.0f},
+          {32, 12, 32.0f, 13.2f},
+          {38, 32, 37.28f, 31.04f},
+          {60, 5, 60.0f, 5.0f}}},
+    };
+    const int32_t w = 64, h = 48;
+    const Image src = Ramp(w, h);
+    for (const Case& c : cases) {
+        auto p = Defaults(c.kernel);
+        Sliders(*p, {c.s0, c.s1, 0.0f});
+        Position(*p, 3);
+        p->previewscalingfactor = c.scale;
+        const Image out = RunKernel(c.kernel, w, h, *p, src);
+        for (const SWorked& at : c.worked)
+            for (int32_t ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(Get(out, w, at.x, at.y, ch), Sample(src, w, h, at.X, at.Y, ch), 2)
+                    << c.kernel << " " << at.x << "," << at.y << " channel " << ch;
+    }
 }
 
 }  // namespace

@@ -194,3 +194,29 @@ TEST_F(LightOverlay, FrameWithoutAuraAndFaultsKeepTheirSecondPassNeutral)
         EXPECT_GT(brighter, int64_t(src.size() * 9 / 10)) << s.name;  // the aura only adds light
     }
 }
+
+// The exposure fault worked through: a one-colour picture (128, 64, 32 as
+// bytes, widened to 32768, 16384, 8192) stretched over the image, no turn,
+// hue and saturation unshifted, strength 0.5 (power exponent 1.6), flat
+// mask, no aura. On grey s = 0.4 each channel becomes K + s (1 - K) + K
+// s^1.6 with K = 0.5 c: 39826.4, 33020.2 and 29617.1.
+TEST_F(LightOverlay, FaultExposureMixesTheWorkedLight)
+{
+    const SLight& s = kLights[5];
+    SetTexture(s.slot, 8, 6, 3, [](int32_t, int32_t, int32_t c) { return 128 >> c; });
+    auto p = LightBlock(s);
+    for (int32_t r = 1; r <= 6; ++r)
+        p->p[r][0] = 0.5f;
+    p->p[1][0] = 0.0f;  // no enlargement
+    p->p[2][0] = 0.0f;  // no turn
+    p->p[4][0] = 0.0f;  // no aura
+    const Image src = Flat(20, 16, 26214, 26214, 26214);
+    Image out(src.size());
+    ASSERT_EQ(RunOverlay(s.name, 20, 16, src, out, *p), 0);
+    const double expected[3] = {39826.4, 33020.2, 29617.1};
+    for (int32_t y : {4, 8, 11})
+        for (int32_t x : {0, 10, 19})
+            for (int32_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(out[(size_t(y) * 20 + x) * 3 + c], expected[c], 3)
+                    << x << "," << y << " channel " << c;
+}
