@@ -25,9 +25,16 @@ constexpr int32_t kW = 5, kH = 4;
 
 // The mid block with the header fields the scheduler fills: default unit
 // multiplier, loop-step divisor, exponent and widths for a radius of 25.
+// The layer row (the row before the geometry row) is plain at 100 %, so the
+// kernels take their unblended integer paths (the mid blocks of the other
+// hostile table blend at 0.5 %).
 MP_Params ScheduledBlock(const std::string& name)
 {
     MP_Params p = MidBlock(name.c_str());
+    if (const int32_t g = MP_GetKernelGeometryRow(name.c_str()); g >= 1) {
+        p.p[g - 1][0] = 0.0f;
+        p.p[g - 1][1] = 100.0f;
+    }
     p.loopstep = 1;
     p.lummin = 0.1f;
     p.lummax = 0.9f;
