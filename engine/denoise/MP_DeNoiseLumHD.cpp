@@ -13,6 +13,7 @@
 #include "MP_Runner.h"
 #include "MP_State.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,11 +43,11 @@ int32_t MP_RunLumHDKernel(const SDeNoiseLumSettings& set, const SLumHDPassSet& p
         return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;  // nothing to filter
-    const uint64_t pixels = uint64_t(w) * uint64_t(h);
-    if (pixels > UINT64_MAX / sizeof(SLumHDPixel))  // the byte count would wrap
+    const uint64_t records = MP_LumHDBlockRecords(uint64_t(w) * uint64_t(h));
+    if (records == UINT64_MAX)  // the byte count would wrap
         return MP_OUTOFMEMORY;
 
-    auto* planes = static_cast<SLumHDPixel*>(MP_GetScratchBuffer(pixels * sizeof(SLumHDPixel)));
+    auto* planes = static_cast<SLumHDPixel*>(MP_GetScratchBuffer(records * sizeof(SLumHDPixel)));
     if (!planes)
         return MP_OUTOFMEMORY;
     if (MP_PrepareGeometry(w, h, set.geometryRow, p) != MP_SUCCESS)
@@ -70,6 +71,9 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
     g_job.source = const_cast<uint16_t*>(src);  // read only, by the plane pass
     g_job.destination = dst;
     g_job.planes = planes;
+    const uint64_t pixels = uint64_t(w) * uint64_t(h);
+    g_job.luma = MP_LumHDLumaPlane(planes, pixels);
+    std::fill_n(g_job.luma + pixels, MP_LUMHD_LUMA_PAD, 0.0f);
     g_job.strength = MP_DeNoiseLumStrength(controls.sharpness, pf);
     g_job.patchScale = 1.0f;
     g_job.curveRow = set.curveRow;

@@ -68,7 +68,8 @@ struct SLumHDPassSet {
 // The noise-reduction workers (table worker with the settings' curve row).
 const SLumHDPassSet& MP_GetDeNoiseLumPasses();
 
-// The passes of one run on float planes the caller has taken and geometry
+// The passes of one run on a block of MP_LumHDBlockRecords(w x h) plane
+// records the caller has taken (MP_LumHDPlanes.h) and geometry
 // it has prepared for the settings' geometry row: function and gradation
 // tables, the planes from src, then the column bands into dst with one
 // progress report per band. h = strength of the controls in rows 0 and 1.

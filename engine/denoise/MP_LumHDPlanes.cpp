@@ -44,7 +44,21 @@ void MP_calcPixelHDLumSharpen_Rows7(TaskFuncParams t)
             const float b = MP_SampleToFloat(s[3 * x + 2]);
             d[x] = {r, g, b, wr * r + wg * g + wb * b};
         }
+        if (c->luma) {
+            float* l = c->luma + size_t(y) * w;
+            for (size_t x = 0; x < w; ++x)
+                l[x] = d[x].l;
+        }
     }
+}
+
+uint64_t MP_LumHDBlockRecords(uint64_t pixels)
+{
+    constexpr uint64_t kPerRecord = sizeof(SLumHDPixel) / sizeof(float);
+    constexpr uint64_t kPadRecords = (MP_LUMHD_LUMA_PAD + kPerRecord - 1) / kPerRecord;
+    if (pixels > (UINT64_MAX / sizeof(SLumHDPixel) - kPadRecords - 1) / 5 * 4)
+        return UINT64_MAX;
+    return pixels + (pixels + kPerRecord - 1) / kPerRecord + kPadRecords;
 }
 
 void MP_calcPixelDeNoiseLumHD_Lut(TaskFuncParams t)

@@ -103,53 +103,6 @@ inline int32_t TableIndex(float v) { return v < 65535.0f ? (v > 0.0f ? int32_t(v
 constexpr int32_t kLanes = 8;
 typedef float MP_Lanes __attribute__((vector_size(4 * kLanes)));
 
-// Luminance windows of a segment of up to kSegment interior pixels of one
-// row: rows -R..R around the row and the columns from R left of the
-// segment's first pixel to R + 7 right of its last (R = L + d), copied once
-// into a contiguous block that the segment's pixels share, so that eight
-// neighbouring candidates' distances are computed side by side. Columns past
-// the image stay 0; they only feed lanes whose results are not used.
-constexpr int32_t kSegment = 64;
-constexpr int32_t kMaxReach = MP_LUMHD_MAX_SEARCH + MP_LUMHD_MAX_PATCH;
-
-struct SWindow {
-    int32_t R = 0, S = 0;    // reach and row stride
-    int32_t y = -1, x0 = 0;  // row and first pixel of the segment held
-    float v[(2 * kMaxReach + 1) * (kSegment + 2 * kMaxReach + kLanes - 1)];
-};
-
-void InitWindow(SWindow& win, int32_t reach)
-{
-    win.R = reach;
-    win.S = kSegment + 2 * reach + kLanes - 1;
-    win.y = -1;
-}
-
-// Copies the windows of the segment starting at the interior pixel (x, y).
-void FillWindow(const SBandSetup& s, SWindow& win, int32_t x, int32_t y)
-{
-    const int32_t R = win.R, S = win.S;
-    const int32_t cols = std::min(S, s.W - (x - R));
-    for (int32_t r = 0; r <= 2 * R; ++r) {
-        const SLumHDPixel* src = s.c->planes + size_t(y - R + r) * size_t(s.W) + size_t(x - R);
-        float* dst = win.v + size_t(r) * size_t(S);
-        for (int32_t c = 0; c < cols; ++c)
-            dst[c] = src[c].l;
-        std::fill(dst + cols, dst + S, 0.0f);
-    }
-    win.y = y;
-    win.x0 = x;
-}
-
-// The window centre of the interior pixel (x, y), refilling the window when
-// the pixel lies outside the segment held.
-inline const float* WindowCentre(const SBandSetup& s, SWindow& win, int32_t x, int32_t y)
-{
-    if (win.y != y || x < win.x0 || x >= win.x0 + kSegment)
-        FillWindow(s, win, x, y);
-    return win.v + size_t(win.R) * size_t(win.S) + size_t(x - win.x0 + win.R);
-}
-
 [[gnu::always_inline]] inline void LoadLanes(MP_Lanes& v, const float* p)
 {
     std::memcpy(&v, p, sizeof(v));
@@ -158,18 +111,19 @@ inline const float* WindowCentre(const SBandSetup& s, SWindow& win, int32_t x, i
 // The filtered colour of a pixel whose patch and search window lie inside
 // the image, before the curve: K patch offsets with pre-normalised weights,
 // so the distance sum is already 65535 x D. Candidates are taken row by row,
-// each row's distances kLanes at a time, and accumulated in order.
+// each row's distances kLanes at a time from the luminance plane (lanes past
+// the row's last candidate read the next pixels or the plane's padding and
+// are not used), and accumulated in order.
 template <int32_t K>
-[[gnu::always_inline]] inline MP_RGB InteriorPixel(const SBandSetup& s, SWindow& win,
-                                                   const SLumHDPixel* self, const float* fn,
-                                                   int32_t x, int32_t y)
+[[gnu::always_inline]] inline MP_RGB InteriorPixel(const SBandSetup& s, const SLumHDPixel* self,
+                                                   const float* fn, int32_t x, int32_t y)
 {
-    const int32_t S = win.S, L = s.L, W = s.W;
-    const float* centreAt = WindowCentre(s, win, x, y);
-    int32_t offset[K];
+    const int32_t L = s.L, W = s.W;
+    const float* centreAt = s.c->luma + size_t(y) * size_t(W) + size_t(x);
+    ptrdiff_t offset[K];
     float weight[K], centre[K];
     for (int32_t k = 0; k < K; ++k) {
-        offset[k] = s.interior.ky[k] * S + s.interior.kx[k];
+        offset[k] = s.interior.delta[k];
         weight[k] = s.interior.weight[k];
         centre[k] = centreAt[offset[k]];
     }
@@ -178,7 +132,7 @@ template <int32_t K>
         const int32_t l = L - std::abs(dy);
         const int32_t n = 2 * l + 1;
         const SLumHDPixel* q = self + ptrdiff_t(dy) * W - l;
-        const float* row = centreAt + ptrdiff_t(dy) * S - l;
+        const float* row = centreAt + ptrdiff_t(dy) * W - l;
         for (int32_t j = 0; j < n; j += kLanes) {
             MP_Lanes dist = {};
 #pragma GCC unroll 16
@@ -259,8 +213,6 @@ __attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const Ta
     SBandSetup s;
     Setup(t, D, s);
     const int32_t reach = s.L + D;
-    SWindow win;
-    InitWindow(win, reach);
     SPatch border;
     const SLumHDJobContext* c = s.c;
     const MP_Params* p = t.params;
@@ -280,7 +232,7 @@ __attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const Ta
                     const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
                     const bool inside =
                         x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
-                    MP_RGB e = inside ? InteriorPixel<K>(s, win, &px, fn, x, y)
+                    MP_RGB e = inside ? InteriorPixel<K>(s, &px, fn, x, y)
                                       : BorderPixel(s, border, fn, x, y);
                     if constexpr (Effect == MP_LUMHD_SHARPEN)
                         e = SharpenFromEstimate(o, e);

@@ -197,7 +197,10 @@ int32_t MP_RunMaskedLumHD(const SLumHDPassSet& passes, int32_t w, int32_t h, uin
     const float s = controls.sharpness;
     const float blur = controls.blurRadius;
 
-    auto planes = Allocate<SLumHDPixel>(w, h, 1);
+    const uint64_t records = MP_LumHDBlockRecords(uint64_t(w) * uint64_t(h));
+    std::unique_ptr<SLumHDPixel[]> planes(records <= SIZE_MAX / sizeof(SLumHDPixel)
+                                              ? new (std::nothrow) SLumHDPixel[size_t(records)]
+                                              : nullptr);
     auto filtered = Allocate<uint16_t>(w, h, 3);
     if (!planes || !filtered)
         return MP_OUTOFMEMORY;

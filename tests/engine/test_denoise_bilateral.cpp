@@ -7,6 +7,8 @@
 #include "denoise/MP_DeNoiseBilateral.h"
 #include "denoise/MP_DifferenceTables.h"
 
+#include "byte_hash.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -732,5 +734,41 @@ TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
                         << "Flatten " << x << "," << y;
                 }
             }
+    }
+}
+
+// The four kernels' bytes pinned (hashes taken before their row workers were
+// reworked for speed), with and without the blending worker, at 1, 3 and 8
+// threads, on an image with several row bands at every count.
+TEST_F(DeNoiseBilateral, OutputBytesArePinned)
+{
+    struct Case {
+        const Kernel* kernel;
+        float radius;
+        bool blend;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {&kClouds, 0.02f, false, 0xd84469d345116462},
+        {&kClouds, 0.02f, true, 0xbfa860d547d2d1e9},
+        {&kBanding, 0.02f, false, 0x708323a73cd29878},
+        {&kBanding, 0.02f, true, 0x26ef959673deb8d0},
+        {&kColour, 0.4f, false, 0xe82d0d5e9b0c5309},
+        {&kColour, 0.4f, true, 0x760be71c5d82ece9},
+        {&kFlatten, 0.4f, false, 0xc13d00a9be4688fa},
+        {&kFlatten, 0.4f, true, 0x6a0336726df61a4f},
+    };
+    const int32_t w = 61, h = 1100;
+    const Image src = NoisyRamp(w, h);
+    for (const Case& c : cases) {
+        MP_Params p = Controls(*c.kernel, c.radius, 0.6f);
+        if (c.blend)
+            UseBlendingWorker(p);
+        for (int32_t threads : {1, 3, 8}) {
+            const Image out = RunKernel(*c.kernel, w, h, p, src, threads);
+            const uint64_t got = byteHash(out.data(), int64_t(out.size()));
+            EXPECT_EQ(got, c.hash) << c.kernel->name << (c.blend ? " blend" : "") << ", threads "
+                                   << threads << std::hex << " 0x" << got;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "MP_Progress.h"
 #include "MP_State.h"
 #include "denoise/MP_DeNoiseLumHD.h"
+#include "byte_hash.h"
 #include "lum_hd_test_support.h"
 
 #include <gtest/gtest.h>
@@ -366,4 +367,41 @@ TEST(DeNoiseLum, PlanesThatCannotBeHadLeaveTheImageAlone)
         MP_DispatchKernel(k.name, 0, 5, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f),
         MP_SUCCESS);
     EXPECT_EQ(dst, Image(6, 7));
+}
+
+// The luminance filters' bytes pinned (hashes taken before the band workers
+// were reworked for speed), with and without the final blend, at 1, 3 and
+// 8 threads; 1100 columns give several column bands at every count.
+TEST(DeNoiseLum, OutputBytesArePinned)
+{
+    struct Case {
+        const char* name;
+        float strength, quality;
+        bool blend;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f, false, 0x27eff256fa8a69d2},
+        {"MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f, true, 0x45826417b6d5ddab},
+        {"MP_calcPixelDeNoiseLumHD", 0.6f, 0.0f, false, 0x664e7f5cd9bcde17},  // d = 1, L = 1
+        {"MP_calcPixelDeNoiseLumIterHD", 0.3f, 0.223f, false, 0xa00953b51af57dff},
+        {"MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f, false, 0x846f9091eaea249},
+        {"MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f, true, 0xea6087873c1168a3},
+        {"MP_calcPixelHDLumSharpen", 0.5f, 0.223f, false, 0x4fae17fc39b1a56b},
+        {"MP_calcPixelHDLumSharpen", 0.5f, 0.223f, true, 0xb7aaff14fe8ddb28},
+        {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, false, 0x41bfc47d82d26e3f},
+    };
+    const int32_t w = 1100, h = 40;
+    const Image src = NoisyRamp(w, h, 3000);
+    for (const Case& c : cases) {
+        auto p = lum_hd_tests::Block(lum_hd_tests::kPlainRows, c.strength, c.quality);
+        if (c.blend)
+            lum_hd_tests::AddBlend(*p, lum_hd_tests::kPlainRows);
+        for (int32_t threads : {1, 3, 8}) {
+            const Image out = lum_hd_tests::RunKernel(c.name, w, h, *p, src, threads);
+            const uint64_t got = byteHash(out.data(), int64_t(out.size()));
+            EXPECT_EQ(got, c.hash) << c.name << (c.blend ? " blend" : "") << ", threads "
+                                   << threads << std::hex << " 0x" << got;
+        }
+    }
 }
