@@ -4,6 +4,7 @@
 #include "GUI/HDRSlider.h"
 #include "GUI/SliderControls.h"
 #include "MP_Textures.h"
+#include "app/windows/WindowHelpers.h"
 #include "views/HDRPositionPicker.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ QPushButton* makeButton(const char* icon, const char* tip, QSize size, bool hidd
 {
     auto* button = new QPushButton;
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    button->setToolTip(operatorToolTip(dockText(tip)));
+    button->setToolTip(richToolTip(dockText(tip)));
     if (size.width() > 0)
         button->setFixedSize(size);
     button->setHidden(hidden);
@@ -63,10 +64,7 @@ QColor operatorCategoryColour(int category)
     return colours[category >= 0 && category < 8 ? category : 7];
 }
 
-QString operatorToolTip(const QString& key)
-{
-    return QStringLiteral("<H4><p>") + translated(key) + QStringLiteral("</p></H4><p></p>");
-}
+QString operatorToolTip(const QString& key) { return richToolTip(translated(key)); }
 
 COperatorPages::COperatorPages(QWidget* pageParent, QStackedWidget* stack, QObject* receiver,
                                std::function<void(GUI::CComboBox*)> fillLayerModes)
@@ -165,7 +163,7 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
         row->addWidget(label);
     }
     auto* opacity = new GUI::CDoubleSpinBox;
-    opacity->setToolTip(operatorToolTip(
+    opacity->setToolTip(richToolTip(
         dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt SpinBox"))));
     opacity->setFixedSize(55, 22);
     opacity->setDecimals(0);

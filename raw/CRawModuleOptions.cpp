@@ -45,10 +45,12 @@ CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CSectionFrame(paren
         layout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         return button;
     };
-    m_pPreviewModeButton = makeToggle("tooltip Raw Adjust Window Preview Mode");
+    m_pPreviewModeButton = makeToggle(
+        QT_TRANSLATE_NOOP("CRawModuleOptions", "tooltip Raw Adjust Window Preview Mode"));
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             &CRawModuleOptions::OnPreviewModeEnable);
-    m_pSmoothButton = makeToggle("tooltip Raw Adjust Window Smooth Transform");
+    m_pSmoothButton = makeToggle(
+        QT_TRANSLATE_NOOP("CRawModuleOptions", "tooltip Raw Adjust Window Smooth Transform"));
     m_pSmoothButton->setIcon(QIcon::fromTheme("RAWDisplayQuality", QIcon()));
     connect(m_pSmoothButton, &QPushButton::toggled, this,
             &CRawModuleOptions::OnSmoothTransformEnable);

@@ -761,6 +761,14 @@
 <context>
     <name>CRawModuleOptions</name>
     <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Schnellere Vorschau in verringerter Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Glatte Darstellung gedrehter und entzerrter Bilder</translation>
+    </message>
+    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -3815,6 +3823,18 @@
 </context>
 <context>
     <name>HDROptionsWindow</name>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
     <message>
         <source>Dateiname</source>
         <translation>Dateiname</translation>

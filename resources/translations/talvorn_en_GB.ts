@@ -761,6 +761,14 @@
 <context>
     <name>CRawModuleOptions</name>
     <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Faster preview at reduced size</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Smooth display of rotated and distorted pictures</translation>
+    </message>
+    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -3815,6 +3823,18 @@
 </context>
 <context>
     <name>HDROptionsWindow</name>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
     <message>
         <source>Dateiname</source>
         <translation>File name</translation>
