@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -70,6 +71,8 @@ bool CSessionState::isSupportedLocale(const QString& locale)
 
 QString CSessionState::mainLocaleOf(const QString& systemLocale)
 {
+    if (systemLocale == QLatin1String("en") || systemLocale.startsWith(QLatin1String("en_")))
+        return QStringLiteral("en_GB");
     QString locale = systemLocale;
     for (const SRegionalVariant& entry : kVariants)
         for (const char* variant : entry.variants)
@@ -77,6 +80,16 @@ QString CSessionState::mainLocaleOf(const QString& systemLocale)
                 locale.replace(QLatin1String(variant), QLatin1String(entry.mainLocale),
                                Qt::CaseInsensitive);
     return locale;
+}
+
+QStringList CSessionState::fallbackLocales(const QString& locale)
+{
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    QStringList sameLanguage, others;
+    for (const QString& candidate : supportedLocales())
+        (candidate.section(QLatin1Char('_'), 0, 0) == language ? sameLanguage : others)
+            << candidate;
+    return sameLanguage + others;
 }
 
 bool CSessionState::isLocaleUsable(const QString& locale)
@@ -114,20 +127,23 @@ QString CSessionState::chooseLocale() const
 }
 
 // Loads the locale's translation; when it does not name the program, the
-// first usable locale of the supported list takes its place. With none
-// usable the translator stays empty and the German source texts show.
+// first usable fallback locale takes its place. With none usable the
+// translator stays empty and the German source texts show. Qt's own texts
+// follow the locale chosen.
 void CSessionState::loadTranslation()
 {
     (void)m_Translator.load(translationName(m_sLocale), translationFolder());
-    if (namesProgram(m_Translator))
-        return;
-    for (const QString& locale : supportedLocales()) {
-        if (isLocaleUsable(locale)) {
-            m_sLocale = locale;
-            (void)m_Translator.load(translationName(locale), translationFolder());
-            return;
+    if (!namesProgram(m_Translator)) {
+        for (const QString& locale : fallbackLocales(m_sLocale)) {
+            if (isLocaleUsable(locale)) {
+                m_sLocale = locale;
+                (void)m_Translator.load(translationName(locale), translationFolder());
+                break;
+            }
         }
     }
+    (void)m_QtTranslator.load(QLocale(m_sLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void CSessionState::saveLocale(const QString& locale)

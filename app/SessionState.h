@@ -15,8 +15,12 @@ public:
     // The locales the program looks for, in fallback order.
     static const QStringList& supportedLocales();
     static bool isSupportedLocale(const QString& locale);
-    // The supported locale for a system locale name ("de_AT" -> "de_DE").
+    // The supported locale for a system locale name ("de_AT" -> "de_DE");
+    // every English system gets "en_GB", the English that ships.
     static QString mainLocaleOf(const QString& systemLocale);
+    // The locales tried when a locale's file is missing: those of the same
+    // language first, then the supported list.
+    static QStringList fallbackLocales(const QString& locale);
     // A translation file for the locale loads and names the program.
     static bool isLocaleUsable(const QString& locale);
     // "language.ini" in the per-user program folder.
@@ -31,6 +35,9 @@ public:
     bool m_bRealTimeMode = true;
     QString m_sLocale;
     QTranslator m_Translator;
+    // Qt's own texts (dialog buttons) in the chosen language, where the
+    // system has Qt's translations; empty otherwise.
+    QTranslator m_QtTranslator;
 
 private:
     CSessionState() = default;

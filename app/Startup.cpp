@@ -91,6 +91,7 @@ void installLanguage(HDRApplication& application)
 {
     CSessionState* session = CSessionState::instance();
     session->reset();
+    application.installTranslator(&session->m_QtTranslator);
     application.installTranslator(&session->m_Translator);
     std::cout << std::endl;
 }

@@ -64,9 +64,11 @@ void HDRMainWindow::createFileActions()
     batchBrowserAct = makeAction(this, "batchbrowser", tr("Bilddaten-Browser..."), eON, false, &W::exposureSeriesBrowse);
     saveResultImageAct = makeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), eOFF, false, &W::saveResultImage);
     printResultImageAct = makeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), eOFF, false, &W::printResultImage);
-    sendResultImageToOrvikAct = makeAction(this, "sendResultImageToOrvik",
-        richTip("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'orvik'-Produktfamilie."),
-        eOFF, false, &W::sendResultImageToOrvik);
+    sendResultImageToOrvikAct =
+        makeAction(this, "sendResultImageToOrvik",
+                   richTip(QT_TR_NOOP("Überträgt das aktuelle Bild an die ausgewählte Anwendung "
+                                      "der 'orvik'-Produktfamilie.")),
+                   eOFF, false, &W::sendResultImageToOrvik);
     sendResultImageToOrvikAct->setVisible(true);
     createOrvikComboBox();
     sendResultImageToAct = makeAction(this, "sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), eOFF, false, &W::sendResultImageTo);
@@ -133,8 +135,8 @@ void HDRMainWindow::createOrvikComboBox()
     orvikComboBox->setParent(this, orvikComboBox->windowFlags());
     for (const QString& name : m_slOrvikNames)
         orvikComboBox->addItem(name);
-    orvikComboBox->setToolTip(
-        richTip("Wählen Sie eine Anwendung der 'orvik'-Produktfamilie für die Übertragung."));
+    orvikComboBox->setToolTip(richTip(
+        QT_TR_NOOP("Wählen Sie eine Anwendung der 'orvik'-Produktfamilie für die Übertragung.")));
     orvikComboBox->adjustSize();
     orvikComboBox->setFixedWidth(orvikComboBox->width());
     orvikComboBox->setMaxVisibleItems(30);

@@ -92,7 +92,8 @@ void HDRMainWindow::varnholtLogo()
 {
     const QString news = m_pWebDownloads->newsText();
     if (news.isEmpty()) {
-        openWebPage("Homepage URL", "CODE_HOMEPAGEURL", homepageCode());
+        openWebPage(QT_TRANSLATE_NOOP("HDRMainWindow", "Homepage URL"), "CODE_HOMEPAGEURL",
+                    homepageCode());
         return;
     }
     m_pWebHost->showInformation(tr("Neuigkeiten"), news, false);
@@ -101,15 +102,20 @@ void HDRMainWindow::varnholtLogo()
 void HDRMainWindow::homepage()
 {
     countUse("m_iHomepageOpened");
-    openWebPage("Homepage URL", "CODE_HOMEPAGEURL", homepageCode());
+    openWebPage(QT_TRANSLATE_NOOP("HDRMainWindow", "Homepage URL"), "CODE_HOMEPAGEURL",
+                homepageCode());
 }
 
-void HDRMainWindow::orderpage() { openWebPage("Orderpage URL", "CODE_ORDERPAGEURL", QString()); }
+void HDRMainWindow::orderpage()
+{
+    openWebPage(QT_TRANSLATE_NOOP("HDRMainWindow", "Orderpage URL"), "CODE_ORDERPAGEURL",
+                QString());
+}
 
 void HDRMainWindow::updatePage()
 {
     countUse("m_iUpdatepageOpened");
-    openWebPage("UpdatePage URL", "CODE_UPDATEPAGEURL",
+    openWebPage(QT_TRANSLATE_NOOP("HDRMainWindow", "UpdatePage URL"), "CODE_UPDATEPAGEURL",
                 QCoreApplication::translate("HDRMainWindow", "UpdatepageURL MIREVAL NORMAL"));
 }
 

@@ -12,6 +12,7 @@
 #include "GUI/Progress.h"
 #include "MP_State.h"
 #include "image/MP_Statistics.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -20,8 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("IExposure", text); }
 
 int64_t pixels(int width, int height) { return int64_t(width) * int64_t(height); }
 
@@ -92,14 +91,18 @@ void CExposure::Clear()
 bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        progressText(1, fileNameFromPath(path) + QStringLiteral(": ") + tr("Datei konnte nicht geladen werden."), 2);
+        progressText(1,
+                     fileNameFromPath(path) + QStringLiteral(": ") +
+                         SExposureText::tr("Datei konnte nicht geladen werden."),
+                     2);
         return false;
     }
     m_sFilePath = path;
     m_sFileName = fileNameFromPath(path);
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
     if (double(width) * double(height) / 1000000.0 > 12.0) {
-        reportFileError(tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+        reportFileError(
+            SExposureText::tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
         return false;
     }
     m_iWidth = int(width);
@@ -200,11 +203,12 @@ bool CExposure::Reload()
         bitmap = rescaleBitmap(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (!bitmap) {
-        reportFileError(tr("Die Bilddatei konnte nicht neu geladen werden"));
+        reportFileError(SExposureText::tr("Die Bilddatei konnte nicht neu geladen werden"));
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
-        reportFileError(tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"));
+        reportFileError(
+            SExposureText::tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"));
         FreeImage_Unload(bitmap);
         return false;
     }

@@ -12,6 +12,7 @@
 #include "analysis/noise/MP_NoiseEstimate.h"
 #include "colour/MP_ColorSpaceTable.h"
 #include "image/MP_Statistics.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -22,8 +23,6 @@
 #include <iostream>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("IExposure", text); }
 
 // The flat masking curve: six points at height 1.
 void setFlatCurve(MP_Params& params, int row)
@@ -81,7 +80,7 @@ bool CExposure::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
     timing.print("own_FreeImage_ConvertToRGB16");
     FreeImage_Unload(bitmap);
     if (converted != 0) {
-        reportFileError(tr("Datei konnte nicht geladen werden."));
+        reportFileError(SExposureText::tr("Datei konnte nicht geladen werden."));
         return false;
     }
     modelHost().applyLuminanceWeights();
@@ -126,20 +125,20 @@ void CExposure::importSteps()
     setFlatCurve(pass, 1);
     setPlainLayer(pass, 2);
     if (o.denoise && o.hotPixels) {
-        progressText(2, prefix + tr("Hotpixel werden entfernt"), 0);
+        progressText(2, prefix + SExposureText::tr("Hotpixel werden entfernt"), 0);
         runWithPanorama("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pImage, &pass);
     }
 
     int steps = 0;
     pass.p[1][0] = 0.0f;
     if (o.optimize && o.optimizeDarkGrey) {
-        progressText(2, prefix + tr("dunkle Bereiche werden optimiert"), 0);
+        progressText(2, prefix + SExposureText::tr("dunkle Bereiche werden optimiert"), 0);
         steps |= eDarkAreas;
         pass.p[1][0] = 1.0f;
     }
     pass.p[2][0] = pass.p[2][1] = pass.p[2][2] = 1.0f;
     if (o.whiteBalance) {
-        progressText(2, prefix + tr("Weißabgleich wird berechnet"), 0);
+        progressText(2, prefix + SExposureText::tr("Weißabgleich wird berechnet"), 0);
         steps |= eWhiteBalance;
         const CTimingLine timing;
         MP_GetWhiteValue(mirroredTemperature(o.colourTemperature), float(m_iWidth), float(m_iHeight), m_pImage,
@@ -149,7 +148,7 @@ void CExposure::importSteps()
     }
     pass.p[0][0] = -1.0f;
     if (o.denoise && o.denoiseQuality == 0) {
-        progressText(2, prefix + tr("Entrauschen wird berechnet"), 0);
+        progressText(2, prefix + SExposureText::tr("Entrauschen wird berechnet"), 0);
         steps |= eQuickDenoise;
         pass.p[0][0] = std::sqrt(o.denoiseStrength);
         if (o.denoiseDark) {

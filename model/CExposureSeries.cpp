@@ -6,6 +6,7 @@
 #include "GUI/Progress.h"
 #include "MP_State.h"
 #include "analysis/noise/MP_NoiseEstimate.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,6 @@ CExposureSeries* g_current = nullptr;
 constexpr size_t kMaxExposures = 3;
 constexpr size_t kReserveBytes = 120000000;
 
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 QString outOfMemoryText()
 {
     return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
@@ -54,7 +54,9 @@ void CExposureSeries::setCurrent(CExposureSeries* series) { g_current = series; 
 bool CExposureSeries::AddExposure(SExp exp)
 {
     if (m_Exposures.size() >= kMaxExposures) {
-        progressText(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        progressText(
+            0, SExposureSeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+            1);
         if (exp.bitmap)
             FreeImage_Unload(exp.bitmap);
         return true;
@@ -80,10 +82,13 @@ bool CExposureSeries::AddExposure(SExp exp)
             std::cout << "Size Match (Series - New Image): " << m_iWidth << "," << m_iHeight << " - "
                       << exposure->m_iWidth << "," << exposure->m_iHeight << std::endl;
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight)
-            return refuse(1, prefix + tr("Die geladene Bilddatei hat nicht die passene Auflösung."));
+            return refuse(1,
+                          prefix + SExposureSeriesText::tr(
+                                       "Die geladene Bilddatei hat nicht die passene Auflösung."));
     } else {
         if (exposure->m_iWidth < 250 || exposure->m_iHeight < 250)
-            return refuse(1, prefix + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."));
+            return refuse(1, prefix + SExposureSeriesText::tr(
+                                          "Die geladene Bilddatei hat eine zu geringe Auflösung."));
         m_iWidth = exposure->m_iWidth;
         m_iHeight = exposure->m_iHeight;
         m_iPreviewWidth = exposure->m_iPreviewWidth;

@@ -15,6 +15,7 @@
 #include "analysis/align/MP_AlignQuality.h"
 #include "analysis/align/MP_AlignSearch.h"
 #include "image/MP_Statistics.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -24,8 +25,6 @@
 #include <iostream>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 struct SStage
 {
@@ -38,11 +37,17 @@ struct SStage
 
 // Rotation, translation, scale, detail mesh, micro mesh.
 const SStage kStages[5] = {
-    {eALIGN_ROTATE, "Berechne Rotate-Bildausrichtung", "AlignRotate", true, false},
-    {eALIGN_SCROLL, "Berechne Verschiebungs-Bildausrichtung", "AlignScroll", true, false},
-    {eALIGN_ZOOM, "Berechne Zoom-Bildausrichtung", "AlignZoom", true, false},
-    {eALIGN_MESH, "Berechne Detail-Bildausrichtung", "AlignDetail", false, true},
-    {eALIGN_MESH_DEFAULT, "Berechne Mikrodetail-Bildausrichtung", "AlignMikro", false, true},
+    {eALIGN_ROTATE, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"),
+     "AlignRotate", true, false},
+    {eALIGN_SCROLL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"),
+     "AlignScroll", true, false},
+    {eALIGN_ZOOM, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"),
+     "AlignZoom", true, false},
+    {eALIGN_MESH, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
+     "AlignDetail", false, true},
+    {eALIGN_MESH_DEFAULT,
+     QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung"), "AlignMikro",
+     false, true},
 };
 
 void reExpose(uint16_t* image, int width, int height, float from, float to)
@@ -71,9 +76,13 @@ struct SResultText
     int type;
 };
 
-const SResultText kResults[] = {{0, "wurde erfolgreich ausgerichtet", 0},  {-5, "erreichte keine Verbesserung", 1},
-                                {-4, "benötigt keine Ausrichtung", 1},     {-3, "enthält zu wenig Information", 1},
-                                {-2, "enthält einen Leerzeiger", 2},       {-1, "nicht genug freier Speicher verfügbar", 2}};
+const SResultText kResults[] = {
+    {0, QT_TRANSLATE_NOOP("CExposureSeries", "wurde erfolgreich ausgerichtet"), 0},
+    {-5, QT_TRANSLATE_NOOP("CExposureSeries", "erreichte keine Verbesserung"), 1},
+    {-4, QT_TRANSLATE_NOOP("CExposureSeries", "benötigt keine Ausrichtung"), 1},
+    {-3, QT_TRANSLATE_NOOP("CExposureSeries", "enthält zu wenig Information"), 1},
+    {-2, QT_TRANSLATE_NOOP("CExposureSeries", "enthält einen Leerzeiger"), 2},
+    {-1, QT_TRANSLATE_NOOP("CExposureSeries", "nicht genug freier Speicher verfügbar"), 2}};
 
 // The state of one alignment call.
 struct SAlignRun
@@ -131,7 +140,9 @@ struct SAlignRun
         const CExposure* e = candidates[size_t(job->m_iIndex)];
         for (const SResultText& r : kResults)
             if (r.code == job->m_iResult)
-                progressMessage(6, e->FileName() + QStringLiteral(" ") + tr(r.text), r.type, fraction);
+                progressMessage(
+                    6, e->FileName() + QStringLiteral(" ") + SExposureSeriesText::tr(r.text),
+                    r.type, fraction);
         if (job->m_iResult == 0) {
             gain[stage] += job->m_fMatchAfter - job->m_fMatchBefore;
             succeeded[size_t(job->m_iIndex)] = true;
@@ -152,7 +163,7 @@ struct SAlignRun
     void runStage(int stage, int pass)
     {
         CAlignmentThreadPool pool(threads);
-        progressText(6, tr(kStages[stage].text), 0);
+        progressText(6, SExposureSeriesText::tr(kStages[stage].text), 0);
         const CTimingLine timing;
         int number = 0;
         for (size_t i = 0; i < candidates.size(); ++i)
@@ -181,7 +192,7 @@ struct SAlignRun
     void cropToCoveredArea()
     {
         const CTimingLine timing;
-        progressText(6, tr("Unnötige Bereiche werden entfernt"), 0);
+        progressText(6, SExposureSeriesText::tr("Unnötige Bereiche werden entfernt"), 0);
         if (MP_GetTimingLog())
             std::cout << "Cropping Images\nOld size: " << series.m_iWidth << "/" << series.m_iHeight << " - "
                       << series.m_iPreviewWidth << "/" << series.m_iPreviewHeight << "\nPlanned Size: " << x0 << ","
@@ -240,7 +251,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
     MP_UI_CalcZoomTable(interpolation);
     std::cout << "_____________________________________________________________\nAlignment -> Radius: "
               << radiusFactor << " Quality: " << qualityFactor << std::endl;
-    progressMessage(6, tr("Berechne Bildausrichtung"), 0, 0.0f);
+    progressMessage(6, SExposureSeriesText::tr("Berechne Bildausrichtung"), 0, 0.0f);
 
     SAlignRun run(*this);
     const bool flags[5] = {rotate, scroll, zoom, detail, micro};
@@ -256,7 +267,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
         MP_SetTimingLog(timingLog);
         return;
     }
-    progressText(6, tr("Masterbild wird temporär umbelichtet"), 0);
+    progressText(6, SExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
     const float lm = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pMaster->m_pImage);
     reExpose(m_pMaster->m_pImage, m_iWidth, m_iHeight, 0.5f, 1.0f - lm);
     run.reference = static_cast<uint8_t*>(std::malloc(size_t(int64_t(m_iWidth) * m_iHeight)));
@@ -284,7 +295,10 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
             const float l = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), e->m_pImage);
             if (l <= 0.02f || l >= 0.98f) {
                 reExposed[i] = (1.0f - l) * (1.0f - l);
-                progressText(6, e->FileName() + QStringLiteral(" ") + tr("wird temporär umbelichtet"), 0);
+                progressText(6,
+                             e->FileName() + QStringLiteral(" ") +
+                                 SExposureSeriesText::tr("wird temporär umbelichtet"),
+                             0);
                 std::cout << "Umbelichtung von " << l << " auf " << reExposed[i] << 0 << std::endl;
                 reExpose(e->m_pImage, m_iWidth, m_iHeight, 0.5f, reExposed[i]);
             }
@@ -340,10 +354,10 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
         std::printf("%11.4f ms Zurückbelichtung\n", timing.elapsedMs());
     }
     std::printf("%11.4f ms Alignment Full\n", full.elapsedMs());
-    progressText(6, tr("Masterbild wird wieder hergestellt"), 0);
+    progressText(6, SExposureSeriesText::tr("Masterbild wird wieder hergestellt"), 0);
     reExpose(m_pMaster->m_pImage, m_iWidth, m_iHeight, 1.0f - lm, 0.5f);
 
-    progressText(6, tr("Erstelle Preview Belichtungsreihe"), 0);
+    progressText(6, SExposureSeriesText::tr("Erstelle Preview Belichtungsreihe"), 0);
     const CTimingLine previews;
     const int previewThreads = MP_GetMaxBufferCount(m_iWidth, m_iHeight, 0);
     std::cout << "Using up to " << previewThreads << " threads at 32BIT" << std::endl;

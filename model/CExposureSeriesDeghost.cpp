@@ -11,6 +11,7 @@
 #include "analysis/align/MP_AlignBitmaps.h"
 #include "analysis/align/MP_DeGhost.h"
 #include "image/MP_Statistics.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 const char* const kSeparator = "------------------------------------";
 
 }  // namespace
@@ -62,7 +62,7 @@ void CExposureSeries::AutoDeghost(float strength)
     IModelHost& host = modelHost();
     beginProgressLevel(8, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));
-    progressMessage(8, tr("Ermittle Geisterbilder"), 0, 0.0f);
+    progressMessage(8, SExposureSeriesText::tr("Ermittle Geisterbilder"), 0, 0.0f);
     MP_FreeScratchBuffer();
     std::cout << kSeparator << "\nAutomatic De-Ghosting" << std::endl;
     host.applyLuminanceWeights();
@@ -111,7 +111,7 @@ void CExposureSeries::AutoDeghost(float strength)
                 marked[size_t(job->m_iIndex)] = job->m_iResult;
         }
         std::printf("%11.4f ms CalcDeGhostWeights()\n", detection.elapsedMs());
-        progressMessage(8, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
+        progressMessage(8, SExposureSeriesText::tr("Glätte Geisterbildbereiche"), 0, 0.7f);
         blurGhostMaps(marked, false, strength);
         blurGhostMaps(marked, true, strength);
     }
@@ -128,8 +128,8 @@ void CExposureSeries::OptimizeLatitude()
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsoptimierung"));
     const float exponent = MP_GetLatitudeExponent();
     std::cout << kSeparator << "\nOptimizeLatitude -> Exponent: " << exponent << std::endl;
-    progressMessage(7, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
-    progressText(7, tr("Belichtungen werden ermittelt"), 0);
+    progressMessage(7, SExposureSeriesText::tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
+    progressText(7, SExposureSeriesText::tr("Belichtungen werden ermittelt"), 0);
     const float count = float(std::max<size_t>(1, m_Exposures.size()));
     auto measurable = [](const CExposure* e) { return !e->Synthetic && e->m_pPreviewImage; };
     auto mean = [this](const CExposure* e) {
@@ -178,7 +178,8 @@ void CExposureSeries::OptimizeLatitude()
         }
         pool.RunAll();
     }
-    progressMessage(7, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
+    progressMessage(7, SExposureSeriesText::tr("Belichtungsreihen Optimierung abgeschlossen"), 0,
+                    1.0f);
     std::printf("%6.2f ms OptimizeLatitude Full\n", timing.elapsedMs());
     MP_SetTimingLog(timingLog);
 }

@@ -12,6 +12,7 @@
 #include "GUI/Progress.h"
 #include "MP_State.h"
 #include "image/MP_Resample.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 
@@ -20,8 +21,6 @@
 #include <iostream>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 // A later image within half to twice the first one's pixels and of about
 // its aspect takes exactly the first one's size.
@@ -61,8 +60,10 @@ void CExposureSeries::LoadImages(VecSExp& images)
         SExp& e = images[k];
         if (e.path.isEmpty())
             continue;
-        progressMessage(2, fileNameFromPath(e.path) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
-                        float(k + 1) / float(images.size()));
+        progressMessage(2,
+                        fileNameFromPath(e.path) + QStringLiteral(": ") +
+                            SExposureSeriesText::tr("Bild wird vorbereitet"),
+                        0, float(k + 1) / float(images.size()));
         FIBITMAP* bitmap = loader.m_Bitmaps.value(result, nullptr);
         const float luminance = loader.m_RawPreviewLuminances.value(result, -1.0f);
         ++result;
@@ -79,7 +80,10 @@ void CExposureSeries::LoadImages(VecSExp& images)
         e.rawPreviewLuminance = luminance;
         full = AddExposure(e);
         if (full)
-            progressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            progressText(
+                2,
+                SExposureSeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                1);
     }
     bool leftOver = false;
     for (int i = result; i < loader.m_Bitmaps.size(); ++i) {
@@ -88,7 +92,7 @@ void CExposureSeries::LoadImages(VecSExp& images)
             FreeImage_Unload(loader.m_Bitmaps[i]);
     }
     if (leftOver)
-        progressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
+        progressText(2, SExposureSeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     UpdateMaster();
     if (m_Exposures.size() > membersBefore) {
         SortByLuminance();

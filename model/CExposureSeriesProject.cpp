@@ -10,6 +10,7 @@
 #include "MP_State.h"
 #include "analysis/align/MP_AlignBitmaps.h"
 #include "image/MP_Statistics.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +22,6 @@
 #include <iostream>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 const char* const kSeparator = "------------------------------------";
 
@@ -79,7 +78,7 @@ bool plausibleSizes(int width, int height, int previewWidth, int previewHeight)
 void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
 {
     const CEngineRunGuard engine(&engineRunLock());
-    progressText(9, tr("Speichere Projektdatei."), 0);
+    progressText(9, SExposureSeriesText::tr("Speichere Projektdatei."), 0);
     s->setValue("ExposureSeries/Size", unsigned(m_Exposures.size()));
     s->setValue("ExposureSeries/Width", unsigned(m_iWidth));
     s->setValue("ExposureSeries/Height", unsigned(m_iHeight));
@@ -100,16 +99,21 @@ void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
         job->m_pExposure = m_Exposures[size_t(i)];
         job->m_sFile1 = slotFile(folder, "CMap%04i.dat", i);
         job->m_sFile2 = slotFile(folder, "MWMap%04i.dat", i);
-        progressMessage(9, tr("Belichtungsreihenbild wird komprimiert") + QString(" ... %1/%2").arg(i + 1).arg(n), 0,
-                        float(i + 1) * 0.75f / float(n));
+        progressMessage(9,
+                        SExposureSeriesText::tr("Belichtungsreihenbild wird komprimiert") +
+                            QString(" ... %1/%2").arg(i + 1).arg(n),
+                        0, float(i + 1) * 0.75f / float(n));
     }
-    progressText(9, tr("Bitte Geduld"), 1);
+    progressText(9, SExposureSeriesText::tr("Bitte Geduld"), 1);
     pool.RunAll();
     bool failed = false;
     for (const CAlignmentThread* job : pool.m_Jobs)
         if (job->m_iResult != 0) {
             failed = true;
-            progressText(9, tr("Dateifehler:") + QStringLiteral(" ") + tr("Eine Datei konnte nicht geschrieben werden"), 2);
+            progressText(9,
+                         SExposureSeriesText::tr("Dateifehler:") + QStringLiteral(" ") +
+                             SExposureSeriesText::tr("Eine Datei konnte nicht geschrieben werden"),
+                         2);
         }
     if (!failed) {
         // Files the current series does not own any more: empty slots, and
@@ -120,7 +124,7 @@ void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
             if (i >= n)
                 QFile::remove(slotFile(folder, "MWMap%04i.dat", i));
         }
-        progressText(9, tr("Projekt gespeichert"), 0);
+        progressText(9, SExposureSeriesText::tr("Projekt gespeichert"), 0);
     }
     std::printf("%11.4f ms Save Project time\n", timing.elapsedMs());
 }
@@ -131,7 +135,7 @@ void CExposureSeries::abandonProject()
         delete e;
     m_Exposures.clear();
     m_pMaster = nullptr;
-    progressText(10, tr("Projekt could not be loaded"), 2);
+    progressText(10, SExposureSeriesText::tr("Projekt could not be loaded"), 2);
 }
 
 bool CExposureSeries::readStoredExposures(QSettings* s, int count)
@@ -165,10 +169,12 @@ bool CExposureSeries::readSideFiles(const QString& folder)
         job->m_pExposure = m_Exposures[size_t(i)];
         job->m_sFile1 = slotFile(folder, "CMap%04i.dat", i);
         job->m_sFile2 = slotFile(folder, "MWMap%04i.dat", i);
-        progressMessage(10, tr("Belichtungsreihenbild wird dekomprimiert") + QString(" ... %1/%2").arg(i + 1).arg(n),
+        progressMessage(10,
+                        SExposureSeriesText::tr("Belichtungsreihenbild wird dekomprimiert") +
+                            QString(" ... %1/%2").arg(i + 1).arg(n),
                         0, float(i + 1) * 0.8f / float(n));
     }
-    progressText(10, tr("Bitte Geduld"), 1);
+    progressText(10, SExposureSeriesText::tr("Bitte Geduld"), 1);
     pool.RunAll();
     for (const CAlignmentThread* job : pool.m_Jobs)
         if (job->m_iResult != 0)
@@ -179,7 +185,7 @@ bool CExposureSeries::readSideFiles(const QString& folder)
 void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
 {
     const CEngineRunGuard engine(&engineRunLock());
-    progressText(10, tr("Lade Projektdatei."), 0);
+    progressText(10, SExposureSeriesText::tr("Lade Projektdatei."), 0);
     const int stored = s->value("ExposureSeries/Size", 0).toInt();
     m_iWidth = s->value("ExposureSeries/Width", 0).toInt();
     m_iHeight = s->value("ExposureSeries/Height", 0).toInt();
@@ -198,7 +204,7 @@ void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
         abandonProject();
         return;
     }
-    progressMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    progressMessage(10, SExposureSeriesText::tr("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", timing.elapsedMs());
     const CTimingLine zoom;
     {
@@ -207,8 +213,8 @@ void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
             previews.AddJob(eMAKE_PREVIEW_LOADED)->m_pExposure = e;
         previews.RunAll();
     }
-    progressMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    progressMessage(10, SExposureSeriesText::tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     RebuildSyntheticExposures();
-    progressMessage(10, tr("Projekt geladen"), 0, 1.0f);
+    progressMessage(10, SExposureSeriesText::tr("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", zoom.elapsedMs());
 }

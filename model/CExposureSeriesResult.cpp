@@ -10,6 +10,7 @@
 #include "GUI/Progress.h"
 #include "MP_State.h"
 #include "image/MP_CachedTables.h"
+#include "model/ExposureTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,8 +19,6 @@
 #include <cstring>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 QElapsedTimer& sinceLastResult()
 {
@@ -71,7 +70,7 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
     IModelHost& host = modelHost();
     host.setPreviewMode(preview);
     if (last)
-        progressMessage(3, tr("Berechne HDR-Bild"), 0, 0.0f);
+        progressMessage(3, SExposureSeriesText::tr("Berechne HDR-Bild"), 0, 0.0f);
     if (MP_GetTimingLog()) {
         std::printf("------------------------------------\n%11.4f ms Time since last HDR - MP_buffer_size: %llu\n",
                     sinceLastResult().isValid() ? double(sinceLastResult().nsecsElapsed()) / 1e6 : 0.0,
@@ -90,7 +89,7 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
     }
     host.applyLuminanceWeights();
     if (last)
-        progressMessage(3, tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+        progressMessage(3, SExposureSeriesText::tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
     MP_FreeScratchBuffer();
     const CTimingLine copyTiming;
     const int width = currentWidth(), height = currentHeight();
@@ -106,7 +105,8 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
                     static_cast<unsigned long long>(MP_GetScratchBufferCapacity()), throughput.toUtf8().constData());
     }
     if (last)
-        progressMessage(3, tr("HDR-Berechnung abgeschlossen") + throughput, 0, 1.0f);
+        progressMessage(3, SExposureSeriesText::tr("HDR-Berechnung abgeschlossen") + throughput, 0,
+                        1.0f);
     return true;
 }
 

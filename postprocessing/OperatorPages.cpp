@@ -4,6 +4,7 @@
 #include "GUI/HDRSlider.h"
 #include "GUI/SliderControls.h"
 #include "MP_Textures.h"
+#include "app/windows/WindowHelpers.h"
 #include "views/HDRPositionPicker.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ QPushButton* makeButton(const char* icon, const char* tip, QSize size, bool hidd
 {
     auto* button = new QPushButton;
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    button->setToolTip(operatorToolTip(dockText(tip)));
+    button->setToolTip(richToolTip(dockText(tip)));
     if (size.width() > 0)
         button->setFixedSize(size);
     button->setHidden(hidden);
@@ -63,10 +64,7 @@ QColor operatorCategoryColour(int category)
     return colours[category >= 0 && category < 8 ? category : 7];
 }
 
-QString operatorToolTip(const QString& key)
-{
-    return QStringLiteral("<H4><p>") + translated(key) + QStringLiteral("</p></H4><p></p>");
-}
+QString operatorToolTip(const QString& key) { return richToolTip(translated(key)); }
 
 COperatorPages::COperatorPages(QWidget* pageParent, QStackedWidget* stack, QObject* receiver,
                                std::function<void(GUI::CComboBox*)> fillLayerModes)
@@ -122,7 +120,8 @@ void COperatorPages::addOperator(const SCatalogueOperator& op)
         }
     }
     if (op.controls.isEmpty()) {
-        auto* label = new QLabel(dockText("keine Parameter verfügbar"));
+        auto* label = new QLabel(dockText(
+            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "keine Parameter verfügbar")));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("font: italic"));
         label->setFixedSize(233, 15);
@@ -157,13 +156,15 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
                      SLOT(parameterValueChanged()));
     row->addWidget(combo);
     if (!c.hidden) {
-        auto* label = new QLabel(dockText("Deckkraft"));
+        auto* label =
+            new QLabel(dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Deckkraft")));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("font: 9px;"));
         row->addWidget(label);
     }
     auto* opacity = new GUI::CDoubleSpinBox;
-    opacity->setToolTip(operatorToolTip(dockText("Tooltip LayerEffekt SpinBox")));
+    opacity->setToolTip(richToolTip(
+        dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt SpinBox"))));
     opacity->setFixedSize(55, 22);
     opacity->setDecimals(0);
     opacity->setRange(0.0, 100.0);
@@ -195,14 +196,22 @@ void COperatorPages::addGeometry(QVBoxLayout* page, const SCatalogueControl& c,
     set.geometries.append(picker);
 
     const char* slot = SLOT(geometryButtonPressed());
-    QPushButton* edit = makeButton("GeometryEdit", "Tooltip GeometryButton Select", {52, 32},
-                                   c.hidden, m_pReceiver, slot);
-    QPushButton* copy = makeButton("GeometryCopy", "Tooltip GeometryButtonCopy Select", {32, 32},
-                                   c.hidden, m_pReceiver, slot);
-    QPushButton* paste = makeButton("GeometryPaste", "Tooltip GeometryButtonPaste Select",
-                                    {32, 32}, c.hidden, m_pReceiver, slot);
-    QPushButton* clear = makeButton("GeometryDelete", "Tooltip GeometryButtonClear Select",
-                                    {40, 32}, c.hidden, m_pReceiver, slot);
+    QPushButton* edit = makeButton(
+        "GeometryEdit",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"), {52, 32},
+        c.hidden, m_pReceiver, slot);
+    QPushButton* copy = makeButton(
+        "GeometryCopy",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"),
+        {32, 32}, c.hidden, m_pReceiver, slot);
+    QPushButton* paste = makeButton(
+        "GeometryPaste",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"),
+        {32, 32}, c.hidden, m_pReceiver, slot);
+    QPushButton* clear = makeButton(
+        "GeometryDelete",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"),
+        {40, 32}, c.hidden, m_pReceiver, slot);
     paste->setEnabled(false);
     auto* row = new QHBoxLayout;
     row->addWidget(edit, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -223,8 +232,10 @@ void COperatorPages::addSlider(QVBoxLayout* page, const SCatalogueControl& c, SO
     if (c.hasTexture) {
         for (int slot = std::max(0, c.min); slot <= c.max; ++slot)
             MP_SetTextureNeeded(uint32_t(slot), 1);
-        textureButton = makeButton("TextureSelect", "Tooltip SliderButton Texture Select",
-                                   {0, 0}, c.hidden, m_pReceiver, SLOT(textureButtonPressed()));
+        textureButton = makeButton(
+            "TextureSelect",
+            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SliderButton Texture Select"),
+            {0, 0}, c.hidden, m_pReceiver, SLOT(textureButtonPressed()));
         textureButton->setFixedHeight(51);
         row->addWidget(textureButton);
         set.textureButtons.append(textureButton);

@@ -124,14 +124,14 @@ void CRawModule::createBottomButtons(QBoxLayout* layout)
         row->addWidget(button, stretch, align);
         return button;
     };
-    m_pResetButton = makeButton("Unbearbeitet", 152, 0, Qt::AlignLeft,
-                                "tooltip Raw Adjust Window Reset To Defaults");
+    m_pResetButton = makeButton(QT_TR_NOOP("Unbearbeitet"), 152, 0, Qt::AlignLeft,
+                                QT_TR_NOOP("tooltip Raw Adjust Window Reset To Defaults"));
     connect(m_pResetButton, &QPushButton::clicked, this, &CRawModule::OnResetToDefaults);
-    m_pApplyButton =
-        makeButton("Anwenden", 152, 1, Qt::AlignRight, "tooltip Raw Adjust Window Anwenden");
+    m_pApplyButton = makeButton(QT_TR_NOOP("Anwenden"), 152, 1, Qt::AlignRight,
+                                QT_TR_NOOP("tooltip Raw Adjust Window Anwenden"));
     connect(m_pApplyButton, &QPushButton::clicked, this, &CRawModule::OnFinish);
-    m_pCloseButton =
-        makeButton("Schließen", 76, 0, Qt::AlignRight, "tooltip Raw Adjust Window Schließen");
+    m_pCloseButton = makeButton(QT_TR_NOOP("Schließen"), 76, 0, Qt::AlignRight,
+                                QT_TR_NOOP("tooltip Raw Adjust Window Schließen"));
     connect(m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
 }
 
@@ -218,8 +218,8 @@ void CRawModule::OnUpdate(quint32 mask)
 
 void CRawModule::OnResetToDefaults()
 {
-    if (!rawConfirm(this, "CRawModule", "Einstellungen zurücksetzen",
-                    "Sollen alle Einstellungen auf Dadazuzuwerte zurückgesetzt werden?",
+    if (!rawConfirm(this, "CRawModule", QT_TR_NOOP("Einstellungen zurücksetzen"),
+                    QT_TR_NOOP("Sollen alle Einstellungen auf Dadazuzuwerte zurückgesetzt werden?"),
                     "CRawModule::OnResetToDefaults() -> Security query suppressed."))
         return;
     m_Values.m_Block = m_pControls->m_DefaultValues.m_Block;

@@ -277,10 +277,10 @@ void CRawModuleControls::OnGroupDefaults(int id)
     QTextStream(stdout) << "CRawModuleControls::OnGroupDefaults: " << id << Qt::endl;
     if (id < 0 || id > 9)
         return;
-    if (!rawConfirm(
-            this, "CRawModuleControls", "Bereich zurücksetzen",
-            "Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte zurückgesetzt werden?",
-            "CRawModuleControls::OnGroupDefaults() -> Security query suppressed."))
+    if (!rawConfirm(this, "CRawModuleControls", QT_TR_NOOP("Bereich zurücksetzen"),
+                    QT_TR_NOOP("Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte "
+                               "zurückgesetzt werden?"),
+                    "CRawModuleControls::OnGroupDefaults() -> Security query suppressed."))
         return;
     const auto& sliders = m_pContainer->m_SliderDescs;
     for (int i = 0; i < sliders.count(); ++i)

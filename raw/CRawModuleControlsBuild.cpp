@@ -147,7 +147,8 @@ void CRawModuleControls::createGridRow()
     m_pGridButton->setFlat(true);
     m_pGridButton->setIcon(QIcon::fromTheme("RAWadjust_grid", QIcon()));
     m_pGridButton->setCheckable(true);
-    m_pGridButton->setToolTip(richToolTip(panelText("tooltip Raw Adjust Window Grid")));
+    m_pGridButton->setToolTip(richToolTip(
+        panelText(QT_TRANSLATE_NOOP("CRawModuleControls", "tooltip Raw Adjust Window Grid"))));
     buttonColumn->addWidget(m_pGridButton, 0, Qt::AlignLeft | Qt::AlignTop);
     group->addCollapsingWidget(m_pGridButton);
     connect(m_pGridButton, &QPushButton::toggled, this, &CRawModuleControls::OnGridEnable);
@@ -160,7 +161,9 @@ void CRawModuleControls::createGridRow()
         QWidget* indent = fixedSpacer(12, 0);
         line->addWidget(indent, 0, Qt::AlignLeft);
         group->addCollapsingWidget(indent);
-        auto* slider = new GUI::CSlider(this, panelText(caption), panelText("-"), panelText("+"));
+        auto* slider = new GUI::CSlider(this, panelText(caption),
+                                        panelText(QT_TRANSLATE_NOOP("CRawModuleControls", "-")),
+                                        panelText(QT_TRANSLATE_NOOP("CRawModuleControls", "+")));
         slider->setGrooveGradient("stop:0 #3f3f3f, stop:1 #dfdfdf");
         slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         slider->setDefaultValue(0.5f);
@@ -171,11 +174,14 @@ void CRawModuleControls::createGridRow()
         group->addCollapsingWidget(slider);
         return slider;
     };
-    m_pGridSizeSlider = makeGridSlider("Größe", m_fGridSize, "tooltip Raw Adjust Window Grid Size");
+    m_pGridSizeSlider = makeGridSlider(
+        QT_TRANSLATE_NOOP("CRawModuleControls", "Größe"), m_fGridSize,
+        QT_TRANSLATE_NOOP("CRawModuleControls", "tooltip Raw Adjust Window Grid Size"));
     connect(m_pGridSizeSlider, &GUI::CSlider::SigValueChanged, this,
             &CRawModuleControls::OnGridSize);
-    m_pGridOpacitySlider =
-        makeGridSlider("Sichtbarkeit", m_fGridOpacity, "tooltip Raw Adjust Window Grid Visibility");
+    m_pGridOpacitySlider = makeGridSlider(
+        QT_TRANSLATE_NOOP("CRawModuleControls", "Sichtbarkeit"), m_fGridOpacity,
+        QT_TRANSLATE_NOOP("CRawModuleControls", "tooltip Raw Adjust Window Grid Visibility"));
     connect(m_pGridOpacitySlider, &GUI::CSlider::SigValueChanged, this,
             &CRawModuleControls::OnGridOpacity);
     addSpacer(group, 0, 15);
@@ -228,7 +234,7 @@ void CRawModuleControls::createColorRow()
     addSpacer(group, 0, 15);
     auto* row = new QHBoxLayout;
     group->addLayout(row, true);
-    auto* label = new QLabel(panelText("Farbe"));
+    auto* label = new QLabel(panelText(QT_TRANSLATE_NOOP("CRawModuleControls", "Farbe")));
     row->addWidget(label, 1, Qt::AlignLeft);
     group->addCollapsingWidget(label);
     auto makeButton = [&](const char* icon, const char* toolTip) {
@@ -246,13 +252,15 @@ void CRawModuleControls::createColorRow()
         row->addWidget(spacer, 0, Qt::AlignRight);
         group->addCollapsingWidget(spacer);
     };
-    m_pPipetteButton =
-        makeButton("Pipette", "tooltip Raw Adjust Window Weißabgleich Farbe Pipette");
+    m_pPipetteButton = makeButton(
+        "Pipette", QT_TRANSLATE_NOOP("CRawModuleControls",
+                                     "tooltip Raw Adjust Window Weißabgleich Farbe Pipette"));
     m_pPipetteButton->setCheckable(true);
     connect(m_pPipetteButton, &QPushButton::toggled, this, &CRawModuleControls::OnPipette);
     addRowSpacer(22);
-    m_pResetColorButton =
-        makeButton("Reset", "tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen");
+    m_pResetColorButton = makeButton(
+        "Reset", QT_TRANSLATE_NOOP("CRawModuleControls",
+                                   "tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"));
     connect(m_pResetColorButton, &QPushButton::clicked, this, &CRawModuleControls::OnResetColor);
     addRowSpacer(10);
     const auto& descs = m_pContainer->m_SpinBoxDescs;
@@ -291,7 +299,8 @@ void CRawModuleControls::createGroupDefaultButtons()
         button->setFixedSize(26, 26);
         button->setFlat(true);
         button->setIcon(QIcon::fromTheme("RAWToDefault", QIcon()));
-        button->setToolTip(richToolTip(panelText("tooltip Raw Adjust Window Group Defaults")));
+        button->setToolTip(richToolTip(panelText(
+            QT_TRANSLATE_NOOP("CRawModuleControls", "tooltip Raw Adjust Window Group Defaults"))));
         row->addWidget(button, 0, Qt::AlignLeft);
         group->addCollapsingWidget(button);
         m_GroupDefaultButtons.append(button);

@@ -45,20 +45,26 @@ CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CSectionFrame(paren
         layout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         return button;
     };
-    m_pPreviewModeButton = makeToggle("tooltip Raw Adjust Window Preview Mode");
+    m_pPreviewModeButton = makeToggle(
+        QT_TRANSLATE_NOOP("CRawModuleOptions", "tooltip Raw Adjust Window Preview Mode"));
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             &CRawModuleOptions::OnPreviewModeEnable);
-    m_pSmoothButton = makeToggle("tooltip Raw Adjust Window Smooth Transform");
+    m_pSmoothButton = makeToggle(
+        QT_TRANSLATE_NOOP("CRawModuleOptions", "tooltip Raw Adjust Window Smooth Transform"));
     m_pSmoothButton->setIcon(QIcon::fromTheme("RAWDisplayQuality", QIcon()));
     connect(m_pSmoothButton, &QPushButton::toggled, this,
             &CRawModuleOptions::OnSmoothTransformEnable);
-    m_pZoomSlider = new GUI::CSlider(this, optionsText("Zoom"), optionsText("-"), optionsText("+"));
+    m_pZoomSlider =
+        new GUI::CSlider(this, optionsText(QT_TRANSLATE_NOOP("CRawModuleOptions", "Zoom")),
+                         optionsText(QT_TRANSLATE_NOOP("CRawModuleOptions", "-")),
+                         optionsText(QT_TRANSLATE_NOOP("CRawModuleOptions", "+")));
     m_pZoomSlider->setGrooveGradient("stop:0 #3f3f3f, stop:1 #bfbfbf");
     m_pZoomSlider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     m_pZoomSlider->setDefaultValue(0.0f);
     m_pZoomSlider->setValue(0.5f, true);
     m_pZoomSlider->setTracking(true);
-    m_pZoomSlider->setToolTip(richToolTip(optionsText("tooltip Raw Adjust Window Zoom")));
+    m_pZoomSlider->setToolTip(richToolTip(
+        optionsText(QT_TRANSLATE_NOOP("CRawModuleOptions", "tooltip Raw Adjust Window Zoom"))));
     layout->addWidget(m_pZoomSlider);
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleOptions::OnZoom);
     layout->addSpacing(2);

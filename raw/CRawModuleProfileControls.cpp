@@ -46,7 +46,8 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, const SRaw
     m_pLabel = new QLabel;
     row->addWidget(m_pLabel);
     row->addSpacing(11);
-    m_pResetButton = makeProfileButton(this, "Reset", "tooltip Raw Adjust Window Reset To Profile");
+    m_pResetButton =
+        makeProfileButton(this, "Reset", QT_TR_NOOP("tooltip Raw Adjust Window Reset To Profile"));
     connect(m_pResetButton, &QPushButton::clicked, this,
             &CRawModuleProfileControls::OnResetToProfile);
     row->addWidget(m_pResetButton);
@@ -58,12 +59,13 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, const SRaw
     connect(m_pCombo, &QComboBox::currentIndexChanged, this,
             &CRawModuleProfileControls::OnProfileSelected);
     row->addWidget(m_pCombo);
-    m_pSaveButton = makeProfileButton(this, "Save", "tooltip Raw Adjust Window Save Profile");
+    m_pSaveButton =
+        makeProfileButton(this, "Save", QT_TR_NOOP("tooltip Raw Adjust Window Save Profile"));
     connect(m_pSaveButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnSaveProfile);
     row->addWidget(m_pSaveButton);
     row->addSpacing(44);
-    m_pAutoProfileButton =
-        makeProfileButton(this, "AutoProfile", "tooltip Raw Adjust Window Set Auto Profile");
+    m_pAutoProfileButton = makeProfileButton(
+        this, "AutoProfile", QT_TR_NOOP("tooltip Raw Adjust Window Set Auto Profile"));
     connect(m_pAutoProfileButton, &QPushButton::clicked, this,
             &CRawModuleProfileControls::OnSetAutoProfile);
     row->addWidget(m_pAutoProfileButton);
@@ -123,17 +125,19 @@ void CRawModuleProfileControls::OnSetAutoProfile()
 
 void CRawModuleProfileControls::OnResetToProfile()
 {
-    if (!rawConfirm(this, "CRawModuleProfileControls", "Einstellungen zurücksetzen",
-                    "Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?",
-                    "CRawModuleProfileControls::OnResetToProfile() -> Security query suppressed."))
+    if (!rawConfirm(
+            this, "CRawModuleProfileControls", QT_TR_NOOP("Einstellungen zurücksetzen"),
+            QT_TR_NOOP(
+                "Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"),
+            "CRawModuleProfileControls::OnResetToProfile() -> Security query suppressed."))
         return;
     emit SigProfileDataSet(true, true);
 }
 
 void CRawModuleProfileControls::OnSaveProfile()
 {
-    if (!rawConfirm(this, "CRawModuleProfileControls", "Einstellungen speichern",
-                    "Sollen die Einstellungen gespeichert werden?",
+    if (!rawConfirm(this, "CRawModuleProfileControls", QT_TR_NOOP("Einstellungen speichern"),
+                    QT_TR_NOOP("Sollen die Einstellungen gespeichert werden?"),
                     "CRawModuleProfileControls::OnSaveProfile() -> Security query suppressed."))
         return;
     storeCurrentProfile();
@@ -145,8 +149,8 @@ void CRawModuleProfileControls::SaveProfileQuestion()
     if (!m_CurrentProfile.hasName() || m_pValues->isEqual(m_CurrentProfile.data))
         return;
     if (!rawConfirm(
-            this, "CRawModuleProfileControls", "Profil speichern",
-            "Soll das Profil gespeichert werden?",
+            this, "CRawModuleProfileControls", QT_TR_NOOP("Profil speichern"),
+            QT_TR_NOOP("Soll das Profil gespeichert werden?"),
             "CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."))
         return;
     storeCurrentProfile();

@@ -15,6 +15,6 @@ bool rawConfirm(QWidget* parent, const char* context, const char* title, const c
     }
     return host.askQuestion(parent, QCoreApplication::translate(context, title),
                             QCoreApplication::translate(context, text),
-                            QCoreApplication::translate(context, "Ja"),
-                            QCoreApplication::translate(context, "Nein"));
+                            QCoreApplication::translate("CRawModule", "Ja"),
+                            QCoreApplication::translate("CRawModule", "Nein"));
 }

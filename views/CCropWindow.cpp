@@ -124,8 +124,8 @@ QHBoxLayout* CCropWindow::buildAspectRow()
 {
     auto* row = new QHBoxLayout;
     row->addItem(edgeSpacer());
-    m_pResetAspectButton =
-        iconButton("CropFormatReset", "tooltip Crop Window Reset Aspect Ratio", 22, 22, false);
+    m_pResetAspectButton = iconButton(
+        "CropFormatReset", QT_TR_NOOP("tooltip Crop Window Reset Aspect Ratio"), 22, 22, false);
     connect(m_pResetAspectButton, &QPushButton::clicked, this, &CCropWindow::OnAspectReset);
     row->addWidget(m_pResetAspectButton);
     m_pAspectCombo = new GUI::CComboBox(this);
@@ -135,27 +135,30 @@ QHBoxLayout* CCropWindow::buildAspectRow()
     m_pAspectCombo->setMaxVisibleItems(30);
     connect(m_pAspectCombo, &QComboBox::currentIndexChanged, this, &CCropWindow::OnAspectSelected);
     row->addWidget(m_pAspectCombo);
-    m_pValueA = valueBox("tooltip Crop Window Aspect Ratio Value A", 0);
+    m_pValueA = valueBox(QT_TR_NOOP("tooltip Crop Window Aspect Ratio Value A"), 0);
     row->addWidget(m_pValueA);
     m_pColon = new QLabel(":", this);
     row->addWidget(m_pColon);
-    m_pValueB = valueBox("tooltip Crop Window Aspect Ratio Value B", 1);
+    m_pValueB = valueBox(QT_TR_NOOP("tooltip Crop Window Aspect Ratio Value B"), 1);
     row->addWidget(m_pValueB);
     row->addSpacing(75);
     m_pHelperGroup = iconGroup(
         row,
-        {{"CropHelplines_None", "tooltip Crop Window Helplines None"},
-         {"CropHelplines_GoldenerSchnitt", "tooltip Crop Window Helplines GoldenerSchnitt"},
-         {"CropHelplines_Drittel", "tooltip Crop Window Helplines Drittel"},
-         {"CropHelplines_GoldenSpiral", "tooltip Crop Window Helplines GoldenSpiral"}},
+        {{"CropHelplines_None", QT_TR_NOOP("tooltip Crop Window Helplines None")},
+         {"CropHelplines_GoldenerSchnitt",
+          QT_TR_NOOP("tooltip Crop Window Helplines GoldenerSchnitt")},
+         {"CropHelplines_Drittel", QT_TR_NOOP("tooltip Crop Window Helplines Drittel")},
+         {"CropHelplines_GoldenSpiral", QT_TR_NOOP("tooltip Crop Window Helplines GoldenSpiral")}},
         QSize(roundToInt(35.36f), 26), Qt::AlignHCenter, &CCropWindow::OnHelperChanged);
     row->addSpacing(20);
-    m_pCenterButton =
-        iconButton("CropHelpLines_Center", "tooltip Crop Window Center Marking", 26, 26, true);
-    m_pFlipXButton = iconButton("CropHelplines_flipX",
-                                "tooltip Crop Window Helplines GoldenSpiral FlipX", 26, 26, true);
-    m_pFlipYButton = iconButton("CropHelplines_flipY",
-                                "tooltip Crop Window Helplines GoldenSpiral FlipY", 26, 26, true);
+    m_pCenterButton = iconButton("CropHelpLines_Center",
+                                 QT_TR_NOOP("tooltip Crop Window Center Marking"), 26, 26, true);
+    m_pFlipXButton =
+        iconButton("CropHelplines_flipX",
+                   QT_TR_NOOP("tooltip Crop Window Helplines GoldenSpiral FlipX"), 26, 26, true);
+    m_pFlipYButton =
+        iconButton("CropHelplines_flipY",
+                   QT_TR_NOOP("tooltip Crop Window Helplines GoldenSpiral FlipY"), 26, 26, true);
     connect(m_pCenterButton, &QPushButton::toggled, this, &CCropWindow::OnEnableCenter);
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipX);
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipY);
@@ -182,21 +185,22 @@ QWidget* CCropWindow::buildSubtitleRow()
     connect(m_pSubtitle, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     row->addWidget(m_pSubtitle, 0, Qt::AlignLeft);
     row->addStretch(1);
-    m_pBackgroundButton =
-        iconButton("CropTextBackground", "tooltip Crop Window Background", 26, 26, true);
+    m_pBackgroundButton = iconButton("CropTextBackground",
+                                     QT_TR_NOOP("tooltip Crop Window Background"), 26, 26, true);
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     row->addWidget(m_pBackgroundButton, 0, Qt::AlignRight);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
     m_pSizeGroup = iconGroup(row,
-                             {{"CropTextSmall", "tooltip Crop Window Font Small"},
-                              {"CropTextMedium", "tooltip Crop Window Font Normal"},
-                              {"CropTextLarge", "tooltip Crop Window Font Large"}},
+                             {{"CropTextSmall", QT_TR_NOOP("tooltip Crop Window Font Small")},
+                              {"CropTextMedium", QT_TR_NOOP("tooltip Crop Window Font Normal")},
+                              {"CropTextLarge", QT_TR_NOOP("tooltip Crop Window Font Large")}},
                              QSize(26, 26), Qt::AlignRight, &CCropWindow::OnSizeChanged);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
-    m_pPositionGroup = iconGroup(row,
-                                 {{"CropTextBottom", "tooltip Crop Window Position Bottom"},
-                                  {"CropTextTop", "tooltip Crop Window Position Top"}},
-                                 QSize(26, 26), Qt::AlignRight, &CCropWindow::OnPositionChanged);
+    m_pPositionGroup =
+        iconGroup(row,
+                  {{"CropTextBottom", QT_TR_NOOP("tooltip Crop Window Position Bottom")},
+                   {"CropTextTop", QT_TR_NOOP("tooltip Crop Window Position Top")}},
+                  QSize(26, 26), Qt::AlignRight, &CCropWindow::OnPositionChanged);
     return m_pSubtitleRow;
 }
 
@@ -210,16 +214,16 @@ QHBoxLayout* CCropWindow::buildButtonRow()
         b->setToolTip(richToolTip(tr(tip)));
         return b;
     };
-    QPushButton* reset = textButton(tr("Reset"), "tooltip Crop Window Reset");
+    QPushButton* reset = textButton(tr("Reset"), QT_TR_NOOP("tooltip Crop Window Reset"));
     connect(reset, &QPushButton::clicked, this, &CCropWindow::OnResetClicked);
     row->addWidget(reset, 1, Qt::AlignLeft);
     QPushButton* accept =
-        m_iMode == 1
-            ? textButton(tr("Übernehmen"), "tooltip Crop Window Exposure Series Übernehmen")
-            : textButton(tr("Speichern"), "tooltip Crop Window Speichern");
-    QPushButton* cancel =
-        textButton(tr("Abbrechen"), m_iMode == 1 ? "tooltip Crop Window Exposure Series Abbrechen"
-                                                 : "tooltip Crop Window Abbrechen");
+        m_iMode == 1 ? textButton(tr("Übernehmen"),
+                                  QT_TR_NOOP("tooltip Crop Window Exposure Series Übernehmen"))
+                     : textButton(tr("Speichern"), QT_TR_NOOP("tooltip Crop Window Speichern"));
+    QPushButton* cancel = textButton(
+        tr("Abbrechen"), m_iMode == 1 ? QT_TR_NOOP("tooltip Crop Window Exposure Series Abbrechen")
+                                      : QT_TR_NOOP("tooltip Crop Window Abbrechen"));
     if (m_iMode == 1)
         m_pAcceptButton = accept;
     connect(accept, &QPushButton::clicked, this, &CCropWindow::OnAccept);

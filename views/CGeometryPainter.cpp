@@ -81,9 +81,12 @@ void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)
         const char *name, *left, *right, *tip;
     };
     const SSlider sliders[3] = {
-        {"Rundung", "Raute", "Rechteck", "tooltip Geometry Window Exponent"},
-        {"Schärfe", "Weich", "Scharf", "tooltip Geometry Window Sharpness"},
-        {"Stärke", "Gering", "Hoch", "tooltip Geometry Window Intensity"},
+        {QT_TR_NOOP("Rundung"), QT_TR_NOOP("Raute"), QT_TR_NOOP("Rechteck"),
+         QT_TR_NOOP("tooltip Geometry Window Exponent")},
+        {QT_TR_NOOP("Schärfe"), QT_TR_NOOP("Weich"), QT_TR_NOOP("Scharf"),
+         QT_TR_NOOP("tooltip Geometry Window Sharpness")},
+        {QT_TR_NOOP("Stärke"), QT_TR_NOOP("Gering"), QT_TR_NOOP("Hoch"),
+         QT_TR_NOOP("tooltip Geometry Window Intensity")},
     };
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
@@ -128,35 +131,37 @@ void CGeometryPainter::buildButtonRow(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     row->addSpacing(4);
-    connect(addButton(row, "reset", tr("Reset"), "", "tooltip Geometry Window Reset"),
+    connect(addButton(row, "reset", tr("Reset"), "", QT_TR_NOOP("tooltip Geometry Window Reset")),
             &QPushButton::clicked, this, &CGeometryPainter::OnReset);
-    connect(
-        addButton(row, "addPos", "", "GeometryAddPositive", "tooltip Geometry Window Add Positive"),
-        &QPushButton::clicked, this, &CGeometryPainter::OnAddPos);
-    connect(
-        addButton(row, "addNeg", "", "GeometryAddNegative", "tooltip Geometry Window Add Negative"),
-        &QPushButton::clicked, this, &CGeometryPainter::OnAddNeg);
+    connect(addButton(row, "addPos", "", "GeometryAddPositive",
+                      QT_TR_NOOP("tooltip Geometry Window Add Positive")),
+            &QPushButton::clicked, this, &CGeometryPainter::OnAddPos);
+    connect(addButton(row, "addNeg", "", "GeometryAddNegative",
+                      QT_TR_NOOP("tooltip Geometry Window Add Negative")),
+            &QPushButton::clicked, this, &CGeometryPainter::OnAddNeg);
     row->addSpacing(10);
-    connect(
-        addButton(row, "invert", "", "GeometryInvert", "tooltip Geometry Window Invert Selected"),
-        &QPushButton::clicked, this, &CGeometryPainter::OnInvertSelected);
+    connect(addButton(row, "invert", "", "GeometryInvert",
+                      QT_TR_NOOP("tooltip Geometry Window Invert Selected")),
+            &QPushButton::clicked, this, &CGeometryPainter::OnInvertSelected);
     connect(addButton(row, "duplicate", "", "GeometryDuplicate",
-                      "tooltip Geometry Window Duplicate Selected"),
+                      QT_TR_NOOP("tooltip Geometry Window Duplicate Selected")),
             &QPushButton::clicked, this, &CGeometryPainter::OnDuplicateSelected);
     connect(addButton(row, "delete", "", "GeometrySingleDelete",
-                      "tooltip Geometry Window Delete Selected"),
+                      QT_TR_NOOP("tooltip Geometry Window Delete Selected")),
             &QPushButton::clicked, this, &CGeometryPainter::OnDeleteSelected);
     row->addSpacing(10);
-    connect(
-        addButton(row, "invertAll", "", "GeometryInvertAll", "tooltip Geometry Window Invert All"),
-        &QPushButton::clicked, this, &CGeometryPainter::OnInvertAll);
+    connect(addButton(row, "invertAll", "", "GeometryInvertAll",
+                      QT_TR_NOOP("tooltip Geometry Window Invert All")),
+            &QPushButton::clicked, this, &CGeometryPainter::OnInvertAll);
     row->addSpacing(50);
     m_pDisplayGroup = new QButtonGroup(this);
     const char* display[3][3] = {
-        {"displayNone", "GeometryShowNone", "tooltip Geometry Window Display Geometries None"},
+        {"displayNone", "GeometryShowNone",
+         QT_TR_NOOP("tooltip Geometry Window Display Geometries None")},
         {"displaySingle", "GeometryShowSingle",
-         "tooltip Geometry Window Display Geometries Single"},
-        {"displayAll", "GeometryShowAll", "tooltip Geometry Window Display Geometries All"},
+         QT_TR_NOOP("tooltip Geometry Window Display Geometries Single")},
+        {"displayAll", "GeometryShowAll",
+         QT_TR_NOOP("tooltip Geometry Window Display Geometries All")},
     };
     for (int id = 0; id < 3; ++id) {
         auto* b = static_cast<GUI::CContextMenuPushButton*>(
@@ -173,14 +178,15 @@ void CGeometryPainter::buildButtonRow(QVBoxLayout* layout)
             &CGeometryPainter::OnDisplayGeometriesChanged);
     row->addSpacing(50);
     connect(addButton(row, "next", "", "GeometrySelectNext",
-                      "tooltip Geometry Window Select Next Geometry"),
+                      QT_TR_NOOP("tooltip Geometry Window Select Next Geometry")),
             &QPushButton::clicked, this, [this] { OnSelectOther(1); });
     connect(addButton(row, "previous", "", "GeometrySelectPrevious",
-                      "tooltip Geometry Window Select Previous Geometry"),
+                      QT_TR_NOOP("tooltip Geometry Window Select Previous Geometry")),
             &QPushButton::clicked, this, [this] { OnSelectOther(0); });
     row->addStretch(1);
-    connect(addButton(row, "finish", tr("Beenden"), "", "tooltip Geometry Window Beenden"),
-            &QPushButton::clicked, this, &CGeometryPainter::OnFinish);
+    connect(
+        addButton(row, "finish", tr("Beenden"), "", QT_TR_NOOP("tooltip Geometry Window Beenden")),
+        &QPushButton::clicked, this, &CGeometryPainter::OnFinish);
     row->addSpacing(4);
     layout->addLayout(row);
 }
@@ -419,7 +425,8 @@ void CGeometryPainter::OnSliderControlFinished()
 QMenu* CGeometryPainter::strengthMenu()
 {
     auto* menu = new QMenu(this);
-    const char* texts[3] = {"Darstellung stark", "Darstellung normal", "Darstellung schwach"};
+    const char* texts[3] = {QT_TR_NOOP("Darstellung stark"), QT_TR_NOOP("Darstellung normal"),
+                            QT_TR_NOOP("Darstellung schwach")};
     for (int i = 0; i < 3; ++i) {
         QAction* a = menu->addAction(tr(texts[i]));
         a->setCheckable(true);

@@ -97,28 +97,30 @@ void HDRImagePreview::buildToolBar(QToolBar* toolBar)
     const CSessionState* session = CSessionState::instance();
     toolBar->addWidget(expandingWidget());
 
-    m_pPreviewModeButton =
-        addButton(toolBar, "PreviewMode", "Vorschaumodus an/aus", true, &m_pPreviewModeAction);
+    m_pPreviewModeButton = addButton(toolBar, "PreviewMode", QT_TR_NOOP("Vorschaumodus an/aus"),
+                                     true, &m_pPreviewModeAction);
     m_pPreviewModeButton->setChecked(session->m_bPreviewMode);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             [](bool on) { activeViewsHost().previewModeToggled(on); });
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             &HDRImagePreview::previewModeToggled);
 
-    m_pRealTimeButton = addButton(toolBar, "RealtimeMode", "Echtzeitberechnung an/aus", true);
+    m_pRealTimeButton =
+        addButton(toolBar, "RealtimeMode", QT_TR_NOOP("Echtzeitberechnung an/aus"), true);
     m_pRealTimeButton->setChecked(session->m_bRealTimeMode);
     connect(m_pRealTimeButton, &QPushButton::toggled, this,
             [](bool on) { activeViewsHost().realTimeModeToggled(on); });
     connect(m_pRealTimeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
 
-    m_pRefreshButton = addButton(toolBar, "RealtimeModeRefresh", "neu berechnen", false);
+    m_pRefreshButton =
+        addButton(toolBar, "RealtimeModeRefresh", QT_TR_NOOP("neu berechnen"), false);
     m_pRefreshButton->setEnabled(!session->m_bRealTimeMode);
     connect(m_pRefreshButton, &QPushButton::clicked, this,
             [] { activeViewsHost().refreshClicked(); });
 
     toolBar->addSeparator();
     toolBar->addSeparator();
-    m_pActualSizeButton = addButton(toolBar, "Zoom1to1", "Originalgröße", false);
+    m_pActualSizeButton = addButton(toolBar, "Zoom1to1", QT_TR_NOOP("Originalgröße"), false);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
 
     m_pZoomSlider = new HDRSlider(nullptr, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), "%", 5,
@@ -130,11 +132,12 @@ void HDRImagePreview::buildToolBar(QToolBar* toolBar)
     toolBar->addWidget(m_pZoomSlider);
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
 
-    m_pFitButton = addButton(toolBar, "ZoomFit2Screen", "passende Größe", true);
+    m_pFitButton = addButton(toolBar, "ZoomFit2Screen", QT_TR_NOOP("passende Größe"), true);
     connect(m_pFitButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
     toolBar->addSeparator();
 
-    m_pAdditionalButton = addButton(toolBar, "Geometrie", "Zusatzfunktionen ein-/ausblenden", true);
+    m_pAdditionalButton =
+        addButton(toolBar, "Geometrie", QT_TR_NOOP("Zusatzfunktionen ein-/ausblenden"), true);
     m_pAdditionalButton->setChecked(true);
     m_pSpacer = new QWidget;
     m_pSpacer->setFixedWidth(160);
@@ -150,12 +153,14 @@ void HDRImagePreview::buildToolBar(QToolBar* toolBar)
         void (HDRImagePreview::*slot)();
     };
     const SCommand commands[] = {
-        {&m_pMirrorButton, "Mirror", "horizontal spiegeln COLOR SILVER",
+        {&m_pMirrorButton, "Mirror", QT_TR_NOOP("horizontal spiegeln COLOR SILVER"),
          &HDRImagePreview::updateMirror},
-        {&m_pFlipButton, "Flip", "vertikal spiegeln COLOR SILVER", &HDRImagePreview::updateFlip},
-        {&m_pRotateLeftButton, "RotateLeft", "90 Grad nach links drehen COLOR SILVER",
+        {&m_pFlipButton, "Flip", QT_TR_NOOP("vertikal spiegeln COLOR SILVER"),
+         &HDRImagePreview::updateFlip},
+        {&m_pRotateLeftButton, "RotateLeft", QT_TR_NOOP("90 Grad nach links drehen COLOR SILVER"),
          &HDRImagePreview::updateRotateLeft},
-        {&m_pRotateRightButton, "RotateRight", "90 Grad nach rechts drehen COLOR SILVER",
+        {&m_pRotateRightButton, "RotateRight",
+         QT_TR_NOOP("90 Grad nach rechts drehen COLOR SILVER"),
          &HDRImagePreview::updateRotateRight},
     };
     for (const SCommand& c : commands) {

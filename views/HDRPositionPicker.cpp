@@ -171,12 +171,14 @@ void HDRPositionPicker::buildSplineButtons()
         QHBoxLayout* group;
     };
     const SButton buttons[] = {
-        {"Spline_toClipboard", "tooltip SplineToClipboard",
+        {"Spline_toClipboard", QT_TR_NOOP("tooltip SplineToClipboard"),
          &HDRPositionPicker::toClipboardButtonClicked, left},
-        {"Spline_fromClipboard", "tooltip SplineFromClipboard",
+        {"Spline_fromClipboard", QT_TR_NOOP("tooltip SplineFromClipboard"),
          &HDRPositionPicker::fromClipboardButtonClicked, left},
-        {"Spline_save", "tooltip SaveSpline", &HDRPositionPicker::saveButtonClicked, right},
-        {"Spline_load", "tooltip LoadSpline", &HDRPositionPicker::loadButtonClicked, right},
+        {"Spline_save", QT_TR_NOOP("tooltip SaveSpline"), &HDRPositionPicker::saveButtonClicked,
+         right},
+        {"Spline_load", QT_TR_NOOP("tooltip LoadSpline"), &HDRPositionPicker::loadButtonClicked,
+         right},
     };
     for (const SButton& b : buttons) {
         if (b.group->count() > 0)

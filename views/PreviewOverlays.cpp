@@ -8,7 +8,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("_QPreviewLabel", text); }
+struct SPreviewText {
+    Q_DECLARE_TR_FUNCTIONS(_QPreviewLabel)
+};
 
 }  // namespace
 
@@ -16,7 +18,7 @@ QString denoiseSearchText(int step)
 {
     if (step <= 0)
         return QString();
-    QString text = tr("Optimale Entrauschung wird ermittelt");
+    QString text = SPreviewText::tr("Optimale Entrauschung wird ermittelt");
     for (int i = 0; i < step; ++i)
         text = "." + text + ".";
     return text;
@@ -27,11 +29,11 @@ QString remainingTimeText(float progress, float elapsedMs)
     const int s = 1 + int(1.1f * elapsedMs / 1000.0f * (1.0f - progress) / progress);
     const int minutes = s / 60;
     const int seconds = s % 60;
-    const QString secondsText = QString::number(seconds) + " " + tr("Sekunden");
+    const QString secondsText = QString::number(seconds) + " " + SPreviewText::tr("Sekunden");
     if (minutes >= 2)
-        return QString::number(minutes) + " " + tr("Minuten") + " " + secondsText;
+        return QString::number(minutes) + " " + SPreviewText::tr("Minuten") + " " + secondsText;
     if (minutes == 1)
-        return "1 " + tr("Minute") + " " + secondsText;
+        return "1 " + SPreviewText::tr("Minute") + " " + secondsText;
     return secondsText;
 }
 
@@ -39,15 +41,18 @@ QStringList thumbnailTexts(int mode, float progress, float elapsedMs)
 {
     if (mode <= 0)
         return {};
-    QString caption = mode == 1 ? tr("Vorschaubilder werden erzeugt") : tr("Galerie wird erstellt");
+    QString caption = mode == 1 ? SPreviewText::tr("Vorschaubilder werden erzeugt")
+                                : SPreviewText::tr("Galerie wird erstellt");
     caption += QString::asprintf(" ... %3.0f%%", double(progress * 100.0f));
-    QString request = mode == 1 ? tr("Bitte einen Moment Geduld") : tr("ESC zum abbrechen");
+    QString request = mode == 1 ? SPreviewText::tr("Bitte einen Moment Geduld")
+                                : SPreviewText::tr("ESC zum abbrechen");
     const int pairs = int(progress * 10.0f);
     for (int i = 0; i < pairs; ++i)
         request = ". " + request + " .";
     QStringList lines{caption, request};
     if (progress > 0.0f && elapsedMs > 0.0f)
-        lines << tr("verbleibende Berechnungszeit") + ": " + remainingTimeText(progress, elapsedMs);
+        lines << SPreviewText::tr("verbleibende Berechnungszeit") + ": " +
+                     remainingTimeText(progress, elapsedMs);
     return lines;
 }
 

@@ -24,49 +24,67 @@ namespace {
 struct SCategory {
     const char* key;
     const char* group;
-    std::initializer_list<const char*> actions;
+    // Each action with the key of its row's label.
+    std::initializer_list<std::pair<const char*, const char*>> actions;
 };
 
 const SCategory kCategories[] = {
-    {"Category [Menu]",
+    {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
      "Menu",
-     {"newProjectAct",
-      "openProjectAct",
-      "saveProjectAct",
-      "saveProjectAsAct",
-      "loadImageAct",
-      "saveResultImageAct",
-      "sendResultImageToAct",
-      "setUndoAct",
-      "timelineWindowAct",
-      "exitAct",
-      "postProcessingAct",
-      "rawDevelopmentAct",
-      "restoreDefaultWindowStateAct",
-      "propertiesAct",
-      "homepageAct",
-      "helpAct",
-      "aboutAct",
-      "showExifAct",
-      "showHistogramMenuAct",
-      "showFullscreenAct",
-      "frameColorAct"}},
-    {"Category [Other]", "Other", {"zoomIn", "zoomOut", "zoomActualSize", "magnifierLock"}},
-    {"Category [GeometryPainter]",
+     {{"newProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact")},
+      {"openProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct")},
+      {"saveProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct")},
+      {"saveProjectAsAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct")},
+      {"loadImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct")},
+      {"saveResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct")},
+      {"sendResultImageToAct",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct")},
+      {"setUndoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]setUndoAct")},
+      {"timelineWindowAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]timelineWindowAct")},
+      {"exitAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct")},
+      {"postProcessingAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct")},
+      {"rawDevelopmentAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct")},
+      {"restoreDefaultWindowStateAct",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
+      {"propertiesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct")},
+      {"homepageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct")},
+      {"helpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct")},
+      {"aboutAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct")},
+      {"showExifAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showExifAct")},
+      {"showHistogramMenuAct",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct")},
+      {"showFullscreenAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct")},
+      {"frameColorAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct")}}},
+    {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
+     "Other",
+     {{"zoomIn", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn")},
+      {"zoomOut", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomOut")},
+      {"zoomActualSize", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomActualSize")},
+      {"magnifierLock", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]magnifierLock")}}},
+    {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [GeometryPainter]"),
      "GeometryPainter",
-     {"moveLeft", "moveRight", "moveUp", "moveDown", "selectPrevious", "selectNext",
-      "deleteSelected", "displayNone", "displaySelected", "displayAll"}},
-    {"Category [CropWindow]", "CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
+     {{"moveLeft", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]moveLeft")},
+      {"moveRight", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]moveRight")},
+      {"moveUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]moveUp")},
+      {"moveDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]moveDown")},
+      {"selectPrevious", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]selectPrevious")},
+      {"selectNext", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]selectNext")},
+      {"deleteSelected", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]deleteSelected")},
+      {"displayNone", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]displayNone")},
+      {"displaySelected",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]displaySelected")},
+      {"displayAll", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[GeometryPainter]displayAll")}}},
+    {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
+     "CropWindow",
+     {{"moveLeft", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveLeft")},
+      {"moveRight", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveRight")},
+      {"moveUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveUp")},
+      {"moveDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveDown")}}},
 };
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRShortcutWindow", text); }
-
-QString rowKey(const QString& group, const QString& action)
-{
-    if (group == QStringLiteral("Menu") && action == QStringLiteral("newProjectAct"))
-        return QStringLiteral("[Menu]newprojectact");
-    return QLatin1Char('[') + group + QLatin1Char(']') + action;
-}
+struct SShortcutText {
+    Q_DECLARE_TR_FUNCTIONS(HDRShortcutWindow)
+};
 
 void replaceAll(QString& text, const QString& from, const QString& to)
 {
@@ -77,7 +95,7 @@ void replaceAll(QString& text, const QString& from, const QString& to)
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
 {
-    setWindowTitle(tr("Shortcut Window Title"));
+    setWindowTitle(SShortcutText::tr("Shortcut Window Title"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = pageSize(screen ? screen->size() : QSize(1024, 768));
 
@@ -96,10 +114,12 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
     m_pBrowserButton =
-        makeDialogButton(tr("im Browser öffnen"), tr("Tooltip im Browser öffnen"), 126, 34, this);
+        makeDialogButton(SShortcutText::tr("im Browser öffnen"),
+                         SShortcutText::tr("Tooltip im Browser öffnen"), 126, 34, this);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignBottom | Qt::AlignLeft);
     m_pCloseButton =
-        makeDialogButton(tr("Schließen"), tr("Shortcut Window verlassen"), 126, 34, this);
+        makeDialogButton(SShortcutText::tr("Schließen"),
+                         SShortcutText::tr("Shortcut Window verlassen"), 126, 34, this);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignBottom | Qt::AlignRight);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
@@ -121,19 +141,30 @@ QSize HDRShortcutWindow::pageSize(const QSize& screen)
 QString HDRShortcutWindow::keyText(const QKeySequence& sequence)
 {
     QString text = sequence.toString(QKeySequence::PortableText);
-    const char* const plain[][2] = {
-        {"Ctrl+", "Ctrl "},   {"Shift+", "Shift "},  {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
-        {"PgUp", "KEY_PgU"},  {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
-        {"Left", "KEY_Left"}, {"Right", "KEY_Right"}};
+    const char* const plain[][2] = {{"Ctrl+", "Ctrl "},
+                                    {"Shift+", "Shift "},
+                                    {"Alt+", "Alt "},
+                                    {"Cmd+", "Cmd "},
+                                    {"PgUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
+                                    {"PgDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
+                                    {"Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
+                                    {"Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
+                                    {"Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
+                                    {"Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")}};
     for (const auto& pair : plain)
         replaceAll(text, QLatin1String(pair[0]), QLatin1String(pair[1]));
     for (const char* key : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
-        replaceAll(text, QLatin1String(key), tr(key));
-    const char* const named[][2] = {
-        {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"}, {"Del", "KEY_Del"},
-        {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"}, {"Home", "KEY_Home"}, {"End", "KEY_End"}};
+        replaceAll(text, QLatin1String(key), SShortcutText::tr(key));
+    const char* const named[][2] = {{"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift")},
+                                    {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt")},
+                                    {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
+                                    {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del")},
+                                    {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space")},
+                                    {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter")},
+                                    {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home")},
+                                    {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End")}};
     for (const auto& pair : named)
-        replaceAll(text, QLatin1String(pair[0]), tr(pair[1]));
+        replaceAll(text, QLatin1String(pair[0]), SShortcutText::tr(pair[1]));
     return text;
 }
 
@@ -147,18 +178,17 @@ void HDRShortcutWindow::buildShortcutHtml(const CShortcutSettings* reader)
     m_sPage.clear();
     if (!reader)
         return;
-    m_sPage += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
+    m_sPage += QStringLiteral("<center><p><font size=6><b>") + SShortcutText::tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
     m_sPage += QStringLiteral("<center><p><font size=5>") + programDisplayName() +
                QStringLiteral(" - ") + Program::versionText() +
                QStringLiteral("</font></p></center>");
     for (const SCategory& category : kCategories) {
-        m_sPage += QStringLiteral("<br><center><p><font size=6><u>") + tr(category.key) +
-                   QStringLiteral("</u></font></p></center>");
+        m_sPage += QStringLiteral("<br><center><p><font size=6><u>") +
+                   SShortcutText::tr(category.key) + QStringLiteral("</u></font></p></center>");
         const QString group = QLatin1String(category.group);
-        for (const char* action : category.actions) {
-            const QString key = rowKey(group, QLatin1String(action));
-            appendShortcutRow(group, QLatin1String(action), tr(key.toUtf8().constData()), reader);
+        for (const auto& [action, label] : category.actions) {
+            appendShortcutRow(group, QLatin1String(action), SShortcutText::tr(label), reader);
         }
     }
     m_sPage += QStringLiteral("<br>");

@@ -119,8 +119,6 @@ const char* const kPhaseNames[kPhaseCount] = {
 constexpr int kRatingLimits[16] = {1000, 1300, 1700, 2200, 2800, 3500, 4300, 5200,
                                    6200, 7300, 8500, 9800, 11200, 12700, 14300, 16000};
 
-QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
 }  // namespace
 
 int phaseAt(double e)
@@ -236,9 +234,10 @@ QString systemLine(const QString& osName, const QString& openCLVersion, int calc
 
 QString report(const SReportContext& c)
 {
-    QString html = QStringLiteral("<center><font size=\"4\"><u>") + c.programName
-                   + QStringLiteral(" - V1.21.02653</u><br/><br/></font><font size=\"6\">")
-                   + tr("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
+    QString html = QStringLiteral("<center><font size=\"4\"><u>") + c.programName +
+                   QStringLiteral(" - V1.21.02653</u><br/><br/></font><font size=\"6\">") +
+                   QCoreApplication::translate("Benchmark", "Benchmark") +
+                   QStringLiteral("<br/></font>");
     html += QStringLiteral("<font size=\"4\">") + c.systemLine + QStringLiteral("<br/>");
     html += QLocale().toString(c.now.date(), QStringLiteral("dd.MMMM yyyy")) + QStringLiteral(" - ")
             + c.now.time().toString(Qt::TextDate) + QStringLiteral("<br/><br/></font>");
@@ -247,20 +246,26 @@ QString report(const SReportContext& c)
         const SPhaseTotals& phase = c.totals[size_t(i)];
         if (phase.frames <= 0.0f)
             continue;
-        html += QStringLiteral("<font size=\"4\"><b>") + tr("Benchmark", kPhaseNames[i]) + QStringLiteral("</b><br/>");
+        html += QStringLiteral("<font size=\"4\"><b>") +
+                QCoreApplication::translate("Benchmark", kPhaseNames[i]) +
+                QStringLiteral("</b><br/>");
         if (running == i + 1)
             html += QStringLiteral("<font color=\"#4f0f0f\">");
-        html += QString::asprintf("%6.2f ", double(phaseValue(phase))) + tr("Statistic", "Megapixel/Sekunde")
-                + QStringLiteral("<br/>");
+        html += QString::asprintf("%6.2f ", double(phaseValue(phase))) +
+                QCoreApplication::translate("Statistic", "Megapixel/Sekunde") +
+                QStringLiteral("<br/>");
         if (running == i + 1)
             html += QStringLiteral("</font>");
         html += QStringLiteral("</font><font size=\"3\"><br/></font>");
     }
     if (c.e > kRunMs) {
         const double m = score(c.totals);
-        html += QStringLiteral("<br/><font size=\"5\"><b>") + tr("Benchmark", "Ihr Ergebnis") + QStringLiteral("</b><br/>")
-                + QString::asprintf("%6.0f ", m) + QStringLiteral(" ") + c.programName + QStringLiteral("-")
-                + tr("Benchmark", "Marks") + QStringLiteral("<br/>") + starLine(rating(m)) + QStringLiteral("<br/>");
+        html += QStringLiteral("<br/><font size=\"5\"><b>") +
+                QCoreApplication::translate("Benchmark", "Ihr Ergebnis") +
+                QStringLiteral("</b><br/>") + QString::asprintf("%6.0f ", m) + QStringLiteral(" ") +
+                c.programName + QStringLiteral("-") +
+                QCoreApplication::translate("Benchmark", "Marks") + QStringLiteral("<br/>") +
+                starLine(rating(m)) + QStringLiteral("<br/>");
     }
     return html + QStringLiteral("</font></center>");
 }

@@ -109,9 +109,11 @@ void HDRBatchWindow::buildSourceGroup(QVBoxLayout* column)
     m_pMatchModeComboBox->setFixedWidth(200);
     m_pMatchModeComboBox->addItem(tr("Automatische Zuordnung"), 0);
     m_pMatchModeComboBox->addItem(tr("Einzelbilder"), 1);
-    const char* const groupings[] = {"2-Bilder Gruppierung", "3-Bilder Gruppierung", "4-Bilder Gruppierung",
-                                     "5-Bilder Gruppierung", "6-Bilder Gruppierung", "7-Bilder Gruppierung",
-                                     "8-Bilder Gruppierung", "9-Bilder Gruppierung"};
+    const char* const groupings[] = {
+        QT_TR_NOOP("2-Bilder Gruppierung"), QT_TR_NOOP("3-Bilder Gruppierung"),
+        QT_TR_NOOP("4-Bilder Gruppierung"), QT_TR_NOOP("5-Bilder Gruppierung"),
+        QT_TR_NOOP("6-Bilder Gruppierung"), QT_TR_NOOP("7-Bilder Gruppierung"),
+        QT_TR_NOOP("8-Bilder Gruppierung"), QT_TR_NOOP("9-Bilder Gruppierung")};
     for (int n = 2; n <= 9; ++n)
         m_pMatchModeComboBox->addItem(tr(groupings[n - 2]), n);
     m_pMatchModeComboBox->setToolTip(wrappedTip(tr("Zuordnungsverfahren wählen")));
@@ -137,8 +139,10 @@ void HDRBatchWindow::buildFilterGroup(QVBoxLayout* column)
     row->addWidget(fixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox));
     m_pExtensionComboBox = new GUI::CComboBox(m_pFilterGroupBox);
     m_pExtensionComboBox->setFixedSize(200, 22);
-    const std::pair<const char*, int> types[] = {{"alle Bilder", 63}, {"Kamera RAW", 8}, {"Jpeg", 1},
-                                                 {"Tif", 2},          {"Png", 16},       {"HDR-Formate", 4}};
+    const std::pair<const char*, int> types[] = {
+        {QT_TR_NOOP("alle Bilder"), 63}, {QT_TR_NOOP("Kamera RAW"), 8},
+        {QT_TR_NOOP("Jpeg"), 1},         {QT_TR_NOOP("Tif"), 2},
+        {QT_TR_NOOP("Png"), 16},         {QT_TR_NOOP("HDR-Formate"), 4}};
     for (const auto& type : types)
         m_pExtensionComboBox->addItem(tr(type.first), type.second);
     m_pExtensionComboBox->setToolTip(wrappedTip(tr("tooltip Dateiextension Filter wählen")));

@@ -39,70 +39,85 @@ private:
 
 void writeLoadAndSave(CReportWriter& w, const HDRStatistic& s)
 {
-    w.heading("Laden & Speichern");
+    w.heading(QT_TRANSLATE_NOOP("Statistic", "Laden & Speichern"));
     w.blank();
-    w.countLine("Einzelbilder eingeladen", "m_iSingleImagesLoaded");
-    w.countLine("Ergebnisbilder gespeichert", "m_iImagesSaved");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Einzelbilder eingeladen"), "m_iSingleImagesLoaded");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Ergebnisbilder gespeichert"), "m_iImagesSaved");
     w.blank();
-    w.countLine("Bestehende Projekte eingeladen", "m_iProjectsLoaded");
-    w.countLine("Neue Projekte angelegt", "m_iProjectsSaved");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Bestehende Projekte eingeladen"),
+                "m_iProjectsLoaded");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Neue Projekte angelegt"), "m_iProjectsSaved");
     w.blank();
-    w.valueLine("Größte geladene Bilddatei (in Megapixel)", ": %6.2f",
-                double(s.value(QStringLiteral("m_iLargestImageLoaded"))) / 1000000.0);
+    w.valueLine(QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)"),
+                ": %6.2f", double(s.value(QStringLiteral("m_iLargestImageLoaded"))) / 1000000.0);
     w.blank();
-    w.countLine("An Externe Programme übertragene Bilddateien", "m_iImagesExported");
-    w.countLine("Vom Plugin importierte Bilddateien", "m_iImagesFromPlugin");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "An Externe Programme übertragene Bilddateien"),
+                "m_iImagesExported");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Vom Plugin importierte Bilddateien"),
+                "m_iImagesFromPlugin");
     w.blank();
-    w.countLine("Gesicherte Wiederherstellungspunkte", "m_iUndoSaved");
-    w.countLine("Geladene Wiederherstellungspunkte", "m_iUndoLoaded");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Gesicherte Wiederherstellungspunkte"),
+                "m_iUndoSaved");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Geladene Wiederherstellungspunkte"),
+                "m_iUndoLoaded");
     w.blank();
-    w.countLine("Einzelbilder per Drag & Drop geladen", "m_iDragDropLoadImage");
-    w.countLine("Projekte per Drag & Drop geladen", "m_iDragDropLoadProject");
-    w.countLine("Ordner per Drag & Drop geladen", "m_iDragDropLoadFolder");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Einzelbilder per Drag & Drop geladen"),
+                "m_iDragDropLoadImage");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Projekte per Drag & Drop geladen"),
+                "m_iDragDropLoadProject");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Ordner per Drag & Drop geladen"),
+                "m_iDragDropLoadFolder");
     w.blank(2);
 }
 
 void writePostProcessing(CReportWriter& w, const HDRStatistic& s)
 {
-    w.heading("Post-Processing & Voreinstellungen");
+    w.heading(QT_TRANSLATE_NOOP("Statistic", "Post-Processing & Voreinstellungen"));
     w.blank();
-    w.valueLine("Aufwendigste Berechnung (in Sekunden)", ": %.2f",
+    w.valueLine(QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)"), ": %.2f",
                 double(s.value(QStringLiteral("m_iHighestPPCalcTime"))) / 1000.0);
     w.blank();
-    w.countLine("Voreinstellungen erzeugt", "m_iPresetCreated");
-    w.countLine("Voreinstellungen gelöscht", "m_iPresetDeleted");
-    w.countLine("Voreinstellungen importiert", "m_iPresetsImported");
-    w.countLine("Voreinstellungen exportiert", "m_iPresetsExported");
-    w.countLine("Voreinstellungen umbenannt", "m_iPresetRenamed");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen erzeugt"), "m_iPresetCreated");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen gelöscht"), "m_iPresetDeleted");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen importiert"),
+                "m_iPresetsImported");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen exportiert"),
+                "m_iPresetsExported");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen umbenannt"), "m_iPresetRenamed");
     w.blank(3);
 }
 
 void writeModules(CReportWriter& w)
 {
-    w.heading("Modulnutzung");
+    w.heading(QT_TRANSLATE_NOOP("Statistic", "Modulnutzung"));
     w.blank();
-    w.countLine("Bilddaten-Browser geöffnet", "m_iImageBrowserOpened");
-    w.countLine("EXIF-Informationen geöffnet", "m_iExifViewed");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Bilddaten-Browser geöffnet"),
+                "m_iImageBrowserOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "EXIF-Informationen geöffnet"), "m_iExifViewed");
     w.blank(2);
-    w.countLine("Einstellungen geöffnet", "m_iOptionsOpened");
-    w.countLine("Benchmark geöffnet", "m_iBenchmarkOpened");
-    w.countLine("Hilfe geöffnet", "m_iHelpOpened");
-    w.countLine("Homepage aufgerufen", "m_iHomepageOpened");
-    w.countLine("Updatepage aufgerufen", "m_iUpdatepageOpened");
-    w.countLine("About Fenster angezeigt", "m_iAboutOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Einstellungen geöffnet"), "m_iOptionsOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Benchmark geöffnet"), "m_iBenchmarkOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Hilfe geöffnet"), "m_iHelpOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Homepage aufgerufen"), "m_iHomepageOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Updatepage aufgerufen"), "m_iUpdatepageOpened");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "About Fenster angezeigt"), "m_iAboutOpened");
     w.blank();
-    w.countLine("Fenster zurückgesetzt", "m_iWindowsResetted");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Fenster zurückgesetzt"), "m_iWindowsResetted");
     w.blank(2);
 }
 
 void writeExtras(CReportWriter& w)
 {
-    w.heading("Zusatzfunktionen");
+    w.heading(QT_TRANSLATE_NOOP("Statistic", "Zusatzfunktionen"));
     w.blank();
-    w.countLine("Belichtungsreihe horizontal gespiegelt", "m_iHMirrorClicked");
-    w.countLine("Belichtungsreihe vertikal gespiegelt", "m_iVMirrorClicked");
-    w.countLine("Belichtungsreihe nach links rotiert", "m_iRotateLeftClicked");
-    w.countLine("Belichtungsreihe nach rechts rotiert", "m_iRotateRightClicked");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe horizontal gespiegelt"),
+                "m_iHMirrorClicked");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe vertikal gespiegelt"),
+                "m_iVMirrorClicked");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach links rotiert"),
+                "m_iRotateLeftClicked");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach rechts rotiert"),
+                "m_iRotateRightClicked");
 }
 
 }  // namespace
@@ -112,10 +127,12 @@ const QString& HDRStatistic::createReport()
     m_sReport.clear();
     CReportWriter w(m_sReport, *this);
     m_sReport += QStringLiteral("<center><font size=\"5\">");
-    m_sReport += QCoreApplication::translate("Program", "VERSION_NAME MIREVAL") + QStringLiteral(" - V1.21.02653 - ")
-                 + caption("Statistik") + QStringLiteral("<br/><br/>");
+    m_sReport += QCoreApplication::translate("Program", "VERSION_NAME MIREVAL") +
+                 QStringLiteral(" - V1.21.02653 - ") +
+                 caption(QT_TRANSLATE_NOOP("Statistic", "Statistik")) +
+                 QStringLiteral("<br/><br/>");
     m_sReport += QStringLiteral("</font><font size=\"4\">");
-    w.countLine("Programmstarts", "m_iProgramStarted");
+    w.countLine(QT_TRANSLATE_NOOP("Statistic", "Programmstarts"), "m_iProgramStarted");
     w.blank();
     writeLoadAndSave(w, *this);
     writePostProcessing(w, *this);

@@ -20,7 +20,8 @@ QString CAddonWidgetDialogs::openFileName(const QString& title, const QString& f
 
 void CAddonWidgetDialogs::message(QMessageBox::Icon icon, const QString& title, const QString& text, bool rich)
 {
-    HDRMessageBox box(m_pParent, icon, title, text, QString(), addonText("Ok"));
+    HDRMessageBox box(m_pParent, icon, title, text, QString(),
+                      addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Ok")));
     box.setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     box.setStyleSheet(QLatin1String(kBoxSheet));
     box.exec();
@@ -28,7 +29,9 @@ void CAddonWidgetDialogs::message(QMessageBox::Icon icon, const QString& title, 
 
 bool CAddonWidgetDialogs::ask(const QString& title, const QString& text)
 {
-    HDRMessageBox box(m_pParent, QMessageBox::Question, title, text, addonText("Ja"), addonText("Nein"));
+    HDRMessageBox box(m_pParent, QMessageBox::Question, title, text,
+                      addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Ja")),
+                      addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Nein")));
     box.setTextFormat(Qt::PlainText);
     box.setStyleSheet(QLatin1String(kBoxSheet));
     box.exec();

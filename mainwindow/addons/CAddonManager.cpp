@@ -18,8 +18,9 @@ void moveToEnd(QStringList* list, const QString& name)
 
 QString restartNote(const char* what)
 {
-    return QStringLiteral("\r\n\r\n\r\n") + addonText("NEUSTART erforderlich:") + QStringLiteral("\r\n\r\n") +
-           addonText(what);
+    return QStringLiteral("\r\n\r\n\r\n") +
+           addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich:")) +
+           QStringLiteral("\r\n\r\n") + addonText(what);
 }
 
 }  // namespace
@@ -53,12 +54,15 @@ void CAddonManager::AddonLoadAllInformation() { m_Table.load(m_sSettingsPath, lo
 
 void CAddonManager::warn(const QString& text)
 {
-    m_pDialogs->message(QMessageBox::Warning, addonText("Warnung"), text, false);
+    m_pDialogs->message(QMessageBox::Warning,
+                        addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Warnung")), text, false);
 }
 
 void CAddonManager::importAddonClicked(const QString& startFolder)
 {
-    importAddon(m_pDialogs->openFileName(addonText("Addon importieren"), startFolder, fileFilter()));
+    importAddon(
+        m_pDialogs->openFileName(addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importieren")),
+                                 startFolder, fileFilter()));
 }
 
 void CAddonManager::importAddon(const QString& path)
@@ -76,28 +80,40 @@ void CAddonManager::importMessage(const SAddonImportResult& result)
     const SAddonInfo& info = result.info;
     switch (result.kind) {
     case SAddonImportResult::eIncompatible:
-        warn(addonText("Dieses Addon ist nicht kompatibel zu") + QLatin1Char(' ') + addonProductName());
+        warn(addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Dieses Addon ist nicht kompatibel zu")) +
+             QLatin1Char(' ') + addonProductName());
         break;
     case SAddonImportResult::eTooNew:
-        warn(addonText("Dieses Addon benötigt mindestens die Programmversion") + QStringLiteral(" V") +
-             QString::asprintf("%d.%d.%d", info.iMajorVersion, info.iMinorVersion, info.iBuildVersion) +
-             QStringLiteral("\r\n\r\n") + addonText("Ihre Programmversion ist") + QLatin1Char(' ') +
-             addonProgramVersionText());
+        warn(addonText(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                         "Dieses Addon benötigt mindestens die Programmversion")) +
+             QStringLiteral(" V") +
+             QString::asprintf("%d.%d.%d", info.iMajorVersion, info.iMinorVersion,
+                               info.iBuildVersion) +
+             QStringLiteral("\r\n\r\n") +
+             addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Ihre Programmversion ist")) +
+             QLatin1Char(' ') + addonProgramVersionText());
         break;
     case SAddonImportResult::eUnsafe:
-        warn(addonText("Das Addon verweist auf einen Pfad außerhalb seines Ordners und wurde nicht importiert:") +
+        warn(addonText(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                         "Das Addon verweist auf einen Pfad außerhalb seines "
+                                         "Ordners und wurde nicht importiert:")) +
              QStringLiteral("\r\n\r\n") + result.detail);
         break;
     case SAddonImportResult::eCopyFailed:
-        warn(addonText("Eine Datei des Addons konnte nicht kopiert werden; es wurde nichts verändert:") +
+        warn(addonText(QT_TRANSLATE_NOOP(
+                 "HDRMainWindow",
+                 "Eine Datei des Addons konnte nicht kopiert werden; es wurde nichts verändert:")) +
              QStringLiteral("\r\n\r\n") + result.detail);
         break;
     case SAddonImportResult::eDone:
-        m_pDialogs->message(QMessageBox::Information, addonText("Addon importiert"),
-                            addonText("Das Addon wurde erfolgtreich importiert.") +
-                                restartNote("Um das Addon nutzen zu können, schließen Sie bitte das Programm "
-                                            "und starten es erneut."),
-                            false);
+        m_pDialogs->message(
+            QMessageBox::Information,
+            addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importiert")),
+            addonText(
+                QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich importiert.")) +
+                restartNote("Um das Addon nutzen zu können, schließen Sie bitte das Programm "
+                            "und starten es erneut."),
+            false);
         break;
     case SAddonImportResult::eNothing:
         break;
@@ -106,24 +122,29 @@ void CAddonManager::importMessage(const SAddonImportResult& result)
 
 void CAddonManager::infoAddonClicked()
 {
-    m_pDialogs->message(QMessageBox::Information, addonText("Addon Information"),
+    m_pDialogs->message(QMessageBox::Information,
+                        addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon Information")),
                         addonInformationHtml(m_Table, m_ImportedAddons, m_RemovedAddons), true);
 }
 
 void CAddonManager::removeAddonClicked()
 {
     if (m_Table.listedCount() == 0 || installedAddonDescriptors(m_sSettingsPath).isEmpty()) {
-        warn(addonText("Es konnten keine importierten Addons gefunden werden."));
+        warn(addonText(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                         "Es konnten keine importierten Addons gefunden werden.")));
         return;
     }
     QString path =
-        m_pDialogs->openFileName(addonText("Addon entfernen"), addonFolder(m_sSettingsPath), fileFilter());
+        m_pDialogs->openFileName(addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernen")),
+                                 addonFolder(m_sSettingsPath), fileFilter());
     if (path.isEmpty())
         return;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!m_pDialogs->ask(addonText("Addon entfernen"),
-                         fileName + QStringLiteral("\r\n\r\n") + addonText("Wollen Sie das Addon wirklich entfernen?")))
+    if (!m_pDialogs->ask(addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernen")),
+                         fileName + QStringLiteral("\r\n\r\n") +
+                             addonText(QT_TRANSLATE_NOOP(
+                                 "HDRMainWindow", "Wollen Sie das Addon wirklich entfernen?"))))
         return;
     const SAddonRemovalResult result = removeAddonPackage(m_sSettingsPath, fileName);
     removalMessage(fileName, result);
@@ -134,17 +155,22 @@ void CAddonManager::removeAddonClicked()
 void CAddonManager::removalMessage(const QString& fileName, const SAddonRemovalResult& result)
 {
     if (!result.fileListFound) {
-        warn(addonText("Die Dateiliste des Addons wurde nicht gefunden; es wurde nichts entfernt:") +
+        warn(addonText(QT_TRANSLATE_NOOP(
+                 "HDRMainWindow",
+                 "Die Dateiliste des Addons wurde nicht gefunden; es wurde nichts entfernt:")) +
              QStringLiteral("\r\n\r\n") + fileName);
         return;
     }
     if (!result.failed.isEmpty()) {
-        warn(addonText("Diese Dateien des Addons konnten nicht gelöscht werden:") + QStringLiteral("\r\n\r\n") +
-             result.failed.join(QStringLiteral("\r\n")));
+        warn(addonText(QT_TRANSLATE_NOOP(
+                 "HDRMainWindow", "Diese Dateien des Addons konnten nicht gelöscht werden:")) +
+             QStringLiteral("\r\n\r\n") + result.failed.join(QStringLiteral("\r\n")));
         return;
     }
-    m_pDialogs->message(QMessageBox::Information, addonText("Addon entfernt"),
-                        addonText("Das Addon wurde erfolgtreich entfernt.") +
-                            restartNote("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."),
-                        false);
+    m_pDialogs->message(
+        QMessageBox::Information, addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernt")),
+        addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich entfernt.")) +
+            restartNote(
+                "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."),
+        false);
 }

@@ -3,6 +3,7 @@
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Dialogs.h"
 #include "engine/analysis/views/MP_Display.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -26,11 +27,10 @@ bool askPrintDialog(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
 void warn(QWidget* parent, const QString& text)
 {
-    HDRMessageBox box(parent, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+    HDRMessageBox box(parent, QMessageBox::Warning, SMainWindowText::tr("Warnung"), text, QString(),
+                      SMainWindowText::tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
@@ -73,10 +73,10 @@ void printImageCommand(QWidget* parent, const uint16_t* image, int width, int he
     QPrinter printer(QPrinter::HighResolution);
     switch (printRgb48Image(printer, image, width, height)) {
     case EPrintResult::eNoImage:
-        warn(parent, tr("Es ist kein Bild zum Drucken vorhanden."));
+        warn(parent, SMainWindowText::tr("Es ist kein Bild zum Drucken vorhanden."));
         break;
     case EPrintResult::eNoMemory:
-        warn(parent, tr("Nicht genug Arbeitsspeicher vorhanden."));
+        warn(parent, SMainWindowText::tr("Nicht genug Arbeitsspeicher vorhanden."));
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "ResultImageWriter.h"
 
 #include "GUI/Progress.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 // The green channel in all three channels.
 std::vector<uint16_t> greyFromGreen(const SResultSource& map)
@@ -34,12 +33,13 @@ bool CDocuments::saveDepthMap()
     const QString folder = results.isEmpty() ? readLastSaveSetting("lastDialogPath") : results;
     QString name = m_pHost->proposedResultFileName();
     if (name.isEmpty()) {
-        name = tr("MyImage");
+        name = SMainWindowText::tr("MyImage");
     }
     QString filter = "TIFF 16-Bit (*.tiff)";
     const QString filters = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
-    const QString path = m_pHost->askSaveFileName(tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
-                                                  filters, &filter);
+    const QString path =
+        m_pHost->askSaveFileName(SMainWindowText::tr("Tiefenkarte speichern"),
+                                 folder + "/" + name + "_depthmap", filters, &filter);
     if (path.isEmpty()) {
         return false;
     }
@@ -49,7 +49,7 @@ bool CDocuments::saveDepthMap()
     const SResultSource map = m_pHost->seriesDepthMap();
     m_pHost->openProgressWindow(1, 0);
     beginProgressLevel(4, false);
-    progressText(4, tr("Tiefenkarte wird gespeichert"), 0);
+    progressText(4, SMainWindowText::tr("Tiefenkarte wird gespeichert"), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
     progressFraction(4, 0.0f);
     bool written = false;
@@ -58,7 +58,7 @@ bool CDocuments::saveDepthMap()
             const std::vector<uint16_t> grey = greyFromGreen(map);
             written = writeResultImage(path, grey.data(), 100, false, map.width, map.height, QString(), nullptr);
         } catch (const std::bad_alloc&) {
-            progressText(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+            progressText(4, SMainWindowText::tr("Nicht genug RAM zum Speichern verfügbar."), 0);
         }
     }
     progressFraction(4, 1.0f);

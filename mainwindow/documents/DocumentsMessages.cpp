@@ -8,6 +8,7 @@
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,8 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void CDocuments::loadJobFile(const QString& path, bool fromStartup)
     SJobFile job;
     QString error;
     if (!readJobFile(path, &job, &error)) {
-        m_pHost->showWarning(tr("Warnung"), error);
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), error);
         return;
     }
     m_pHost->bringToFront();

@@ -5,15 +5,14 @@
 #include "IDocumentHost.h"
 
 #include "engine/MP_State.h"
-#include "model/ImageLoader.h"
+#include "mainwindow/MainWindowText.h"
 #include "model/EngineRunLock.h"
+#include "model/ImageLoader.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 constexpr int kMaxImages = 3;
 
@@ -76,7 +75,9 @@ void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDoc
         return;
     }
     if (files.size() > kMaxImages) {
-        m_pHost->showWarning(tr("Hinweis"), tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages));
+        m_pHost->showWarning(
+            SMainWindowText::tr("Hinweis"),
+            SMainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages));
         files = files.mid(0, kMaxImages);
     }
     VecSExp images = readableImages(files);

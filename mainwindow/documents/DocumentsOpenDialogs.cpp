@@ -6,13 +6,12 @@
 #include "LastSaveSettings.h"
 
 #include "app/ProgramInfo.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 const char* const kImageFilters[] = {
     "JPEG (*.jpeg *.jpg *.jp2 *.jif)", "TIFF (*.tif *.tiff *.tif32)", "Jpeg-XR (*.jxr *.hdp *.wdp)",
@@ -41,7 +40,7 @@ QString picturesFolder() { return QStandardPaths::writableLocation(QStandardPath
 
 QString CDocuments::openFileFilter()
 {
-    QString filter = tr("Alle Dateien") + " (*.*)";
+    QString filter = SMainWindowText::tr("Alle Dateien") + " (*.*)";
     for (const char* f : kImageFilters) {
         filter += QLatin1String(";;") + QLatin1String(f);
     }
@@ -52,9 +51,9 @@ QString CDocuments::askSingleImage()
 {
     const QString options = m_pHost->singleImageFolder();
     QString filter = readLastFileFilter();
-    const QString path = m_pHost->askOpenFileName(tr("mireval Einzelbild laden"),
-                                                  startFolder(options, picturesFolder()), openFileFilter(),
-                                                  &filter);
+    const QString path =
+        m_pHost->askOpenFileName(SMainWindowText::tr("mireval Einzelbild laden"),
+                                 startFolder(options, picturesFolder()), openFileFilter(), &filter);
     writeLastFileFilter(filter);
     if (!path.isEmpty() && options.isEmpty()) {
         writeLastSaveSetting(path, "lastDialogPath", false);
@@ -66,7 +65,7 @@ QStringList CDocuments::askSeriesImages()
 {
     const QString options = m_pHost->seriesFolder();
     QString filter = readLastFileFilter();
-    const QStringList files = m_pHost->askOpenFileNames(tr("Bildsequenz laden"),
+    const QStringList files = m_pHost->askOpenFileNames(SMainWindowText::tr("Bildsequenz laden"),
                                                         startFolder(options, picturesFolder()),
                                                         openFileFilter(), &filter);
     writeLastFileFilter(filter);
@@ -84,10 +83,11 @@ QStringList CDocuments::askSeriesImages()
 QString CDocuments::curveFileDialog(bool save)
 {
     const QString options = m_pHost->presetsFolder();
-    const QString title = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
-    const QString path = m_pHost->askCurveFileName(save, title,
-                                                   startFolder(options, Program::settingsFolderPath()),
-                                                   tr("Kuvendatei") + " (*.ini)");
+    const QString title = save ? SMainWindowText::tr("Kurvendatei speichern")
+                               : SMainWindowText::tr("Kurvendatei einladen");
+    const QString path =
+        m_pHost->askCurveFileName(save, title, startFolder(options, Program::settingsFolderPath()),
+                                  SMainWindowText::tr("Kuvendatei") + " (*.ini)");
     if (!path.isEmpty() && options.isEmpty()) {
         writeLastSaveSetting(path, "lastDialogPath", false);
     }

@@ -8,16 +8,18 @@
 #include "GUI/Progress.h"
 #include "app/ProgramInfo.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
 const char* const kProjectEnding = ".mirevalProject";
 
-QString projectFilter() { return tr("Mireval Projektdatei") + "(*" + kProjectEnding + ")"; }
+QString projectFilter()
+{
+    return SMainWindowText::tr("Mireval Projektdatei") + "(*" + kProjectEnding + ")";
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ bool CDocuments::openProject(const QString& givenPath)
     }
     QString path = givenPath;
     if (path.isEmpty()) {
-        path = m_pHost->askProjectFileName(false, tr("Projekt laden"), projectStartFolder(), projectFilter());
+        path = m_pHost->askProjectFileName(false, SMainWindowText::tr("Projekt laden"),
+                                           projectStartFolder(), projectFilter());
         if (!path.isEmpty() && m_pHost->projectsFolder().isEmpty()) {
             writeLastSaveSetting(path, "lastDialogPath", true);
         }
@@ -121,8 +124,9 @@ bool CDocuments::saveProject()
         return saveProjectAs();
     }
     if (m_bExampleProject) {
-        m_pHost->showInformation(tr("Projekt überschreiben nicht nöglich"),
-                                 tr("Beispielprojekte können nicht überschrieben werden."));
+        m_pHost->showInformation(
+            SMainWindowText::tr("Projekt überschreiben nicht nöglich"),
+            SMainWindowText::tr("Beispielprojekte können nicht überschrieben werden."));
         return false;
     }
     return writeProjectFile();
@@ -132,10 +136,10 @@ bool CDocuments::saveProjectAs()
 {
     QString name = m_pHost->proposedResultFileName();
     if (name.isEmpty()) {
-        name = tr("MyProject");
+        name = SMainWindowText::tr("MyProject");
     }
-    QString path = m_pHost->askProjectFileName(true, tr("Projekt speichern"), projectStartFolder() + "/" + name,
-                                               projectFilter());
+    QString path = m_pHost->askProjectFileName(true, SMainWindowText::tr("Projekt speichern"),
+                                               projectStartFolder() + "/" + name, projectFilter());
     if (path.isEmpty()) {
         return false;
     }

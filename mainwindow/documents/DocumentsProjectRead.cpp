@@ -6,6 +6,7 @@
 #include "ProjectPaths.h"
 
 #include "GUI/Progress.h"
+#include "mainwindow/MainWindowText.h"
 #include "model/IProject.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 // "SaveMode" 0..15 (missing: 3); -1 for anything else.
 int projectSaveMode(const QSettings& settings)
@@ -34,7 +33,7 @@ int projectSaveMode(const QSettings& settings)
 
 bool CDocuments::refuseProject(const QString& text)
 {
-    m_pHost->showWarning(tr("Warnung"), text);
+    m_pHost->showWarning(SMainWindowText::tr("Warnung"), text);
     m_sProjectPath.clear();
     m_pHost->updateWindowTitle();
     return false;
@@ -45,13 +44,13 @@ bool CDocuments::readProjectFile()
     const SProjectPaths p = projectPaths(m_sProjectPath);
     const QString data = readableDataFolder(p);
     if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(data).isDir()) {
-        return refuseProject(tr("Projektdateien unvollständig."));
+        return refuseProject(SMainWindowText::tr("Projektdateien unvollständig."));
     }
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
     const int mode = projectSaveMode(settings);
     std::printf("Loading with Mode: %d\n", mode);
     if (mode < 0 || settings.value("Version", 0).toInt() > 200) {
-        return refuseProject(tr("Projektdateien sind nicht kompatibel."));
+        return refuseProject(SMainWindowText::tr("Projektdateien sind nicht kompatibel."));
     }
     m_iSaveMode = mode;
     m_pHost->createProjectSeries();

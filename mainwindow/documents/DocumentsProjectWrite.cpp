@@ -9,6 +9,7 @@
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 #include "model/IProject.h"
 
 #include <QCoreApplication>
@@ -21,11 +22,12 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
 void reportFileError(const QString& path)
 {
-    progressText(9, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+    progressText(9,
+                 SMainWindowText::tr("Dateifehler:") + " " + path + " " +
+                     SMainWindowText::tr("konnte nicht erstellt werden"),
+                 2);
 }
 
 void writeUndoLevel(const QString& dataFolder, int level)

@@ -8,12 +8,11 @@
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 }  // namespace
 
@@ -43,10 +42,11 @@ QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
     }
     QString name = m_pHost->proposedResultFileName();
     if (name.isEmpty()) {
-        name = tr("MyImage");
+        name = SMainWindowText::tr("MyImage");
     }
-    const QString path = m_pHost->askSaveFileName(tr("Ergebnisbild speichern"), folder + "/" + name,
-                                                  resultFileFilters().join(";;"), &filter);
+    const QString path =
+        m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"), folder + "/" + name,
+                                 resultFileFilters().join(";;"), &filter);
     if (!path.isEmpty() && results.isEmpty() && !send) {
         writeLastSaveSetting(path, "lastDialogPath", true);
     }
@@ -59,8 +59,9 @@ bool CDocuments::offerFullSize(bool send)
     if (!m_pHost->previewMode() || MP_GetPreviewScalingFactor() >= 1.0f) {
         return false;
     }
-    const QString text = send ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?");
-    if (!m_pHost->askYesNo(tr("Warnung"), text)) {
+    const QString text = send ? SMainWindowText::tr("Preview-Modus! Neu berechnen für SendTo?")
+                              : SMainWindowText::tr("Preview-Modus! Neu berechnen?");
+    if (!m_pHost->askYesNo(SMainWindowText::tr("Warnung"), text)) {
         return false;
     }
     m_pHost->togglePreviewModeButton();
@@ -84,7 +85,7 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     m_pHost->countUsage("m_iImagesSaved");
     m_pHost->openProgressWindow(1, 0);
     beginProgressLevel(4, false);
-    progressText(4, tr("Speichern wird vorbereitet."), 0);
+    progressText(4, SMainWindowText::tr("Speichern wird vorbereitet."), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
     const bool written = writeResultImage(path, source.image, 100, source.blend, source.width, source.height,
                                           m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);

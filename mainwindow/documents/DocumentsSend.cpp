@@ -6,6 +6,7 @@
 #include "SendFolder.h"
 
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 bool isExecutableFile(const QString& program)
 {
@@ -30,7 +29,7 @@ bool CDocuments::sendTarget(bool besideSource, QString* folder, QString* name, Q
 {
     *name = m_pHost->proposedResultFileName();
     if (name->isEmpty()) {
-        *name = tr("MyImage");
+        *name = SMainWindowText::tr("MyImage");
     }
     if (m_pHost->isFilterPluginMode()) {
         const QString image = m_pHost->jobExportImage();
@@ -71,8 +70,10 @@ bool CDocuments::saveResultImageAndSendTo(const QString& program, bool besideSou
     const bool target = sendTarget(besideSource, &folder, &name, &ending);
     const QString path = target ? freeSendName(folder, name, ending, !filter) : QString();
     if (!target || !saveResultImage(path, true)) {
-        m_pHost->showWarning(tr("Warnung"), tr("Dateifehler:") + " " + (path.isEmpty() ? folder : path) + " " +
-                                                tr("konnte nicht erstellt werden"));
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"),
+                             SMainWindowText::tr("Dateifehler:") + " " +
+                                 (path.isEmpty() ? folder : path) + " " +
+                                 SMainWindowText::tr("konnte nicht erstellt werden"));
         return false;
     }
     QString sent = path;
@@ -84,11 +85,14 @@ bool CDocuments::saveResultImageAndSendTo(const QString& program, bool besideSou
         return true;
     }
     if (!isExecutableFile(program)) {
-        m_pHost->showWarning(tr("Warnung"), tr("Programm nicht ausführbar:") + " " + program);
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"),
+                             SMainWindowText::tr("Programm nicht ausführbar:") + " " + program);
         return false;
     }
     if (!m_pHost->startDetached(QDir::toNativeSeparators(program), {QDir::toNativeSeparators(sent)})) {
-        m_pHost->showWarning(tr("Warnung"), tr("Programm konnte nicht gestartet werden:") + " " + program);
+        m_pHost->showWarning(
+            SMainWindowText::tr("Warnung"),
+            SMainWindowText::tr("Programm konnte nicht gestartet werden:") + " " + program);
         return false;
     }
     return true;

@@ -3,12 +3,11 @@
 #include "CDocuments.h"
 
 #include "IDocumentHost.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 constexpr int kExternalEditors = 4;
 
@@ -20,7 +19,9 @@ bool CDocuments::refuseExampleExport()
     if (!m_bExampleProject) {
         return false;
     }
-    m_pHost->showInformation(tr("Export nicht möglich"), tr("Beispielprojekte können nicht exportiert werden."));
+    m_pHost->showInformation(
+        SMainWindowText::tr("Export nicht möglich"),
+        SMainWindowText::tr("Beispielprojekte können nicht exportiert werden."));
     return true;
 }
 

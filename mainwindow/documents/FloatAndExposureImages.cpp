@@ -9,6 +9,7 @@
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
@@ -17,11 +18,12 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
 void reportFileError(const QString& path)
 {
-    progressText(4, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+    progressText(4,
+                 SMainWindowText::tr("Dateifehler:") + " " + path + " " +
+                     SMainWindowText::tr("konnte nicht erstellt werden"),
+                 2);
 }
 
 uint16_t alphaOf(bool alpha, uint16_t weight, int16_t correction)
@@ -71,17 +73,19 @@ bool saveFloatImage(const QString& path, FIBITMAP* bitmap)
         return false;
     }
     if (!bitmap) {
-        progressMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        progressMessage(4,
+                        SMainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                        2, 1.0f);
         return false;
     }
     std::printf("Saving %s\n", qPrintable(path));
-    progressMessage(4, path + " " + tr(format->message), 0, 0.5f);
+    progressMessage(4, path + " " + SMainWindowText::tr(format->message), 0, 0.5f);
     const int flags = format->format == FIF_TIFF ? TIFF_LZW : format->format == FIF_EXR ? EXR_NONE : 0;
     if (!saveBitmapToFile(bitmap, format->format, flags, resultFileName(path, *format))) {
         reportFileError(path);
         return false;
     }
-    progressMessage(4, tr("Speichern erfolgreich"), 0, 1.0f);
+    progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return true;
 }
 
@@ -97,7 +101,8 @@ bool writeExposureImage(IDocumentHost* host, const QString& path, const SExposur
     const BitmapPtr master(loadMasterBitmap(masterPath));
     const BitmapPtr bitmap(wide ? exposureBitmap16(planes, alpha) : exposureBitmap8(planes, alpha));
     if (!bitmap) {
-        progressText(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        progressText(4, SMainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                     2);
         return false;
     }
     if (master) {

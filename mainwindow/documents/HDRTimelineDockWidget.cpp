@@ -32,7 +32,9 @@ constexpr int kThumbHeight = 120;
 constexpr int kButtonSize = 24;
 constexpr double kBytesPerGB = 1073741824.0;
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRTimelineDockWidget", text); }
+struct STimelineText {
+    Q_DECLARE_TR_FUNCTIONS(HDRTimelineDockWidget)
+};
 
 QString toolTipText(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
@@ -76,12 +78,14 @@ QString timelineTitle(const QString& base, int entries, double usageGB, double f
     if (entries <= 0) {
         return title;
     }
-    title += QString::asprintf(" - %d ", entries) + (entries == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
+    title +=
+        QString::asprintf(" - %d ", entries) +
+        (entries == 1 ? STimelineText::tr("Undo-Eintrag") : STimelineText::tr("Undo-Einträge"));
     if (usageGB > 0) {
         title += QString::asprintf(" - %.2f GB ", usageGB);
     }
     if (freeGB >= 0) {
-        title += QString::asprintf("(%.2f GB ", freeGB) + tr("verfügbar") + ")";
+        title += QString::asprintf("(%.2f GB ", freeGB) + STimelineText::tr("verfügbar") + ")";
     }
     return title;
 }
@@ -155,8 +159,10 @@ void HDRTimelineDockWidget::addEntry(const QByteArray& thumbnail, int width, int
     m_vEntryLabels.append(label);
 
     auto* buttons = new QVBoxLayout();
-    QPushButton* load = makeButton("TimelineLoad", tr("tooltip Timeline-Punkt einladen"));
-    QPushButton* remove = makeButton("TimelineDelete", tr("tooltip Timeline-Punkt löschen"));
+    QPushButton* load =
+        makeButton("TimelineLoad", STimelineText::tr("tooltip Timeline-Punkt einladen"));
+    QPushButton* remove =
+        makeButton("TimelineDelete", STimelineText::tr("tooltip Timeline-Punkt löschen"));
     buttons->addWidget(load, 0, Qt::AlignHCenter | Qt::AlignTop);
     buttons->addWidget(remove, 0, Qt::AlignHCenter | Qt::AlignBottom);
     row->addLayout(buttons);
@@ -341,7 +347,9 @@ void HDRTimelineDockWidget::deleteButtonClicked()
         return;
     }
     if (m_pHost->safetyPromptsEnabled() &&
-        !m_pHost->askQuestion(tr("Löschen eines Undo-Punktes"), tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"))) {
+        !m_pHost->askQuestion(
+            STimelineText::tr("Löschen eines Undo-Punktes"),
+            STimelineText::tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"))) {
         return;
     }
     deleteEntry(index);

@@ -1,4 +1,5 @@
 #include "JobFileReader.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 constexpr int kMaxJobImages = 9999;
 const char* const kNeutralHost = "ImageEditorHost";
@@ -69,23 +68,26 @@ bool namesFolder(const QString& value, const QString& folder)
 QString checkJob(const SJobFile& job, const QString& folder)
 {
     if (!isPrivateFolder(folder)) {
-        return tr("Der Ordner der Auftragsdatei ist nicht privat:") + " " + folder;
+        return SMainWindowText::tr("Der Ordner der Auftragsdatei ist nicht privat:") + " " + folder;
     }
     if ((!job.importPath.isEmpty() || !job.images.isEmpty()) && !namesFolder(job.importPath, folder)) {
-        return tr("ImportPath ist nicht der Ordner der Auftragsdatei:") + " " + job.importPath;
+        return SMainWindowText::tr("ImportPath ist nicht der Ordner der Auftragsdatei:") + " " +
+               job.importPath;
     }
     if (!job.exportPath.isEmpty() && !namesFolder(job.exportPath, folder)) {
-        return tr("ExportPath ist nicht der Ordner der Auftragsdatei:") + " " + job.exportPath;
+        return SMainWindowText::tr("ExportPath ist nicht der Ordner der Auftragsdatei:") + " " +
+               job.exportPath;
     }
     for (const QString& name : job.images) {
         if (!isBareName(name)) {
-            return tr("Ungültiger Bildname in der Auftragsdatei:") + " " + name;
+            return SMainWindowText::tr("Ungültiger Bildname in der Auftragsdatei:") + " " + name;
         }
     }
     if (!job.exportImage.isEmpty() &&
         (!isBareName(job.exportImage) ||
          !(job.exportImage.endsWith(".ppm") || job.exportImage.endsWith(".pfm")))) {
-        return tr("Ungültiger ExportImage-Name in der Auftragsdatei:") + " " + job.exportImage;
+        return SMainWindowText::tr("Ungültiger ExportImage-Name in der Auftragsdatei:") + " " +
+               job.exportImage;
     }
     return {};
 }
@@ -113,7 +115,7 @@ bool readJobFile(const QString& path, SJobFile* job, QString* error)
     }
     if (xml.error() != QXmlStreamReader::NoError && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
         std::printf("Invalid token found\n");
-        *error = tr("Die Auftragsdatei ist fehlerhaft:") + " " + xml.errorString();
+        *error = SMainWindowText::tr("Die Auftragsdatei ist fehlerhaft:") + " " + xml.errorString();
         return false;
     }
     const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();

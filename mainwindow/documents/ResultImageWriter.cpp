@@ -13,6 +13,7 @@
 #include "engine/MP_State.h"
 #include "engine/analysis/masks/MP_WeightMaps.h"
 #include "engine/image/MP_FreeImage.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,8 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 BitmapPtr makeFloatBitmap(IDocumentHost* host, const uint16_t* image, int width, int height, bool blend)
 {
@@ -70,12 +69,15 @@ bool writePpm(const QString& target, const uint16_t* image, int width, int heigh
 {
     const bool written = savePpm16ToFile(image, width, height, resultFileName(target, format),
                                          [height](int y) { reportRow(y, height, true); });
-    progressMessage(4, target + " " + tr(format.message), 0, 0.5f);
+    progressMessage(4, target + " " + SMainWindowText::tr(format.message), 0, 0.5f);
     if (!written) {
-        progressText(4, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+        progressText(4,
+                     SMainWindowText::tr("Dateifehler:") + " " + target + " " +
+                         SMainWindowText::tr("konnte nicht erstellt werden"),
+                     2);
         return false;
     }
-    progressMessage(4, tr("Speichern erfolgreich"), 0, 1.0f);
+    progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return true;
 }
 
@@ -110,10 +112,12 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
     const BitmapPtr master(format->master ? loadMasterBitmap(masterPath) : nullptr);
     const BitmapPtr bitmap = convert(host, *format, image, width, height, blend && !crop);
     if (!bitmap) {
-        progressMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        progressMessage(4,
+                        SMainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                        2, 1.0f);
         return false;
     }
-    progressMessage(4, target + " " + tr(format->message), 0, 0.5f);
+    progressMessage(4, target + " " + SMainWindowText::tr(format->message), 0, 0.5f);
     if (master) {
         copyMasterMetadata(host, bitmap.get(), master.get());
     }
@@ -123,10 +127,13 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
     const SImageWriteOptions options = host ? host->imageWriteOptions() : SImageWriteOptions{};
     const int flags = resultSaveFlags(*format, options, quality);
     if (!saveBitmapToFile(bitmap.get(), format->format, flags, resultFileName(target, *format))) {
-        progressText(4, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+        progressText(4,
+                     SMainWindowText::tr("Dateifehler:") + " " + target + " " +
+                         SMainWindowText::tr("konnte nicht erstellt werden"),
+                     2);
         return false;
     }
-    progressMessage(4, tr("Speichern erfolgreich"), 0, 1.0f);
+    progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "WindowTitle.h"
 
-#include "app/ProgramInfo.h"
 #include "GUI/Dialogs.h"
+#include "app/ProgramInfo.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 QString documentPart(const SWindowTitleDocument& d)
 {
@@ -28,11 +27,12 @@ QString documentPart(const SWindowTitleDocument& d)
 
 QString windowTitleText(const QString& caption, const SWindowTitleDocument& document)
 {
-    QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
-                        .arg(QCoreApplication::translate("Program", "VERSION_NAME MIREVAL"),
-                             QCoreApplication::translate("Program", "MIREVAL VERSION_NORMAL"),
-                             QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")"), QString(),
-                             Program::versionText(), QString(), caption, documentPart(document));
+    QString title =
+        QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
+            .arg(QCoreApplication::translate("Program", "VERSION_NAME MIREVAL"),
+                 QCoreApplication::translate("Program", "MIREVAL VERSION_NORMAL"),
+                 QStringLiteral("(") + SMainWindowText::tr("64-Bit") + QStringLiteral(")"),
+                 QString(), Program::versionText(), QString(), caption, documentPart(document));
     for (int i = 0; i < 5; ++i)
         title.replace(QStringLiteral("  "), QStringLiteral(" "));
     return title;
@@ -46,15 +46,22 @@ bool isFilterApplication(const QString& importApplication)
 QString pluginModeMessageText(int kind)
 {
     static const char* const texts[] = {
-        "Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.",
-        "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.",
-        "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.",
-        "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.",
-        "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie "
-        "den Stand-Alone-Modus."};
+        QT_TRANSLATE_NOOP("HDRMainWindow",
+                          "Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht "
+                          "ausgeführt werden."),
+        QT_TRANSLATE_NOOP("HDRMainWindow",
+                          "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TRANSLATE_NOOP(
+            "HDRMainWindow",
+            "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TRANSLATE_NOOP("HDRMainWindow",
+                          "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TRANSLATE_NOOP("HDRMainWindow",
+                          "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus "
+                          "geladen werden. Bitte schließen Sie den Stand-Alone-Modus.")};
     if (kind < 0 || kind > 4)
         return QString();
-    return tr(texts[kind]);
+    return SMainWindowText::tr(texts[kind]);
 }
 
 bool showPluginModeBox(QWidget* parent, int kind)
@@ -62,7 +69,8 @@ bool showPluginModeBox(QWidget* parent, int kind)
     const QString text = pluginModeMessageText(kind);
     if (text.isEmpty())
         return false;
-    HDRMessageBox box(parent, QMessageBox::Information, tr("Info"), text, QString(), tr("Ok"));
+    HDRMessageBox box(parent, QMessageBox::Information, SMainWindowText::tr("Info"), text,
+                      QString(), SMainWindowText::tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();

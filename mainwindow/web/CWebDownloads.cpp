@@ -3,6 +3,7 @@
 #include "WebTexts.h"
 
 #include "app/FileDownloader.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -10,8 +11,6 @@
 #include <iostream>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 }  // namespace
 
@@ -102,7 +101,8 @@ void CWebDownloads::evaluateVersionFile()
           << std::endl;
     m_sUpdateInformation = updateInformationHtml(notice, prefix);
     if (!m_sUpdateInformation.isEmpty())
-        m_pHost->showInformation(tr("Update-Information"), m_sUpdateInformation, true);
+        m_pHost->showInformation(SMainWindowText::tr("Update-Information"), m_sUpdateInformation,
+                                 true);
     m_pHost->setNewsIcon(!m_sNewsText.isEmpty());
     emit handled();
 }

@@ -1,4 +1,5 @@
 #include "WebTexts.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -7,8 +8,6 @@
 #include <QSettings>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 bool isHttpsWithHost(const QUrl& url)
 {
@@ -88,16 +87,17 @@ QString updateInformationHtml(const SVersionNotice& notice, const QString& prefi
     if (notice.number() <= kOwnVersionNumber)
         return QString();
     QString html = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\"><b>") +
-                   tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + prefix.toHtmlEscaped() +
+                   SMainWindowText::tr("Eine neue Version ist verfügbar") +
+                   QStringLiteral("</b><br/>") + prefix.toHtmlEscaped() +
                    QString::asprintf(" V%d.%02d.%05d", notice.major, notice.minor, notice.build) +
                    QStringLiteral("<br/><br/>");
     const QUrl address(notice.address, QUrl::StrictMode);
     if (isHttpsWithHost(address)) {
         const QString shown = notice.address.toHtmlEscaped();
-        html += tr("Zum Download bitte den Link anklicken") +
+        html += SMainWindowText::tr("Zum Download bitte den Link anklicken") +
                 QStringLiteral("</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"") +
-                address.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") + shown +
-                QStringLiteral("</a></font><br/>");
+                address.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") +
+                shown + QStringLiteral("</a></font><br/>");
     } else {
         html += QStringLiteral("</font><br/>");
     }

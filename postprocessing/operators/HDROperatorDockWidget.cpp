@@ -321,7 +321,8 @@ void HDROperatorDockWidget::updateSmoothingChoice()
     m_pSmoothingComboBox->setEnabled(row > 0 && smoothing);
     if (row <= 0 || !smoothing)
         return;
-    const char* const texts[] = {"scharf", "normal", "weich", "sehr weich"};
+    const char* const texts[] = {QT_TR_NOOP("scharf"), QT_TR_NOOP("normal"), QT_TR_NOOP("weich"),
+                                 QT_TR_NOOP("sehr weich")};
     for (int i = 0; i < 4; ++i)
         m_pSmoothingComboBox->addItem(tr(texts[i]), kSmoothingValues[i]);
     const float g = smoothing->valueNormalized();

@@ -43,8 +43,9 @@ IOperatorDockHost* g_pInstalledHost = nullptr;
 
 bool askOperatorDockQuestion(QWidget* parent, const QString& title, const QString& text)
 {
-    const auto tr = [](const char* s) { return QCoreApplication::translate("HDROperatorDockWidget", s); };
-    HDRMessageBox box(parent, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    HDRMessageBox box(parent, QMessageBox::Question, title, text,
+                      QCoreApplication::translate("HDROperatorDockWidget", "Ja"),
+                      QCoreApplication::translate("HDROperatorDockWidget", "Nein"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
     return box.isAccepted();

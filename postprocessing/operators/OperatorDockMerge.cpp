@@ -72,8 +72,10 @@ void HDROperatorDockWidget::buildFusionGroup()
     m_pFusionMetricLabel = new QLabel(tr("Szenario"), m_pFusionGroupBox);
     m_pFusionMetricLabel->setFixedWidth(80);
     m_pFusionMetricComboBox = new GUI::CComboBox(m_pFusionGroupBox);
-    for (const char* item : {"Metrik: Tageslicht", "Metrik: Landschaft", "Metrik: blaue Stunde", "Metrik: Architektur",
-                             "Metrik: Innenraum", "Metrik: Nachtaufnahme", "Metrik: Innen & Außen"})
+    for (const char* item : {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"),
+                             QT_TR_NOOP("Metrik: blaue Stunde"), QT_TR_NOOP("Metrik: Architektur"),
+                             QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
+                             QT_TR_NOOP("Metrik: Innen & Außen")})
         m_pFusionMetricComboBox->addItem(tr(item));
     m_pFusionMetricComboBox->setToolTip(richToolTip(tr("tooltip HDRFusion Metric Combobox")));
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
@@ -115,7 +117,8 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setFixedSize(130, 24);
     m_pDeGhostLocalComboBox->setToolTip(richToolTip(tr("LocalMTB Method")));
-    for (const char* item : {"Landschaft/Himmel", "Straßen/Gebäude", "Menschen/Tiere", "Sportwagen/Feuer"})
+    for (const char* item : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
+                             QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
         m_pDeGhostLocalComboBox->addItem(tr(item));
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);

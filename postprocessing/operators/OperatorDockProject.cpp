@@ -58,12 +58,15 @@ QPushButton* HDROperatorDockWidget::exportButton(const char* icon, const QString
 
 void HDROperatorDockWidget::buildExportButtons()
 {
-    m_pExportLRButton = exportButton("PluginSendTo", tr("Export -> Lightroom"), "tooltip Abschließen and Export to LR", 46);
-    m_pExportPSButton =
-        exportButton("PluginSendTo", tr("Export -> Photoshop"), "tooltip Abschließen and Export to Photoshop", 46);
-    m_pExportPSEButton = exportButton("PluginSendTo", tr("Export -> Photoshop Elements"),
-                                      "tooltip Abschließen and Export to Photoshop Elements", 46);
-    m_pExportCancelButton = exportButton("PluginCancel", tr("Abbrechen"), "tooltip Export Abbrechen", 36);
+    m_pExportLRButton = exportButton("PluginSendTo", tr("Export -> Lightroom"),
+                                     QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46);
+    m_pExportPSButton = exportButton("PluginSendTo", tr("Export -> Photoshop"),
+                                     QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46);
+    m_pExportPSEButton =
+        exportButton("PluginSendTo", tr("Export -> Photoshop Elements"),
+                     QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46);
+    m_pExportCancelButton =
+        exportButton("PluginCancel", tr("Abbrechen"), QT_TR_NOOP("tooltip Export Abbrechen"), 36);
     updateExportButtonStyles();
     using D = HDROperatorDockWidget;
     connect(m_pExportLRButton, &QPushButton::clicked, this, &D::exportLRButtonClicked);

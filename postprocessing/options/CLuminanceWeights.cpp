@@ -24,9 +24,12 @@ HDRSlider* makeSlider(QWidget* page, const char* caption, const char* gradient, 
 
 CLuminanceWeights::CLuminanceWeights(QWidget* page)
 {
-    m_pSliders[0] = makeSlider(page, "Rot", "stop:0 #080000, stop:1 #f80000", "m_pLuminanceRSlider");
-    m_pSliders[1] = makeSlider(page, "Grün", "stop:0 #000800, stop:1 #00f800", "m_pLuminanceGSlider");
-    m_pSliders[2] = makeSlider(page, "Blau", "stop:0 #000008, stop:1 #0000f8", "m_pLuminanceBSlider");
+    m_pSliders[0] = makeSlider(page, QT_TRANSLATE_NOOP("HDROptionsWindow", "Rot"),
+                               "stop:0 #080000, stop:1 #f80000", "m_pLuminanceRSlider");
+    m_pSliders[1] = makeSlider(page, QT_TRANSLATE_NOOP("HDROptionsWindow", "Grün"),
+                               "stop:0 #000800, stop:1 #00f800", "m_pLuminanceGSlider");
+    m_pSliders[2] = makeSlider(page, QT_TRANSLATE_NOOP("HDROptionsWindow", "Blau"),
+                               "stop:0 #000008, stop:1 #0000f8", "m_pLuminanceBSlider");
     setPreset(kHdtvPreset);
 }
 

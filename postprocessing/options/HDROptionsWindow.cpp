@@ -81,11 +81,14 @@ QHBoxLayout* HDROptionsWindow::buildButtons()
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
     m_pDefaultButton->setFixedSize(34, 34);
-    m_pDefaultButton->setToolTip(OptionsWidgets::tip("Einstellungen auf Dadazuzuwerte zurücksetzen"));
-    m_pConfirmButton = makeDialogButton(tr("OK"), OptionsWidgets::tr("Einstellungen Bestätigen"), 76, 34, this);
-    m_pCancelButton = makeDialogButton(tr("Abbrechen"), OptionsWidgets::tr("Einstellungen Abbrechen"), 76, 34, this);
+    m_pDefaultButton->setToolTip(OptionsWidgets::tip(
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen auf Dadazuzuwerte zurücksetzen")));
+    m_pConfirmButton = makeDialogButton(tr("OK"), tr("Einstellungen Bestätigen"), 76, 34, this);
+    m_pCancelButton =
+        makeDialogButton(tr("Abbrechen"), tr("Einstellungen Abbrechen"), 76, 34, this);
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
-    m_pApplyButton->setToolTip(OptionsWidgets::tip("Einstellungen Übernehmen"));
+    m_pApplyButton->setToolTip(
+        OptionsWidgets::tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Übernehmen")));
     for (QPushButton* button : {m_pDefaultButton, m_pConfirmButton, m_pCancelButton, m_pApplyButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);

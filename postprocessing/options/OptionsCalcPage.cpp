@@ -69,16 +69,28 @@ void HDROptionsWindow::buildCalcPage()
 
 QGroupBox* HDROptionsWindow::buildQualityGroup()
 {
-    static const char* const kRates[] = {"niedrig", "normal", "hoch", "ultra", "extrem", "ultimativ"};
-    QGroupBox* box = group("Qualität", m_pCalcPage);
+    static const char* const kRates[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "niedrig"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "normal"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "hoch"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "ultra"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "extrem"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "ultimativ")};
+    QGroupBox* box = group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Qualität"), m_pCalcPage);
     row(box)->addWidget(label(tr("Warnung CalcOptions"), 0, box));
     const char* gradient = "stop:0 #3f3f3f, stop:1 #bfbfbf";
-    m_pQualitySlider = slider(box, "Berechnungsqualität", "minimal", "maximal", QStringLiteral("%"), 1, 200,
-                              HDRSlider::automaticSingleStep(1, 200), gradient, 100, 320, "m_pQualitySlider");
-    m_pSuperquadricSlider = slider(box, "Superquadrik", "klein", "groß", QStringLiteral("%"), 1, 100,
-                                   HDRSlider::automaticSingleStep(1, 100), gradient, 50, 320,
-                                   "m_pSuperquadricSlider");
-    m_pQualityLabel = pictureLabel(101, 101, "m_pQualityLabel", box);
+    m_pQualitySlider = slider(box, QT_TRANSLATE_NOOP("HDROptionsWindow", "Berechnungsqualität"),
+                              QT_TRANSLATE_NOOP("HDROptionsWindow", "minimal"),
+                              QT_TRANSLATE_NOOP("HDROptionsWindow", "maximal"), QStringLiteral("%"),
+                              1, 200, HDRSlider::automaticSingleStep(1, 200), gradient, 100, 320,
+                              QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pQualitySlider"));
+    m_pSuperquadricSlider =
+        slider(box, QT_TRANSLATE_NOOP("HDROptionsWindow", "Superquadrik"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "klein"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "groß"), QStringLiteral("%"), 1, 100,
+               HDRSlider::automaticSingleStep(1, 100), gradient, 50, 320,
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pSuperquadricSlider"));
+    m_pQualityLabel =
+        pictureLabel(101, 101, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pQualityLabel"), box);
     connect(m_pQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
     connect(m_pSuperquadricSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
     QHBoxLayout* sliders = row(box);
@@ -96,7 +108,8 @@ QGroupBox* HDROptionsWindow::buildQualityGroup()
         m_pSampleRateButtons[i] = new QPushButton(tr(kRates[i]), box);
         m_pSampleRateButtons[i]->setCheckable(true);
         m_pSampleRateButtons[i]->setFixedSize(160, 18);
-        m_pSampleRateButtons[i]->setToolTip(tip("Tooltip Abtastrate low"));
+        m_pSampleRateButtons[i]->setToolTip(
+            tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Abtastrate low")));
         connect(m_pSampleRateButtons[i], &QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked);
         rates->addWidget(m_pSampleRateButtons[i]);
     }
@@ -107,12 +120,16 @@ QGroupBox* HDROptionsWindow::buildQualityGroup()
 
 QGroupBox* HDROptionsWindow::buildHdrGroup()
 {
-    QGroupBox* box = group("HDR Optionen", m_pCalcPage);
+    QGroupBox* box = group(QT_TRANSLATE_NOOP("HDROptionsWindow", "HDR Optionen"), m_pCalcPage);
     QHBoxLayout* blur = row(box);
     m_pBlurModeComboBox = new GUI::CComboBox(box);
-    for (const char* item : {"Linear", "Bilinear", "Trilinear", "Quadlinear"})
+    for (const char* item : {QT_TRANSLATE_NOOP("HDROptionsWindow", "Linear"),
+                             QT_TRANSLATE_NOOP("HDROptionsWindow", "Bilinear"),
+                             QT_TRANSLATE_NOOP("HDROptionsWindow", "Trilinear"),
+                             QT_TRANSLATE_NOOP("HDROptionsWindow", "Quadlinear")})
         m_pBlurModeComboBox->addItem(tr(item));
-    m_pBlurModeComboBox->setToolTip(tip("m_pBlurModeComboBox"));
+    m_pBlurModeComboBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pBlurModeComboBox")));
     blur->addWidget(label(tr("Glättungsmodus"), 160, box));
     blur->addWidget(m_pBlurModeComboBox);
 
@@ -122,10 +139,14 @@ QGroupBox* HDROptionsWindow::buildHdrGroup()
     row(box)->addWidget(separator);
 
     QHBoxLayout* optimize = row(box);
-    m_pOptimizeSlider = slider(box, "Belichtungskurve", "dunkel", "hell", QStringLiteral("%"), -100, 100,
-                               HDRSlider::automaticSingleStep(-100, 100), "stop:0 #0f0f0f, stop:1 #efefef", 0,
-                               320, "m_pOptimizeSlider");
-    m_pOptimizeLabel = pictureLabel(101, 51, "m_pOptimizeLabel", box);
+    m_pOptimizeSlider =
+        slider(box, QT_TRANSLATE_NOOP("HDROptionsWindow", "Belichtungskurve"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "dunkel"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "hell"), QStringLiteral("%"), -100, 100,
+               HDRSlider::automaticSingleStep(-100, 100), "stop:0 #0f0f0f, stop:1 #efefef", 0, 320,
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pOptimizeSlider"));
+    m_pOptimizeLabel =
+        pictureLabel(101, 51, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pOptimizeLabel"), box);
     connect(m_pOptimizeSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged);
     optimize->addWidget(m_pOptimizeSlider);
     optimize->addWidget(m_pOptimizeLabel);
@@ -134,9 +155,14 @@ QGroupBox* HDROptionsWindow::buildHdrGroup()
 
 QGroupBox* HDROptionsWindow::buildToneMappingGroup()
 {
-    QGroupBox* box = group("Tonemapping Optionen", m_pCalcPage);
-    m_pTM3dRSlider = slider(box, "Iterationen", "keine", "maximal", QStringLiteral(" "), 0, 20, 1,
-                            "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, 320, "Tooltip Options m_pTM3dRSlider");
+    QGroupBox* box =
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Tonemapping Optionen"), m_pCalcPage);
+    m_pTM3dRSlider =
+        slider(box, QT_TRANSLATE_NOOP("HDROptionsWindow", "Iterationen"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "keine"),
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "maximal"), QStringLiteral(" "), 0, 20, 1,
+               "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, 320,
+               QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Options m_pTM3dRSlider"));
     connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged);
     row(box)->addWidget(m_pTM3dRSlider);
     return box;
@@ -144,12 +170,18 @@ QGroupBox* HDROptionsWindow::buildToneMappingGroup()
 
 QGroupBox* HDROptionsWindow::buildLuminanceGroup()
 {
-    QGroupBox* box = group("Luminanzkonvertierung", m_pCalcPage);
+    QGroupBox* box =
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Luminanzkonvertierung"), m_pCalcPage);
     QHBoxLayout* presets = row(box);
     m_pLuminancePresetsComboBox = new GUI::CComboBox(box);
     m_pLuminancePresetsComboBox->setFixedWidth(150);
-    m_pLuminancePresetsComboBox->setToolTip(tip("m_pLuminancePresetsComboBox"));
-    const std::pair<const char*, int> items[] = {{"Benutzer", -1}, {"Linear", 1}, {"SDTV", 3}, {"HDTV", 2}};
+    m_pLuminancePresetsComboBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminancePresetsComboBox")));
+    const std::pair<const char*, int> items[] = {
+        {QT_TRANSLATE_NOOP("HDROptionsWindow", "Benutzer"), -1},
+        {QT_TRANSLATE_NOOP("HDROptionsWindow", "Linear"), 1},
+        {QT_TRANSLATE_NOOP("HDROptionsWindow", "SDTV"), 3},
+        {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDTV"), 2}};
     for (const auto& [text, data] : items)
         m_pLuminancePresetsComboBox->addItem(tr(text), data);
     connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
@@ -160,15 +192,19 @@ QGroupBox* HDROptionsWindow::buildLuminanceGroup()
     m_pLuminanceWeights = std::make_unique<CLuminanceWeights>(box);
     for (int channel = 0; channel < 3; ++channel) {
         HDRSlider* weight = m_pLuminanceWeights->slider(channel);
-        weight->setToolTip(tip(channel == 0 ? "m_pLuminanceRSlider"
-                                            : channel == 1 ? "m_pLuminanceGSlider" : "m_pLuminanceBSlider"));
+        weight->setToolTip(
+            tip(channel == 0   ? QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceRSlider")
+                : channel == 1 ? QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceGSlider")
+                               : QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceBSlider")));
         connect(weight, &HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
         row(box)->addWidget(weight);
     }
 
     QHBoxLayout* pictures = row(box);
-    m_pLuminanceColorLabel = pictureLabel(101, 101, "m_pLuminanceColorLabel", box);
-    m_pLuminanceGrayLabel = pictureLabel(101, 101, "m_pLuminanceGrayLabel", box);
+    m_pLuminanceColorLabel = pictureLabel(
+        101, 101, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceColorLabel"), box);
+    m_pLuminanceGrayLabel =
+        pictureLabel(101, 101, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceGrayLabel"), box);
     auto* arrow = new QLabel(box);
     arrow->setFixedSize(34, 101);
     arrow->setAlignment(Qt::AlignCenter);
@@ -182,41 +218,58 @@ QGroupBox* HDROptionsWindow::buildLuminanceGroup()
 void HDROptionsWindow::buildAutomaticsPage()
 {
     m_pAutomaticsPage = page("properties_automatics");
-    QGroupBox* first = group("Primäre Anzeige", m_pAutomaticsPage);
+    QGroupBox* first =
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Primäre Anzeige"), m_pAutomaticsPage);
     m_pFirstImageComboBox = new GUI::CComboBox(first);
     m_pFirstImageComboBox->addItem(tr("HDR-Bild"));
     m_pFirstImageComboBox->addItem(tr("Tonemapping/Post-Processing"));
-    m_pFirstImageComboBox->setToolTip(tip("Tooltip AutoFirstImage ComboBox"));
+    m_pFirstImageComboBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoFirstImage ComboBox")));
     QHBoxLayout* firstRow = row(first);
     firstRow->addWidget(label(tr("Erste Bildanzeige:"), 160, first));
     firstRow->addWidget(m_pFirstImageComboBox);
     first->hide();
 
-    m_pSafetyPromptsCheckBox = automaticBox("Sicherheitsabfragen immer anzeigen",
-                                            "Tooltip Sicherheitsabfragen CheckBox",
-                                            group("Sicherheitsabfragen", m_pAutomaticsPage));
-    QGroupBox* undo = group("automatische Undo-Punkte", m_pAutomaticsPage);
-    m_pAutoUndoRAWCheckBox = automaticBox("automatischen Undo-Punkt vor der RAW-Entwicklung",
-                                          "Tooltip AutoUndoRAW CheckBox", undo);
-    m_pAutoUndoHDRpaintCheckBox = automaticBox("automatischen Undo-Punkt vor dem HDR-Painter",
-                                               "Tooltip AutoUndoHDRpaint CheckBox", undo);
-    m_pAutoUndoStencilCheckBox = automaticBox("automatischen Undo-Punkt vor der Sensorfehlerkorrektur",
-                                              "Tooltip AutoUndoStencil CheckBox", undo);
-    m_pAutoUndoSelectivePaintCheckBox = automaticBox("automatischen Undo-Punkt vor dem selektiven Zeichnen",
-                                                     "Tooltip AutoUndoSelectivePaint CheckBox", undo);
+    m_pSafetyPromptsCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Sicherheitsabfragen immer anzeigen"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Sicherheitsabfragen CheckBox"),
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Sicherheitsabfragen"), m_pAutomaticsPage));
+    QGroupBox* undo =
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "automatische Undo-Punkte"), m_pAutomaticsPage);
+    m_pAutoUndoRAWCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor der RAW-Entwicklung"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoRAW CheckBox"), undo);
+    m_pAutoUndoHDRpaintCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor dem HDR-Painter"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoHDRpaint CheckBox"), undo);
+    m_pAutoUndoStencilCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow",
+                          "automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoStencil CheckBox"), undo);
+    m_pAutoUndoSelectivePaintCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow",
+                          "automatischen Undo-Punkt vor dem selektiven Zeichnen"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoSelectivePaint CheckBox"), undo);
     for (QCheckBox* box : {m_pAutoUndoRAWCheckBox, m_pAutoUndoHDRpaintCheckBox, m_pAutoUndoStencilCheckBox,
                            m_pAutoUndoSelectivePaintCheckBox})
         box->hide();
-    m_pBildvorbereitungImportCheckBox =
-        automaticBox("Bildvorbereitung bei Import anzeigen", "Tooltip BildvorbereitungImport CheckBox",
-                     group("Bildvorbereitung", m_pAutomaticsPage));
-    QGroupBox* batch = group("Bilddatenbrowser / Stapelverarbeitung", m_pAutomaticsPage);
+    m_pBildvorbereitungImportCheckBox = automaticBox(
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildvorbereitung bei Import anzeigen"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BildvorbereitungImport CheckBox"),
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildvorbereitung"), m_pAutomaticsPage));
+    QGroupBox* batch =
+        group(QT_TRANSLATE_NOOP("HDROptionsWindow", "Bilddatenbrowser / Stapelverarbeitung"),
+              m_pAutomaticsPage);
     m_pBatchAutoLoadCheckBox = automaticBox(
-        "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten",
-        "Tooltip BatchAutoLoad CheckBox", batch);
+        QT_TRANSLATE_NOOP(
+            "HDROptionsWindow",
+            "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BatchAutoLoad CheckBox"), batch);
     m_pBatchRecursiveCheckBox = automaticBox(
-        "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
-        "Tooltip BatchRecursive CheckBox", batch);
+        QT_TRANSLATE_NOOP(
+            "HDROptionsWindow",
+            "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BatchRecursive CheckBox"), batch);
 }
 
 void HDROptionsWindow::sampleRateClicked()

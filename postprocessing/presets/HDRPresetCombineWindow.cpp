@@ -29,11 +29,12 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pPresetAComboBox = new GUI::CComboBox(page);
     m_pPresetBComboBox = new GUI::CComboBox(page);
-    m_pPresetAGroupBox = createPreviewTile(page, "tooltip Preset Groupbox A");
-    m_pPresetBGroupBox = createPreviewTile(page, "tooltip Preset Groupbox B");
-    m_pResultGroupBox = createPreviewTile(page, "tooltip Preset Groupbox Result");
+    m_pPresetAGroupBox = createPreviewTile(page, QT_TR_NOOP("tooltip Preset Groupbox A"));
+    m_pPresetBGroupBox = createPreviewTile(page, QT_TR_NOOP("tooltip Preset Groupbox B"));
+    m_pResultGroupBox = createPreviewTile(page, QT_TR_NOOP("tooltip Preset Groupbox Result"));
     m_pResultGroupBox->m_pPreviewLabel->setFixedSize(504, 320);
-    const char* tips[] = {"PostProcessing Preset A", "PostProcessing Preset B"};
+    const char* tips[] = {QT_TR_NOOP("PostProcessing Preset A"),
+                          QT_TR_NOOP("PostProcessing Preset B")};
     int k = 0;
     auto* row = new QHBoxLayout;
     for (auto [combo, tile] : {std::pair{m_pPresetAComboBox, m_pPresetAGroupBox},

@@ -45,18 +45,29 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     buttons->setAlignment(Qt::AlignTop);
     buttons->setSpacing(3);
     layout->addLayout(buttons);
-    m_pFavouriteButton = addButton("PresetFavouriteUnselected", "Favourit", SLOT(favouriteClicked()));
+    m_pFavouriteButton =
+        addButton("PresetFavouriteUnselected", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
+                  SLOT(favouriteClicked()));
     m_pFavouriteButton->setCheckable(true);
     buttons->addWidget(m_pFavouriteButton);
     buttons->addItem(new QSpacerItem(1, 8, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    m_pCopyButton = addButton("PresetCopy", "Duplizieren", SLOT(copyClicked()));
+    m_pCopyButton = addButton("PresetCopy", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
+                              SLOT(copyClicked()));
     buttons->addWidget(m_pCopyButton);
-    m_pResetButton = addButton("PresetToDefault", "Zurücksetzen", SLOT(reloadButtonClicked()));
+    m_pResetButton =
+        addButton("PresetToDefault", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
+                  SLOT(reloadButtonClicked()));
     buttons->addWidget(m_pResetButton);
     if (editable) {
-        m_pSaveButton = addButton("PresetSave", "Einstellungen speichern", SLOT(saveClicked()));
-        m_pRenameButton = addButton("PresetEdit", "Umbenennen", SLOT(renameClicked()));
-        m_pDeleteButton = addButton("PresetDelete", "Löschen", SLOT(deleteClicked()));
+        m_pSaveButton = addButton("PresetSave",
+                                  QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
+                                  SLOT(saveClicked()));
+        m_pRenameButton =
+            addButton("PresetEdit", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
+                      SLOT(renameClicked()));
+        m_pDeleteButton =
+            addButton("PresetDelete", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
+                      SLOT(deleteClicked()));
         for (QPushButton* button : {m_pSaveButton, m_pRenameButton, m_pDeleteButton})
             buttons->addWidget(button);
     }
@@ -168,10 +179,11 @@ bool HDRPresetGroupBox::writeOwnFile()
     if (m_pPostProcessing->writePreset(false))
         return true;
     presetsHost().showInformation(
-        this, trTile("Voreinstellung speichern"),
-        trTile("Die Datei \"%1\" konnte nicht geschrieben werden.")
+        this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung speichern")),
+        trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox",
+                                 "Die Datei \"%1\" konnte nicht geschrieben werden."))
             .arg(m_pPostProcessing->filePath.toHtmlEscaped()),
-        trTile("Ok"));
+        trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Ok")));
     return false;
 }
 
@@ -186,11 +198,14 @@ void HDRPresetGroupBox::favouriteClicked()
 
 void HDRPresetGroupBox::copyClicked()
 {
-    QString name = m_pPostProcessing->translatedName() + QStringLiteral(" (") + trTile("Kopie") +
-                   QStringLiteral(")");
-    if (!presetsHost().askText(this, trTile("Voreinstellung kopieren"),
-                               trTile("Vergeben sie einen Namen:"), &name, trTile("OK"),
-                               trTile("Abbrechen"), QLatin1String(kQuestionStyle)))
+    QString name = m_pPostProcessing->translatedName() + QStringLiteral(" (") +
+                   trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Kopie")) + QStringLiteral(")");
+    if (!presetsHost().askText(
+            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung kopieren")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen Namen:")), &name,
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
+            QLatin1String(kQuestionStyle)))
         return;
     presetsHost().countUsage("m_iPresetCreated");
     emit copyPresetClicked(this, name);
@@ -205,9 +220,12 @@ void HDRPresetGroupBox::saveClicked()
 void HDRPresetGroupBox::renameClicked()
 {
     QString name = m_pPostProcessing->translatedName();
-    if (!presetsHost().askText(this, trTile("Voreinstellung umbenennen"),
-                               trTile("Vergeben sie einen neuen Namen:"), &name, trTile("OK"),
-                               trTile("Abbrechen"), QLatin1String(kQuestionStyle)))
+    if (!presetsHost().askText(
+            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung umbenennen")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen neuen Namen:")),
+            &name, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
+            QLatin1String(kQuestionStyle)))
         return;
     presetsHost().countUsage("m_iPresetRenamed");
     m_pPostProcessing->setDisplayName(name);
@@ -222,10 +240,14 @@ void HDRPresetGroupBox::reloadClicked(bool refresh, bool ask)
 {
     IPresetsHost& host = presetsHost();
     if (ask && host.safetyPrompts() &&
-        !host.askQuestion(this, trTile("Voreinstellung zurücksetzen"),
-                          trTile("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
-                              .arg(m_pPostProcessing->translatedName()),
-                          trTile("Ja"), trTile("Nein"), QLatin1String(kQuestionStyle)))
+        !host.askQuestion(
+            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung zurücksetzen")),
+            trTile(
+                QT_TRANSLATE_NOOP("HDRPresetGroupBox",
+                                  "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
+                .arg(m_pPostProcessing->translatedName()),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Ja")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Nein")), QLatin1String(kQuestionStyle)))
         return;
     m_bUnreadable = !m_pPostProcessing->readPreset();
     m_pPostProcessing->refreshRequested = refresh;
@@ -238,10 +260,13 @@ void HDRPresetGroupBox::deleteClicked()
 {
     IPresetsHost& host = presetsHost();
     if (host.safetyPrompts() &&
-        !host.askQuestion(this, trTile("Voreinstellung löschen"),
-                          trTile("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
-                              .arg(m_pPostProcessing->translatedName()),
-                          trTile("Ja"), trTile("Nein"), QLatin1String(kQuestionStyle)))
+        !host.askQuestion(
+            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung löschen")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox",
+                                     "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
+                .arg(m_pPostProcessing->translatedName()),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Ja")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Nein")), QLatin1String(kQuestionStyle)))
         return;
     writeFavourite(false, m_pPostProcessing->filePath);
     host.countUsage("m_iPresetDeleted");

@@ -64,7 +64,8 @@ TEST(SessionLocale, RegionalVariantsMapToTheirMainLocale)
         const char* system;
         const char* expected;
     } cases[] = {{"de_CH", "de_DE"}, {"de_AT", "de_DE"}, {"en_AU", "en_GB"}, {"en_ZA", "en_GB"},
-                 {"fr_CA", "fr_FR"}, {"pt_BR", "pt_BR"}, {"en_US", "en_US"}, {"DE_ch", "de_DE"}};
+                 {"fr_CA", "fr_FR"}, {"pt_BR", "pt_BR"}, {"en_US", "en_GB"}, {"en", "en_GB"},
+                 {"en_GB", "en_GB"}, {"DE_ch", "de_DE"}};
     for (const auto& c : cases)
         EXPECT_EQ(CSessionState::mainLocaleOf(QString::fromLatin1(c.system)),
                   QString::fromLatin1(c.expected))
@@ -93,6 +94,12 @@ TEST_F(SessionLanguage, StoredLocaleWithoutUsableFileFallsBackInTableOrder)
         {QStringLiteral("fr_FR"),
          {QStringLiteral("usable_fr_FR:fr_FR"), QStringLiteral("usable_de_DE:de_DE")},
          QStringLiteral("fr_FR"),
+         true},
+        // English that does not ship takes the English that does, ahead of
+        // the list's first entry.
+        {QStringLiteral("en_US"),
+         {QStringLiteral("usable_de_DE:de_DE"), QStringLiteral("usable_en_GB:en_GB")},
+         QStringLiteral("en_GB"),
          true},
         {QStringLiteral("xx"), {}, QStringLiteral("en_GB"), false},
     };
@@ -143,4 +150,18 @@ TEST_F(SessionLanguage, UsableNeedsTheProgramName)
     EXPECT_FALSE(CSessionState::isLocaleUsable(QStringLiteral("it_IT")));
     EXPECT_TRUE(CSessionState::isLocaleUsable(QStringLiteral("de_DE")));
     EXPECT_FALSE(CSessionState::isLocaleUsable(QStringLiteral("es_ES")));
+}
+
+// Qt's own dialog texts follow the chosen language where the system has
+// Qt's translations.
+TEST_F(SessionLanguage, QtTextsFollowTheChosenLanguage)
+{
+    install(QStringLiteral("usable_de_DE"), QStringLiteral("de_DE"));
+    storeLocale(QStringLiteral("de_DE"));
+    CSessionState* session = CSessionState::instance();
+    session->reset();
+    if (session->m_QtTranslator.isEmpty())
+        GTEST_SKIP() << "no Qt translations on this system";
+    EXPECT_EQ(session->m_QtTranslator.translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("Abbrechen"));
 }

@@ -92,12 +92,14 @@ void CSequencePlayer::buildBlendRow(QBoxLayout* layout)
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     addExpandingSpacer(row);
-    m_pBlendButton = iconButton("SequenceEnableBlend", QSize(34, 34), "tooltip Sequence Player Window Enable Image Blend");
+    m_pBlendButton = iconButton("SequenceEnableBlend", QSize(34, 34),
+                                QT_TR_NOOP("tooltip Sequence Player Window Enable Image Blend"));
     m_pBlendButton->setCheckable(true);
     row->addWidget(m_pBlendButton, 0, Qt::AlignCenter);
     connect(m_pBlendButton, &QPushButton::toggled, this, &CSequencePlayer::OnEnableImageBlend);
     row->addSpacing(34);
-    m_pWeightSlider = slider(this, tr("Gewichtung"), "tooltip Sequence Player Window Weight Blend");
+    m_pWeightSlider =
+        slider(this, tr("Gewichtung"), QT_TR_NOOP("tooltip Sequence Player Window Weight Blend"));
     m_pWeightSlider->setDefaultValueNormalized(0.75f);
     row->addWidget(m_pWeightSlider, 0, Qt::AlignCenter);
     connect(m_pWeightSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnWeightBlendUpdated);
@@ -112,9 +114,9 @@ void CSequencePlayer::buildModeRow(QBoxLayout* layout)
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
     const char* const icons[3] = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
-    const char* const tips[3] = {"tooltip Sequence Player Window Mode PingPong",
-                                 "tooltip Sequence Player Window Mode Forward",
-                                 "tooltip Sequence Player Window Mode Backward"};
+    const char* const tips[3] = {QT_TR_NOOP("tooltip Sequence Player Window Mode PingPong"),
+                                 QT_TR_NOOP("tooltip Sequence Player Window Mode Forward"),
+                                 QT_TR_NOOP("tooltip Sequence Player Window Mode Backward")};
     for (int i = 0; i < 3; ++i) {
         m_apModeButton[i] = iconButton(icons[i], QSize(34, 34), tips[i]);
         m_apModeButton[i]->setCheckable(true);
@@ -123,11 +125,13 @@ void CSequencePlayer::buildModeRow(QBoxLayout* layout)
     }
     connect(m_pModeGroup, &QButtonGroup::idPressed, this, &CSequencePlayer::OnModeChanged);
     row->addSpacing(34);
-    m_pPlayButton = iconButton("SequencePlay", QSize(68, 34), "tooltip Sequence Player Window Play Pause");
+    m_pPlayButton = iconButton("SequencePlay", QSize(68, 34),
+                               QT_TR_NOOP("tooltip Sequence Player Window Play Pause"));
     row->addWidget(m_pPlayButton, 0, Qt::AlignCenter);
     connect(m_pPlayButton, &QPushButton::clicked, this, &CSequencePlayer::OnPlay);
     row->addSpacing(34);
-    m_pSpeedSlider = slider(this, tr("Geschwindigkeit"), "tooltip Sequence Player Window Speed");
+    m_pSpeedSlider =
+        slider(this, tr("Geschwindigkeit"), QT_TR_NOOP("tooltip Sequence Player Window Speed"));
     row->addWidget(m_pSpeedSlider, 0, Qt::AlignCenter);
     connect(m_pSpeedSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnSpeedUpdated, Qt::DirectConnection);
     addExpandingSpacer(row);
@@ -137,12 +141,13 @@ void CSequencePlayer::buildButtonRow(QBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    m_pDefaultButton = iconButton("SetDefault", QSize(76, 34), "tooltip Sequence Player Window Defaults");
+    m_pDefaultButton = iconButton("SetDefault", QSize(76, 34),
+                                  QT_TR_NOOP("tooltip Sequence Player Window Defaults"));
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &CSequencePlayer::OnDefault);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(76, 34);
-    m_pCloseButton->setToolTip(wrappedTip("tooltip Sequence Player Window Close"));
+    m_pCloseButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Sequence Player Window Close")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     connect(m_pCloseButton, &QPushButton::clicked, this, &CSequencePlayer::OnFinish);
 }

@@ -63,7 +63,7 @@ CStencilPainter::CStencilPainter(QWidget* parent)
     column->addStretch();
     m_pFinishButton = new QPushButton(tr("Beenden"), this);
     m_pFinishButton->setFixedSize(172, 34);
-    m_pFinishButton->setToolTip(wrappedTip("tooltip Stencil Window Finish"));
+    m_pFinishButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Finish")));
     column->addWidget(m_pFinishButton);
     connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
 
@@ -101,13 +101,14 @@ void CStencilPainter::buildViewGroup(QVBoxLayout* column)
     m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), tr("-"), tr("+"));
     m_pZoomSlider->setTracking(true);
     m_pZoomSlider->setDefaultValue(0.0f);
-    m_pZoomSlider->setToolTip(wrappedTip("tooltip Stencil Window Zoom"));
+    m_pZoomSlider->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Zoom")));
     box->addWidget(m_pZoomSlider);
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     box->addSpacing(20);
     auto* variation = new QHBoxLayout;
     box->addLayout(variation);
-    m_pVariationButton = button("StencilShowVariation", QSize(34, 34), "tooltip Stencil Window Show Variation", true);
+    m_pVariationButton = button("StencilShowVariation", QSize(34, 34),
+                                QT_TR_NOOP("tooltip Stencil Window Show Variation"), true);
     variation->addWidget(m_pVariationButton);
     connect(m_pVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
     m_pIntensitySlider = new HDRSlider(this, tr("-"), tr("+"));
@@ -117,16 +118,19 @@ void CStencilPainter::buildViewGroup(QVBoxLayout* column)
     m_pIntensitySlider->setDefaultValueNormalized(0.5f);
     m_pIntensitySlider->setControlTracking(true);
     m_pIntensitySlider->setGrooveGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #dfdfdf"));
-    m_pIntensitySlider->setToolTip(wrappedTip("tooltip Stencil Window Variation Intensity"));
+    m_pIntensitySlider->setToolTip(
+        wrappedTip(QT_TR_NOOP("tooltip Stencil Window Variation Intensity")));
     variation->addWidget(m_pIntensitySlider);
     connect(m_pIntensitySlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
     box->addSpacing(4);
     auto* switches = new QHBoxLayout;
     box->addLayout(switches);
-    m_pStencilsButton = button("StencilActive", QSize(76, 34), "tooltip Stencil Window Stencil Active", true);
+    m_pStencilsButton = button("StencilActive", QSize(76, 34),
+                               QT_TR_NOOP("tooltip Stencil Window Stencil Active"), true);
     switches->addWidget(m_pStencilsButton);
     connect(m_pStencilsButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
-    m_pSourcesButton = button("StencilShowSources", QSize(76, 34), "tooltip Stencil Window Show Sources", true);
+    m_pSourcesButton = button("StencilShowSources", QSize(76, 34),
+                              QT_TR_NOOP("tooltip Stencil Window Show Sources"), true);
     switches->addWidget(m_pSourcesButton);
     connect(m_pSourcesButton, &QPushButton::toggled, this, &CStencilPainter::OnShowSources);
 
@@ -134,10 +138,12 @@ void CStencilPainter::buildViewGroup(QVBoxLayout* column)
     actions->setFixedWidth(192);
     column->addWidget(actions);
     auto* row = new QHBoxLayout(actions);
-    m_pRecalcAllButton = button("StencilRecalcAll", QSize(76, 34), "tooltip Stencil Window Recalc All", false);
+    m_pRecalcAllButton = button("StencilRecalcAll", QSize(76, 34),
+                                QT_TR_NOOP("tooltip Stencil Window Recalc All"), false);
     row->addWidget(m_pRecalcAllButton);
     connect(m_pRecalcAllButton, &QPushButton::clicked, this, &CStencilPainter::OnRecalcAll);
-    m_pDeleteAllButton = button("StencilDeleteAll", QSize(76, 34), "tooltip Stencil Window Delete All", false);
+    m_pDeleteAllButton = button("StencilDeleteAll", QSize(76, 34),
+                                QT_TR_NOOP("tooltip Stencil Window Delete All"), false);
     row->addWidget(m_pDeleteAllButton);
     connect(m_pDeleteAllButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteAll);
 }
@@ -155,14 +161,14 @@ void CStencilPainter::buildUnitsGroup(QVBoxLayout* column)
     m_pNewStencilButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilNew")));
     m_pNewStencilButton->setFixedSize(34, 34);
     m_pNewStencilButton->setCheckable(true);
-    m_pNewStencilButton->setToolTip(wrappedTip("tooltip Stencil Window New Stencil"));
+    m_pNewStencilButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window New Stencil")));
     row->addWidget(m_pNewStencilButton);
     connect(m_pNewStencilButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
     m_pNewSizeSlider = new GUI::CSlider(this, tr("Größe"), tr("-"), tr("+"));
     m_pNewSizeSlider->setFixedWidth(104);
     m_pNewSizeSlider->setTracking(true);
     m_pNewSizeSlider->setDefaultValue(stencilSizeToPosition(kStencilDefaultSize));
-    m_pNewSizeSlider->setToolTip(wrappedTip("tooltip Stencil Window New Stencil Size"));
+    m_pNewSizeSlider->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window New Stencil Size")));
     row->addWidget(m_pNewSizeSlider);
     connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
     box->addSpacing(40);
@@ -173,7 +179,7 @@ void CStencilPainter::buildUnitsGroup(QVBoxLayout* column)
     m_pSizeSlider->setFixedWidth(172);
     m_pSizeSlider->setTracking(true);
     m_pSizeSlider->setDefaultValue(stencilSizeToPosition(kStencilDefaultSize));
-    m_pSizeSlider->setToolTip(wrappedTip("tooltip Stencil Window Stencil Size"));
+    m_pSizeSlider->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Stencil Size")));
     box->addWidget(m_pSizeSlider);
     connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
     connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
@@ -183,13 +189,13 @@ void CStencilPainter::buildUnitsGroup(QVBoxLayout* column)
     m_pBestMatchButton = new GUI::COpacityPushButton(this);
     m_pBestMatchButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilBestMatch")));
     m_pBestMatchButton->setFixedSize(76, 34);
-    m_pBestMatchButton->setToolTip(wrappedTip("tooltip Stencil Window Best Match"));
+    m_pBestMatchButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Best Match")));
     buttons->addWidget(m_pBestMatchButton);
     connect(m_pBestMatchButton, &QPushButton::clicked, this, &CStencilPainter::OnBestMatch);
     m_pDeleteButton = new GUI::COpacityPushButton(this);
     m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilDelete")));
     m_pDeleteButton->setFixedSize(76, 34);
-    m_pDeleteButton->setToolTip(wrappedTip("tooltip Stencil Window Delete"));
+    m_pDeleteButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Delete")));
     buttons->addWidget(m_pDeleteButton);
     connect(m_pDeleteButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteSelected);
 }
@@ -434,7 +440,8 @@ void CStencilPainter::OnRecalcAll()
 
 void CStencilPainter::OnDeleteAll()
 {
-    if (!confirm("Alle Korrekturen löschen", "Sollen alle Korrekturen wirklich gelöscht werden?",
+    if (!confirm(QT_TR_NOOP("Alle Korrekturen löschen"),
+                 QT_TR_NOOP("Sollen alle Korrekturen wirklich gelöscht werden?"),
                  "CStencilPainter::OnDeleteAll() -> Security query suppressed."))
         return;
     m_pImageLabel->table().resetStencils();
@@ -444,7 +451,8 @@ void CStencilPainter::OnDeleteAll()
 
 void CStencilPainter::OnDeleteSelected()
 {
-    if (!confirm("Korrektur löschen", "Soll die ausgewählte Korrektur wirklich gelöscht werden?",
+    if (!confirm(QT_TR_NOOP("Korrektur löschen"),
+                 QT_TR_NOOP("Soll die ausgewählte Korrektur wirklich gelöscht werden?"),
                  "CStencilPainter::OnDeleteSelected() -> Security query suppressed."))
         return;
     m_pImageLabel->table().deleteSelected();

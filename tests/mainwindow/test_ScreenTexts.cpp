@@ -1,0 +1,214 @@
+// The texts the main window and its dialogs show, in each shipped language:
+// no translation key or internal name on screen, and every text the program
+// asks a translation for is in the language's file.
+#include "MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program's translation, noting every text it was asked for and lacks.
+// Qt's own contexts (QPlatformTheme, QShortcut, ...) are Qt's business.
+class CRecordingTranslator : public QTranslator {
+public:
+    bool load(const QString& locale)
+    {
+        return m_File.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + locale);
+    }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        const QString text = m_File.translate(context, source, disambiguation, n);
+        const QByteArray name(context ? context : "");
+        const bool qtContext = name.size() > 1 && name[0] == 'Q' && QChar(name[1]).isUpper();
+        // Gradient styles pass through translate() too; they are no text.
+        const QByteArray from(source ? source : "");
+        const bool style = from.trimmed().isEmpty() || from.startsWith("stop:");
+        if (text.isEmpty() && !style && !qtContext)
+            m_Missing.insert(QString::fromUtf8(name) + QStringLiteral(" | ") +
+                             QString::fromUtf8(source));
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+    QStringList missing() const
+    {
+        QStringList list(m_Missing.cbegin(), m_Missing.cend());
+        list.sort();
+        return list;
+    }
+
+private:
+    QTranslator m_File;
+    mutable QSet<QString> m_Missing;
+};
+
+// Plain text of a label or tool tip that may be rich text.
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// The part of a text that is a translation key or an internal name: a key
+// prefix, a word joined by an underscore, a lower-case word with capitals
+// inside ("m_pSlider", "newProjectAct") or a class-like name
+// ("HDRPresetsDockWidget"); empty for plain words. File names pass.
+QString keyIn(const QString& text)
+{
+    static const QRegularExpression prefix(
+        QStringLiteral("^(tooltip |Tooltip |Messagebox |ItemDesc_|eSpl|Batchbutton |Abkürzung |"
+                       "png compress |Crop Window Title|Category \\[|KEY_)"));
+    static const QRegularExpression word(QStringLiteral(
+        "\\b([A-Za-z]+_[A-Za-z0-9_]+|[a-z]{2,}[A-Z][a-z]\\w*|[A-Z][a-z]+(?:[A-Z][a-z]+){2,}|"
+        "[A-Z]{2,}[a-z]{2,}[A-Z]\\w*|\\w+(?:Window|Widget|Groupbox|Checkbox|Combobox|Slider))\\b"));
+    static const QRegularExpression fileName(QStringLiteral("\\S+\\.[A-Za-z0-9]{2,5}\\b"));
+    const QString plain = plainText(text).trimmed();
+    const QRegularExpressionMatch start = prefix.match(plain);
+    if (start.hasMatch())
+        return plain.left(60);
+    return word.match(QString(plain).remove(fileName)).captured(1);
+}
+
+bool looksLikeKey(const QString& text) { return !keyIn(text).isEmpty(); }
+
+// Every text a widget shows or offers: its own, its items, its actions.
+void collectTexts(QWidget* widget, const std::function<void(const QString&, const QString&)>& add)
+{
+    const QString where = QString::fromLatin1(widget->metaObject()->className()) +
+                          QLatin1Char(' ') + widget->objectName();
+    add(where + QStringLiteral(" tool tip"), widget->toolTip());
+    if (widget->isWindow() || qobject_cast<QDockWidget*>(widget))
+        add(where + QStringLiteral(" title"), widget->windowTitle());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        add(where, label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        add(where, button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        add(where, box->title());
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i)
+            add(where + QStringLiteral(" item"), combo->itemText(i));
+    if (auto* tabs = qobject_cast<QTabBar*>(widget))
+        for (int i = 0; i < tabs->count(); ++i) {
+            add(where + QStringLiteral(" tab"), tabs->tabText(i));
+            add(where + QStringLiteral(" tab tip"), tabs->tabToolTip(i));
+        }
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        for (int i = 0; i < list->count(); ++i) {
+            add(where + QStringLiteral(" item"), list->item(i)->text());
+            add(where + QStringLiteral(" item tip"), list->item(i)->toolTip());
+        }
+    if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+        add(where, browser->toPlainText());
+    for (QAction* action : widget->actions()) {
+        add(where + QStringLiteral(" action"), action->text());
+        add(where + QStringLiteral(" action tip"), action->toolTip());
+        if (action->menu())
+            add(where + QStringLiteral(" menu"), action->menu()->title());
+    }
+}
+
+// The key-like texts of a window and all widgets below it, one line each.
+QStringList keysShown(QWidget* root)
+{
+    QStringList found;
+    const auto add = [&found](const QString& where, const QString& text) {
+        const QString key = text.isEmpty() ? QString() : keyIn(text);
+        if (!key.isEmpty())
+            found << where + QStringLiteral(": ") + key;
+    };
+    collectTexts(root, add);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        collectTexts(child, add);
+    return found;
+}
+
+// Runs a dialog the way its action does; while it is open, notes its keys
+// and closes it.
+QStringList keysOfModalDialog(const std::function<void()>& open)
+{
+    QStringList found;
+    QTimer::singleShot(0, [&found] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            found = keysShown(dialog);
+            dialog->reject();
+        } else {
+            found << QStringLiteral("no dialog opened");
+        }
+    });
+    open();
+    return found;
+}
+
+class ScreenTexts : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST(ScreenTextKeys, PatternsTellKeysFromWords)
+{
+    for (const char* key :
+         {"Crop Window Title", "ItemDesc_Aspect_Free_AB_Fixed",
+          "Messagebox Erfordert einen Neustart.", "tooltip Timeline-Punkt einladen",
+          "Abkürzung Megapixel", "eSplEffect flat", "png compress normal", "Batchbutton Beenden",
+          "m_pQualitySlider", "HDRPresetsDockWidget mireval", "newProjectAct",
+          "<H4><p>tooltip TM Radius</p></H4>", "MP_calcPixelTMfattal",
+          "HDRBatchWindowBrowser Infotext"})
+        EXPECT_TRUE(looksLikeKey(QString::fromUtf8(key))) << key;
+    for (const char* words :
+         {"Crop", "Projekt öffnen...", "Tone mapping (gradient)", "OpenCL", "ISO 6400",
+          "JPEG, artefacts", "Bildsequenz Player", "1:1 pixels", "Frame colour: grey card",
+          "<b>Program</b>: folders", "Export to Lightroom", "Scene: blue hour",
+          "<b>Dateiname_Mireval.tiff</b>", "sRGB", "SMaL", "QuickTake 150"})
+        EXPECT_FALSE(looksLikeKey(QString::fromUtf8(words))) << words;
+}
+
+// The main window with its docks, menus, tool bars and the dialogs it owns,
+// then the options, about, shortcut, RAW format and statistic windows as
+// their actions open them.
+TEST_P(ScreenTexts, NoKeyOnScreenAndEveryTextTranslated)
+{
+    CRecordingTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(GetParam())));
+    QCoreApplication::installTranslator(&translator);
+    {
+        CTestMainWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        QStringList keys = keysShown(&window);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->parent() == nullptr && top->isVisible())
+                keys << keysShown(top);
+        keys << keysOfModalDialog([&window] { window.properties(); });
+        keys << keysOfModalDialog([&window] { window.about(); });
+        keys << keysOfModalDialog([&window] { window.shortcut(); });
+        keys << keysOfModalDialog([&window] { window.rawformat(); });
+        keys << keysOfModalDialog([&window] { window.statistic(); });
+        keys.removeDuplicates();
+        EXPECT_TRUE(keys.isEmpty()) << keys.join(QLatin1Char('\n')).toStdString();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    const QStringList missing = translator.missing();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("de_DE", "en_GB"));

@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""The program's translatable texts and the two shipped translations.
+
+  ts_tool.py check  --lupdate PATH --root DIR TS...
+      Extracts every text (lupdate over the sources, plus the texts the
+      operator catalogues and shipped presets feed to translate()) and fails
+      when one has no finished translation in a file, when a translation
+      loses a placeholder (%1, %n), a tag or the accelerator of its source,
+      or when a file holds a message no longer in the program.
+
+  ts_tool.py update --lupdate PATH --root DIR [--table FILE] TS...
+      Writes the files anew from the extracted texts, in a stable order: each
+      message takes its translation from the table or else keeps the one the
+      file holds. The table has one text a line, tab-separated: context (or
+      "*" for every context), source, en_GB, de_DE; "\\n" and "\\t" escaped;
+      plural forms separated by "|"; an empty de_DE cell keeps the (German)
+      source text.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+SOURCE_FOLDERS = ["GUI", "Helper", "app", "batch", "engine", "mainwindow", "model", "platform",
+                  "plugins", "postprocessing", "raw", "views"]
+CATALOGUE_ATTRIBUTES = ("name", "low", "high", "tooltip")
+FORMS = "|"
+PLACEHOLDER = re.compile(r"%(?:n|L?[0-9]{1,2})")
+TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)")
+
+
+def lupdate_texts(lupdate, root):
+    """(context, source) pairs lupdate finds in the sources and the plural ones."""
+    with tempfile.TemporaryDirectory() as folder:
+        ts = os.path.join(folder, "all.ts")
+        folders = [f for f in SOURCE_FOLDERS if os.path.isdir(os.path.join(root, f))]
+        run = subprocess.run([lupdate, "-silent", "-I", ".", "-locations", "none", "-recursive",
+                              "-extensions", "cpp,h"] + folders + ["-ts", ts],
+                             cwd=root, capture_output=True, text=True)
+        if run.returncode != 0 or not os.path.exists(ts):
+            sys.exit("lupdate failed:\n" + run.stdout + run.stderr)
+        pairs, plural = [], set()
+        for context in ET.parse(ts).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                key = (name, message.findtext("source"))
+                pairs.append(key)
+                if message.get("numerus") == "yes":
+                    plural.add(key)
+        return pairs, plural
+
+
+def catalogue_texts(root):
+    """The operator catalogues' captions and tool tips, in their file's context."""
+    pairs = []
+    for file in ("PPOperators.xml", "HDROperators.xml"):
+        path = os.path.join(root, "resources", "operators", file)
+        if not os.path.exists(path):
+            continue
+        for element in ET.parse(path).getroot().iter():
+            for attribute in CATALOGUE_ATTRIBUTES:
+                value = element.get(attribute)
+                if value and value.strip():
+                    pairs.append((file, value))
+            if element.tag == "operator" and element.get("kernel"):
+                pairs.append((file, "tooltip " + element.get("kernel")))
+    return pairs
+
+
+def preset_texts(root):
+    """Names, categories and search tags of the shipped presets."""
+    pairs = []
+    folder = os.path.join(root, "resources", "presets")
+    if not os.path.isdir(folder):
+        return pairs
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".ini"):
+            continue
+        values = {}
+        with open(os.path.join(folder, file), encoding="utf-8") as stream:
+            for line in stream:
+                key, sep, value = line.rstrip("\r\n").partition("=")
+                if sep and key in ("DisplayName", "Category", "SearchTag"):
+                    if len(value) > 1 and value[0] == value[-1] == '"':
+                        value = value[1:-1]
+                    values[key] = value
+        if values.get("Category") and values["Category"] != "user":
+            if values.get("DisplayName"):
+                pairs.append(("PPPreset", values["DisplayName"]))
+            pairs.append(("PPPresetCategory", values["Category"]))
+        if values.get("SearchTag"):
+            pairs.append(("PPPresetCategory", values["SearchTag"]))
+    return pairs
+
+
+def program_texts(lupdate, root):
+    """Every translatable text once, in a stable order, and the plural ones."""
+    sources, plural = lupdate_texts(lupdate, root)
+    seen, ordered = set(), []
+    for pair in sources + catalogue_texts(root) + preset_texts(root):
+        if pair not in seen:
+            seen.add(pair)
+            ordered.append(pair)
+    return ordered, plural
+
+
+def read_ts(path):
+    """{(context, source): (translation, finished)} and the file's language;
+    plural forms joined by FORMS."""
+    tree = ET.parse(path)
+    messages = {}
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            node = message.find("translation")
+            if node is None:
+                messages[(name, message.findtext("source"))] = ("", False)
+                continue
+            forms = node.findall("numerusform")
+            text = FORMS.join(f.text or "" for f in forms) if forms else (node.text or "")
+            messages[(name, message.findtext("source"))] = (text, node.get("type") is None)
+    return messages, tree.getroot().get("language")
+
+
+def has_accelerator(text):
+    """A mnemonic such as "&File" or "Save &as"; an ampersand inside a word
+    ("light&shadow") or before a space is plain text."""
+    return bool(re.search(r"(?:^|\s)&\w", text.replace("&&", "")))
+
+
+def lost_marks(source, translation):
+    """What a translation lost of its source: placeholders, tags, the accelerator."""
+    lost = []
+    if set(PLACEHOLDER.findall(source)) != set(PLACEHOLDER.findall(translation)):
+        lost.append("placeholders")
+    tags = [t.lower() for t in TAG.findall(translation)]
+    for tag in TAG.findall(source):
+        if tag.lower() in tags:
+            tags.remove(tag.lower())
+        else:
+            lost.append("tag <%s>" % tag)
+    if has_accelerator(source) and not has_accelerator(translation):
+        lost.append("accelerator")
+    return lost
+
+
+def problems(texts, plural, path):
+    messages, _ = read_ts(path)
+    found = []
+    for key in texts:
+        if key not in messages:
+            found.append("missing: %s | %s" % key)
+            continue
+        text, finished = messages[key]
+        forms = text.split(FORMS) if key in plural else [text]
+        if not finished or not all(forms):
+            found.append("unfinished: %s | %s" % key)
+            continue
+        for form in forms:
+            lost = lost_marks(key[1], form)
+            if lost:
+                found.append("lost %s: %s | %s -> %s" % ((", ".join(lost),) + key + (form,)))
+    wanted = set(texts)
+    for key in messages:
+        if key not in wanted:
+            found.append("obsolete: %s | %s" % key)
+    return found
+
+
+def unescape(text):
+    return text.replace("\\n", "\n").replace("\\t", "\t")
+
+
+def read_table(path):
+    """{(context, source): {language: text}}."""
+    table = {}
+    with open(path, encoding="utf-8") as stream:
+        for number, line in enumerate(stream, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) != 4:
+                sys.exit("%s:%d: want 4 tab-separated cells, got %d" % (path, number, len(cells)))
+            context, source, english, german = (unescape(c) for c in cells)
+            table[(context, source)] = {"en_GB": english, "de_DE": german or source}
+    return table
+
+
+def table_text(table, key, language):
+    cells = table.get(key) or table.get(("*", key[1]))
+    return cells.get(language, "") if cells else ""
+
+
+def write_ts(path, language, texts, plural, translations):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+             '<TS version="2.1" language="%s">' % language]
+    contexts = {}
+    for context, source in texts:
+        contexts.setdefault(context, []).append(source)
+    for context in sorted(contexts):
+        lines += ["<context>", "    <name>%s</name>" % escape(context)]
+        for source in contexts[context]:
+            key = (context, source)
+            text = translations.get(key, "")
+            state = "" if text else ' type="unfinished"'
+            if key in plural:
+                forms = (text or FORMS).split(FORMS)
+                body = "".join("<numerusform>%s</numerusform>" % escape(f) for f in forms)
+                lines += ['    <message numerus="yes">']
+            else:
+                body = escape(text)
+                lines += ["    <message>"]
+            lines += ["        <source>%s</source>" % escape(source),
+                      "        <translation%s>%s</translation>" % (state, body),
+                      "    </message>"]
+        lines.append("</context>")
+    lines.append("</TS>")
+    with open(path, "w", encoding="utf-8") as stream:
+        stream.write("\n".join(lines) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("command", choices=["check", "update"])
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--table")
+    parser.add_argument("ts", nargs="+")
+    args = parser.parse_args()
+    texts, plural = program_texts(args.lupdate, args.root)
+    if args.command == "update":
+        table = read_table(args.table) if args.table else {}
+        for path in args.ts:
+            messages, language = read_ts(path)
+            current = {key: value[0] for key, value in messages.items() if value[1]}
+            for key in texts:
+                text = table_text(table, key, language)
+                if text:
+                    current[key] = text
+            write_ts(path, language, texts, plural, current)
+    failures = 0
+    for path in args.ts:
+        found = problems(texts, plural, path)
+        for line in found:
+            print("%s: %s" % (os.path.basename(path), line))
+        failures += len(found)
+    print("%d texts, %d problems" % (len(texts), failures))
+    return 1 if failures and args.command == "check" else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
