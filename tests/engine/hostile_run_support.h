@@ -25,7 +25,7 @@ constexpr double kBoundSeconds = 3.0;
 // One kernel run on a copy of the block; a message when the result is not a
 // known code, a refusing kernel wrote, or the run took longer than the bound.
 inline std::string RunHostile(const std::string& name, int32_t w, int32_t h, const MP_Params& block,
-                              const std::string& what)
+                              const std::string& what, double bound = kBoundSeconds)
 {
     const Image src = every_kernel::Picture(w, h, 7);
     const auto t0 = std::chrono::steady_clock::now();
@@ -40,7 +40,7 @@ inline std::string RunHostile(const std::string& name, int32_t w, int32_t h, con
     // first pass and leaves the destination as it was.
     if (r != MP_SUCCESS && a != Image(a.size(), 0x5555))
         return where + ": refused with result " + std::to_string(r) + " but wrote\n";
-    if (seconds > kBoundSeconds)
+    if (seconds > bound)
         return where + ": " + std::to_string(seconds) + " s\n";
     return "";
 }

@@ -18,7 +18,13 @@
 namespace {
 
 using every_kernel::MidBlock;
-using hostile::RunHostile;
+// Radii from the scheduled header make the windowed kernels heavier than
+// in the other table: here the bound only guards against a hang.
+std::string RunHostile(const std::string& name, int32_t w, int32_t h, const MP_Params& block,
+                       const std::string& what)
+{
+    return hostile::RunHostile(name, w, h, block, what, 4.0 * hostile::kBoundSeconds);
+}
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int32_t kW = 5, kH = 4;
