@@ -9,6 +9,7 @@
 #include "MainWindowModelHost.h"
 #include "MainWindowPostProcessingHost.h"
 #include "MainWindowViewsHost.h"
+#include "MainWindowLink.h"
 #include "documents/HDRTimelineDockWidget.h"
 #include "StepTimer.h"
 #include "addons/CAddonManager.h"
@@ -71,6 +72,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
     initMainWindowResources();
     g_pInstance = this;
     setCurrentMainWindow(this);
+    // The widgets' dialogs, docks and sliders reach this window from here on.
+    m_pLink = std::make_unique<CMainWindowLink>(this);
     m_sHomePath = QDir::homePath();
     m_sSettingsPath = Program::settingsFolderPath();
     // Worker threads' pixmaps are served from here on.
@@ -95,6 +98,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     // From here on worker threads get null pixmaps.
     CPixmapServer::install(nullptr);
+    m_pLink.reset();
     m_pViewsHost.reset();
     if (m_pTimelineDock)
         m_pTimelineDock->setHost(nullptr);
@@ -194,6 +198,8 @@ void HDRMainWindow::loadTextures(const STextureGroups& groups)
 {
     m_pTextureLoader->LoadAllTextures(groups);
 }
+
+QString HDRMainWindow::osName() const { return m_sPlatform + QStringLiteral(" (x86 Client)"); }
 
 void HDRMainWindow::receiveMessage(const QString& text)
 {

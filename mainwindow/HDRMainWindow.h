@@ -34,6 +34,7 @@ class CExposure;
 class CExposureSeries;
 class CGeometryPainter;
 class CMainWindowTimelineHost;
+class CMainWindowLink;
 class CMainWindowViewsHost;
 class CMainWindowRawHost;
 class CMainWindowPresetsHost;
@@ -98,6 +99,8 @@ class HDRMainWindow : public QMainWindow, public IMainWindow
     friend class CMainWindowPostProcessingHost;
     friend class CMainWindowViewsHost;
     friend class CMainWindowPresetsHost;
+    friend class CMainWindowLink;
+
 public:
     HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform);
     ~HDRMainWindow() override;
@@ -159,6 +162,9 @@ public:
     void showPluginModeMessage(int kind);
     void setOpenCLVersionText(const QString& text) { m_sOpenCLVersion = text; }
     QString openCLVersionText() const { return m_sOpenCLVersion; }
+    // The system's description for the benchmark report: the platform text
+    // followed by " (x86 Client)".
+    QString osName() const;
 
     // Starts a family program or an editor with the arguments (no shell);
     // false for a path that is no executable file or a failed start.
@@ -357,6 +363,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    // Dropped files open as the documents say (project, job file, folder,
+    // image or series).
+    void dropEvent(QDropEvent* event) override;
 
     // Document and stage state.
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -593,6 +602,7 @@ private:
     // The web downloads and what the window gives them.
     std::unique_ptr<IWebHost> m_pWebHost;
     CWebDownloads* m_pWebDownloads = nullptr;
+    std::unique_ptr<CMainWindowLink> m_pLink;
     std::unique_ptr<CMainWindowViewsHost> m_pViewsHost;
     std::unique_ptr<CMainWindowTimelineHost> m_pTimelineHost;
     std::unique_ptr<CMainWindowRawHost> m_pRawHost;

@@ -26,6 +26,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
 #include "MainWindowBatchHost.h"
+#include "app/windows/OptionAccessors.h"
 #include "batch/benchmark/HDRBenchmarkWindow.h"
 #include "batch/browser/HDRBatchWindow.h"
 #include "batch/statistic/HDRStatisticWindow.h"
@@ -71,6 +72,8 @@ void HDRMainWindow::createDocks(CStepTimer& timer)
     timer.step(" ms - createPostProcessingDock");
     m_pPresetsDockWidget = named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this), "m_pPresetsDockWidget");
     timer.step(" ms - createPresetDock");
+    // The window's pause counter stops and restarts this timer.
+    registerPresetsPreviewTimer(&m_pPresetsDockWidget->previewTimer());
     for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
                               static_cast<QDockWidget*>(m_pHDROperatorDock),
                               static_cast<QDockWidget*>(m_pExifDock),
@@ -157,6 +160,7 @@ void HDRMainWindow::createToolWindows(CStepTimer& timer)
     m_pStatisticWindow = named(new HDRStatisticWindow(this, m_pHDRStatistic.get()), "statistic_window");
     timer.step(" ms - createStatisticWindow");
     m_pBenchmarkWindow = named(new HDRBenchmarkWindow(this), "benchmark_window");
+    m_pBenchmarkWindow->setOsName(osName());
     timer.step(" ms - createBenchmarkWindow");
     m_pCropWindow = named(new CCropWindow(this, 0), "crop_window");
     m_pCropWindowSeries = named(new CCropWindow(this, 1), "crop_window_es");

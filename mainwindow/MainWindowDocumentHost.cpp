@@ -239,6 +239,9 @@ void CMainWindowDocumentHost::showLoadedSeries(bool mergeStage)
     for (QAction* action : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
         action->setEnabled(true);
     w.rebuildToolBar(true);
+    // The texture table is filled once, with the first loaded document.
+    if (!w.m_pTextureLoader->m_bTexturesLoaded)
+        w.LoadAllTextures();
 }
 
 void CMainWindowDocumentHost::estimateSourceNoise()

@@ -2,6 +2,8 @@
 // hover preview size, and dragged files.
 #include "HDRMainWindow.h"
 
+#include "documents/CDocuments.h"
+
 #include "model/DisplayPictures.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/CPostProcessing.h"
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 const uint16_t* HDRMainWindow::resultImageBuffer(int& width, int& height) const
 {
@@ -40,4 +43,18 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData() && event->mimeData()->hasUrls())
         event->acceptProposedAction();
+}
+
+// In filter-plug-in mode the drop is refused (the documents say so).
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls())
+        return;
+    if (!isFilterPluginMode())
+        event->acceptProposedAction();
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    m_pDocuments->dropPaths(paths);
 }

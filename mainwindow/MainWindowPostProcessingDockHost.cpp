@@ -2,6 +2,7 @@
 
 #include "HDRMainWindow.h"
 #include "documents/CDocuments.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 
@@ -96,6 +97,16 @@ QString CMainWindowPostProcessingDockHost::addonOperatorXml(int index)
 void CMainWindowPostProcessingDockHost::closeMainWindow() { m_pWindow->close(); }
 
 bool CMainWindowPostProcessingDockHost::safetyQuestions() { return m_pWindow->safetyPromptsEnabled(); }
+
+// The options window's sliders take the weights in their steps and hand those
+// to the engine; the dock sets its first weights before that window exists.
+void CMainWindowPostProcessingDockHost::setLuminanceWeights(float red, float green, float blue)
+{
+    if (m_pWindow->m_pOptionsWindow)
+        m_pWindow->m_pOptionsWindow->setLuminanceWeights(red, green, blue);
+    else
+        IPostProcessingDockHost::setLuminanceWeights(red, green, blue);
+}
 
 HDRPresetsDockWidget* CMainWindowPostProcessingDockHost::presets() const
 {

@@ -30,6 +30,7 @@ public:
     QString addonOperatorXml(int index) override;
     bool isAddonLoaded(int index) override;
     bool safetyQuestions() override;
+    void setLuminanceWeights(float red, float green, float blue) override;
     QString presetTitlePrefix(int filterButton) override;
     bool findPresetTile(const QString& title, bool* highlighted) override;
     void selectPresetTile(const QString& title) override;

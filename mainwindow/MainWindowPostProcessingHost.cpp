@@ -3,6 +3,8 @@
 #include "HDRMainWindow.h"
 
 #include "documents/CDocuments.h"
+#include "batch/statistic/HDRStatistic.h"
+#include "model/DisplayPictures.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
@@ -56,6 +58,26 @@ bool CMainWindowPostProcessingHost::depthMapSize(CExposureSeries* series, int* w
     if (height)
         *height = series->m_iDepthMapHeight;
     return true;
+}
+
+// The statistics are kept on the GUI thread; a run on a worker thread hands
+// its time over.
+void CMainWindowPostProcessingHost::addHighestRunTime(int milliseconds)
+{
+    HDRMainWindow* window = m_pWindow;
+    const auto add = [window, milliseconds] {
+        if (HDRStatistic* statistic = window->hdrStatistic())
+            statistic->add(QStringLiteral("m_iHighestPPCalcTime"), milliseconds);
+    };
+    if (QThread::currentThread() == window->thread())
+        add();
+    else
+        QMetaObject::invokeMethod(window, add, Qt::QueuedConnection);
+}
+
+void CMainWindowPostProcessingHost::setFrameColour(uint8_t red, uint8_t green, uint8_t blue)
+{
+    setDisplayBackdrop(red, green, blue);
 }
 
 void CMainWindowPostProcessingHost::showCritical(const QString& title, const QString& text)

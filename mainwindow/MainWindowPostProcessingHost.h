@@ -28,9 +28,10 @@ public:
     void refreshAfterCancel() override;
     const uint16_t* masterExposureImage(int* width, int* height) override;
     bool depthMapSize(CExposureSeries* series, int* width, int* height) override;
-    void addHighestRunTime(int) override {}
-    // The preview takes the shared frame colour of the picture it is given.
-    void setFrameColour(uint8_t, uint8_t, uint8_t) override {}
+    // Statistics row "m_iHighestPPCalcTime" keeps the longest run.
+    void addHighestRunTime(int milliseconds) override;
+    // The shared frame colour that the preview copies with its next picture.
+    void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) override;
     void showCritical(const QString& title, const QString& text) override;
 
 private:

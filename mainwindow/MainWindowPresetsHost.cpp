@@ -178,7 +178,12 @@ bool CMainWindowPresetsHost::askQuestion(QWidget* parent, const QString& title,
                                          const QString& text, const QString& yes,
                                          const QString& no, const QString& styleSheet)
 {
-    return runQuestionBox(parent, title, text, yes, no);
+    if (styleSheet.isEmpty())
+        return runQuestionBox(parent, title, text, yes, no);
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, yes, no);
+    box.setStyleSheet(styleSheet);
+    box.exec();
+    return box.isAccepted();
 }
 
 void CMainWindowPresetsHost::showInformation(QWidget* parent, const QString& title,

@@ -66,6 +66,9 @@ void HDRMainWindow::applyMenuShortcuts()
     };
     for (const auto& [action, key] : keys)
         applyShortcut(action, QLatin1String(key));
+    // Read for the shortcut overview only: these keys trigger nothing.
+    for (const char* key : {"loadExposureLatitudeAct", "exportExposureSeriesAct", "getUndoAct"})
+        m_pShortcutSettings->keySequence(QLatin1String(key), 0);
 }
 
 // A key without a value gives no shortcut and no connection.

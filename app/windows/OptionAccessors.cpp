@@ -15,7 +15,7 @@ constexpr int kPreviewIntervalMs = 20;
 
 QString existingFolderOrCurrent(const QString& folder)
 {
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+    return folder.isEmpty() || QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
 QString externalEditorPathIfValid(const QString& path)

@@ -6,11 +6,14 @@
 
 class QTimer;
 
-// The folder when it exists, else the current directory.
+// A standard folder's text as it is answered: empty stays empty, an existing
+// folder is returned as written, anything else gives the current directory.
 QString existingFolderOrCurrent(const QString& folder);
-// The path when it names an existing executable file, else empty.
+// The path when it names an existing regular file the user may execute
+// (links followed), else empty.
 QString externalEditorPathIfValid(const QString& path);
-// Undo levels for the undo combo box's index.
+// Undo levels for the undo combo box's index: 1, 5, 10, 20, 50, 2^27 - 1
+// ("beliebig"); any other index gives 1.
 int undoLevelsForIndex(int index);
 
 // The presets dock registers its preview timer (null when it goes).

@@ -41,6 +41,7 @@ public:
     void createReport();
     // The operating-system text of the report's system line.
     void setOsName(const QString& name) { m_sOsName = name; }
+    QString osName() const { return m_sOsName; }
 
     benchmarkQLabel* view() const { return m_pBenchmarkLabel; }
     QTextBrowser* reportBrowser() const { return m_pReportBrowser; }

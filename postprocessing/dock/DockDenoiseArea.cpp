@@ -437,11 +437,17 @@ void HDRPostProcessingDockWidget::denoiseRGBButtonClicked()
     if (n < 0)
         return;
     const bool newlyChecked = m_pDeNoiseRGBButtons[size_t(n)]->isChecked();
+    // New weights change what every preset renders: the thumbnails pause
+    // and are rendered again afterwards.
+    IPostProcessingDockHost& host = postProcessingDockHost();
+    if (newlyChecked)
+        host.stopPresetPreviews();
     checkExactly(m_pDeNoiseRGBButtons, n);
     applyLuminanceWeightPreset(n);
     if (newlyChecked) {
-        postProcessingDockHost().recalculateSeries();
+        host.recalculateSeries();
         markAreaChanged();
+        host.updatePresetPreviews(true);
     }
 }
 

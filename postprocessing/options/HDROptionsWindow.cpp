@@ -4,6 +4,7 @@
 #include "ExportFileName.h"
 #include "OptionsFile.h"
 #include "OptionsPaths.h"
+#include "app/windows/OptionAccessors.h"
 #include "OptionsWindowWidgets.h"
 
 #include "GUI/Controls.h"
@@ -217,7 +218,7 @@ void HDROptionsWindow::selectExternalClicked()
         optionsHost().chooseProgram(this, tr("Programm auswählen"), m_pEditorLineEdits[n]->text());
     if (program.isEmpty())
         return;
-    if (usableEditorPath(program).isEmpty()) {
+    if (externalEditorPathIfValid(program).isEmpty()) {
         optionsHost().warning(this, tr("Die gewählte Datei ist kein ausführbares Programm:") + QLatin1Char('\n') +
                                         QDir::toNativeSeparators(program));
         return;

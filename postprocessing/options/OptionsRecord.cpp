@@ -11,10 +11,3 @@ SOptionsRecord defaultOptions(double diskGiB, bool openCLEnabled)
     return options;
 }
 
-int undoAmountForIndex(int index)
-{
-    static constexpr int kAmounts[] = {1, 5, 10, 20, 50, (1 << 27) - 1};
-    if (index < 0 || index >= int(std::size(kAmounts)))
-        return 1;
-    return kAmounts[index];
-}

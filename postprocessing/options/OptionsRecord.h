@@ -38,6 +38,3 @@ struct SOptionsRecord {
 // whether the OpenCL choice is offered at all.
 SOptionsRecord defaultOptions(double diskGiB, bool openCLEnabled);
 
-// Maximum undo levels for the index of the undo-amount choice; the last
-// index ("beliebig") stands for 2^27 - 1, any unknown index for 1.
-int undoAmountForIndex(int index);

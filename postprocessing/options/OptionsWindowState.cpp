@@ -5,7 +5,7 @@
 
 #include "CLuminanceWeights.h"
 #include "OptionsFile.h"
-#include "OptionsPaths.h"
+#include "app/windows/OptionAccessors.h"
 
 #include "GUI/Controls.h"
 #include "GUI/HDRSlider.h"
@@ -187,14 +187,14 @@ QString HDROptionsWindow::dadazuzuPath(int n) const
 {
     if (n < 0 || n >= 5)
         return QString();
-    return standardFolderPath(m_pPathLineEdits[n]->text());
+    return existingFolderOrCurrent(m_pPathLineEdits[n]->text());
 }
 
 QString HDROptionsWindow::externalEditorPath(int n) const
 {
     if (n < 0 || n >= 4)
         return QString();
-    return usableEditorPath(m_pEditorLineEdits[n]->text());
+    return externalEditorPathIfValid(m_pEditorLineEdits[n]->text());
 }
 
 QString HDROptionsWindow::currentExternalEditorPath() const { return externalEditorPath(m_iExternalIndex); }
@@ -215,7 +215,7 @@ bool HDROptionsWindow::useOriginalPath() const { return m_pUseOriginalPathCheckB
 int HDROptionsWindow::exportFormatIndex() const { return m_pExportFormatComboBox->currentIndex(); }
 bool HDROptionsWindow::gammaView() const { return m_pGammaViewCheckBox->isChecked(); }
 double HDROptionsWindow::gamma() const { return m_pGammaSpinBox->value(); }
-int HDROptionsWindow::undoAmount() const { return undoAmountForIndex(m_pUndoMaxAmount->currentIndex()); }
+int HDROptionsWindow::undoAmount() const { return undoLevelsForIndex(m_pUndoMaxAmount->currentIndex()); }
 double HDROptionsWindow::undoSafetySpace() const { return m_pUndoSafetySpinBox->value(); }
 bool HDROptionsWindow::toolTipsEnabled() const { return m_pToolTipsCheckBox->isChecked(); }
 float HDROptionsWindow::jpgQuality() const { return m_pFFjpgQualitySlider->valueNormalized(); }

@@ -10,22 +10,41 @@
 
 #include <gtest/gtest.h>
 
-TEST(OptionAccessors, FoldersAndEditors)
+TEST(OptionAccessors, AStandardFolderIsAnsweredWhenItExistsAnEmptyOneStaysEmpty)
 {
     QTemporaryDir dir;
+    const QString gone = dir.filePath("gone");
+    ASSERT_TRUE(QDir().mkdir(gone));
+    ASSERT_TRUE(QDir().rmdir(gone));
+    const QString file = dir.filePath("notes.txt");
+    ASSERT_TRUE(AppTest::writeFile(file, "text"));
     EXPECT_EQ(existingFolderOrCurrent(dir.path()), dir.path());
-    EXPECT_EQ(existingFolderOrCurrent(dir.filePath("missing")), QDir::currentPath());
-    EXPECT_EQ(existingFolderOrCurrent(QString()), QDir::currentPath());
+    EXPECT_EQ(existingFolderOrCurrent(QString()), QString());
+    EXPECT_EQ(existingFolderOrCurrent(gone), QDir::currentPath());
+    EXPECT_EQ(existingFolderOrCurrent(file), QDir::currentPath());
+}
 
+TEST(OptionAccessors, OnlyAnExecutableRegularFileIsAnEditor)
+{
+    QTemporaryDir dir;
     const QString tool = dir.filePath("EDITOR.EXE");
-    const QString text = dir.filePath("notes.txt");
+    const QString plain = dir.filePath("notes.txt");
+    const QString windows = dir.filePath("X.EXE");
+    const QString link = dir.filePath("link");
     ASSERT_TRUE(AppTest::writeFile(tool, "#!/bin/sh\n"));
-    ASSERT_TRUE(AppTest::writeFile(text, "text"));
+    ASSERT_TRUE(AppTest::writeFile(plain, "text"));
+    ASSERT_TRUE(AppTest::writeFile(windows, "MZ"));
     QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(externalEditorPathIfValid(tool), tool);
-    EXPECT_EQ(externalEditorPathIfValid(text), QString());
-    EXPECT_EQ(externalEditorPathIfValid(dir.filePath("gone")), QString());
-    EXPECT_EQ(externalEditorPathIfValid(dir.path()), QString());
+    QFile::setPermissions(windows, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::link(tool, link));
+    const struct {
+        QString path;
+        QString expected;
+    } cases[] = {{tool, tool},           {link, link},     {plain, QString()},
+                 {windows, QString()},   {dir.path(), QString()},
+                 {dir.filePath("gone"), QString()},        {QString(), QString()}};
+    for (const auto& c : cases)
+        EXPECT_EQ(externalEditorPathIfValid(c.path), c.expected) << c.path.toStdString();
 }
 
 TEST(OptionAccessors, UndoLevels)

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "GUI/GuiTestEnvironment.h"
+#include "app/windows/HDRShortcutWindow.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ TEST_F(MainWindowShortcuts, NoFileGivesNoKeys)
 TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
 {
     useFile("[Menu]\nnewProjectAct=Ctrl+N\nhelpAct=\nexitAct=QKeySequence::Quit\n"
-            "getUndoAct=Ctrl+G\n"
+            "getUndoAct=Ctrl+G\nloadExposureLatitudeAct=Ctrl+L\nexportExposureSeriesAct=Ctrl+E\n"
             "[Other]\nzoomIn=Ctrl++\nzoomActualSize=Ctrl+0\nmagnifierLock=M\n");
     CTestMainWindow window;
     EXPECT_EQ(window.newProjectAct->shortcut(), QKeySequence("Ctrl+N"));
@@ -73,7 +74,16 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
     ASSERT_NE(window.magnifierLockShortcut, nullptr);
     EXPECT_EQ(window.magnifierLockShortcut->parent(), &window);
     EXPECT_EQ(window.m_pPostProcessingDockWidget->radarToolTipKeys(), "M");
-    // The undo key has no action of the main window.
+    // The undo, series-load and series-export keys have no action of the
+    // main window; the shortcut overview lists them all the same.
     for (QAction* action : window.findChildren<QAction*>())
-        EXPECT_NE(action->shortcut(), QKeySequence("Ctrl+G")) << action->text().toStdString();
+        for (const char* key : {"Ctrl+G", "Ctrl+L", "Ctrl+E"})
+            EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->text().toStdString();
+    auto* overview = window.findChild<HDRShortcutWindow*>();
+    ASSERT_NE(overview, nullptr);
+    for (const char* row : {"[Menu]getUndoAct</font><br><font size=4><b>KEY_Ctrl G",
+                            "[Menu]loadExposureLatitudeAct</font><br><font size=4><b>KEY_Ctrl L",
+                            "[Menu]exportExposureSeriesAct</font><br><font size=4><b>KEY_Ctrl E"})
+        EXPECT_TRUE(overview->page().contains(QLatin1String(row))) << row;
+    EXPECT_FALSE(overview->page().contains("[Menu]helpAct"));
 }

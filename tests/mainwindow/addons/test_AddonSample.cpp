@@ -11,11 +11,15 @@
 #include "engine/MP_KernelRows.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Textures.h"
+#include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/addons/AddonInformation.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/PostProcessingDockHost.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +231,31 @@ TEST_F(OverlayAddonWindow, ImportRestartUseAndRemove)
     EXPECT_FALSE(window->isAddonLoaded(0));
     EXPECT_FALSE(QFileInfo::exists(a + "settings/mirevalpp_overlays_va_001.ini"));
 }
+
+#ifdef MP_TEXGEN
+// A texture the add-on asks for reaches its slot when the first photo of the
+// session is loaded, without the batch window ever opening.
+TEST_F(OverlayAddonWindow, AnOpenedPhotoFillsTheTextureSlotsTheAddonAsksFor)
+{
+    CFakeAddonDialogs dialogs;
+    auto window = start(&dialogs);
+    window->importAddon(kSample + "overlays.oraddon");
+    window = start(&dialogs);
+    ASSERT_TRUE(window->isAddonLoaded(0));
+    ASSERT_EQ(QProcess::execute(MP_TEXGEN, {"--out", addons() + "textures", "--only", "2d_cubes.dat"}), 0);
+    MP_ResetTextureTable();
+    QTemporaryDir dir;
+    CContinueClicker clicker;
+    {
+        CCapturedOutput quiet;
+        window->documents()->loadImage(writeNoisyPhoto(dir), true);
+    }
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(MP_GetTextureNeeded(3), 1);
+    EXPECT_NE(MP_GetTextureData(3), nullptr);  // "2d_cubes.dat"
+    EXPECT_EQ(MP_GetTextureData(2), nullptr);  // no file for "2d_structure.dat"
+}
+#endif
 
 TEST_F(OverlayAddonWindow, ImportDialogStartsInTheProgramsAddonFolderWithoutOtherFolders)
 {

@@ -49,7 +49,16 @@ public:
         m_painterNames.append(name);
         return m_iPainterResult;
     }
-    void recalculateSeries() override { ++m_iSeriesRecalculations; }
+    void recalculateSeries() override
+    {
+        ++m_iSeriesRecalculations;
+        m_previewCalls.append(QStringLiteral("recalculate"));
+    }
+    void stopPresetPreviews() override { m_previewCalls.append(QStringLiteral("stop")); }
+    void updatePresetPreviews(bool onlyHighlighted) override
+    {
+        m_previewCalls.append(onlyHighlighted ? QStringLiteral("update highlighted") : QStringLiteral("update"));
+    }
     const uint16_t* masterExposureImage(int* w, int* h) override
     {
         *w = m_masterSize.width();
@@ -100,6 +109,8 @@ public:
     int m_iPainterResult = 0;
     int m_iPreviewToggles = 0;
     int m_iSeriesRecalculations = 0;
+    // The thumbnail pause and the series recomputation, in call order.
+    QStringList m_previewCalls;
     int m_iExports = 0;
     int m_iCloses = 0;
     int m_iFirstVisible = 0;

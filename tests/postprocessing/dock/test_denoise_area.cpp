@@ -215,10 +215,14 @@ TEST_F(DockTest, LuminanceButtonsViewsAndTheEnableRule)
     EXPECT_TRUE(m_pDock->m_pDeNoiseRGBButtons[9]->isChecked());
     EXPECT_EQ(m_host.m_iSeriesRecalculations, 0);
     EXPECT_EQ(update.count(), 0);
+    EXPECT_TRUE(m_host.m_previewCalls.isEmpty());
     m_pDock->m_pDeNoiseRGBButtons[2]->click();
     EXPECT_EQ(m_host.m_weights, std::vector<float>({0.7f, 0.15f, 0.15f}));
     EXPECT_FALSE(m_pDock->m_pDeNoiseRGBButtons[9]->isChecked());
     EXPECT_EQ(m_host.m_iSeriesRecalculations, 1);
+    // The shared weights change every tile: the thumbnails pause first and
+    // are rendered again after the series.
+    EXPECT_EQ(m_host.m_previewCalls, QStringList({"stop", "recalculate", "update highlighted"}));
     EXPECT_TRUE(m_chain.changed && m_chain.transientChange);
     EXPECT_FALSE(m_pDock->isAutoLuminanceWeights());
     m_pDock->m_pDeNoiseRGBButtons[0]->click();

@@ -243,12 +243,4 @@ TEST_F(OptionsFile, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(CWarningCatcher::s_messages.size(), 1);
 }
 
-TEST(OptionsUndoAmount, IndexGivesTheMaximumUndoLevels)
-{
-    const int expected[][2] = {{0, 1},  {1, 5},  {2, 10},         {3, 20},
-                               {4, 50}, {5, 134217727}, {6, 1}, {-1, 1}};
-    for (const auto& c : expected)
-        EXPECT_EQ(undoAmountForIndex(c[0]), c[1]) << c[0];
-}
-
 } // namespace

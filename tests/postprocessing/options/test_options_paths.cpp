@@ -1,4 +1,4 @@
-// Stored folder and editor paths as the rest of the program gets them.
+// A chosen program that is the running program itself.
 #include "postprocessing/options/OptionsPaths.h"
 
 #include <QDir>
@@ -26,33 +26,6 @@ protected:
     }
     QTemporaryDir m_dir;
 };
-
-TEST_F(OptionsPaths, StandardFolderIsAnsweredWhenItExists)
-{
-    const QString gone = m_dir.filePath("gone");
-    ASSERT_TRUE(QDir().mkdir(gone));
-    ASSERT_TRUE(QDir().rmdir(gone));
-    EXPECT_EQ(standardFolderPath(m_dir.path()), m_dir.path());
-    EXPECT_EQ(standardFolderPath(QString()), QString());
-    EXPECT_EQ(standardFolderPath(gone), QDir::currentPath());
-}
-
-TEST_F(OptionsPaths, OnlyAnExecutableRegularFileIsAUsableEditor)
-{
-    const QString script = makeFile("edit.sh", true);
-    const QString plain = makeFile("edit.txt", false);
-    const QString windows = makeFile("X.EXE", false);
-    const QString link = m_dir.filePath("link");
-    ASSERT_TRUE(QFile::link(script, link));
-    const struct {
-        QString path;
-        QString expected;
-    } cases[] = {{script, script},      {link, link},         {plain, QString()},
-                 {windows, QString()},  {m_dir.path(), QString()},
-                 {m_dir.filePath("missing"), QString()},      {QString(), QString()}};
-    for (const auto& c : cases)
-        EXPECT_EQ(usableEditorPath(c.path), c.expected) << c.path.toStdString();
-}
 
 TEST_F(OptionsPaths, OwnProgramIsRecognisedThroughLinks)
 {
