@@ -38,6 +38,7 @@ const SCategory kCategories[] = {
       "saveResultImageAct",
       "sendResultImageToAct",
       "setUndoAct",
+      "getUndoAct",
       "timelineWindowAct",
       "exitAct",
       "postProcessingAct",

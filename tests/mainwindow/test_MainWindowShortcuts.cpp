@@ -73,7 +73,6 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
     ASSERT_NE(window.magnifierLockShortcut, nullptr);
     EXPECT_EQ(window.magnifierLockShortcut->parent(), &window);
     EXPECT_EQ(window.m_pPostProcessingDockWidget->radarToolTipKeys(), "M");
-    // The undo key has no action of the main window.
-    for (QAction* action : window.findChildren<QAction*>())
-        EXPECT_NE(action->shortcut(), QKeySequence("Ctrl+G")) << action->text().toStdString();
+    // The undo key goes back to the last undo point.
+    EXPECT_EQ(window.getUndoAct->shortcut(), QKeySequence("Ctrl+G"));
 }
