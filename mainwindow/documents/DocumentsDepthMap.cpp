@@ -38,8 +38,8 @@ bool CDocuments::saveDepthMap()
     }
     QString filter = "TIFF 16-Bit (*.tiff)";
     const QString filters = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
-    const QString path = m_pHost->askSaveFileName(tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
-                                                  filters, &filter);
+    const QString path = m_pHost->askSaveFileName(
+        tr("Tiefenkarte speichern"), saveStartFile(folder, name + "_depthmap"), filters, &filter);
     if (path.isEmpty()) {
         return false;
     }

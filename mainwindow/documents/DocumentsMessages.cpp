@@ -18,6 +18,32 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
+// Why the message's paths cannot be opened (a folder, a missing or
+// unreadable file), empty when they can or when it names no path.
+QString unusablePathText(const QString& message, const SMessagePlan& plan)
+{
+    QStringList paths = plan.paths;
+    if (plan.kind == EMessageKind::Nothing) {
+        QString path = message;
+        path.remove(QLatin1String("-rawdevelopment ")).replace('\\', '/');
+        paths << path.trimmed();
+    }
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (path.isEmpty()) {
+            continue;
+        }
+        if (info.isDir()) {
+            return tr("\"%1\" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.")
+                .arg(path);
+        }
+        if (!info.isFile() || !info.isReadable()) {
+            return tr("Die Datei \"%1\" existiert nicht oder kann nicht gelesen werden.").arg(path);
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 void CDocuments::loadJobFile(const QString& path, bool fromStartup)
@@ -88,10 +114,15 @@ void CDocuments::interpretReceivedMessage(const QString& message, bool fromStart
         m_pHost->showPluginModeMessage(1);
         return;
     }
+    const SMessagePlan plan = planMessage(message);
+    const QString unusable = unusablePathText(message, plan);
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(tr("Warnung"), unusable);
+        return;
+    }
     const int raw = MP_GetRawDevelopmentMode();
     const int prompt = MP_GetSavePrompt();
     MP_SetSavePrompt(0);
-    const SMessagePlan plan = planMessage(message);
     bool restoreGroups = false;
     if (!message.isEmpty()) {
         const bool preparation = m_pHost->showImportPreparation();

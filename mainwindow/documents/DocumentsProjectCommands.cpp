@@ -134,8 +134,8 @@ bool CDocuments::saveProjectAs()
     if (name.isEmpty()) {
         name = tr("MyProject");
     }
-    QString path = m_pHost->askProjectFileName(true, tr("Projekt speichern"), projectStartFolder() + "/" + name,
-                                               projectFilter());
+    QString path = m_pHost->askProjectFileName(
+        true, tr("Projekt speichern"), saveStartFile(projectStartFolder(), name), projectFilter());
     if (path.isEmpty()) {
         return false;
     }

@@ -10,12 +10,26 @@
 #include "engine/MP_State.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
+// Added to the photo's name so that the proposal never names the photo itself.
+const char* const kResultSuffix = "_mireval";
+
 }  // namespace
+
+QString CDocuments::saveStartFile(const QString& folder, const QString& name) const
+{
+    QString start = folder;
+    const QString photo = m_pHost->masterExposurePath();
+    if (start.isEmpty() && !photo.isEmpty()) {
+        start = QFileInfo(photo).absolutePath();
+    }
+    return start.isEmpty() ? name : start + "/" + name;
+}
 
 bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, unsigned quality, bool blend,
                                   int width, int height, const QString& masterPath, const SCropData* crop)
@@ -42,11 +56,10 @@ QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
         folder = results;
     }
     QString name = m_pHost->proposedResultFileName();
-    if (name.isEmpty()) {
-        name = tr("MyImage");
-    }
-    const QString path = m_pHost->askSaveFileName(tr("Ergebnisbild speichern"), folder + "/" + name,
-                                                  resultFileFilters().join(";;"), &filter);
+    name = name.isEmpty() ? tr("MyImage") : name + kResultSuffix;
+    const QString path =
+        m_pHost->askSaveFileName(tr("Ergebnisbild speichern"), saveStartFile(folder, name),
+                                 resultFileFilters().join(";;"), &filter);
     if (!path.isEmpty() && results.isEmpty() && !send) {
         writeLastSaveSetting(path, "lastDialogPath", true);
     }
