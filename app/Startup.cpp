@@ -165,7 +165,8 @@ int runProgram(int argc, char** argv)
 {
     const double start = MP_GetPerfCounter();
     HDRApplication application(argc, argv, Program::singleInstanceKey());
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments =
+        absoluteArguments(QCoreApplication::arguments(), QDir::currentPath());
     writeStartFiles(arguments);
     if (isInstallerStart(arguments)) {
         writeInstallerLocale(arguments);

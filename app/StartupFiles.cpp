@@ -81,3 +81,16 @@ QString joinedArguments(const QStringList& arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
+
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder)
+{
+    QStringList result = arguments;
+    const QDir folder(workingFolder);
+    for (int i = 1; i < result.size(); ++i) {
+        const QString& argument = result.at(i);
+        if (!argument.isEmpty() && !argument.startsWith(QLatin1Char('-')) &&
+            QDir::isRelativePath(argument))
+            result[i] = QDir::cleanPath(folder.absoluteFilePath(argument));
+    }
+    return result;
+}

@@ -30,3 +30,7 @@ void writeInstallerLocale(const QStringList& arguments);
 
 // The arguments after the program name, joined by single blanks.
 QString joinedArguments(const QStringList& arguments);
+// The arguments with every relative path (an argument not starting with
+// "-") made absolute against the caller's working folder, before start-up
+// enters the program folder and before a second start hands them over.
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder);

@@ -2,6 +2,8 @@
 
 #include "ProgramInfo.h"
 
+#include "engine/MP_State.h"
+
 #include <FreeImage.h>
 
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -41,13 +45,32 @@ void closeStartupLog()
         g_startupLog.close();
 }
 
+QString freeImageLogPath()
+{
+    return Program::settingsFolderPath() + QStringLiteral("freeimage.log");
+}
+
 void freeImageMessageHandler(int format, const char* message)
 {
-    std::printf("\n*** ");
+    std::string text = "\n*** ";
     if (format != FIF_UNKNOWN) {
         const char* name = FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format));
-        std::printf("%s Format\n", name ? name : "");
+        text += std::string(name ? name : "") + " Format\n";
     }
-    std::printf("%s\n", message ? message : "");
-    std::printf(" ***\n");
+    text += std::string(message ? message : "") + "\n ***\n";
+    if (MP_GetTimingLog()) {
+        std::fputs(text.c_str(), stdout);
+        return;
+    }
+    // Loader threads report too; the first message of a run starts the file.
+    static std::mutex lock;
+    static bool started = false;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::FILE* log =
+        std::fopen(QFile::encodeName(freeImageLogPath()).constData(), started ? "a" : "w");
+    started = true;
+    if (log) {
+        std::fputs(text.c_str(), log);
+        std::fclose(log);
+    }
 }

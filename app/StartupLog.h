@@ -13,5 +13,7 @@ bool openStartupLog();
 void closeStartupLog();
 
 // FreeImage's message callback: the format's name (when known) and the
-// message between "***" lines on standard output.
+// message between "***" lines, appended to the image-library log (started
+// afresh by each run), or on standard output while the timing log is on.
 void freeImageMessageHandler(int format, const char* message);
+QString freeImageLogPath();

@@ -4,16 +4,21 @@
 
 namespace {
 UrlOpenHook g_urlOpenHook = nullptr;
+UrlOpenResultHook g_urlOpenResultHook = nullptr;
 }
 
 void setUrlOpenHook(UrlOpenHook hook) { g_urlOpenHook = hook; }
+void setUrlOpenResultHook(UrlOpenResultHook hook) { g_urlOpenResultHook = hook; }
 
-void openExternalUrl(const QUrl& url)
+bool openExternalUrl(const QUrl& url)
 {
-    if (g_urlOpenHook)
+    if (g_urlOpenResultHook)
+        return g_urlOpenResultHook(url);
+    if (g_urlOpenHook) {
         g_urlOpenHook(url);
-    else
-        QDesktopServices::openUrl(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 bool isWebUrl(const QUrl& url)

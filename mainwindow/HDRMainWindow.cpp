@@ -229,7 +229,7 @@ void HDRMainWindow::informUser(QMessageBox::Icon icon, const QString& title, con
         std::cout << title.toStdString() << ": " << text.toStdString() << std::endl;
         return;
     }
-    HDRMessageBox box(this, icon, title, text, tr("Ok"), QString());
+    HDRMessageBox box(this, icon, title, text, QString(), tr("Ok"));
     box.exec();
 }
 

@@ -76,6 +76,8 @@ void HDRMainWindow::createFileActions()
     createSendToMenu();
     setUndoAct = makeAction(this, "UndoSpeichern", tr("Undopunkt setzen"), eOFF, false, &W::setUndo);
     getUndoAct = makeAction(this, "UndoLaden", tr("Undopunkt holen"), eOFF, false, &W::getUndo);
+    // In no menu or bar: the window carries it so that its key works.
+    addAction(getUndoAct);
 }
 
 void HDRMainWindow::createWindowActions()

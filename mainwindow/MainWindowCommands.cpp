@@ -18,6 +18,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
+#include <QDir>
 
 #include <iostream>
 #include <memory>
@@ -25,7 +26,12 @@
 void HDRMainWindow::help()
 {
     countUse("m_iHelpOpened");
-    openHelpDocument(Program::programFolderPath(), CSessionState::instance()->m_sLocale);
+    const QString folder = Program::programFolderPath();
+    const QString locale = CSessionState::instance()->m_sLocale;
+    if (!openHelpDocument(folder, locale))
+        informUser(QMessageBox::Warning, tr("Hilfe"),
+                   tr("Kein Programm konnte die Hilfe anzeigen. Die Hilfe ist die PDF-Datei:") +
+                       "\n" + QDir::toNativeSeparators(helpDocumentPath(folder, locale)));
 }
 
 // The post-processing result while a chain is shown.

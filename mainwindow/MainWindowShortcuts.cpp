@@ -50,6 +50,7 @@ void HDRMainWindow::applyMenuShortcuts()
         {saveResultImageAct, "saveResultImageAct"},
         {sendResultImageToAct, "sendResultImageToAct"},
         {setUndoAct, "setUndoAct"},
+        {getUndoAct, "getUndoAct"},
         {timelineWindowAct, "timelineWindowAct"},
         {exitAct, "exitAct"},
         {postProcessingAct, "postProcessingAct"},

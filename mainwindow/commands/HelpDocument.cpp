@@ -26,9 +26,9 @@ QString helpDocumentPath(const QString& programFolder, const QString& locale)
     return documentOf(programFolder, QStringLiteral("en_GB"));
 }
 
-void openHelpDocument(const QString& programFolder, const QString& locale)
+bool openHelpDocument(const QString& programFolder, const QString& locale)
 {
     const QString path = helpDocumentPath(programFolder, locale);
     std::cout << "Öffne: " << path.toStdString() << std::endl;
-    openExternalUrl(QUrl::fromLocalFile(path));
+    return openExternalUrl(QUrl::fromLocalFile(path));
 }

@@ -8,5 +8,5 @@
 QString helpDocumentPath(const QString& programFolder, const QString& locale);
 
 // Writes "Öffne: " and the path to standard output and hands the file to
-// the desktop's viewer (its result is not checked).
-void openHelpDocument(const QString& programFolder, const QString& locale);
+// the desktop's viewer; false when no program could show it.
+bool openHelpDocument(const QString& programFolder, const QString& locale);

@@ -139,6 +139,9 @@ private:
     bool writeProjectStaged();
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
+    // The save dialogs' proposal: the folder (the photo's own folder while
+    // none is remembered) and the name.
+    QString saveStartFile(const QString& folder, const QString& name) const;
     void writeUndoProject(int level);
     void loadJobFile(const QString& path, bool fromStartup);
     void runMessagePlan(const SMessagePlan& plan, bool fromStartup);

@@ -36,10 +36,11 @@ bool CDocuments::saveDepthMap()
         name = SMainWindowText::tr("MyImage");
     }
     QString filter = "TIFF 16-Bit (*.tiff)";
-    const QString filters = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
+    const QString filters =
+        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
     const QString path =
         m_pHost->askSaveFileName(SMainWindowText::tr("Tiefenkarte speichern"),
-                                 folder + "/" + name + "_depthmap", filters, &filter);
+                                 saveStartFile(folder, name + "_depthmap"), filters, &filter);
     if (path.isEmpty()) {
         return false;
     }
@@ -56,7 +57,8 @@ bool CDocuments::saveDepthMap()
     if (map.image && map.width > 0 && map.height > 0) {
         try {
             const std::vector<uint16_t> grey = greyFromGreen(map);
-            written = writeResultImage(path, grey.data(), 100, false, map.width, map.height, QString(), nullptr);
+            written = writeResultImage(path, grey.data(), 100, false, map.width, map.height,
+                                       QString(), nullptr);
         } catch (const std::bad_alloc&) {
             progressText(4, SMainWindowText::tr("Nicht genug RAM zum Speichern verfügbar."), 0);
         }

@@ -17,6 +17,35 @@
 
 namespace {
 
+// Why the message's paths cannot be opened (a folder, a missing or
+// unreadable file), empty when they can or when it names no path.
+QString unusablePathText(const QString& message, const SMessagePlan& plan)
+{
+    QStringList paths = plan.paths;
+    if (plan.kind == EMessageKind::Nothing) {
+        QString path = message;
+        path.remove(QLatin1String("-rawdevelopment ")).replace('\\', '/');
+        paths << path.trimmed();
+    }
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (path.isEmpty()) {
+            continue;
+        }
+        if (info.isDir()) {
+            return SMainWindowText::tr(
+                       "\"%1\" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.")
+                .arg(path);
+        }
+        if (!info.isFile() || !info.isReadable()) {
+            return SMainWindowText::tr(
+                       "Die Datei \"%1\" existiert nicht oder kann nicht gelesen werden.")
+                .arg(path);
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 void CDocuments::loadJobFile(const QString& path, bool fromStartup)
@@ -40,8 +69,8 @@ void CDocuments::loadJobFile(const QString& path, bool fromStartup)
     m_pHost->countUsage("m_iLIFImagesLoaded", int(job.images.size()));
     loadExposureLatitude(job.images, true);
     const QString application = hostApplicationName(job.sourceApplication);
-    m_pHost->setPluginState(job.pluginType, job.sourcePath, job.exportImage, job.importPath, job.exportPath,
-                            application);
+    m_pHost->setPluginState(job.pluginType, job.sourcePath, job.exportImage, job.importPath,
+                            job.exportPath, application);
     setImportApplication(application, job.pluginType);
     m_pHost->updateWindowTitle();
 }
@@ -55,9 +84,7 @@ void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)
         m_pHost->bringToFront();
         openProject(plan.paths.first());
         break;
-    case EMessageKind::JobFile:
-        loadJobFile(plan.paths.first(), fromStartup);
-        break;
+    case EMessageKind::JobFile: loadJobFile(plan.paths.first(), fromStartup); break;
     case EMessageKind::OneImage:
         m_pHost->bringToFront();
         loadImage(plan.paths.first(), true);
@@ -72,8 +99,7 @@ void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)
         m_pHost->bringToFront();
         loadExposureLatitude(plan.paths, true);
         break;
-    case EMessageKind::Nothing:
-        break;
+    case EMessageKind::Nothing: break;
     }
 }
 
@@ -87,10 +113,15 @@ void CDocuments::interpretReceivedMessage(const QString& message, bool fromStart
         m_pHost->showPluginModeMessage(1);
         return;
     }
+    const SMessagePlan plan = planMessage(message);
+    const QString unusable = unusablePathText(message, plan);
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+        return;
+    }
     const int raw = MP_GetRawDevelopmentMode();
     const int prompt = MP_GetSavePrompt();
     MP_SetSavePrompt(0);
-    const SMessagePlan plan = planMessage(message);
     bool restoreGroups = false;
     if (!message.isEmpty()) {
         const bool preparation = m_pHost->showImportPreparation();

@@ -109,8 +109,8 @@ void CDocuments::exampleProject(int number)
         m_pHost->showPluginModeMessage(1);
         return;
     }
-    const QString path =
-        Program::programFolderPath() + "/examples/mireval/" + QString::number(number) + kProjectEnding;
+    const QString path = Program::programFolderPath() + "/examples/mireval/" +
+                         QString::number(number) + kProjectEnding;
     if (m_pHost->hasSeries() && !newProject()) {
         return;
     }
@@ -138,8 +138,9 @@ bool CDocuments::saveProjectAs()
     if (name.isEmpty()) {
         name = SMainWindowText::tr("MyProject");
     }
-    QString path = m_pHost->askProjectFileName(true, SMainWindowText::tr("Projekt speichern"),
-                                               projectStartFolder() + "/" + name, projectFilter());
+    QString path =
+        m_pHost->askProjectFileName(true, SMainWindowText::tr("Projekt speichern"),
+                                    saveStartFile(projectStartFolder(), name), projectFilter());
     if (path.isEmpty()) {
         return false;
     }

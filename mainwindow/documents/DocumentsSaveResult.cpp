@@ -11,15 +11,31 @@
 #include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
+// Added to the photo's name so that the proposal never names the photo itself.
+const char* const kResultSuffix = "_mireval";
+
 }  // namespace
 
-bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, unsigned quality, bool blend,
-                                  int width, int height, const QString& masterPath, const SCropData* crop)
+QString CDocuments::saveStartFile(const QString& folder, const QString& name) const
 {
-    return ::writeResultImage(m_pHost, path, image, quality, blend, width, height, masterPath, crop);
+    QString start = folder;
+    const QString photo = m_pHost->masterExposurePath();
+    if (start.isEmpty() && !photo.isEmpty()) {
+        start = QFileInfo(photo).absolutePath();
+    }
+    return start.isEmpty() ? name : start + "/" + name;
+}
+
+bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, unsigned quality,
+                                  bool blend, int width, int height, const QString& masterPath,
+                                  const SCropData* crop)
+{
+    return ::writeResultImage(m_pHost, path, image, quality, blend, width, height, masterPath,
+                              crop);
 }
 
 // Crop window (when the post-processing dock shows) and save dialog; empty
@@ -41,12 +57,10 @@ QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
         folder = results;
     }
     QString name = m_pHost->proposedResultFileName();
-    if (name.isEmpty()) {
-        name = SMainWindowText::tr("MyImage");
-    }
-    const QString path =
-        m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"), folder + "/" + name,
-                                 resultFileFilters().join(";;"), &filter);
+    name = name.isEmpty() ? SMainWindowText::tr("MyImage") : name + kResultSuffix;
+    const QString path = m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"),
+                                                  saveStartFile(folder, name),
+                                                  resultFileFilters().join(";;"), &filter);
     if (!path.isEmpty() && results.isEmpty() && !send) {
         writeLastSaveSetting(path, "lastDialogPath", true);
     }
@@ -87,8 +101,9 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     beginProgressLevel(4, false);
     progressText(4, SMainWindowText::tr("Speichern wird vorbereitet."), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-    const bool written = writeResultImage(path, source.image, 100, source.blend, source.width, source.height,
-                                          m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
+    const bool written =
+        writeResultImage(path, source.image, 100, source.blend, source.width, source.height,
+                         m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
     m_pHost->closeProgressWindow();
     if (toggled) {
         m_pHost->togglePreviewModeButton();

@@ -49,6 +49,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         return b;
     };
     m_pFilterAllOnButton = makeButton(false);
+    m_pFilterAllOnButton->setIcon(QIcon::fromTheme(QStringLiteral("FilterListAllActive")));
     for (int i = 0; i < 7; ++i) {
         m_pCategoryButtons[size_t(i)] = makeButton(true);
         const QColor c = operatorCategoryColour(i + 1);
@@ -56,6 +57,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
             "QPushButton { background: rgba(%i,%i,%i,%i); }", c.red(), c.green(), c.blue(), c.alpha()));
     }
     m_pFilterAllOffButton = makeButton(false);
+    m_pFilterAllOffButton->setIcon(QIcon::fromTheme(QStringLiteral("FilterListAllInActive")));
 
     m_pSearchLineEdit = new GUI::QLineEditExt(this);
     m_pSearchLineEdit->setToolTip(wrappedTip(tr("Tooltip PP Effekt Suchfilter")));

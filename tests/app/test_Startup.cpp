@@ -10,8 +10,10 @@
 #include "app/UrlOpener.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
 
+#include <FreeImage.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -77,6 +79,28 @@ TEST(StartFiles, PluginIniAndInstallerLocale)
     EXPECT_EQ(joinedArguments({"mireval"}), QString());
 }
 
+TEST(StartupFiles, RelativePathArgumentsResolveAgainstTheCallersFolder)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{"mireval", "photo.png"}, {"mireval", "/home/user/photos/photo.png"}},
+        {{"mireval", "../a.png", "sub/b.tif"},
+         {"mireval", "/home/user/a.png", "/home/user/photos/sub/b.tif"}},
+        {{"mireval", "/abs/c.png"}, {"mireval", "/abs/c.png"}},
+        {{"mireval", "-rawdevelopment", "d.dng"},
+         {"mireval", "-rawdevelopment", "/home/user/photos/d.dng"}},
+        {{"mireval", "-InitializeAndExit", "-Lang_DE"},
+         {"mireval", "-InitializeAndExit", "-Lang_DE"}},
+        {{"relative/mireval"}, {"relative/mireval"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(absoluteArguments(c.arguments, "/home/user/photos"), c.expected)
+            << c.arguments.join(' ').toStdString();
+}
+
 namespace {
 QStringList g_opened;
 void recordOpen(const QUrl& url) { g_opened << url.toString(); }
@@ -136,6 +160,29 @@ TEST(StartupLog, AttachesAndRestoresStandardOutput)
     EXPECT_EQ(captured.str(), "after still");
     std::cout.rdbuf(before);
     QDir(startupLogPath()).removeRecursively();
+}
+
+// Image-library warnings go to their log, not to the terminal, unless the
+// timing log is on.
+TEST(StartupLog, ImageLibraryMessagesGoToTheirLogUnlessTimingIsOn)
+{
+    AppTest::clearHome();
+    Program::ensureSettingsFolder();
+    MP_SetTimingLog(0);
+    testing::internal::CaptureStdout();
+    freeImageMessageHandler(FIF_TIFF, "TIFFFieldWithTag: Internal error, unknown tag 0x1");
+    freeImageMessageHandler(FIF_UNKNOWN, "second");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(
+        AppTest::readFile(freeImageLogPath()),
+        QByteArray("\n*** TIFF Format\nTIFFFieldWithTag: Internal error, unknown tag 0x1\n ***\n"
+                   "\n*** second\n ***\n"));
+
+    MP_SetTimingLog(1);
+    testing::internal::CaptureStdout();
+    freeImageMessageHandler(FIF_UNKNOWN, "shown");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n*** shown\n ***\n");
+    MP_SetTimingLog(0);
 }
 
 namespace {

@@ -74,10 +74,12 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
     ASSERT_NE(window.magnifierLockShortcut, nullptr);
     EXPECT_EQ(window.magnifierLockShortcut->parent(), &window);
     EXPECT_EQ(window.m_pPostProcessingDockWidget->radarToolTipKeys(), "M");
-    // The undo, series-load and series-export keys have no action of the
-    // main window; the shortcut overview lists them all the same.
+    // The undo key goes back to the last undo point.
+    EXPECT_EQ(window.getUndoAct->shortcut(), QKeySequence("Ctrl+G"));
+    // The series-load and series-export keys have no action of the main
+    // window; the shortcut overview lists them all the same.
     for (QAction* action : window.findChildren<QAction*>())
-        for (const char* key : {"Ctrl+G", "Ctrl+L", "Ctrl+E"})
+        for (const char* key : {"Ctrl+L", "Ctrl+E"})
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->text().toStdString();
     auto* overview = window.findChild<HDRShortcutWindow*>();
     ASSERT_NE(overview, nullptr);

@@ -6,7 +6,9 @@ holds changed settings) and the progress window's wait, continue and stop
 icons (32 x 32), and the glyphs of the image tools (crop window, geometry painter,
 position picker, preview, compare, exposure and panorama windows; 32 x 32, listed in resources/views.qrc),
 the post-processing dock's icons and its 30 ISO badges (64 x 20, "ISO" and the value on
-green to red; listed in resources/mppostprocessing.qrc). Run from the repository root.
+green to red; listed in resources/mppostprocessing.qrc), the buttons of the
+operator pages, preset, RAW, batch and timeline windows, and the search fields'
+background. Run from the repository root.
 """
 import math
 import os
@@ -243,6 +245,20 @@ DOCK_ICONS = (
            colour if state == "Active" else _OFF)
           for word, colour in _CATEGORIES for state in ("Active", "InActive"))
 
+# Buttons of the operator pages, the preset windows, the RAW module, the
+# batch window and the timeline (32 x 32).
+PAGE_ICONS = (
+    ("GeometryEdit", "frame", (200, 200, 200)), ("GeometryCopy", "two", (200, 200, 200)),
+    ("GeometryPaste", "down", (200, 200, 200)), ("GeometryDelete", "cross", _RED),
+    ("TextureSelect", "thirds", (230, 200, 90)), ("AddonItem", "plus", (120, 200, 240)),
+    ("AddonItemPart", "halves", (120, 200, 240)), ("PresetFavourite", "disc", (240, 200, 60)),
+    ("PresetCombine", "two", (230, 200, 90)), ("PresetCombineAdd", "plus", (230, 200, 90)),
+    ("ShopPage", "ring", (120, 200, 240)), ("Anwenden", "play", _ON), ("Unbearbeitet", "halves", _OFF),
+    ("BatchSeriesLoad", "up", (120, 200, 240)), ("ResetTextFilter", "cross", (200, 200, 200)),
+    ("batch", "thirds", (200, 200, 200)), ("TimelineLoad", "up", (230, 200, 90)),
+    ("TimelineDelete", "cross", _RED),
+)
+
 # The noise badges: the ISO steps of the noise display, green (low) to red.
 ISO_STEPS = (50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200, 4000, 5000, 6400,
              8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600, 819200, 1000000, 2000000, 4000000)
@@ -322,6 +338,21 @@ STYLE_IMAGES = tuple(
     ("combobox_downarrow", down_arrow((200, 200, 200))), ("combobox_downarrow_on", down_arrow((240, 160, 60))))
 
 
+def search_field(width=640, height=22):
+    """The search fields' background (resource root): a faint magnifier at the
+    left end of a transparent strip wide enough that it does not repeat."""
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            dx, dy = x + 0.5 - 9, y + 0.5 - 9
+            r = math.hypot(dx, dy)
+            handle = 0 <= dx - 4 <= 6 and abs((dx - 4) - (dy - 4)) <= 1.2 and dy >= 3
+            row.append((200, 200, 200, 120) if 4 <= r <= 6 or handle else (0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
 def half(shade):
     return lambda x, y: shade(2 * x, 2 * y)
 
@@ -349,7 +380,7 @@ if __name__ == "__main__":
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in ACTION_ICONS:
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))
-    for name, shape, colour in DOCK_ICONS:
+    for name, shape, colour in DOCK_ICONS + PAGE_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     os.makedirs(os.path.join(base, "64x20"), exist_ok=True)
     for step in range(len(ISO_STEPS)):
@@ -357,3 +388,5 @@ if __name__ == "__main__":
             f.write(make_cursors.png(iso_badge(step)))
     for name, shade in STYLE_IMAGES:
         write(os.path.join("resources", name + ".png"), 13, shade)
+    with open(os.path.join("resources", "FilterSearch.png"), "wb") as f:
+        f.write(make_cursors.png(search_field()))

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,4 +107,32 @@ TEST_F(Messages, DropsAndRefusals)
     docs.dropPaths({folder + "/b.png"});
     docs.interpretReceivedMessage(folder + "/b.png", false);
     EXPECT_EQ(host.pluginMessages, (QList<int>{1, 1}));
+}
+
+TEST_F(Messages, AFolderOrAnUnreadablePathIsNamedInAWarning)
+{
+    const QString unreadable = folder + "/locked.png";
+    QFile::copy(folder + "/a.png", unreadable);
+    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    const bool canRead = QFileInfo(unreadable).isReadable();  // true when run as root
+    struct Case {
+        QString message;
+        QString named;
+    };
+    const Case cases[] = {
+        {folder, folder},
+        {folder + "/missing.png", folder + "/missing.png"},
+        {folder + "/a.png " + folder + "/missing.png", folder + "/missing.png"},
+        {folder + "/missing.mirevalProject", folder + "/missing.mirevalProject"},
+        {canRead ? folder + "/missing.tif" : unreadable,
+         canRead ? folder + "/missing.tif" : unreadable},
+    };
+    for (const auto& c : cases) {
+        FakeDocumentHost h;
+        CDocuments d(&h);
+        d.interpretReceivedMessage(c.message, true);
+        EXPECT_TRUE(h.loadedPaths.isEmpty()) << c.message.toStdString();
+        ASSERT_EQ(h.warnings.size(), 1) << c.message.toStdString();
+        EXPECT_TRUE(h.warnings.first().contains(c.named)) << h.warnings.first().toStdString();
+    }
 }

@@ -40,7 +40,7 @@ TEST_F(SaveResult, DialogPreselectsTheLastFormat)
     host.saveAnswer = "";
     EXPECT_FALSE(docs.saveResultImage());
     EXPECT_EQ(host.dialogFilter, "Jpeg 8-Bit (*.jpg)");  // no store yet
-    EXPECT_EQ(host.dialogStartFile, "/MyImage");
+    EXPECT_EQ(host.dialogStartFile, "MyImage");          // no photo, no folder
     EXPECT_EQ(host.dialogFilters, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                   "PNG 16-Bit (*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
     EXPECT_FALSE(QFile::exists(Program::settingsFolderPath() + "lastsaveformat.ini"));  // cancel remembers nothing
@@ -61,7 +61,27 @@ TEST_F(SaveResult, DialogPreselectsTheLastFormat)
     EXPECT_EQ(host.counted, QStringList{"m_iImagesSaved"});
     docs.saveResultImage();
     EXPECT_EQ(host.dialogFilter, "TIFF 32-Bit (*.tif32 *.tif)");
-    EXPECT_EQ(host.dialogStartFile, dir.path() + "/Bild");
+    EXPECT_EQ(host.dialogStartFile, dir.path() + "/Bild_mireval");
+}
+
+// The first dialog starts in the photo's folder under another name than the
+// photo's; later ones in the folder last used.
+TEST_F(SaveResult, FirstDialogStartsBesideThePhotoWithoutNamingIt)
+{
+    host.masterPath = dir.filePath("photos/coffee.png");
+    host.proposedName = "coffee";
+    host.saveAnswer = "";
+    docs.saveResultImage();
+    EXPECT_EQ(host.dialogStartFile, dir.path() + "/photos/coffee_mireval");
+    docs.saveDepthMap();
+    EXPECT_EQ(host.dialogStartFile, dir.path() + "/photos/coffee_depthmap");
+
+    host.saveAnswer = dir.filePath("elsewhere/x.tif");
+    QDir().mkpath(dir.filePath("elsewhere"));
+    ASSERT_TRUE(docs.saveResultImage());
+    host.saveAnswer = "";
+    docs.saveResultImage();
+    EXPECT_EQ(host.dialogStartFile, dir.path() + "/elsewhere/coffee_mireval");
 }
 
 TEST_F(SaveResult, ResultsFolderWinsAndIsNotRemembered)
