@@ -103,7 +103,9 @@ QStringList listSourceFiles(const QString& folder, bool recursive, const std::at
     // Files only: the walk then needs no further look at each entry (the
     // folder listing tells files from folders), and the subfolders are
     // entered all the same. The order is left to the sort that follows.
-    const QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden;
+    // Hidden entries stay out: the "._" side files other systems leave next
+    // to each photo carry the photo's extension but hold no image.
+    const QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
     if (recursive) {
         QDirIterator it(QDir(folder).absolutePath(), filters, QDirIterator::Subdirectories);
         while (it.hasNext() && !cancelled(cancel))

@@ -182,7 +182,7 @@ constexpr int32_t kBloomCurveRow = SImageBloomControls::kCurveRow;
 struct SBloomJob : SPostJobContext {
     float strength = 0.0f;  // s
     float tint[3] = {};     // f_c, the complement of the temperature's colour
-    int32_t panorama = 0;
+    const int32_t* wrap = nullptr;  // column wrap of panorama mode, else null
 };
 
 SBloomJob g_bloom;
@@ -199,9 +199,7 @@ void BloomRows(const TaskFuncParams& t)
 {
     const SBloomJob& c = *static_cast<const SBloomJob*>(t.context);
     SLuminanceWindow win = MP_MakeLuminanceWindow(c, UnitRange());
-    SWindowWrap wrap;
-    if (c.panorama && !(win.wrap = wrap.Build(c.width, c.radius)))
-        return;
+    win.wrap = c.wrap;
     const float* Q = MP_GetSqrtTable();
     const float* M = MP_GetGradationTable();
     const float s = c.strength;
@@ -294,7 +292,9 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     // Output image (6 bytes per pixel) followed by the luminance plane.
     auto* block = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 8));
     std::unique_ptr<uint16_t[]> chroma(new (std::nothrow) uint16_t[pixels * 3]);
-    if (!block || !chroma)
+    SWindowWrap wrap;
+    const int32_t* columns = MP_GetPanoramaMode() != 0 ? wrap.Build(w, r) : nullptr;
+    if (!block || !chroma || (MP_GetPanoramaMode() != 0 && !columns))
         return MP_OUTOFMEMORY;
     const bool chromaMap = MP_GetTMVariant() > 0;
     if (chromaMap)
@@ -318,7 +318,7 @@ int32_t MP_calcPixelImageBloom(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.method = k.method;
     c.opacity = k.opacity;
     c.strength = k.strength;
-    c.panorama = MP_GetPanoramaMode() != 0 ? 1 : 0;
+    c.wrap = columns;
     g_task = TaskFuncParams{};
     g_task.params = p;
     g_task.context = &c;

@@ -22,6 +22,7 @@ namespace {
 // Window job: the common head plus the strength s.
 struct SContourContext : SJobContext {
     float strength = 0.0f;
+    const int32_t* wrap = nullptr;  // column wrap of panorama mode, else null
 };
 
 SContourContext g_job;
@@ -80,10 +81,16 @@ void LuminancePlane(MP_Params* params, uint16_t* src, uint16_t* plane, int32_t w
     MP_RunRowPass(MP_CalcLuminancePlane_Rows, tfp, w, h);
 }
 
-void RunBands(const SLocalContourControls& wc, MP_TaskFunc masked, MP_TaskFunc plain,
-              float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* out, uint16_t* plane,
-              MP_Params* params)
+// Runs the window pass into `out`; MP_OUTOFMEMORY, with nothing written,
+// when the column wrap of panorama mode cannot be had.
+int32_t RunBands(const SLocalContourControls& wc, MP_TaskFunc masked, MP_TaskFunc plain,
+                 float strength, int32_t w, int32_t h, uint16_t* src, uint16_t* out,
+                 uint16_t* plane, MP_Params* params)
 {
+    SWindowWrap wrap;
+    const int32_t* columns = MP_GetPanoramaMode() != 0 ? wrap.Build(w, wc.radius) : nullptr;
+    if (MP_GetPanoramaMode() != 0 && !columns)
+        return MP_OUTOFMEMORY;
     const bool blends = params->geometry_needed != 0 || wc.method > 0 || wc.opacity < 1.0f;
     g_job = SContourContext();
     g_job.width = w;
@@ -97,23 +104,22 @@ void RunBands(const SLocalContourControls& wc, MP_TaskFunc masked, MP_TaskFunc p
     g_job.opacity = wc.opacity;
     g_job.params = params;
     g_job.strength = strength;
+    g_job.wrap = columns;
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.context = &g_job;
     MP_RunRowBands(blends ? masked : plain, tfp, w, h, 1);
+    return MP_SUCCESS;
 }
 
 // Runs pixel(context, window, blend setup, x, y, pixel index) over the
-// task's rows, with the window of the pass (false: no wrap table in
-// panorama mode, the rows are left as they are).
+// task's rows, with the window of the pass.
 template <class Pixel>
 void ForEachPixel(TaskFuncParams t, Pixel&& pixel)
 {
     const auto& c = *static_cast<const SContourContext*>(t.context);
-    SWindowWrap wrap;
     SLuminanceWindow win = MP_MakeLuminanceWindow(c, g_range);
-    if (MP_GetPanoramaMode() != 0 && !(win.wrap = wrap.Build(c.width, c.radius)))
-        return;
+    win.wrap = c.wrap;
     const MP_BlendSetup bs = MP_FrameBlendSetup(c, c.params);
     for (int32_t y = t.begin; y < t.end; ++y)
         for (int32_t x = 0; x < c.width; ++x)
@@ -280,9 +286,8 @@ int32_t MP_calcPixelLocalContour(int32_t w, int32_t h, uint16_t* src, uint16_t* 
     TaskFuncParams tfp;
     tfp.params = params;
     MP_RunTablePass(MP_calcPixelLocalContour_Lut, tfp);
-    RunBands(wc, MP_calcPixelLocalContour_Rows1, MP_calcPixelLocalContour_Rows2, s, w, h, src, dst,
-             plane, params);
-    return MP_SUCCESS;
+    return RunBands(wc, MP_calcPixelLocalContour_Rows1, MP_calcPixelLocalContour_Rows2, s, w, h,
+                    src, dst, plane, params);
 }
 
 int32_t MP_calcPixelColorContrast(int32_t w, int32_t h, uint16_t* src, uint16_t* dst,
@@ -312,8 +317,9 @@ int32_t MP_calcPixelColorContrast(int32_t w, int32_t h, uint16_t* src, uint16_t*
     tfp.context = &g_job;
     MP_RunTablePass(MP_calcPixelColorContrast_Lut, tfp);
     LuminancePlane(params, src, plane.get(), w, h);
-    RunBands(wc, MP_calcPixelColorContrast_Rows1, MP_calcPixelColorContrast_Rows2, s, w, h, src,
-             out, plane.get(), params);
+    if (RunBands(wc, MP_calcPixelColorContrast_Rows1, MP_calcPixelColorContrast_Rows2, s, w, h, src,
+                 out, plane.get(), params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     std::memcpy(dst, out, pixels * uint64_t(std::max(dstBpp, 0)));
     return MP_SUCCESS;
 }

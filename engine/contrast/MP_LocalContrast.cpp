@@ -28,7 +28,8 @@ namespace {
 // Window job: the common head plus the strength k.
 struct SLocalContrastContext : SJobContext {
     float strength = 0.0f;
-    int32_t reach = 0;  // widest half-width of the block's window rows
+    int32_t reach = 0;              // widest half-width of the block's window rows
+    const int32_t* wrap = nullptr;  // column wrap of panorama mode, else null
 };
 
 SLocalContrastContext g_job;
@@ -76,26 +77,20 @@ void FillTables(TaskFuncParams t, int32_t curveRow)
     }
 }
 
-// The window of a task; in panorama mode with the task's wrap table (false
-// when that cannot be had: the task then leaves its rows as they are).
-bool TaskWindow(const SLocalContrastContext& c, SWindowWrap& wrap, SLuminanceWindow& win)
+// The window of a task, with the entry's wrap table in panorama mode.
+SLuminanceWindow TaskWindow(const SLocalContrastContext& c)
 {
-    win = MP_MakeLuminanceWindow(c, g_range);
+    SLuminanceWindow win = MP_MakeLuminanceWindow(c, g_range);
     win.reach = c.reach;
-    if (MP_GetPanoramaMode() == 0)
-        return true;
-    win.wrap = wrap.Build(c.width, c.reach);
-    return win.wrap != nullptr;
+    win.wrap = c.wrap;
+    return win;
 }
 
 void MaskedRows(TaskFuncParams t)
 {
     const auto& c = *static_cast<const SLocalContrastContext*>(t.context);
     const int32_t w = c.width;
-    SWindowWrap wrap;
-    SLuminanceWindow win;
-    if (!TaskWindow(c, wrap, win))
-        return;
+    const SLuminanceWindow win = TaskWindow(c);
     const MP_BlendSetup bs = MP_FrameBlendSetup(c, c.params);
     const float k = c.strength;
     for (int32_t y = t.begin; y < t.end; ++y) {
@@ -301,6 +296,12 @@ int32_t RunLocalContrast(const SVariant& v, const SLocalContrastControls& in, fl
     // The block's rows may be wider than the radius (a calling kernel's
     // widths): the table covers every column they reach.
     const int32_t reach = MP_WidestWindowRow(params, radius);
+    // Taken once before the first row is written, so that a failure leaves
+    // the destination as it was.
+    SWindowWrap wrap;
+    const int32_t* columns = MP_GetPanoramaMode() != 0 ? wrap.Build(w, reach) : nullptr;
+    if (MP_GetPanoramaMode() != 0 && !columns)
+        return MP_OUTOFMEMORY;
     MP_FillGaussTable(std::max(radius, reach), 65535.0f / float(2 * radius * radius));
     ReportAt(0.5f);
     if (MP_PrepareGeometry(w, h, v.geometryRow, params) != MP_SUCCESS)
@@ -321,6 +322,7 @@ int32_t RunLocalContrast(const SVariant& v, const SLocalContrastControls& in, fl
     g_job.height = h;
     g_job.radius = radius;
     g_job.reach = reach;
+    g_job.wrap = columns;
     g_job.method = method;
     g_job.opacity = opacity;
     g_job.params = params;
@@ -366,10 +368,7 @@ void MP_calcPixelLocalContrast_Rows(TaskFuncParams t)
 {
     const auto& c = *static_cast<const SLocalContrastContext*>(t.context);
     const int32_t w = c.width;
-    SWindowWrap wrap;
-    SLuminanceWindow win;
-    if (!TaskWindow(c, wrap, win))
-        return;
+    const SLuminanceWindow win = TaskWindow(c);
     const float kk = c.strength * 65535.0f;
     for (int32_t y = t.begin; y < t.end; ++y) {
         const uint16_t* lum = c.luminance + int64_t(y) * w;

@@ -12,8 +12,12 @@
 #include "MP_BoxBlurLines.h"
 #include "MP_Runner.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include <sys/mman.h>
 
@@ -88,6 +92,7 @@ template <class L>
 struct SWorkspace {
     typename L::T* tmp = nullptr;
     typename L::A* sums = nullptr;
+    bool owned = true;  // false: a caller's SBoxBlurMemory
 
     bool allocate(int32_t w, int32_t h)
     {
@@ -95,8 +100,24 @@ struct SWorkspace {
         sums = allocElements<typename L::A>(w, 1, L::PS);
         return tmp && sums;
     }
+    // The caller's memory when there is some, else memory of its own.
+    bool take(int32_t w, int32_t h, const SBoxBlurMemory* memory)
+    {
+        if constexpr (std::is_same_v<typename L::T, uint16_t> &&
+                      std::is_same_v<typename L::A, int32_t>) {
+            if (memory) {
+                owned = false;
+                tmp = memory->plane;
+                sums = memory->sums;
+                return tmp && sums && memory->channels >= L::PS;
+            }
+        }
+        return allocate(w, h);
+    }
     ~SWorkspace()
     {
+        if (!owned)
+            return;
         std::free(tmp);
         std::free(sums);
     }
@@ -169,12 +190,13 @@ void blurColumns(TaskFuncParams t)
 
 template <class L>
 int32_t blurTasks(int32_t w, int32_t h, const typename L::T* src, typename L::T* dst,
-                  SPassPlan plan, MP_TaskFunc rows, MP_TaskFunc columns)
+                  SPassPlan plan, MP_TaskFunc rows, MP_TaskFunc columns,
+                  const SBoxBlurMemory* memory = nullptr)
 {
     if (plan.passes < 1 || w < 1 || h < 1)
         return MP_SUCCESS;
     SWorkspace<L> ws;
-    if (!ws.allocate(w, h))
+    if (!ws.take(w, h, memory))
         return MP_OUTOFMEMORY;
     g_task = TaskFuncParams{};
     g_task.context = &g_context;
@@ -277,24 +299,75 @@ int32_t MP_BoxBlurS16(int32_t radius, int32_t passes, int32_t width, int32_t hei
                                 MP_BoxBlurS16_Rows, MP_BoxBlurS16_Columns);
 }
 
-int32_t MP_BoxBlurU16(int32_t radius, int32_t passes, int32_t width, int32_t height,
-                      uint16_t* source, uint16_t* destination, int32_t, int32_t)
+namespace {
+
+int32_t blurU16(int32_t radius, int32_t passes, int32_t width, int32_t height, uint16_t* source,
+                uint16_t* destination, const SBoxBlurMemory* memory)
 {
     if (passes < 1 || radius <= 0)
         return MP_SUCCESS;
     const int32_t step = int32_t((int64_t(radius) + passes - 1) / passes);
     return blurTasks<LayoutU16>(width, height, source, destination,
                                 steppedPlan(radius, passes, step), MP_BoxBlurU16_Rows,
-                                MP_BoxBlurU16_Columns);
+                                MP_BoxBlurU16_Columns, memory);
+}
+
+int32_t blurRGB48(int32_t radius, int32_t passes, int32_t width, int32_t height, uint16_t* source,
+                  uint16_t* destination, const SBoxBlurMemory* memory)
+{
+    if (width < 1 || height < 1)
+        return -99;
+    return blurTasks<LayoutRGB48>(width, height, source, destination, fixedPlan(radius, passes),
+                                  MP_BoxBlurRGB48_Rows, MP_BoxBlurRGB48_Columns, memory);
+}
+
+}  // namespace
+
+bool SBoxBlurMemory::take(int32_t width, int32_t height, int32_t count)
+{
+    m_plane.reset();
+    m_sums.reset();
+    plane = nullptr;
+    sums = nullptr;
+    channels = 0;
+    const uint64_t row = uint64_t(std::max(width, 0)) * uint64_t(std::max(count, 0));
+    const uint64_t samples = row * uint64_t(std::max(height, 0));
+    if (samples > uint64_t(PTRDIFF_MAX) / sizeof(uint16_t))
+        return false;
+    m_plane.reset(new (std::nothrow) uint16_t[size_t(samples)]);
+    m_sums.reset(m_plane ? new (std::nothrow) int32_t[size_t(row)] : nullptr);
+    if (!m_plane || !m_sums) {
+        m_plane.reset();
+        return false;
+    }
+    plane = m_plane.get();
+    sums = m_sums.get();
+    channels = count;
+    return true;
+}
+
+int32_t MP_BoxBlurU16(int32_t radius, int32_t passes, int32_t width, int32_t height,
+                      uint16_t* source, uint16_t* destination, int32_t, int32_t)
+{
+    return blurU16(radius, passes, width, height, source, destination, nullptr);
+}
+
+int32_t MP_BoxBlurU16(int32_t radius, int32_t passes, int32_t width, int32_t height,
+                      uint16_t* source, uint16_t* destination, const SBoxBlurMemory& memory)
+{
+    return blurU16(radius, passes, width, height, source, destination, &memory);
 }
 
 int32_t MP_BoxBlurRGB48(int32_t radius, int32_t passes, int32_t width, int32_t height,
                         uint16_t* source, uint16_t* destination, int32_t, int32_t)
 {
-    if (width < 1 || height < 1)
-        return -99;
-    return blurTasks<LayoutRGB48>(width, height, source, destination, fixedPlan(radius, passes),
-                                  MP_BoxBlurRGB48_Rows, MP_BoxBlurRGB48_Columns);
+    return blurRGB48(radius, passes, width, height, source, destination, nullptr);
+}
+
+int32_t MP_BoxBlurRGB48(int32_t radius, int32_t passes, int32_t width, int32_t height,
+                        uint16_t* source, uint16_t* destination, const SBoxBlurMemory& memory)
+{
+    return blurRGB48(radius, passes, width, height, source, destination, &memory);
 }
 
 int32_t MP_BoxBlurChannels02(int32_t radius, int32_t passes, int32_t width, int32_t height,

@@ -13,6 +13,7 @@
 #include "MP_Core.h"
 
 #include <cstdint>
+#include <memory>
 
 // The parameter form's controls, read once: each value that is not a number
 // or does not fit an int32 counts as 0 (no blur).
@@ -49,6 +50,31 @@ int32_t MP_BoxBlurU16(int32_t radius, int32_t passes, int32_t width, int32_t hei
 int32_t MP_BoxBlurRGB48(int32_t radius, int32_t passes, int32_t width, int32_t height,
                         uint16_t* source, uint16_t* destination, int32_t sourceBpp,
                         int32_t destinationBpp);
+
+// Working memory of the 16-bit blurs taken ahead by a caller that must not
+// run out of memory once it has begun to write: the temporary plane and the
+// row of column sums for `channels` samples per pixel (1 serves
+// MP_BoxBlurU16, 3 serves both). Blurs given it allocate nothing and cannot
+// fail.
+struct SBoxBlurMemory {
+    uint16_t* plane = nullptr;
+    int32_t* sums = nullptr;
+    int32_t channels = 0;
+
+    // False when memory runs out (nothing is then held).
+    bool take(int32_t width, int32_t height, int32_t channels);
+
+private:
+    std::unique_ptr<uint16_t[]> m_plane;
+    std::unique_ptr<int32_t[]> m_sums;
+};
+// The blurs above on memory taken for at least the image's size and their
+// channel count.
+int32_t MP_BoxBlurU16(int32_t radius, int32_t passes, int32_t width, int32_t height,
+                      uint16_t* source, uint16_t* destination, const SBoxBlurMemory& memory);
+int32_t MP_BoxBlurRGB48(int32_t radius, int32_t passes, int32_t width, int32_t height,
+                        uint16_t* source, uint16_t* destination, const SBoxBlurMemory& memory);
+
 // Channels 0 and 2 of an engine image; channel 1 of the destination is not
 // written.
 int32_t MP_BoxBlurChannels02(int32_t radius, int32_t passes, int32_t width, int32_t height,

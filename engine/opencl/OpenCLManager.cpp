@@ -67,8 +67,8 @@ static_assert(sizeof(kPrologueNames) / sizeof(kPrologueNames[0]) == 38);
 // first, then one file per kernel family (a family's file may use the
 // helpers of the files before it).
 const char* const kProgramParts[] = {
-    "MP_common.cl",  "MP_colour.cl",  "MP_denoise.cl",
-    "MP_sharpen.cl", "MP_effects.cl", "MP_geometry.cl",
+    "MP_common.cl",   "MP_colour.cl",  "MP_denoise.cl",  "MP_sharpen.cl",
+    "MP_contrast.cl", "MP_effects.cl", "MP_geometry.cl",
 };
 
 cl_device_type deviceType(int32_t mode)
@@ -216,6 +216,18 @@ bool OpenCLManager::checkBuildErr(int32_t code, const char* name, cl_device_id d
 void OpenCLManager::setVersionString(const QString& text) { m_versionString = text; }
 QString OpenCLManager::versionString() const { return m_versionString; }
 void OpenCLManager::setExtraProgramSource(const QByteArray& text) { m_extraSource = text; }
+
+bool OpenCLManager::hasKernel(int32_t mode, const char* name)
+{
+    const SDeviceKind* kind = deviceKind(mode);
+    if (!kind || !kind->program || !m_cl.CreateKernel || !name)
+        return false;
+    cl_int err = CL_SUCCESS;
+    cl_kernel kernel = m_cl.CreateKernel(kind->program, name, &err);
+    if (kernel)
+        m_cl.ReleaseKernel(kernel);
+    return err == CL_SUCCESS && kernel;
+}
 
 // ---------------------------------------------------------------------------
 // Device query and allocation limit

@@ -117,6 +117,9 @@ public:
     void setExtraProgramSource(const QByteArray& text);
     // The finished program text: prologue, program resource, extra text.
     QByteArray programSource() const;
+    // Whether the built program of the mode's device holds the kernel (it is
+    // created and released again; nothing is logged).
+    bool hasKernel(int32_t mode, const char* name);
 
     // Kernel scheduler.
     int32_t executeKernel(const char* name, int32_t width, int32_t height, uint16_t* source,

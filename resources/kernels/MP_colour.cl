@@ -64,3 +64,23 @@ void MP_syntheticExposePixel(int x, int y, int w, __global const unsigned short*
 }
 
 MP_PIXEL_KERNEL(SyntheticExposePicture, MP_syntheticExposePixel(x, y, w, source, dest, params))
+
+/* Black and white point stretch between the block's lummin and lummax, per
+ * channel and without a table: clamp((c / 65535 - lummin) x f, 0, 1),
+ * f = 1 / (lummax - lummin), or 1 when that is not above 0. A NaN point
+ * gives 0, as in the CPU kernel's table. */
+void MP_bwpointPixel(int x, int y, int w, __global const unsigned short* source,
+                     __global unsigned short* dest, STRUCTTYPE struct Params* params)
+{
+    float black = params->lummin;
+    float d = params->lummax - black;
+    float f = d > 0.0f ? 1.0f / d : 1.0f;
+    int i = mad24(y, w, x) * 3;
+    for (int c = 0; c < 3; c++) {
+        float v = ((float)source[i + c] * MP_INV65535 - black) * f;
+        v = v > 0.0f ? fmin(v, 1.0f) : 0.0f;
+        dest[i + c] = (unsigned short)(v * 65535.0f);
+    }
+}
+
+MP_PIXEL_KERNEL(bwpoint, MP_bwpointPixel(x, y, w, source, dest, params))

@@ -91,6 +91,22 @@ TEST_F(BrowserFilesTest, ListingWithoutSubfoldersTakesNamesWithADotLatestFirst)
               QStringList({"x.tif32", "notes.txt", "IMG_3.tif", "IMG_2.jpg", "IMG_1.png", "IMG_0001.JPG"}));
 }
 
+// Side files of other systems ("._" and the photo's name) are hidden files:
+// neither listing shows them, nor what lies in a hidden folder.
+TEST_F(BrowserFilesTest, HiddenFilesAreNotListed)
+{
+    touch("._IMG_0001.JPG");
+    touch("sub/._deep.png");
+    touch(".cache/IMG_9.jpg");
+    for (bool recursive : {false, true}) {
+        const SScanResult result = scanFolder({m_Dir.path(), recursive, eGROUP_ALL, ""});
+        EXPECT_EQ(result.listedCount, recursive ? 10 : 6) << recursive;
+        for (const QString& name : names(result.files))
+            EXPECT_FALSE(name.contains("/.") || name.startsWith('.')) << name.toStdString();
+        EXPECT_TRUE(names(result.files).contains("IMG_0001.JPG"));
+    }
+}
+
 TEST(BrowserFileOrder, DescendingByLowerCaseWithCaseTwinsInAscendingOrder)
 {
     QStringList paths{"/p/a.jpg", "/p/IMG_1.JPG", "/p/B.jpg", "/p/img_1.jpg", "/p/Img_1.jpg", "/p/c.jpg"};

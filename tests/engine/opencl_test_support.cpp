@@ -94,6 +94,17 @@ __kernel void MP_calcPixelTestLayer(const uint sizex, const uint sizey,
     dest[i + 2] = (unsigned short)(r.z * 65535.0f);
 }
 
+// The program's black and white point stretch, reached directly: the
+// scheduler keeps its kernel on the CPU.
+__kernel void MP_calcPixelTestBWPoint(const uint sizex, const uint sizey,
+    __global unsigned short* source, __global unsigned short* dest, STRUCTTYPE struct Params* params)
+{
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x < (int)sizex && y < (int)sizey)
+        MP_bwpointPixel(x, y, (int)sizex, source, dest, params);
+}
+
 // Channel 0: geometry opacity of geometry row 1; channel 1: spline value at
 // x / (sizex - 1) from the block's coefficients; channel 2: loop step.
 __kernel void MP_calcPixelTestShared(const uint sizex, const uint sizey,

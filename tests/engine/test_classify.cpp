@@ -248,7 +248,9 @@ TEST_F(ClassifyCPU, DeviceRulesAgreeWithTheProgram)
         const QByteArray name = "MP_calcPixel" + it.next().captured(1).toLatin1();
         SCOPED_TRACE(name.constData());
         EXPECT_TRUE(MP_IsDispatcherKernel(name.constData()));
-        EXPECT_EQ(MP_KernelIsCPUOnly(name.constData()), 0);
+        // The black and white point stretch is compiled, yet the chain keeps
+        // it on the CPU.
+        EXPECT_EQ(MP_KernelIsCPUOnly(name.constData()), name == "MP_calcPixelbwpoint" ? 1 : 0);
         ++deviceKernels;
     }
     EXPECT_GE(deviceKernels, 14);

@@ -2,6 +2,7 @@
 #include "analysis/masks/MP_SelectiveEffects.h"
 #include "engine/MP_Textures.h"
 #include "engine/image/MP_BoxBlur.h"
+#include "failing_allocation.h"
 
 #include <cstring>
 
@@ -233,6 +234,45 @@ TEST_F(SelectiveEffects, BlurMixesInTheBlurredSource)
                 ASSERT_EQ(j.destination.at(x, y)[i],
                           (c.destination.at(x, y)[i] * (16384 - w) + w * blurred.at(x, y)[i]) >> 14)
                     << x << "," << y;
+}
+
+// The blurs' working memory is taken before anything is written: when it
+// cannot be had, the call fails with the destination as it was, although a
+// composite and an effect that need no blur come first; with the memory the
+// same job renders.
+TEST_F(SelectiveEffects, MissingBlurMemoryLeavesTheDestination)
+{
+    constexpr int w = 20, h = 10;
+    struct Case {
+        int effect;
+        size_t planeBytes;  // the blur's temporary plane
+    } cases[] = {{MP_SP_BLUR, size_t(w) * h * 6}, {MP_SP_DETAILS, size_t(w) * h * 2}};
+    for (const Case& c : cases) {
+        Job j(w, h, w, h);
+        j.source = noisy(w, h, 5);
+        j.p.source = j.source.data();
+        Plane comp(size_t(w) * h * 3, 65535);
+        j.p.values[compMask(0)].ptr = j.mask(65535);
+        j.p.values[compImage(0)].ptr = comp.data();
+        j.p.values[compActive(0)].i = 1;
+        j.p.values[compIntensity(0)].f = 0.5f;
+        j.p.values[compScale(0)].f = 1.0f;
+        j.p.values[compTone(0)].f = 1.0f;
+        j.p.values[compAspect(0)].f = 1.0f;
+        j.effect(MP_SP_EXPOSE, j.mask(40000), 1.0f);
+        j.effect(c.effect, j.mask(32768), 1.0f);
+        {
+            CFailingArrayAllocation fail(c.planeBytes, c.planeBytes);
+            EXPECT_EQ(MP_UI_CalcSPEffects(&j.p), -1) << c.effect;
+            EXPECT_GE(fail.refused(), 1) << c.effect;
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(j.px(x, y), (std::vector<uint16_t>{0xABCD, 0xABCD, 0xABCD}))
+                    << c.effect << " at " << x << "," << y;
+        EXPECT_EQ(MP_UI_CalcSPEffects(&j.p), 0) << c.effect;
+        EXPECT_NE(j.px(3, 3), (std::vector<uint16_t>{0xABCD, 0xABCD, 0xABCD})) << c.effect;
+    }
 }
 
 TEST_F(SelectiveEffects, CompositeMapsOntoTheMaskAndShowsTheCheckerboard)

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,369 @@ const SOffered kOffered[] = {
     {"kantenerhaltende Weichzeichnung", "MP_calcPixelImageSmooth", "smooth", true, 2, 1, 0},
     {"Farbton Weichzeichnung", "MP_calcPixelColorSmooth", "smooth", true, 2, 0, 1},
 };
+
+// The control texts of every offered operator as written in their
+// descriptions (the catalogue's table and the kernels' own pages): slider
+// name, unit, range, default, end marks, radius flag and visibility; curve
+// name, category and default; colour name and values; the tool tip where a
+// description gives it (null: none given). Translations key on these texts.
+struct SControlText {
+    const char* tag;
+    const char* name = nullptr;
+    const char* unit = nullptr;
+    const char* min = nullptr;
+    const char* max = nullptr;
+    const char* defaultValue = nullptr;
+    const char* low = nullptr;
+    const char* high = nullptr;
+    bool radius = false;
+    bool visible = true;
+    const char* tooltip = nullptr;
+    const char* category = nullptr;
+    const char* rgb[3] = {nullptr, nullptr, nullptr};
+};
+
+SControlText S(const char* name, const char* unit, const char* min, const char* max,
+               const char* defaultValue, const char* low, const char* high, bool radius,
+               bool visible, const char* tooltip)
+{
+    SControlText c{"slider", name, unit,   min,     max,    defaultValue,
+                   low,      high, radius, visible, tooltip};
+    return c;
+}
+SControlText Curve(const char* name, const char* category, const char* defaultValue,
+                   const char* tooltip)
+{
+    SControlText c{"spline", name};
+    c.category = category;
+    c.defaultValue = defaultValue;
+    c.tooltip = tooltip;
+    return c;
+}
+SControlText Colour(const char* name, const char* r, const char* g, const char* b,
+                    const char* tooltip)
+{
+    SControlText c{"color", name};
+    c.rgb[0] = r;
+    c.rgb[1] = g;
+    c.rgb[2] = b;
+    c.tooltip = tooltip;
+    return c;
+}
+SControlText Combo()
+{
+    SControlText c{"combo"};
+    c.tooltip = "tooltip LayerEffekt Combo";
+    return c;
+}
+SControlText Geometry()
+{
+    SControlText c{"geometry"};
+    c.tooltip = "tooltip Geometry";
+    return c;
+}
+
+struct SOperatorTexts {
+    const char* kernel;
+    std::vector<SControlText> controls;
+};
+
+const std::vector<SOperatorTexts>& OperatorTexts()
+{
+    static const std::vector<SOperatorTexts> table = {
+        {"MP_calcPixelTMfattal",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.65", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMmeanlog",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.701", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMmeanexp",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.701", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMsigmoid",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.701", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.4", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.00", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMmeandiff",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.701", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.6", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.10", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMmeanlin",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.701", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMgradlum",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.601", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMconstgradlum",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.601", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelTMlummeangrad",
+         {S("Radius", "px", "1", "500", "0.5", "klein", "groß", true, true, "tooltip TM Radius"),
+          S("Intensität", "%", "0", "100", "0.401", "niedrig", "hoch", false, true, nullptr),
+          S("Lichtkompression", "%", "0", "100", "0.25", "gering", "stark", false, true, nullptr),
+          S("Makrodetail", "%", "0", "100", "0.5", "gering", "stark", false, true, nullptr),
+          S("Mikrodetail", "%", "0", "100", "0.0", "gering", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelColorClouds",
+         {S("Radius", "px", "1", "500", "0.5", "gering", "hoch", true, true,
+            "tooltip EH ColorClouds Radius"),
+          S("Stärke", "‰", "0", "1000", "0.5", "schwach", "stark", false, true,
+            "tooltip EH ColorClouds Stärke"),
+          Curve("Maskierung", "1", "1", "tooltip EH ColorClouds Maskierung"), Combo(), Geometry()}},
+        {"MP_calcPixelDeNoiseGapfill",
+         {S("Grenzwert", "‰", "0", "1000", "0.25", "gering", "hoch", false, true,
+            "tooltip EH DeNoiseGapFill Grenze"),
+          S("Iterationen", " ", "1", "10", "0.30", "1", "10", false, true,
+            "tooltip EH DeNoiseGapFill Iteration"),
+          S("Glätten", "‰", "0", "1000", "0.00", "gering", "hoch", false, true,
+            "tooltip EH DeNoiseGapFill Soften"),
+          Curve("Maskierung", "1", "1", "tooltip EH DeNoiseGapFill Maskierung"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelDitherFS",
+         {S("Intensität", "‰", "0", "1000", "0.5", "gering", "stark", false, true, nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelDeNoiseColor",
+         {S("Radius", "px", "1", "15", "1.0", "gering", "hoch", true, false,
+            "tooltip CO DeNoiseColor Radius"),
+          S("Intensität", "‰", "0", "1000", "0.5", "schwach", "stark", false, true,
+            "tooltip CO DeNoiseColor Intensität"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoiseColor Maskierung"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelDeNoiseFlatten",
+         {S("Radius", "px", "1", "50", "1.0", "gering", "hoch", true, true,
+            "tooltip CO DeNoiseFlatten Radius"),
+          S("Intensität", "‰", "0", "1000", "0.5", "schwach", "stark", false, true,
+            "tooltip CO DeNoiseFlatten Intensität"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoiseFlatten Maskierung"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelDeNoiseBanding",
+         {S("Radius", "px", "1", "500", "1.0", "gering", "hoch", true, false,
+            "tooltip CO DeNoiseBanding Radius"),
+          S("Intensität", "‰", "0", "1000", "0.5", "schwach", "stark", false, true,
+            "tooltip CO DeNoiseBanding Intensität"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoiseBanding Maskierung"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelGradientSoften",
+         {S("Radius", "px", "1", "50", "0.125", "klein", "groß", true, false,
+            "tooltip EH GradientSoften Radius"),
+          S("Konturen", "‰", "0", "1000", "0.50", "wenige", "viele", false, true,
+            "tooltip EH GradientSoften Konturen"),
+          S("Stärke", "‰", "0", "1000", "0.75", "gering", "stark", false, true,
+            "tooltip EH GradientSoften Stärke"),
+          S("Qualität", " ", "1", "10", "0.223", "1", "10", false, false,
+            "tooltip EH GradientSoften Qualität"),
+          Curve("Maskierung", "1", "1", "tooltip EH GradientSoften Maskierung"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelHDLumSharpen",
+         {S("Stärke", "‰", "0", "1000", "0.5", "gering", "stark", false, true,
+            "tooltip EH Sharpen Stärke"),
+          S("Qualität", " ", "1", "10", "0.223", "1", "10", false, true,
+            "tooltip EH Sharpen Qualität"),
+          Curve("Maskierung", "1", "1", "tooltip EH Sharpen Maskierung"), Combo(), Geometry()}},
+        {"MP_calcPixelDeNoiseMedian",
+         {S("Schärfe", "‰", "0", "1000", "0.5", "scharf", "weich", false, true,
+            "tooltip CO DeNoise Schärfe"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoise Maskierung"), Combo(), Geometry()}},
+        {"MP_calcPixelDeNoiseLumHD",
+         {S("Schärfe", "‰", "0", "1000", "0.3", "scharf", "weich", false, true,
+            "tooltip CO DeNoise Schärfe"),
+          S("Qualität", " ", "1", "10", "0.223", "1", "10", false, true,
+            "tooltip CO DeNoise Qualität"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoise Maskierung"), Combo(), Geometry()}},
+        {"MP_calcPixelDeNoiseLumIterHD",
+         {S("Schärfe", "‰", "0", "1000", "0.3", "scharf", "weich", false, true,
+            "tooltip CO DeNoise Schärfe"),
+          S("Qualität", " ", "1", "10", "0.223", "1", "10", false, true,
+            "tooltip CO DeNoise Qualität"),
+          S("Iterationen", " ", "1", "200", "0.05", "1", "200", false, true,
+            "tooltip CO DeNoise Iterationen"),
+          Curve("Maskierung", "1", "1", "tooltip CO DeNoise Maskierung"), Combo(), Geometry()}},
+        {"MP_calcPixelSoftDetail",
+         {S("Glättung", "%", "0", "100", "0.40", "hart", "weich", false, true, nullptr),
+          S("Details", "%", "-100", "100", "0.75", "gering", "hoch", false, true, nullptr),
+          Curve("Maskierung", "1", "10", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelBasicTools",
+         {S("Helligkeit", "‰", "-1000", "1000", "0.5", "niedrig", "hoch", false, true, nullptr),
+          S("Kontrast", "‰", "-1000", "1000", "0.5", "niedrig", "hoch", false, true, nullptr),
+          S("Gamma Korrektur", "‰", "-1000", "1000", "0.5", "geringer", "stärker", false, true,
+            nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelLightShadow",
+         {S("Lichter abschneiden", " ", "50", "100", "1.0", "50% grau", "weiß", false, true,
+            nullptr),
+          S("Schatten abschneiden", " ", "0", "50", "0.0", "schwarz", "50% grau", false, true,
+            nullptr),
+          S("Lichter anpassen", "‰", "-1000", "1000", "0.5", "dunkler", "heller", false, true,
+            nullptr),
+          S("Schatten anpassen", "‰", "-1000", "1000", "0.5", "dunkler", "heller", false, true,
+            nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelmanualbwpoint",
+         {S("Schwarzpunkt", "‰", "0", "500", "0.0", "schwarz", "50% grau", false, true, nullptr),
+          S("Weißpunkt", "‰", "50", "1000", "1.00", "50% grau", "weiß", false, true, nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelGradationLagrange",
+         {Curve("Gradationskurve", "0", "1", "tooltip LI Gradation spline"), Combo(), Geometry()}},
+        {"MP_calcPixelAdjustLuminance",
+         {S("tiefe Schatten", "‰", "-1000", "1000", "0.112", "-", "+", false, true, nullptr),
+          S("Schatten", "‰", "-1000", "1000", "0.223", "-", "+", false, true, nullptr),
+          S("helle Schatten", "‰", "-1000", "1000", "0.334", "-", "+", false, true, nullptr),
+          S("dunkle Mitteltöne", "‰", "-1000", "1000", "0.445", "-", "+", false, true, nullptr),
+          S("helle Mitteltöne", "‰", "-1000", "1000", "0.556", "-", "+", false, true, nullptr),
+          S("dunkle Lichter", "‰", "-1000", "1000", "0.667", "-", "+", false, true, nullptr),
+          S("Lichter", "‰", "-1000", "1000", "0.778", "-", "+", false, true, nullptr),
+          S("helle Lichter", "‰", "-1000", "1000", "0.889", "-", "+", false, true, nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelAddGrain",
+         {S("Körnung", "‰", "0", "1000", "0.15", "gering", "hoch", false, true, nullptr),
+          S("Glättung", "%", "0", "100", "0.00", "schwach", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelLocalContrast",
+         {S("Radius", "px", "1", "500", "0.5", "gering", "hoch", true, true, nullptr),
+          S("Stärke", "%", "-100", "300", "0.50", "schwach", "stark", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelSoftContrast",
+         {S("Glättung", "%", "0", "100", "0.75", "schwach", "stark", false, true, nullptr),
+          S("Stärke", "%", "-100", "100", "0.375", "hell", "dunkel", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelBalanceChroma",
+         {S("Stärke", "‰", "0", "1000", "0.5", "schwach", "stark", false, true, nullptr),
+          S("Iterationen", " ", "1", "20", "0.49", "1", "20", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelChromaticAberration",
+         {S("Radius", "px", "1", "50", "0.4", "gering", "hoch", true, false, nullptr),
+          S("Schärfe", "‰", "0", "1000", "0.25", "schwach", "stark", false, true, nullptr), Combo(),
+          Geometry()}},
+        {"MP_calcPixelColorIntensity",
+         {S("Stärke", "%", "-100", "300", "0.5625", "niedrig", "hoch", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelColorTemperature",
+         {S("Temperatur", "K", "1000", "14500", "0.353851852", "kalt", "warm", false, true,
+            nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelHSL",
+         {S("Farbton", "°", "-180", "180", "0.5", "links drehen", "rechts drehen", false, true,
+            nullptr),
+          S("Sättigung", "%", "-100", "100", "0.5", "niedrig", "hoch", false, true, nullptr),
+          S("Belichtung", "%", "-100", "100", "0.5", "niedrig", "hoch", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelColorLightShadow",
+         {S("Lichter färben", "%", "0", "200", "0.5", "farblos", "farbig", false, true, nullptr),
+          S("Schatten färben", "%", "0", "200", "0.5", "farblos", "farbig", false, true, nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelWhitebalance",
+         {Colour("Farbe", "1.0", "1.0", "1.0", "tooltip CO manualWhiteBalance Farbe"), Combo(),
+          Geometry()}},
+        {"MP_calcPixelColorBalance",
+         {S("Cyan-Rot", "‰", "-1000", "1000", "0.5", "Cyan", "Rot", false, true, nullptr),
+          S("Magenta-Grün", "‰", "-1000", "1000", "0.5", "Magenta", "Grün", false, true, nullptr),
+          S("Gelb-Blau", "‰", "-1000", "1000", "0.5", "Gelb", "Blau", false, true, nullptr),
+          Combo(), Geometry()}},
+        {"MP_calcPixelImageSmooth",
+         {S("Radius", "px", "1", "500", "0.5", "gering", "hoch", true, true, nullptr),
+          S("Schärfe", "%", "0", "100", "0.25", "scharf", "weich", false, true, nullptr),
+          Curve("Maskierung", "1", "1", nullptr), Combo(), Geometry()}},
+        {"MP_calcPixelColorSmooth",
+         {S("Radius", "px", "1", "500", "0.5", "gering", "hoch", true, true,
+            "tooltip CO ColorSmooth Radius"),
+          S("Schärfe", "%", "0", "100", "0.5", "scharf", "weich", false, true,
+            "tooltip CO ColorSmooth Schärfe"),
+          Colour("Farbton", "1.0", "1.0", "1.0", "tooltip CO ColorSmooth Color"), Combo(),
+          Geometry()}},
+    };
+    return table;
+}
+
+void ExpectAttribute(const QDomElement& e, const char* attribute, const char* expected)
+{
+    if (expected)
+        EXPECT_EQ(e.attribute(attribute).toStdString(), expected) << attribute;
+}
+
+void ExpectControlTexts(const QDomElement& e, const SControlText& c)
+{
+    SCOPED_TRACE(testing::Message() << c.tag << " " << (c.name ? c.name : ""));
+    ASSERT_EQ(e.tagName().toStdString(), c.tag);
+    ExpectAttribute(e, "name", c.name);
+    ExpectAttribute(e, "unit", c.unit);
+    ExpectAttribute(e, "min", c.min);
+    ExpectAttribute(e, "max", c.max);
+    ExpectAttribute(e, "default", c.defaultValue);
+    ExpectAttribute(e, "low", c.low);
+    ExpectAttribute(e, "high", c.high);
+    ExpectAttribute(e, "tooltip", c.tooltip);
+    ExpectAttribute(e, "category", c.category);
+    ExpectAttribute(e, "r", c.rgb[0]);
+    ExpectAttribute(e, "g", c.rgb[1]);
+    ExpectAttribute(e, "b", c.rgb[2]);
+    ExpectAttribute(e, "version", "0");
+    ExpectAttribute(e, "visible", c.visible ? "1" : "0");
+    if (std::string(c.tag) == "slider") {
+        ExpectAttribute(e, "isradius", c.radius ? "1" : "0");
+        if (c.radius)
+            ExpectAttribute(e, "style", " ");
+    }
+}
+
+TEST(ShippedCatalogue, OfferedOperatorsCarryTheDescribedTexts)
+{
+    const QDomDocument document = shippedDocument();
+    const QDomNodeList elements = document.elementsByTagName("operator");
+    int checked = 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement op = elements.at(i).toElement();
+        if (op.attribute("visible") != "1" || op.attribute("version").toInt() > 2)
+            continue;
+        const std::string kernel = op.attribute("kernel").toStdString();
+        SCOPED_TRACE(kernel);
+        const auto& table = OperatorTexts();
+        const auto it = std::find_if(table.begin(), table.end(),
+                                     [&](const SOperatorTexts& t) { return kernel == t.kernel; });
+        ASSERT_NE(it, table.end());
+        for (const char* flag : {"precalcSmooth", "readBWpoint", "calcBW"})
+            ExpectAttribute(op, flag, "0");
+        const QDomNodeList children = op.childNodes();
+        std::vector<QDomElement> controls;
+        for (int k = 0; k < children.size(); ++k)
+            if (children.at(k).isElement())
+                controls.push_back(children.at(k).toElement());
+        ASSERT_EQ(controls.size(), it->controls.size());
+        for (size_t k = 0; k < controls.size(); ++k)
+            ExpectControlTexts(controls[k], it->controls[k]);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 39);
+}
 
 TEST(ShippedCatalogue, OffersExactlyTheBuiltKernelsOfItsTable)
 {

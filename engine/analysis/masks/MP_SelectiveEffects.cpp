@@ -118,25 +118,27 @@ void MP_CalcSPLuminanceGradient(const MP_SPEffectsParams* p, uint16_t* scratch, 
 
 namespace {
 
-// Builds the plane of the given code; false when a blur ran out of memory.
-bool preparePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r, int32_t code)
+// Builds the plane of the given code with the blurs' memory taken ahead;
+// false when a blur failed all the same.
+bool preparePlane(const MP_SPEffectsParams* p, uint16_t* scratch, const SSPRegion& r, int32_t code,
+                  const SBoxBlurMemory& memory)
 {
     const int32_t iw = p->imageWidth, ih = p->imageHeight;
     switch (code) {
     case kSharpen: MP_CalcSPLuminancePlane(p, scratch, r, 1); return true;
     case kBlur:
         std::memcpy(scratch, p->source, MP_PixelCount(iw, ih) * 6);
-        return MP_BoxBlurRGB48(longSide(p) / 10, 2, iw, ih, scratch, scratch, 6, 6) >= 0;
+        return MP_BoxBlurRGB48(longSide(p) / 10, 2, iw, ih, scratch, scratch, memory) >= 0;
     case kDetails:
     case kDetailsNeg: {
         const int32_t e = std::max(3, int32_t(float(longSide(p)) * 0.02f));
         MP_CalcSPLuminancePlane(p, scratch, r, e);
-        return MP_BoxBlurU16(e, 3, iw, ih, scratch, scratch, 2, 2) >= 0;
+        return MP_BoxBlurU16(e, 3, iw, ih, scratch, scratch, memory) >= 0;
     }
     case kGradient: {
         const int32_t e = int32_t(float(longSide(p)) * 0.02f);
         MP_CalcSPLuminancePlane(p, scratch, r, e);
-        if (MP_BoxBlurU16(e, 2, iw, ih, scratch, scratch, 2, 2) < 0)
+        if (MP_BoxBlurU16(e, 2, iw, ih, scratch, scratch, memory) < 0)
             return false;
         MP_CalcSPLuminanceGradient(p, scratch, r, 1);
         return true;
@@ -165,18 +167,26 @@ void composites(const MP_SPEffectsParams* p, const SSPRegion& r, const int32_t* 
     }
 }
 
+inline bool textureSet(const MP_SPEffectsParams* p, int32_t n)
+{
+    using namespace mp_sp;
+    const int32_t slot = p->values[texSlot(n)].i;
+    return isSet(p, texMask(n), texActive(n), texIntensity(n)) && slot >= 0 && slot <= 1023;
+}
+
 // False when the gradient plane could not be built.
 bool textures(const MP_SPEffectsParams* p, const SSPRegion& r, const int32_t* cols,
-              const int32_t* rows, uint16_t* scratch, int32_t* prepared)
+              const int32_t* rows, uint16_t* scratch, int32_t* prepared,
+              const SBoxBlurMemory& memory)
 {
     using namespace mp_sp;
     for (int32_t n = 0; n < MP_SP_TEXTURES; ++n) {
-        const int32_t slot = p->values[texSlot(n)].i;
-        if (!isSet(p, texMask(n), texActive(n), texIntensity(n)) || slot < 0 || slot > 1023)
+        if (!textureSet(p, n))
             continue;
+        const int32_t slot = p->values[texSlot(n)].i;
         double t = MP_GetPerfCounter();
         if (*prepared != kGradient) {
-            if (!preparePlane(p, scratch, r, kGradient))
+            if (!preparePlane(p, scratch, r, kGradient, memory))
                 return false;
             *prepared = kGradient;
             MP_SPLogMs(t, "Luminance Gradient Table");
@@ -240,17 +250,23 @@ void runEffect(const MP_SPEffectsParams* p, int32_t k, const SSPRegion& r, const
     }
 }
 
-// False when a prepared plane could not be built.
-bool effects(const MP_SPEffectsParams* p, const SSPRegion& r, const int32_t* cols,
-             const int32_t* rows, uint16_t* scratch, int32_t* prepared)
+inline bool effectSet(const MP_SPEffectsParams* p, int32_t k)
 {
     using namespace mp_sp;
+    return isSet(p, effectMask(k), effectActive(k), effectIntensity(k));
+}
+
+// False when a prepared plane could not be built.
+bool effects(const MP_SPEffectsParams* p, const SSPRegion& r, const int32_t* cols,
+             const int32_t* rows, uint16_t* scratch, int32_t* prepared,
+             const SBoxBlurMemory& memory)
+{
     for (const SEffectStep& e : kEffectOrder) {
-        if (!isSet(p, effectMask(e.index), effectActive(e.index), effectIntensity(e.index)))
+        if (!effectSet(p, e.index))
             continue;
         const double t = MP_GetPerfCounter();
         if (e.code != kNone && *prepared != e.code) {
-            if (!preparePlane(p, scratch, r, e.code))
+            if (!preparePlane(p, scratch, r, e.code, memory))
                 return false;
             *prepared = e.code;
         }
@@ -280,6 +296,20 @@ SSPRegion renderRegion(const MP_SPEffectsParams* p)
             toImage(iw * (double(c1) / mw), iw), toImage(ih * (double(r1) / mh), ih)};
 }
 
+// Samples per pixel the blurs of the set passes need: 3 for the blurred
+// image, 1 for a blurred luminance plane, 0 without a blur.
+int32_t blurChannels(const MP_SPEffectsParams* p)
+{
+    if (effectSet(p, MP_SP_BLUR))
+        return 3;
+    if (effectSet(p, MP_SP_DETAILS) || effectSet(p, MP_SP_DETAILS_NEG))
+        return 1;
+    for (int32_t n = 0; n < MP_SP_TEXTURES; ++n)
+        if (textureSet(p, n))
+            return 1;
+    return 0;
+}
+
 }  // namespace
 
 int32_t MP_UI_CalcSPEffects(const MP_SPEffectsParams* p)
@@ -295,7 +325,12 @@ int32_t MP_UI_CalcSPEffects(const MP_SPEffectsParams* p)
     // region, which must then hold defined values.
     auto* scratch =
         static_cast<uint16_t*>(std::calloc(MP_PixelCount(iw, ih) * 3, sizeof(uint16_t)));
-    if (!cols || !rows || !scratch) {
+    // The blurs' memory too is taken before the first write, so that running
+    // out of memory leaves the destination as it was.
+    SBoxBlurMemory blurMemory;
+    const int32_t channels = blurChannels(p);
+    const bool blurReady = channels == 0 || blurMemory.take(iw, ih, channels);
+    if (!cols || !rows || !scratch || !blurReady) {
         std::free(cols);
         std::free(rows);
         std::free(scratch);
@@ -311,8 +346,8 @@ int32_t MP_UI_CalcSPEffects(const MP_SPEffectsParams* p)
         runOver(p, r, MP_SPCopyRegion_Rows);
     composites(p, r, cols, rows);
     int32_t prepared = kNone;
-    const bool ok = textures(p, r, cols, rows, scratch, &prepared) &&
-                    effects(p, r, cols, rows, scratch, &prepared);
+    const bool ok = textures(p, r, cols, rows, scratch, &prepared, blurMemory) &&
+                    effects(p, r, cols, rows, scratch, &prepared, blurMemory);
     std::free(cols);
     std::free(rows);
     std::free(scratch);
