@@ -198,7 +198,7 @@ void HDRMainWindow::loadTextures(const STextureGroups& groups)
 void HDRMainWindow::receiveMessage(const QString& text)
 {
     std::cout << "Message received: " << text.toStdString() << std::endl;
-    InterpretReceivedMessage(text, false);
+    runOrDefer([this, text] { InterpretReceivedMessage(text, false); });
 }
 
 bool HDRMainWindow::safetyPromptsEnabled() const

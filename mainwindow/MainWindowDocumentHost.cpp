@@ -238,6 +238,7 @@ void CMainWindowDocumentHost::showLoadedSeries(bool mergeStage)
     w.m_pInfoDockWidgetStart->hide();
     for (QAction* action : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
         action->setEnabled(true);
+    w.updateToolActions();
     w.rebuildToolBar(true);
 }
 
@@ -324,6 +325,7 @@ void CMainWindowDocumentHost::resetForNewProject()
     w.updateExposureView(false, true, false);
     for (QAction* action : {w.saveProjectAct, w.saveProjectAsAct, w.setUndoAct, w.getUndoAct})
         action->setEnabled(false);
+    w.updateToolActions();
     w.m_pInfoDockWidget->hide();
     w.m_pInfoDockWidgetStart->show();
     w.rebuildToolBar(false);
