@@ -204,7 +204,7 @@ QString HDRMainWindow::osName() const { return m_sPlatform + QStringLiteral(" (x
 void HDRMainWindow::receiveMessage(const QString& text)
 {
     std::cout << "Message received: " << text.toStdString() << std::endl;
-    InterpretReceivedMessage(text, false);
+    runOrDefer([this, text] { InterpretReceivedMessage(text, false); });
 }
 
 bool HDRMainWindow::safetyPromptsEnabled() const

@@ -614,4 +614,24 @@ private:
     std::unique_ptr<CDocuments> m_pDocuments;
     std::unique_ptr<CPostProcessing> m_pDefaultPostProcessing;
     int m_iProgressRuns = 0;
+
+    // --- The RAW module and the crop of the series, and the messages and
+    // drops that wait while the RAW module is open ---
+public slots:
+    void rawModule();
+    void OnImageCrop();
+
+public:
+    // The RAW module's action is enabled while the series holds a RAW
+    // exposure, the crop's while a series exists.
+    void updateToolActions();
+    QAction* rawModuleAct = nullptr;
+    QAction* imageCropAct = nullptr;
+
+private:
+    void createToolActions();
+    // Runs a message or a drop now, or once the RAW module has closed.
+    void runOrDefer(std::function<void()> input);
+    void runDeferredInput();
+    QList<std::function<void()>> m_DeferredInput;
 };

@@ -48,6 +48,7 @@ void HDRMainWindow::createActions()
     createFileActions();
     createWindowActions();
     createViewActions();
+    createToolActions();
 }
 
 void HDRMainWindow::createFileActions()

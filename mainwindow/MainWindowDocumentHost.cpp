@@ -238,6 +238,7 @@ void CMainWindowDocumentHost::showLoadedSeries(bool mergeStage)
     w.m_pInfoDockWidgetStart->hide();
     for (QAction* action : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
         action->setEnabled(true);
+    w.updateToolActions();
     w.rebuildToolBar(true);
     // The texture table is filled once, with the first loaded document.
     if (!w.m_pTextureLoader->m_bTexturesLoaded)
@@ -327,6 +328,7 @@ void CMainWindowDocumentHost::resetForNewProject()
     w.updateExposureView(false, true, false);
     for (QAction* action : {w.saveProjectAct, w.saveProjectAsAct, w.setUndoAct, w.getUndoAct})
         action->setEnabled(false);
+    w.updateToolActions();
     w.m_pInfoDockWidget->hide();
     w.m_pInfoDockWidgetStart->show();
     w.rebuildToolBar(false);

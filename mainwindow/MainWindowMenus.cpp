@@ -43,7 +43,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
     editMenu = new QMenu(tr("Bearbeiten"), this);
-    editMenu->addAction(postProcessingAct);
+    editMenu->addActions({postProcessingAct, imageCropAct});
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addActions({showExifAct, showHistogramMenuAct, showFullscreenAct});
     viewMenu->addSeparator();
@@ -62,7 +62,7 @@ void HDRMainWindow::createMenus()
 void HDRMainWindow::createOtherMenus()
 {
     extrasMenu = new QMenu(tr("Extras"), this);
-    extrasMenu->addAction(rawDevelopmentAct);
+    extrasMenu->addActions({rawDevelopmentAct, rawModuleAct});
     extrasMenu->addSeparator();
     extrasMenu->addAction(benchmarkAct);
     extrasMenu->addSeparator();
@@ -100,7 +100,7 @@ void HDRMainWindow::rebuildToolBar(bool editing)
         toolBar->addSeparator();
         toolBar->addAction(saveProjectAct);
         toolBar->addSeparator();
-        toolBar->addAction(postProcessingAct);
+        toolBar->addActions({postProcessingAct, rawModuleAct});
         toolBar->addSeparator();
         toolBar->addAction(saveResultImageAct);
         if (!m_slOrvikNames.isEmpty()) {

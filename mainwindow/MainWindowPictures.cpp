@@ -44,17 +44,3 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
     if (event->mimeData() && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
-
-// In filter-plug-in mode the drop is refused (the documents say so).
-void HDRMainWindow::dropEvent(QDropEvent* event)
-{
-    if (!event->mimeData() || !event->mimeData()->hasUrls())
-        return;
-    if (!isFilterPluginMode())
-        event->acceptProposedAction();
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    m_pDocuments->dropPaths(paths);
-}

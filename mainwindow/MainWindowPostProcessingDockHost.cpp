@@ -1,8 +1,10 @@
 #include "MainWindowPostProcessingDockHost.h"
 
 #include "HDRMainWindow.h"
+#include "MainWindowPresetsHost.h"
 #include "documents/CDocuments.h"
 #include "postprocessing/options/HDROptionsWindow.h"
+#include "postprocessing/CPostProcessing.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 
@@ -11,6 +13,7 @@
 #include "views/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"
 #include "views/ViewsHost.h"
+#include "views/tools/CStencilPainter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -178,3 +181,20 @@ void CMainWindowPostProcessingDockHost::setFilmTypeForAll(int filmType)
     if (presets())
         presets()->setFilmTypeForAll(filmType);
 }
+
+// The painter reads the result buffer while it is open and never writes it.
+bool CMainWindowPostProcessingDockHost::showStencilPainter()
+{
+    int width = 0, height = 0;
+    if (!m_pWindow->resultImageBuffer(width, height))
+        return false;
+    return m_pWindow->m_pStencilPainter->Show(CPostProcessing::buffer(), width, height);
+}
+
+int CMainWindowPostProcessingDockHost::runVariantBrowser(const QVector<const uint8_t*>& pictures, int width,
+                                                         int height, const QStringList& names)
+{
+    return m_pWindow->m_pPresetsHost->runVariantBrowser(pictures, width, height, names);
+}
+
+void CMainWindowPostProcessingDockHost::countUse(const char* counter) { m_pWindow->countUse(counter); }

@@ -42,6 +42,10 @@ public:
     void updatePresetPreviews(bool onlyHighlighted) override;
     void setGreyScaleForAll(float colour, float saturation) override;
     void setFilmTypeForAll(int filmType) override;
+    bool showStencilPainter() override;
+    int runVariantBrowser(const QVector<const uint8_t*>& pictures, int width, int height,
+                          const QStringList& names) override;
+    void countUse(const char* counter) override;
 
 private:
     HDRPresetsDockWidget* presets() const;

@@ -85,7 +85,7 @@ void HDRMainWindow::sequencePlayer()
 {
     countUse("m_iSequencePlayerOpened");
     stopThumbnails();
-    m_pSequencePlayer->exec();
+    m_pSequencePlayer->Show();
     restartThumbnails();
 }
 

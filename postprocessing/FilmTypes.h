@@ -36,6 +36,8 @@ public:
 
     // The state copied by every chain run.
     int currentFilmType() const { return m_iCurrent; }
+    // A film type chosen in the variant browser.
+    void setCurrentFilmType(int id) { m_iCurrent = id; }
     float intensity() const { return m_fIntensity; }
     float graining() const { return m_fGraining; }
     // A project load: the list's first entry, the graining its grain strength.

@@ -93,6 +93,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_bOptimizerChecked.fill(false);
     clock.step("InitializeOptimizerArea");
     resetStructureValues();
+    InitializeStencilArea();
     clock.step("InitializeStencilPainter");
     InitializeFilterStack();
     clock.step("InitializeFilterStack");

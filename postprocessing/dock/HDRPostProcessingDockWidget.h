@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CPostProcessing;
 class COperatorPages;
@@ -183,6 +184,13 @@ public slots:
     void RadarLabelClicked();
     void OnRadarLock();
 
+    // The stencil painter and the variant browser's users.
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void filmTypeTypBrowserButtonClicked();
+    void layermodeTypBrowserButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+
 public:
     // Controls other windows and the project reach (owned by Qt's parents).
     QPushButton* m_pExpertModeButton = nullptr;
@@ -264,7 +272,17 @@ public:
     std::array<float, 256> m_fGeometryClipboard{};
     CFilmTypeTable m_FilmTypes;
 
+    // Scratches and sensor dust: the stencil painter's group.
+    QGroupBox* m_pStencilGroup = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+
 private:
+    void InitializeStencilArea();
+    // Renders the image once per entry (select(k) and a chain run), shows the
+    // renderings in the variant browser and returns its choice: an entry,
+    // -1 for none or -2 when a new project cancelled it.
+    int browseVariants(const QStringList& names, const std::function<void(int)>& select);
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();

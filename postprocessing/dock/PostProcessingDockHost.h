@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 
@@ -45,6 +47,14 @@ public:
     virtual void exportToHostApplication() {}
     // Closes the main window (the save prompt is already off).
     virtual void closeMainWindow() {}
+    // Runs the stencil painter on the post-processing result; true when the
+    // user closed it (false also when there is no result).
+    virtual bool showStencilPainter() { return false; }
+    // Shows the pictures (8-bit RGB, not owned) in the variant browser; the
+    // chosen index, -1 for none, -2 when a new project cancelled it.
+    virtual int runVariantBrowser(const QVector<const uint8_t*>&, int, int, const QStringList&) { return -2; }
+    // Adds one use to a counter of the usage statistics.
+    virtual void countUse(const char*) {}
     // The add-on's operator catalogue path and whether the add-on is loaded.
     virtual QString addonOperatorXml(int) { return QString(); }
     virtual bool isAddonLoaded(int) { return false; }

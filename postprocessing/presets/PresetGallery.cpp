@@ -7,6 +7,8 @@
 #include "PresetGallery.h"
 #include "PresetsHost.h"
 
+#include "postprocessing/VariantPicture.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -236,17 +238,9 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
         host.setThumbnailProgress(float(k + 1) / float(tiles.size()));
         host.setThumbnailTime(int(host.elapsedMs() - start));
         const SPresetImage image = host.currentImage();
-        const int step = half ? 2 : 1;
-        width = image.isValid() ? image.width / step : 0;
-        height = image.isValid() ? image.height / step : 0;
         std::vector<uint8_t>& picture = pictures[size_t(k)];
-        picture.resize(size_t(width) * size_t(height) * 3u);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c)
-                    picture[(size_t(y) * size_t(width) + size_t(x)) * 3u + size_t(c)] = uint8_t(
-                        image.pixels[(size_t(y * step) * size_t(image.width) + size_t(x * step)) * 3u +
-                                     size_t(c)] >> 8);
+        makeVariantPicture(image.isValid() ? image.pixels : nullptr, image.width, image.height, half, picture,
+                           &width, &height);
         pointers.append(picture.empty() ? nullptr : picture.data());
         names.append(tiles[k]->m_pPostProcessing->categoryAndName());
     }

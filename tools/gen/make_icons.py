@@ -7,8 +7,8 @@ icons (32 x 32), and the glyphs of the image tools (crop window, geometry painte
 position picker, preview, compare, exposure and panorama windows; 32 x 32, listed in resources/views.qrc),
 the post-processing dock's icons and its 30 ISO badges (64 x 20, "ISO" and the value on
 green to red; listed in resources/mppostprocessing.qrc), the buttons of the
-operator pages, preset, RAW, batch and timeline windows, and the search fields'
-background. Run from the repository root.
+operator pages, preset, RAW, batch and timeline windows, the stencil painter's
+and the sequence player's, and the search fields' background. Run from the repository root.
 """
 import math
 import os
@@ -180,12 +180,29 @@ ACTION_ICONS = (
     ("StyleSheetFree", "ring", (230, 230, 230)), ("FrameColor", "frame", (150, 150, 150)),
     ("AddonImport", "plus", (120, 220, 140)), ("AddonRemove", "minus", (255, 128, 128)),
     ("AddonInfo", "text_small", (120, 200, 240)), ("menuProject", "two", (230, 200, 90)),
-    ("StyleMenu", "halves", (230, 230, 230)),
+    ("StyleMenu", "halves", (230, 230, 230)), ("RawModule", "thirds", (240, 160, 60)),
+    ("ImageCrop", "frame", (240, 160, 60)),
 ) + tuple(("StyleSheet%d" % i, "disc", (30 * i + 20, 200 - 20 * i, 120)) for i in range(1, 8)) \
   + tuple(("FontSize%d" % i, ("text_small", "text_medium", "text_large")[i - 1], (230, 230, 230))
           for i in range(1, 4)) \
   + tuple(("UndoLaden%02d" % i, "up", (230, 200 - 10 * i, 90)) for i in range(1, 11)) \
   + (("UndoLaden10p", "up", (255, 90, 90)),)
+
+# The stencil painter's and the sequence player's buttons (32 x 32, listed in
+# resources/views.qrc).
+PAINTER_PLAYER_ICONS = (
+    ("StencilNew", "plus", (120, 220, 140)), ("StencilBestMatch", "dot", (240, 160, 60)),
+    ("StencilDelete", "minus", (255, 128, 128)), ("StencilDeleteAll", "cross", (255, 128, 128)),
+    ("StencilRecalcAll", "ring", (240, 160, 60)), ("StencilActive", "disc", (120, 220, 140)),
+    ("StencilShowSources", "two", (120, 200, 240)), ("StencilShowVariation", "halves", (230, 230, 230)),
+    ("SequenceEnableBlend", "halves", (120, 200, 240)), ("SequenceFlipFlop", "mirror_x", (200, 200, 200)),
+    ("SequenceForward", "right", (200, 200, 200)), ("SequenceBackward", "left", (200, 200, 200)),
+    ("SequencePlay", "play", (120, 220, 140)),
+)
+
+# The presets dock's unselected favourite mark (32 x 32, listed in
+# resources/mppostprocessing.qrc).
+PRESET_BATCH_ICONS = (("PresetFavouriteUnselected", "ring", (120, 120, 120)),)
 
 # The options window's and the HDR operator dock's buttons (32 x 32).
 DIALOG_ICONS = (
@@ -373,6 +390,8 @@ if __name__ == "__main__":
     for i in range(56):
         write(os.path.join(base, "32x32", "Gradient%02d.png" % (i + 1)), 32, gradient(i))
     for name, shape, colour in TOOL_ICONS:
+        write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    for name, shape, colour in PAINTER_PLAYER_ICONS + PRESET_BATCH_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
     for name, shape, colour in DIALOG_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
