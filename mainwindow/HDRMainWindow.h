@@ -86,6 +86,16 @@ class QWidgetAction;
 
 Q_MOC_INCLUDE("postprocessing/presets/HDRPresetGroupBox.h")
 
+// The texts a plug-in job file gives the document (empty without a job).
+struct SPluginTexts {
+    QString pluginType;
+    QString importApplication;
+    QString sourcePath;
+    QString exportImage;
+    QString importPath;
+    QString exportPath;
+};
+
 class HDRMainWindow : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
@@ -153,11 +163,12 @@ public:
     void importAddon(const QString& path);
     CAddonManager& addonManager() const { return *m_pAddonManager; }
 
-    // Filter-plug-in mode: the import application the documents set
-    // ("FILTER" marks it; the title follows), the refusal boxes of kinds
-    // 0..4, and the OpenCL version text of the device in use (empty on the
-    // CPU).
-    void showImportApplication(const QString& application);
+    // Filter-plug-in mode: the import application and plug-in type the
+    // documents set (plug-in type "FILTER" marks it; the title follows), the
+    // refusal boxes of kinds 0..4, and the OpenCL version text of the device
+    // in use (empty on the CPU).
+    void showImportApplication(const QString& application, const QString& pluginType = QString());
+    const SPluginTexts& pluginTexts() const { return m_PluginTexts; }
     bool isFilterPluginMode() const;
     void showPluginModeMessage(int kind);
     void setOpenCLVersionText(const QString& text) { m_sOpenCLVersion = text; }
@@ -187,8 +198,12 @@ public:
     // Hides the workspace of a loaded document.
     void hideWorkspaceDocks();
 
-    // The undo level (-1 for none) and its icon on the undo action.
+    // The documents' undo level (-1 for none); setting it also sets the
+    // undo action's state and icon.
     void setUndoLevel(int level);
+    int undoLevel() const;
+    // The get-undo action enabled from level 0 and its icon for the level.
+    void showUndoLevel(int level);
     static QString undoIconName(int level);
     // Prunes the oldest undo points when space or count demand it; the
     // number to prune when below 1, else 0.
@@ -236,11 +251,17 @@ public:
     int progressWindowDelay() const;
     // Whether the series stage (exposure dock visible) is shown.
     bool seriesStageShown() const;
+    // In the post-processing stage, a chain result of the series image's
+    // current size: the current chain runs again when its result is of
+    // another size, the default chain when there is no current chain.
+    void ensureChainResult();
 
     void updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly);
     void refreshCompareDock();
     // Closes the open tool windows and shows a hidden interface again.
     void closeToolWindows();
+    // Shows a hidden interface again.
+    void showInterfaceAgain();
     void setInfoWindowChecked(bool checked);
     // Draws a histogram (of the source, else of the result when fromResult)
     // into the dock or the preview; the small one becomes the action's icon.
@@ -481,8 +502,6 @@ protected:
     QStringList m_slOrvikApplications;
 
     QString m_sProjectPath;
-    int m_iUndoLevel = -1;
-    int m_iChangeCounter = 0;
     int m_iProjectSaveMode = 8;
     int m_iFontSizeMode = 1;
 
@@ -577,7 +596,10 @@ private:
     QString m_sHomePath;
     QString m_sWelcomeText;
     QString m_sCaptionText;
-    QString m_sImportApplication;
+    // The plug-in job's texts of the document, and their copy kept through
+    // the new project of an undo restore.
+    SPluginTexts m_PluginTexts;
+    SPluginTexts m_RememberedPluginTexts;
     QString m_sOpenCLVersion;
     bool m_bWelcomeShown = false;
     QString m_sStartPageHtml;

@@ -148,6 +148,22 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
         m_pExposureSeriesDock->resetLabelHighlights();
 }
 
+void HDRMainWindow::ensureChainResult()
+{
+    int width = 0, height = 0;
+    if (seriesStageShown() || !seriesImage(width, height))
+        return;
+    if (m_pCurrentPostProcessing && CPostProcessing::buffer() &&
+        CPostProcessing::bufferSize() == QSize(width, height))
+        return;
+    CPostProcessing* chain =
+        m_pCurrentPostProcessing ? m_pCurrentPostProcessing : defaultPostProcessing();
+    if (!chain)
+        return;
+    chain->refreshRequested = true;
+    updatePostProcessing(chain, nullptr);
+}
+
 void HDRMainWindow::postProcessing()
 {
     if (sender() == postProcessingAct && !postProcessingAct->isChecked()) {

@@ -116,10 +116,11 @@ bool CMainWindowDocumentHost::askYesNo(const QString& title, const QString& text
 
 void CMainWindowDocumentHost::togglePreviewModeButton() { m_pWindow->m_pImagePreview->previewModeButton()->toggle(); }
 
-// The merged series image in the series stage; otherwise the chain's result
-// once a chain has been shown, else the merged image.
+// The merged series image in the series stage; otherwise the chain's result,
+// run first when there is none of the current size.
 SResultSource CMainWindowDocumentHost::resultSource()
 {
+    m_pWindow->ensureChainResult();
     SResultSource source = currentImage();
     source.blend = m_pWindow->seriesStageShown();
     return source;
@@ -317,22 +318,11 @@ int CMainWindowDocumentHost::askSaveQuestion() { return m_pWindow->askSaveQuesti
 bool CMainWindowDocumentHost::isProjectSaveEnabled() const { return m_pWindow->saveProjectAct->isEnabled(); }
 bool CMainWindowDocumentHost::isProjectSaveAsEnabled() const { return m_pWindow->saveProjectAsAct->isEnabled(); }
 
-void CMainWindowDocumentHost::prepareNewProject() { MP_SetEditMode(0); }
-
-void CMainWindowDocumentHost::resetForNewProject()
+void CMainWindowDocumentHost::prepareNewProject()
 {
-    HDRMainWindow& w = *m_pWindow;
-    deleteSeries();
-    CPostProcessing::FreeBuffers();
-    w.hideWorkspaceDocks();
-    w.updateExposureView(false, true, false);
-    for (QAction* action : {w.saveProjectAct, w.saveProjectAsAct, w.setUndoAct, w.getUndoAct})
-        action->setEnabled(false);
-    w.updateToolActions();
-    w.m_pInfoDockWidget->hide();
-    w.m_pInfoDockWidgetStart->show();
-    w.rebuildToolBar(false);
-    w.updateWindowTitle();
+    m_pWindow->m_pOptionsWindow->applyLuminanceWeights();
+    MP_SetEditMode(0);
+    m_pWindow->m_pHDROperatorDock->takeDeghostSettingsFromRawDevelopment();
 }
 
 QString CMainWindowDocumentHost::askProjectFileName(bool save, const QString& title, const QString& start,
@@ -342,7 +332,12 @@ QString CMainWindowDocumentHost::askProjectFileName(bool save, const QString& ti
                 : QFileDialog::getOpenFileName(m_pWindow, title, start, filter);
 }
 
-void CMainWindowDocumentHost::prepareClose() { m_pWindow->stopThumbnails(); }
+// The collapsible sections are stored once the close is accepted.
+void CMainWindowDocumentHost::prepareClose()
+{
+    m_pWindow->stopThumbnails();
+    m_pWindow->showInterfaceAgain();
+}
 void CMainWindowDocumentHost::storeWindowState() { m_pWindow->storeWindowState(true); }
 
 int CMainWindowDocumentHost::screenWidth() const
@@ -351,7 +346,11 @@ int CMainWindowDocumentHost::screenWidth() const
     return screen ? screen->geometry().width() : 0;
 }
 
-void CMainWindowDocumentHost::setGetUndoEnabled(bool on) { m_pWindow->getUndoAct->setEnabled(on); }
+void CMainWindowDocumentHost::showUndoLevel(int level) { m_pWindow->showUndoLevel(level); }
+void CMainWindowDocumentHost::clearTimelineSelection()
+{
+    m_pWindow->m_pTimelineDock->clearSelection();
+}
 void CMainWindowDocumentHost::syncTimelineAction() { m_pWindow->syncTimelineAction(); }
 
 bool CMainWindowDocumentHost::startDetached(const QString& program, const QStringList& arguments)
@@ -366,7 +365,7 @@ void CMainWindowDocumentHost::showPluginModeMessage(int kind) { m_pWindow->showP
 // the docks show the export buttons of the host and the plug-in type.
 void CMainWindowDocumentHost::showImportApplication(const QString& application, const QString& pluginType)
 {
-    m_pWindow->showImportApplication(application);
+    m_pWindow->showImportApplication(application, pluginType);
     if (m_pWindow->m_pHDROperatorDock)
         m_pWindow->m_pHDROperatorDock->setImportApplication(application, pluginType);
     if (m_pWindow->m_pPostProcessingDockWidget)
@@ -477,3 +476,35 @@ bool CMainWindowDocumentHost::showImportPreparation() const
 void CMainWindowDocumentHost::saveRawGroupStates() { m_pWindow->m_pRAWDevelopmentWindow->saveGroupStates(); }
 void CMainWindowDocumentHost::restoreRawGroupStates() { m_pWindow->m_pRAWDevelopmentWindow->restoreGroupStates(); }
 void CMainWindowDocumentHost::uncheckAllRawGroups() { m_pWindow->m_pRAWDevelopmentWindow->uncheckAllGroups(); }
+
+// The job's texts, stored after its images were loaded (the load's new
+// project clears them).
+void CMainWindowDocumentHost::setPluginState(const QString& pluginType, const QString& sourcePath,
+                                             const QString& exportImage, const QString& importPath,
+                                             const QString& exportPath, const QString& application)
+{
+    m_pWindow->m_PluginTexts = {pluginType,  application, sourcePath,
+                                exportImage, importPath,  exportPath};
+}
+
+void CMainWindowDocumentHost::clearPluginTexts() { m_pWindow->m_PluginTexts = SPluginTexts{}; }
+void CMainWindowDocumentHost::rememberPluginTexts()
+{
+    m_pWindow->m_RememberedPluginTexts = m_pWindow->m_PluginTexts;
+}
+void CMainWindowDocumentHost::restorePluginTexts()
+{
+    m_pWindow->m_PluginTexts = m_pWindow->m_RememberedPluginTexts;
+}
+QString CMainWindowDocumentHost::jobSourcePath() const
+{
+    return m_pWindow->m_PluginTexts.sourcePath;
+}
+QString CMainWindowDocumentHost::jobExportPath() const
+{
+    return m_pWindow->m_PluginTexts.exportPath;
+}
+QString CMainWindowDocumentHost::jobExportImage() const
+{
+    return m_pWindow->m_PluginTexts.exportImage;
+}

@@ -89,8 +89,9 @@ public:
     bool isProjectSaveAsEnabled() const override;
     void closeToolWindows() override;
     void prepareNewProject() override;
-    void clearPluginTexts() override {}
+    void clearPluginTexts() override;
     void resetForNewProject() override;
+    void showEmptyDocument() override;
     QString projectsFolder() const override;
     QString askProjectFileName(bool save, const QString& title, const QString& start,
                                const QString& filter) override;
@@ -100,7 +101,8 @@ public:
 
     int screenWidth() const override;
     SResultSource currentImage() override;
-    void setGetUndoEnabled(bool on) override;
+    void showUndoLevel(int level) override;
+    void clearTimelineSelection() override;
     void setProjectSaveEnabledState(bool on) override;
     void syncTimelineAction() override;
     void keepTimelineEntries() override;
@@ -108,12 +110,12 @@ public:
     void setTimelineHighestEntry(int entry) override;
     void removeTimelineEntry(int index) override;
     void updateTimelineTitle() override;
-    void rememberPluginTexts() override {}
-    void restorePluginTexts() override {}
+    void rememberPluginTexts() override;
+    void restorePluginTexts() override;
 
-    QString jobSourcePath() const override { return QString(); }
-    QString jobExportPath() const override { return QString(); }
-    QString jobExportImage() const override { return QString(); }
+    QString jobSourcePath() const override;
+    QString jobExportPath() const override;
+    QString jobExportImage() const override;
     QString exportPrefix() const override;
     QString exportSuffix() const override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
@@ -132,12 +134,22 @@ public:
     void restoreRawGroupStates() override;
     void uncheckAllRawGroups() override;
     void bringToFront() override;
-    void setPluginState(const QString&, const QString&, const QString&, const QString&, const QString&,
-                        const QString&) override {}
+    void setPluginState(const QString& pluginType, const QString& sourcePath,
+                        const QString& exportImage, const QString& importPath,
+                        const QString& exportPath, const QString& application) override;
     void browseFolderLater(const QString& folder) override;
     SResultSource seriesDepthMap() override;
 
 private:
+    // The neighbours' resets of a new project, one each.
+    void resetNoiseArea();
+    void releaseSeries();
+    void resetPresetsDock();
+    void resetPostProcessingDockTools();
+    void resetOperatorDock();
+    void resetViewDocks();
+    void resetToolWindows();
+
     HDRMainWindow* m_pWindow;
     std::unique_ptr<CProgressRun> m_pProgress;
     // The options' image-file controls as last read on the GUI thread.

@@ -141,7 +141,7 @@ QString CMainWindowModelHost::importApplication() const
     return m_pWindow->documents() ? m_pWindow->documents()->importApplication() : QString();
 }
 
-void CMainWindowModelHost::documentChanged() { m_pWindow->saveProjectAct->setEnabled(true); }
+void CMainWindowModelHost::documentChanged() { m_pWindow->documents()->recordChange(); }
 
 void CMainWindowModelHost::refreshCompareDock() { m_pWindow->refreshCompareDock(); }
 

@@ -26,11 +26,7 @@ CMainWindowPostProcessingHost::~CMainWindowPostProcessingHost()
         setPostProcessingHost(nullptr);
 }
 
-void CMainWindowPostProcessingHost::beginDocumentRun()
-{
-    if (m_pWindow->m_pExposureSeries)
-        m_pWindow->saveProjectAct->setEnabled(true);
-}
+void CMainWindowPostProcessingHost::beginDocumentRun() { m_pWindow->documents()->recordChange(); }
 
 void CMainWindowPostProcessingHost::refreshAfterCancel()
 {

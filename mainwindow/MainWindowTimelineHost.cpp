@@ -2,14 +2,10 @@
 
 #include "HDRMainWindow.h"
 #include "documents/CDocuments.h"
-#include "documents/HDRTimelineDockWidget.h"
-#include "documents/UndoFolders.h"
 
 #include "engine/MP_State.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 double CMainWindowTimelineHost::freeUndoSpaceGB() const
 {
@@ -27,23 +23,20 @@ QSize CMainWindowTimelineHost::hoverPreviewSize() const
     return QSize(width, height);
 }
 
-int CMainWindowTimelineHost::changesSinceUndo() const { return m_pWindow->m_iChangeCounter; }
+int CMainWindowTimelineHost::changesSinceUndo() const
+{
+    return m_pWindow->documents()->changesSinceUndo();
+}
 
 void CMainWindowTimelineHost::writeUndoSnapshot() { m_pWindow->documents()->writeUndoSnapshot(); }
 
 void CMainWindowTimelineHost::readUndoSnapshot(int index) { m_pWindow->documents()->readUndoSnapshot(index); }
 
+// The documents delete the folder, renumber the later ones and lower the
+// undo level.
 void CMainWindowTimelineHost::deleteUndoPoint(int index)
 {
-    HDRTimelineDockWidget* dock = m_pWindow->m_pTimelineDock;
-    QString failed;
-    if (!deleteUndoFolder(index, dock->highestEntry(), &failed)) {
-        std::printf("Timeline: undo folder %s could not be deleted or renamed\n", qPrintable(failed));
-        return;
-    }
-    dock->removeEntry(index);
-    m_pWindow->setUndoLevel(m_pWindow->m_iUndoLevel - 1);
-    m_pWindow->syncTimelineAction();
+    m_pWindow->documents()->deleteUndoPoint(index);
 }
 
 bool CMainWindowTimelineHost::safetyPromptsEnabled() const { return m_pWindow->safetyPromptsEnabled(); }

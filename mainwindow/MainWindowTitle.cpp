@@ -22,12 +22,16 @@ void HDRMainWindow::updateWindowTitle()
     setWindowTitle(windowTitleText(m_sCaptionText, document));
 }
 
-void HDRMainWindow::showImportApplication(const QString& application)
+void HDRMainWindow::showImportApplication(const QString& application, const QString& pluginType)
 {
-    m_sImportApplication = application;
+    m_PluginTexts.importApplication = application;
+    m_PluginTexts.pluginType = pluginType;
     updateWindowTitle();
 }
 
-bool HDRMainWindow::isFilterPluginMode() const { return isFilterApplication(m_sImportApplication); }
+bool HDRMainWindow::isFilterPluginMode() const
+{
+    return isFilterPluginType(m_PluginTexts.pluginType);
+}
 
 void HDRMainWindow::showPluginModeMessage(int kind) { showPluginModeBox(this, kind); }

@@ -4,6 +4,8 @@
 // and a hidden interface shows again.
 #include "HDRMainWindow.h"
 
+#include "GUI/Dialogs.h"
+
 #include "app/windows/HDRAboutWindow.h"
 #include "app/windows/HDRGradientWindow.h"
 #include "app/windows/HDRShortcutWindow.h"
@@ -34,6 +36,13 @@ void closeIfVisible(QWidget* window)
         window->close();
 }
 
+// As the window's own close button, remembered as a controlled close.
+void closeControlledIfVisible(GUI::CDialog* window)
+{
+    if (window && window->isVisible())
+        window->CloseControlled();
+}
+
 }  // namespace
 
 void HDRMainWindow::closeToolWindows()
@@ -45,12 +54,20 @@ void HDRMainWindow::closeToolWindows()
     if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
         m_pBenchmarkWindow->exitClicked();
     closeIfVisible(m_pOptionsWindow);
-    rejectIfVisible(m_pAlgorithmBrowser);
-    QWidget* const windows[] = {m_pRawModule,        m_pSequencePlayer, m_pCropWindow,
-                                m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter};
-    for (QWidget* window : windows)
-        closeIfVisible(window);
-    // As the action's trigger, also while it is disabled (no document).
+    // Cancelled, so a caller waiting on the browser knows a new project
+    // closed it.
+    if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
+        m_pAlgorithmBrowser->cancel();
+    GUI::CDialog* const windows[] = {m_pRawModule,        m_pSequencePlayer, m_pCropWindow,
+                                     m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter};
+    for (GUI::CDialog* window : windows)
+        closeControlledIfVisible(window);
+    showInterfaceAgain();
+}
+
+// As the action's trigger, also while it is disabled (no document).
+void HDRMainWindow::showInterfaceAgain()
+{
     if (showFullscreenAct && showFullscreenAct->isChecked()) {
         showFullscreenAct->setChecked(false);
         showFullscreenClicked();

@@ -1,6 +1,8 @@
 // The undo level shown on the undo action, and pruning undo points when the
-// disk space for them runs short.
+// disk space for them runs short. The documents own the level.
 #include "HDRMainWindow.h"
+
+#include "documents/CDocuments.h"
 
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "documents/HDRTimelineDockWidget.h"
@@ -20,11 +22,14 @@ QString HDRMainWindow::undoIconName(int level)
     return QStringLiteral("UndoLaden%1").arg(level + 1, 2, 10, QLatin1Char('0'));
 }
 
-void HDRMainWindow::setUndoLevel(int level)
+void HDRMainWindow::setUndoLevel(int level) { m_pDocuments->setUndoLevel(level); }
+
+int HDRMainWindow::undoLevel() const { return m_pDocuments->undoLevel(); }
+
+void HDRMainWindow::showUndoLevel(int level)
 {
-    m_iUndoLevel = level < 0 ? -1 : level;
-    getUndoAct->setEnabled(m_iUndoLevel >= 0);
-    getUndoAct->setIcon(QIcon::fromTheme(undoIconName(m_iUndoLevel)));
+    getUndoAct->setEnabled(level >= 0);
+    getUndoAct->setIcon(QIcon::fromTheme(undoIconName(level)));
 }
 
 int HDRMainWindow::checkUndoSpace(bool ask)

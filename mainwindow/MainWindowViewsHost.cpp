@@ -50,6 +50,8 @@ void CMainWindowViewsHost::previewModeToggled(bool on) { m_pWindow->previewModeT
 void CMainWindowViewsHost::realTimeModeToggled(bool on) { m_pWindow->realTimeModeToggled(on); }
 void CMainWindowViewsHost::refreshClicked() { m_pWindow->refreshClicked(); }
 
+void CMainWindowViewsHost::recordDocumentChange() { m_pWindow->documents()->recordChange(); }
+
 void CMainWindowViewsHost::updateRadar(float x, float y)
 {
     if (m_pWindow->m_pPostProcessingDockWidget)

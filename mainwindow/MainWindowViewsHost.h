@@ -29,6 +29,7 @@ public:
     void realTimeModeToggled(bool on) override;
     void refreshClicked() override;
     void updateRadar(float x, float y) override;
+    void recordDocumentChange() override;
     QPixmap masterExposurePixmap() override;
     QPixmap currentViewPixmap() override;
     bool hasSeries() override;

@@ -62,8 +62,10 @@ public:
     bool readProjectFile();
     // The side-file transform flags of the project being written or read.
     int saveModeFlags() const { return m_iSaveMode; }
+    // The number of the newest undo point, -1 for none; the window's undo
+    // action follows it.
     int undoLevel() const { return m_iUndoLevel; }
-    void setUndoLevel(int level) { m_iUndoLevel = level; }
+    void setUndoLevel(int level);
     void setActualProjectUndo(bool on) { m_bIsActualProjectUndo = on; }
 
     // Project commands.
@@ -98,7 +100,11 @@ public:
     // is shown and the timeline is rebuilt from the folders on disk.
     bool deleteUndoPoint(int index);
     void rebuildTimelineFromDisk();
+    // Changes since the last undo point: 2 right after one, 0 after a new
+    // project. A change enables saving, clears the timeline's highlight once
+    // the count passes 2 and refreshes the title.
     int changesSinceUndo() const { return m_iChangesSinceUndo; }
+    void recordChange();
 
     // Sending: saves the result (a dated name in the private export folder,
     // beside the source, or the filter plug-in's name) and starts the program

@@ -61,8 +61,9 @@ bool CDocuments::newProject()
     m_bFitPending = true;
     m_pHost->resetForNewProject();
     m_sProjectPath.clear();
-    m_iUndoLevel = -1;
+    setUndoLevel(-1);
     m_iChangesSinceUndo = 0;
+    m_pHost->showEmptyDocument();
     return true;
 }
 

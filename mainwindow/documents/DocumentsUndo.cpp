@@ -44,6 +44,25 @@ QByteArray rgb48Bytes(const std::vector<uint16_t>& pixels)
 
 }  // namespace
 
+void CDocuments::setUndoLevel(int level)
+{
+    m_iUndoLevel = level < 0 ? -1 : level;
+    m_pHost->showUndoLevel(m_iUndoLevel);
+}
+
+// Only a loaded document changes; the views' resets without one do not.
+void CDocuments::recordChange()
+{
+    if (!m_pHost->hasSeries()) {
+        return;
+    }
+    m_pHost->setProjectSaveEnabled(true);
+    if (++m_iChangesSinceUndo > 2) {
+        m_pHost->clearTimelineSelection();
+    }
+    m_pHost->updateWindowTitle();
+}
+
 void CDocuments::writeUndoProject(int level)
 {
     m_sProjectPath = userUndoFolder(level) + "/undo.mirevalProject";
@@ -79,12 +98,11 @@ void CDocuments::writeUndoSnapshot()
     const bool saveEnabled = m_pHost->isProjectSaveEnabled();
     const int undoSave = MP_GetUndoSave();
     MP_SetUndoSave(0);
-    ++m_iUndoLevel;
+    setUndoLevel(m_iUndoLevel + 1);
     m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
     m_iChangesSinceUndo = 2;
     m_bIsActualProjectUndo = true;
     writeUndoProject(m_iUndoLevel);
-    m_pHost->setGetUndoEnabled(true);
     m_pHost->setProjectSaveEnabledState(saveEnabled);
     writeUndoPictures(m_iUndoLevel);
     m_pHost->countUsage("m_iUndoSaved");
@@ -119,10 +137,9 @@ bool CDocuments::readUndoSnapshot(int level)
     setImportApplication(application, pluginType);
     const bool read = openProject(path);
     m_pHost->setTimelineHighestEntry(highest);
-    m_iUndoLevel = undoLevel;
+    setUndoLevel(undoLevel);
     MP_SetSideFileCompression(compression);
     MP_SetSavePrompt(prompt);
-    m_pHost->setGetUndoEnabled(true);
     m_pHost->setProjectSaveEnabledState(saveEnabled);
     m_pHost->countUsage("m_iUndoLoaded");
     m_sProjectPath = projectPath;
@@ -151,8 +168,7 @@ bool CDocuments::deleteUndoPoint(int index)
         return false;
     }
     m_pHost->removeTimelineEntry(index);
-    --m_iUndoLevel;
-    m_pHost->setGetUndoEnabled(m_iUndoLevel >= 0);
+    setUndoLevel(m_iUndoLevel - 1);
     m_pHost->updateTimelineTitle();
     m_pHost->syncTimelineAction();
     return true;
@@ -161,12 +177,11 @@ bool CDocuments::deleteUndoPoint(int index)
 void CDocuments::rebuildTimelineFromDisk()
 {
     m_pHost->clearTimeline();
-    m_iUndoLevel = lastConsecutiveUndoFolder(undoParentFolder(), kMaxUndoFolders - 1);
+    setUndoLevel(lastConsecutiveUndoFolder(undoParentFolder(), kMaxUndoFolders - 1));
     for (int i = 0; i <= m_iUndoLevel; ++i) {
         m_pHost->addTimelineEntry(undoThumbnail(userUndoFolder(i)), kUndoThumbWidth, kUndoThumbHeight, i,
                                   undoDateTime(userUndoFolder(i)), i == m_iUndoLevel);
     }
-    m_pHost->setGetUndoEnabled(m_iUndoLevel >= 0);
     m_pHost->updateTimelineTitle();
     m_pHost->syncTimelineAction();
 }

@@ -41,7 +41,7 @@ void CDocuments::recoverUndo(const QString& data)
 {
     m_pHost->stopPresetPreviews();
     const int stored = QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
-    m_iUndoLevel = lastConsecutiveUndoFolder(data, std::max(stored, -1));
+    setUndoLevel(lastConsecutiveUndoFolder(data, std::max(stored, -1)));
     if (m_iUndoLevel >= 0) {
         m_pHost->openTimeline();
     }

@@ -162,9 +162,13 @@ public:
     virtual void prepareNewProject() = 0;
     // Empties the plug-in texts (import application "none").
     virtual void clearPluginTexts() = 0;
-    // Releases and deletes the series and resets docks, actions, session
-    // state and window title for an empty document.
+    // Every neighbour's reset of a new project, in order: the post-processing
+    // dock's noise area, textures, presets, the series and its views, the
+    // tool windows' and docks' state, the timeline's entries.
     virtual void resetForNewProject() = 0;
+    // The window of no document: actions off, timeline action in line, the
+    // loading stage's tool bar and docks, the start info, the title.
+    virtual void showEmptyDocument() = 0;
     // The options' projects folder ("" when unset).
     virtual QString projectsFolder() const = 0;
     virtual QString askProjectFileName(bool save, const QString& title, const QString& start,
@@ -181,8 +185,10 @@ public:
     virtual int screenWidth() const = 0;
     // The image of the current stage (series image or post-processing result).
     virtual SResultSource currentImage() = 0;
-    // Enables the get-undo action.
-    virtual void setGetUndoEnabled(bool on) = 0;
+    // The get-undo action: enabled from level 0, its icon for the level.
+    virtual void showUndoLevel(int level) = 0;
+    // Takes the highlight off every timeline entry.
+    virtual void clearTimelineSelection() = 0;
     virtual void setProjectSaveEnabledState(bool on) = 0;
     // Brings the timeline action in line with the dock's entries.
     virtual void syncTimelineAction() = 0;

@@ -38,10 +38,7 @@ QString windowTitleText(const QString& caption, const SWindowTitleDocument& docu
     return title;
 }
 
-bool isFilterApplication(const QString& importApplication)
-{
-    return importApplication == QLatin1String("FILTER");
-}
+bool isFilterPluginType(const QString& pluginType) { return pluginType == QLatin1String("FILTER"); }
 
 QString pluginModeMessageText(int kind)
 {

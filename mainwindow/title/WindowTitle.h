@@ -21,9 +21,9 @@ struct SWindowTitleDocument
 // one pass so that a path holding "%5" stays as written.
 QString windowTitleText(const QString& caption, const SWindowTitleDocument& document);
 
-// The import application that marks the filter-plug-in mode ("FILTER",
+// The plug-in type of a job that marks the filter-plug-in mode ("FILTER",
 // letter case as written).
-bool isFilterApplication(const QString& importApplication);
+bool isFilterPluginType(const QString& pluginType);
 
 // The refusal of a kind 0..4; empty for any other kind.
 QString pluginModeMessageText(int kind);

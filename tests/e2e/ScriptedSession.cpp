@@ -13,22 +13,27 @@
 // - in every session it dumps the shown result ("result.rgb48") and the
 //   loaded photo ("source.rgb48"), each with "<name>.txt" holding
 //   "width height";
+// - with MIREVAL_E2E_SESSION=filter (a filter plug-in's job) it then presses
+//   the post-processing dock's export button, which hands the result back
+//   and closes the window;
 // - then it writes "shown.txt" (the window's frame "x y w h") and, once a
 //   file "exit" appears, triggers the window's exit action.
 // Every question box is answered "Nein" (and logged).
 #include "mainwindow/HDRMainWindow.h"
 
+#include "GUI/HDRExposureLabel.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
-#include "GUI/HDRExposureLabel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,6 +47,7 @@ class CScriptedWindow : public HDRMainWindow
 public:
     using HDRMainWindow::HDRMainWindow;
     QAction* exitAction() const { return exitAct; }
+    HDRPostProcessingDockWidget* postProcessingDock() const { return m_pPostProcessingDockWidget; }
 };
 
 void writeDump(const QDir& dir, const QString& name, const uint16_t* image, int width, int height)
@@ -127,6 +133,10 @@ private:
         writeDump(m_Dir, QStringLiteral("result"), result, width, height);
         const uint16_t* source = m_pWindow->seriesImage(width, height);
         writeDump(m_Dir, QStringLiteral("source"), source, width, height);
+        if (m_sSession == QLatin1String("filter")) {
+            exportToHost();
+            return;
+        }
         // One more turn of the event loop so the window has painted.
         QTimer::singleShot(500, this, &CScriptedSession::reportShown);
     }
@@ -150,6 +160,15 @@ private:
         const bool project =
             m_pWindow->documents()->saveProjectTo(m_Dir.filePath(QStringLiteral("session.mirevalProject")));
         std::cout << "e2e: result saved " << saved << ", project saved " << project << std::endl;
+    }
+
+    // As the user of the filter plug-in: the green export button.
+    void exportToHost()
+    {
+        QPushButton* button = m_pWindow->postProcessingDock()->m_pExportPSButton;
+        std::cout << "e2e: filter mode " << m_pWindow->isFilterPluginMode()
+                  << ", export button shown " << !button->isHidden() << std::endl;
+        button->click();
     }
 
     void dumpResult(const QString& name)

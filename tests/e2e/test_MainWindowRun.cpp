@@ -73,42 +73,6 @@ QRect readRect(const QString& path)
     return QRect(values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt());
 }
 
-bool waitForFile(QProcess& process, const QString& path, int ms)
-{
-    process.waitForStarted();
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(path) && timer.elapsed() < ms && process.state() == QProcess::Running)
-        process.waitForFinished(100);
-    return QFile::exists(path);
-}
-
-struct SDump {
-    int width = 0;
-    int height = 0;
-    std::vector<uint16_t> pixels;
-};
-
-SDump readDump(const QString& folder, const QString& name)
-{
-    SDump dump;
-    QFile size(folder + "/" + name + ".txt");
-    QFile raw(folder + "/" + name + ".rgb48");
-    if (!size.open(QIODevice::ReadOnly) || !raw.open(QIODevice::ReadOnly))
-        return dump;
-    const QList<QByteArray> values = size.readAll().simplified().split(' ');
-    if (values.size() != 2)
-        return dump;
-    dump.width = values[0].toInt();
-    dump.height = values[1].toInt();
-    const QByteArray bytes = raw.readAll();
-    if (bytes.size() != qint64(dump.width) * dump.height * 6)
-        return SDump();
-    dump.pixels.resize(size_t(bytes.size()) / 2);
-    memcpy(dump.pixels.data(), bytes.constData(), size_t(bytes.size()));
-    return dump;
-}
-
 // A 16-bit RGB TIFF as RGB48 rows from the top.
 SDump readTiff16(const QString& path)
 {

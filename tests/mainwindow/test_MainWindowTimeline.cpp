@@ -55,7 +55,7 @@ TEST(MainWindowTimeline, DeleteButtonRenumbersAndLowersTheUndoLevel)
     EXPECT_EQ(folderMark(0), '1');
     EXPECT_EQ(folderMark(1), '2');
     EXPECT_FALSE(QDir(userUndoFolder(2)).exists());
-    EXPECT_EQ(window.m_iUndoLevel, 1);
+    EXPECT_EQ(window.undoLevel(), 1);
     EXPECT_TRUE(window.getUndoAct->isEnabled());
     EXPECT_TRUE(timeline->windowTitle().startsWith("Timeline Window - 2 Undo-Einträge"));
     for (int i = 0; i < 3; ++i)

@@ -88,7 +88,7 @@ TEST(MainWindowToggles, UndoLevelIcons)
     };
     for (const auto& [level, stored, icon] : cases) {
         window.setUndoLevel(level);
-        EXPECT_EQ(window.m_iUndoLevel, stored) << level;
+        EXPECT_EQ(window.undoLevel(), stored) << level;
         EXPECT_EQ(window.getUndoAct->isEnabled(), stored >= 0) << level;
         EXPECT_EQ(HDRMainWindow::undoIconName(level), icon) << level;
         EXPECT_EQ(window.getUndoAct->icon().name(), icon) << level;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -130,4 +131,34 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool waitForFile(QProcess& process, const QString& path, int ms)
+{
+    process.waitForStarted();
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(path) && timer.elapsed() < ms && process.state() == QProcess::Running)
+        process.waitForFinished(100);
+    return QFile::exists(path);
+}
+
+SDump readDump(const QString& folder, const QString& name)
+{
+    SDump dump;
+    QFile size(folder + "/" + name + ".txt");
+    QFile raw(folder + "/" + name + ".rgb48");
+    if (!size.open(QIODevice::ReadOnly) || !raw.open(QIODevice::ReadOnly))
+        return dump;
+    const QList<QByteArray> values = size.readAll().simplified().split(' ');
+    if (values.size() != 2)
+        return dump;
+    dump.width = values[0].toInt();
+    dump.height = values[1].toInt();
+    const QByteArray bytes = raw.readAll();
+    if (bytes.size() != qint64(dump.width) * dump.height * 6)
+        return SDump();
+    dump.pixels.resize(size_t(bytes.size()) / 2);
+    memcpy(dump.pixels.data(), bytes.constData(), size_t(bytes.size()));
+    return dump;
 }

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <vector>
+
 class CProgramHome {
 public:
     CProgramHome();
@@ -30,3 +33,16 @@ private:
 };
 
 QByteArray readAll(const QString& path);
+
+// Waits up to ms for the file while the process runs.
+bool waitForFile(QProcess& process, const QString& path, int ms);
+
+// A picture the scripted session dumped: "<name>.rgb48" (RGB48 rows from the
+// top) with "<name>.txt" ("width height"); empty when either is missing or
+// they disagree.
+struct SDump {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;
+};
+SDump readDump(const QString& folder, const QString& name);

@@ -254,8 +254,8 @@ struct FakeDocumentHost : IDocumentHost
     {
         ++resets;
         series = false;
-        projectSaveEnabled = false;
     }
+    void showEmptyDocument() override { projectSaveEnabled = false; }
     QString projectsFolder() const override { return projectsFolderPath; }
     QString askProjectFileName(bool, const QString& title, const QString& start, const QString& filter) override
     {
@@ -271,6 +271,8 @@ struct FakeDocumentHost : IDocumentHost
     // Undo points.
     int screen = 1920;
     bool getUndoEnabled = false;
+    int shownUndoLevel = -1;
+    int selectionClears = 0;
     int highestEntry = -1;
     int keepCalls = 0;
     QList<int> removedEntries;
@@ -278,7 +280,12 @@ struct FakeDocumentHost : IDocumentHost
 
     int screenWidth() const override { return screen; }
     SResultSource currentImage() override { return resultSource(); }
-    void setGetUndoEnabled(bool on) override { getUndoEnabled = on; }
+    void showUndoLevel(int level) override
+    {
+        shownUndoLevel = level;
+        getUndoEnabled = level >= 0;
+    }
+    void clearTimelineSelection() override { ++selectionClears; }
     void setProjectSaveEnabledState(bool on) override { projectSaveEnabled = on; }
     void syncTimelineAction() override {}
     void keepTimelineEntries() override { ++keepCalls; }

@@ -52,9 +52,9 @@ TEST(WindowTitle, ByDocumentState)
 
 TEST(WindowTitle, FilterModeIsExactlyFILTER)
 {
-    EXPECT_TRUE(isFilterApplication("FILTER"));
+    EXPECT_TRUE(isFilterPluginType("FILTER"));
     for (const char* other : {"Filter", "filter", "FILTER ", "", "EXPORT"})
-        EXPECT_FALSE(isFilterApplication(other)) << other;
+        EXPECT_FALSE(isFilterPluginType(other)) << other;
 }
 
 TEST(WindowTitle, PluginModeBoxes)
@@ -83,10 +83,10 @@ TEST(WindowTitle, TheWindowFollowsItsDocumentAndMode)
     EXPECT_EQ(window.windowTitle(), head());
     window.m_sProjectPath = "/p/x.mirevalProject";
     window.saveProjectAct->setEnabled(true);
-    window.showImportApplication("Filter");
+    window.showImportApplication("Photoshop", "Filter");
     EXPECT_FALSE(window.isFilterPluginMode());
     EXPECT_EQ(window.windowTitle(), head() + " - */p/x.mirevalProject");
-    window.showImportApplication("FILTER");
+    window.showImportApplication("Photoshop", "FILTER");
     EXPECT_TRUE(window.isFilterPluginMode());
     EXPECT_EQ(window.windowTitle(), head());
     window.m_sProjectPath.clear();
