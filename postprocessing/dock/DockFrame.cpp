@@ -179,6 +179,9 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pChosenFilterGroup->hide();
         m_pOperatorStack->hide();
     }
+    // The correction tools belong to the expert's view.
+    if (m_pStencilGroup)
+        m_pStencilGroup->setVisible(m_pExpertModeButton->isChecked());
     m_pTonemappingSection->hide();
 }
 

@@ -2435,6 +2435,14 @@
         <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
     <message>
+        <source>"%1" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.</source>
+        <translation>"%1" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" existiert nicht oder kann nicht gelesen werden.</source>
+        <translation>Die Datei "%1" existiert nicht oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>
@@ -2787,6 +2795,10 @@
         <translation>Wählen Sie eine Anwendung der 'orvik'-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
+        <source>Kein Programm konnte die Hilfe anzeigen. Die Hilfe ist die PDF-Datei:</source>
+        <translation>Kein Programm konnte die Hilfe anzeigen. Die Hilfe ist die PDF-Datei:</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
@@ -2881,6 +2893,14 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <source>RAW-Modul...</source>
+        <translation>RAW-Modul...</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden...</source>
+        <translation>Bild zuschneiden...</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
@@ -5220,6 +5240,26 @@
         <translation>Abbrechen, ohne das Bild zurückzugeben</translation>
     </message>
     <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Korrekturfenster für Kratzer und Sensorflecken.</translation>
+    </message>
+    <message>
+        <source>Stencil an/aus</source>
+        <translation>Stencil an/aus</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Schaltet die Korrekturen ein oder aus.</translation>
+    </message>
+    <message>
         <source>keine Parameter verfügbar</source>
         <translation>keine Parameter verfügbar</translation>
     </message>
@@ -6380,6 +6420,18 @@
         <translation>Rahmenfarbe</translation>
     </message>
     <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Zum letzten Undo-Punkt zurück</translation>
+    </message>
+    <message>
         <source>Category [Other]</source>
         <translation>Sonstiges</translation>
     </message>
@@ -6920,7 +6972,7 @@
         <translation>Grenzwert</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <source>tooltip EH DeNoiseGapFill Grenze</source>
         <translation>Wie stark ein Pixel abweichen muss, um als Rauschen zu gelten</translation>
     </message>
     <message>
@@ -6936,7 +6988,7 @@
         <translation>10</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <source>tooltip EH DeNoiseGapFill Iteration</source>
         <translation>Anzahl der Durchgänge</translation>
     </message>
     <message>
@@ -6944,11 +6996,11 @@
         <translation>Glätten</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <source>tooltip EH DeNoiseGapFill Soften</source>
         <translation>Weichheit der Füllung</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <source>tooltip EH DeNoiseGapFill Maskierung</source>
         <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
@@ -6972,11 +7024,11 @@
         <translation>Entfernt Farbrauschen</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseColor Radius</source>
+        <source>tooltip CO DeNoiseColor Radius</source>
         <translation>Größe des geglätteten Bereichs</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseColor Intensität</source>
+        <source>tooltip CO DeNoiseColor Intensität</source>
         <translation>Stärke der Entfernung</translation>
     </message>
     <message>
@@ -6992,15 +7044,15 @@
         <translation>Glättet gleichmäßige Flächen wie Himmel</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <source>tooltip CO DeNoiseFlatten Radius</source>
         <translation>Größe des geglätteten Bereichs</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <source>tooltip CO DeNoiseFlatten Intensität</source>
         <translation>Stärke der Glättung</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <source>tooltip CO DeNoiseFlatten Maskierung</source>
         <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
@@ -7012,15 +7064,15 @@
         <translation>Entfernt Streifen durch Sensor-Banding</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Breite der Streifen</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Stärke der Entfernung</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
@@ -7076,15 +7128,15 @@
         <translation>Schärft die Helligkeit, ohne die Farben zu verändern</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Stärke</source>
+        <source>tooltip EH Sharpen Stärke</source>
         <translation>Stärke der Schärfung</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Qualität</source>
+        <source>tooltip EH Sharpen Qualität</source>
         <translation>Qualität: höher ist besser und langsamer</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <source>tooltip EH Sharpen Maskierung</source>
         <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
@@ -7108,11 +7160,11 @@
         <translation>weich</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <source>tooltip CO DeNoise Schärfe</source>
         <translation>Erhaltene Schärfe</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <source>tooltip CO DeNoise Maskierung</source>
         <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
@@ -7124,16 +7176,8 @@
         <translation>Entfernt Helligkeitsrauschen und erhält Details</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumHD Schärfe</source>
-        <translation>Erhaltene Schärfe</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumHD Qualität</source>
+        <source>tooltip CO DeNoise Qualität</source>
         <translation>Qualität: höher ist besser und langsamer</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumHD Maskierung</source>
-        <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
@@ -7144,24 +7188,12 @@
         <translation>Entfernt Helligkeitsrauschen in mehreren Durchgängen</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumIterHD Schärfe</source>
-        <translation>Erhaltene Schärfe</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumIterHD Qualität</source>
-        <translation>Qualität: höher ist besser und langsamer</translation>
-    </message>
-    <message>
         <source>200</source>
         <translation>200</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumIterHD Iterationen</source>
+        <source>tooltip CO DeNoise Iterationen</source>
         <translation>Anzahl der Durchgänge</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumIterHD Maskierung</source>
-        <translation>Wo der Filter wirkt, nach Helligkeit</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -7660,7 +7692,7 @@
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>tooltip CO Whitebalance Farbe</source>
+        <source>tooltip CO manualWhiteBalance Farbe</source>
         <translation>Die Farbe, die neutral werden soll</translation>
     </message>
     <message>
@@ -7748,15 +7780,15 @@
         <translation>Glättet die Farben eines Farbtons</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Radius</source>
+        <source>tooltip CO ColorSmooth Radius</source>
         <translation>Größe der Glättung</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Schärfe</source>
+        <source>tooltip CO ColorSmooth Schärfe</source>
         <translation>Schärfe der erhaltenen Kanten</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Farbton</source>
+        <source>tooltip CO ColorSmooth Color</source>
         <translation>Der Farbton, der geglättet wird</translation>
     </message>
 </context>

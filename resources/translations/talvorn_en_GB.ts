@@ -2435,6 +2435,14 @@
         <translation>Not enough memory to save.</translation>
     </message>
     <message>
+        <source>"%1" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.</source>
+        <translation>"%1" is a folder. Please choose an image or a project file.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" existiert nicht oder kann nicht gelesen werden.</source>
+        <translation>The file "%1" does not exist or cannot be read.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
@@ -2787,6 +2795,10 @@
         <translation>Choose the 'orvik' application to send to.</translation>
     </message>
     <message>
+        <source>Kein Programm konnte die Hilfe anzeigen. Die Hilfe ist die PDF-Datei:</source>
+        <translation>No program could show the help. The help is the PDF file:</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
@@ -2881,6 +2893,14 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>RAW-Modul...</source>
+        <translation>RAW module...</translation>
+    </message>
+    <message>
+        <source>Bild zuschneiden...</source>
+        <translation>Crop image...</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
@@ -5220,6 +5240,26 @@
         <translation>Cancel without handing the picture back</translation>
     </message>
     <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the correction window for scratches and sensor spots.</translation>
+    </message>
+    <message>
+        <source>Stencil an/aus</source>
+        <translation>Stencil on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switches the corrections on or off.</translation>
+    </message>
+    <message>
         <source>keine Parameter verfügbar</source>
         <translation>no settings available</translation>
     </message>
@@ -6380,6 +6420,18 @@
         <translation>Frame colour</translation>
     </message>
     <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Go back to the last undo point</translation>
+    </message>
+    <message>
         <source>Category [Other]</source>
         <translation>Other</translation>
     </message>
@@ -6920,7 +6972,7 @@
         <translation>Threshold</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <source>tooltip EH DeNoiseGapFill Grenze</source>
         <translation>How different a pixel must be to count as noise</translation>
     </message>
     <message>
@@ -6936,7 +6988,7 @@
         <translation>10</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <source>tooltip EH DeNoiseGapFill Iteration</source>
         <translation>Number of passes</translation>
     </message>
     <message>
@@ -6944,11 +6996,11 @@
         <translation>Smoothing</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <source>tooltip EH DeNoiseGapFill Soften</source>
         <translation>Smoothness of the filling</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <source>tooltip EH DeNoiseGapFill Maskierung</source>
         <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
@@ -6972,11 +7024,11 @@
         <translation>Removes colour noise</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseColor Radius</source>
+        <source>tooltip CO DeNoiseColor Radius</source>
         <translation>Size of the area smoothed</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseColor Intensität</source>
+        <source>tooltip CO DeNoiseColor Intensität</source>
         <translation>Strength of the removal</translation>
     </message>
     <message>
@@ -6992,15 +7044,15 @@
         <translation>Smooths even areas like sky</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <source>tooltip CO DeNoiseFlatten Radius</source>
         <translation>Size of the area smoothed</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <source>tooltip CO DeNoiseFlatten Intensität</source>
         <translation>Strength of the smoothing</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <source>tooltip CO DeNoiseFlatten Maskierung</source>
         <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
@@ -7012,15 +7064,15 @@
         <translation>Removes stripes of sensor banding</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Radius</source>
+        <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Width of the stripes</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Intensität</source>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Strength of the removal</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseBanding Maskierung</source>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
@@ -7076,15 +7128,15 @@
         <translation>Sharpens the brightness without touching the colours</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Stärke</source>
+        <source>tooltip EH Sharpen Stärke</source>
         <translation>Strength of the sharpening</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Qualität</source>
+        <source>tooltip EH Sharpen Qualität</source>
         <translation>Quality: higher is better and slower</translation>
     </message>
     <message>
-        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <source>tooltip EH Sharpen Maskierung</source>
         <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
@@ -7108,11 +7160,11 @@
         <translation>soft</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <source>tooltip CO DeNoise Schärfe</source>
         <translation>Sharpness kept</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <source>tooltip CO DeNoise Maskierung</source>
         <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
@@ -7124,16 +7176,8 @@
         <translation>Removes brightness noise while keeping detail</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumHD Schärfe</source>
-        <translation>Sharpness kept</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumHD Qualität</source>
+        <source>tooltip CO DeNoise Qualität</source>
         <translation>Quality: higher is better and slower</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumHD Maskierung</source>
-        <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
@@ -7144,24 +7188,12 @@
         <translation>Removes brightness noise in several passes</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumIterHD Schärfe</source>
-        <translation>Sharpness kept</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumIterHD Qualität</source>
-        <translation>Quality: higher is better and slower</translation>
-    </message>
-    <message>
         <source>200</source>
         <translation>200</translation>
     </message>
     <message>
-        <source>tooltip EH DeNoiseLumIterHD Iterationen</source>
+        <source>tooltip CO DeNoise Iterationen</source>
         <translation>Number of passes</translation>
-    </message>
-    <message>
-        <source>tooltip EH DeNoiseLumIterHD Maskierung</source>
-        <translation>Where the filter acts, by brightness</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -7660,7 +7692,7 @@
         <translation>Colour</translation>
     </message>
     <message>
-        <source>tooltip CO Whitebalance Farbe</source>
+        <source>tooltip CO manualWhiteBalance Farbe</source>
         <translation>The colour that should become neutral</translation>
     </message>
     <message>
@@ -7748,15 +7780,15 @@
         <translation>Smooths the colours of one hue</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Radius</source>
+        <source>tooltip CO ColorSmooth Radius</source>
         <translation>Size of the smoothing</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Schärfe</source>
+        <source>tooltip CO ColorSmooth Schärfe</source>
         <translation>Sharpness of the edges kept</translation>
     </message>
     <message>
-        <source>tooltip SM ColorSmooth Farbton</source>
+        <source>tooltip CO ColorSmooth Color</source>
         <translation>The hue that is smoothed</translation>
     </message>
 </context>

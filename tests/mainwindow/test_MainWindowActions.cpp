@@ -53,12 +53,12 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
                    "Ergebnisbild speichern...", "Ergebnisbild extern öffnen>", "Ergebnisbild drucken...",
                    "|", "Projekte...>", "|", "Beenden"}},
         {"Projekte...", {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {"Bearbeiten", {"Tonemapping/Post-Processing"}},
+        {"Bearbeiten", {"Tonemapping/Post-Processing", "Bild zuschneiden..."}},
         {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)>", "|", "Rahmenfarbe: Graukarte",
                      "|", "Fenster zurücksetzen"}},
         {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
-        {"Extras", {"RAW-Entwicklung mireval...", "|", "Benchmark", "|", "Einstellungen...", "|",
+        {"Extras", {"RAW-Entwicklung mireval...", "RAW-Modul...", "|", "Benchmark", "|", "Einstellungen...", "|",
                     "Undopunkt setzen", "Timeline"}},
         {"Information", {"Mireval Homepage", "Shortcut Window...", "Rawformat Window...", "Hilfe",
                          "|", "Über Mireval..."}},
@@ -144,7 +144,8 @@ TEST(MainWindowActions, ToolBarByStage)
                                  "Mireval Einzelbild laden...", "Projekt öffnen...", "|",
                                  "Beispiel laden", "Beispiel laden"};
     const QStringList editing = {"Startseite", "|", "Projekt speichern", "|",
-                                 "Tonemapping/Post-Processing", "|", "Ergebnisbild speichern...", "|",
+                                 "Tonemapping/Post-Processing", "RAW-Modul...", "|",
+                                 "Ergebnisbild speichern...", "|",
                                  "Ergebnisbild extern öffnen>", "|", "Undopunkt setzen", "Timeline", "|",
                                  "Histogramm"};
     EXPECT_EQ(entries(window.toolBar->actions()), loading);
@@ -160,8 +161,8 @@ TEST(MainWindowActions, ToolBarByStage)
     window.m_slOrvikNames = {"Family program"};
     window.rebuildToolBar(true);
     QStringList withFamily = editing;
-    withFamily.insert(7, "GUI::CComboBox");
-    withFamily.insert(7, QStringLiteral(
+    withFamily.insert(8, "GUI::CComboBox");
+    withFamily.insert(8, QStringLiteral(
         "<H4><p>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'orvik'-Produktfamilie."
         "</p></H4><p></p>"));
     EXPECT_EQ(entries(window.toolBar->actions()), withFamily);

@@ -31,6 +31,10 @@ bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text
     return output.contains(text);
 }
 
+// A later start hands its path arguments over resolved against its own
+// working folder (the test's).
+QString resolved(const QString& name) { return QDir::cleanPath(QDir::current().absoluteFilePath(name)); }
+
 void stop(QProcess& process)
 {
     process.kill();
@@ -54,18 +58,22 @@ TEST(Program, LaterStartsHandTheirArgumentsToTheFirst)
               0);
 
     EXPECT_EQ(home.run({"a", "b"}), 0);
+    const QString ab = resolved("a") + " " + resolved("b");
     EXPECT_EQ(readAll(home.settingsFolder() + "startup.log"),
               QByteArray("Programm-ID: MIREVAL_1_2_FBC348A0\nProgramm-Version: 1.21.2653\n"
-                         "Application already running: terminating\nSendMessage: a b\n"));
-    EXPECT_TRUE(waitForOutput(first, output, "Message received: a b\n")) << output.constData();
+                         "Application already running: terminating\nSendMessage: ") +
+                  ab.toUtf8() + "\n");
+    EXPECT_TRUE(waitForOutput(first, output, ("Message received: " + ab + "\n").toUtf8()))
+        << output.constData();
 
     EXPECT_EQ(home.run({}), 0);
     EXPECT_TRUE(waitForOutput(first, output, "Message received: \n")) << output.constData();
 
     // Arguments travel as UTF-8 text, whatever their characters.
     EXPECT_EQ(home.run({QStringLiteral("Bild ü"), QStringLiteral("€.jpg")}), 0);
-    EXPECT_TRUE(
-        waitForOutput(first, output, QStringLiteral("Message received: Bild ü €.jpg\n").toUtf8()))
+    const QString named =
+        resolved(QStringLiteral("Bild ü")) + " " + resolved(QStringLiteral("€.jpg"));
+    EXPECT_TRUE(waitForOutput(first, output, ("Message received: " + named + "\n").toUtf8()))
         << output.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(first);
@@ -82,17 +90,21 @@ TEST(Program, StartAfterAKilledFirstBecomesFirst)
     first.waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(home.socketPath()));  // left behind
 
-    // An argument that names nothing to open: a missing project would stop
-    // the start-up at its warning box.
+    // An argument that names a readable file with nothing to open: a missing
+    // file or project would stop the start-up at its warning box.
+    QTemporaryDir folder;
+    const QString notes = folder.filePath("notes.txt");
+    QFile(notes).open(QIODevice::WriteOnly);
     QProcess next;
-    home.start(next, {"notes.txt"});
+    home.start(next, {notes});
     QByteArray nextOutput;
     ASSERT_TRUE(CProgramHome::waitUntilStarted(next, nextOutput)) << nextOutput.constData();
     const QByteArray log = readAll(home.settingsFolder() + "startup.log");
-    EXPECT_TRUE(log.contains("Argc: 2 Argv: notes.txt\n")) << log.constData();
+    EXPECT_TRUE(log.contains(("Argc: 2 Argv: " + notes + "\n").toUtf8())) << log.constData();
     EXPECT_FALSE(log.contains("Application already running"));
     EXPECT_EQ(home.run({"c"}), 0);
-    EXPECT_TRUE(waitForOutput(next, nextOutput, "Message received: c\n"));
+    EXPECT_TRUE(
+        waitForOutput(next, nextOutput, ("Message received: " + resolved("c") + "\n").toUtf8()));
     stop(next);
 }
 
