@@ -32,6 +32,11 @@ void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept
         ++g_refused;
         return nullptr;
     }
+    // No request above 1 TiB is served here; the allocators' nothrow forms
+    // answer it with null, while the address sanitizer's throwing form ends
+    // the process instead of throwing.
+    if (bytes > (std::size_t(1) << 40))
+        return nullptr;
     try {
         return ::operator new[](bytes);
     } catch (...) {
