@@ -128,6 +128,8 @@ public:
     void receiveMessage(const QString& text) override;
     QString settingsPath() const override { return m_sSettingsPath; }
     bool saveProjectTo(const QString& path) override;
+    // No homepage address is configured for this build (as for downloads),
+    // so the about window's link text stays empty.
     QString homepageUrl() const override { return QString(); }
 
     QString homeFolder() const { return m_sHomePath; }
