@@ -21,9 +21,12 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -133,8 +136,76 @@ void Scaling(benchmark::State& state, std::vector<SStep> (*makeSteps)())
     MP_SetThreadCountInternal(all);
 }
 
+// What the machine itself gives from more threads, measured in the same run:
+// a register-only arithmetic loop (no memory traffic) and a copy of the
+// 24-megapixel image (memory bandwidth only), each split over all threads
+// against one thread doing the whole. A kernel's "x1 thread" can only be read
+// against these two: on a virtual machine whose cores share their physical
+// units, or on a busy machine, the ceiling is well below the thread count.
+double ArithmeticPart(int64_t n)
+{
+    double a = 1.0, b = 1.0000001, c = 0.9999999, d = 1.0;
+    for (int64_t i = 0; i < n; ++i) {
+        a = a * b + 1e-9;
+        d = d * c + 1e-9;
+    }
+    return a + d;
+}
+
+double CopyPart(const uint16_t* src, uint16_t* dst, size_t n)
+{
+    std::memcpy(dst, src, n * sizeof(uint16_t));
+    return dst[n / 2];
+}
+
+template <class Work>
+double TimedOnThreads(int32_t threads, int32_t repeats, Work work)
+{
+    double best = 1e30;
+    for (int32_t r = 0; r < repeats; ++r) {
+        std::atomic<double> sink{0.0};
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<std::thread> pool;
+        for (int32_t t = 0; t < threads; ++t)
+            pool.emplace_back([&, t] { sink = sink + work(t, threads); });
+        for (std::thread& th : pool)
+            th.join();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - t0;
+        best = std::min(best, wall.count());
+        benchmark::DoNotOptimize(sink.load());
+    }
+    return best;
+}
+
+void Ceiling(benchmark::State& state)
+{
+    const int32_t all = mp_bench::ThreadCount(), repeats = Repeats();
+    const int64_t steps = int64_t(400) * 1000 * 1000;
+    auto arithmetic = [&](int32_t, int32_t threads) { return ArithmeticPart(steps / threads); };
+    const std::vector<uint16_t>& src = mp_bench::Ramp();
+    std::vector<uint16_t> dst(src.size());
+    auto copy = [&](int32_t t, int32_t threads) {
+        double s = 0;
+        const size_t part = src.size() / size_t(threads);
+        for (int k = 0; k < 8; ++k)
+            s += CopyPart(src.data() + part * size_t(t), dst.data() + part * size_t(t), part);
+        return s;
+    };
+    for (auto _ : state) {
+        const double a1 = TimedOnThreads(1, repeats, arithmetic);
+        const double an = TimedOnThreads(all, repeats, arithmetic);
+        const double c1 = TimedOnThreads(1, repeats, copy);
+        const double cn = TimedOnThreads(all, repeats, copy);
+        state.SetIterationTime(an);
+        state.counters["arithmetic x1 thread"] = a1 / an;
+        state.counters["copy x1 thread"] = c1 / cn;
+        state.counters["threads"] = all;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(Ceiling)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scaling, DeNoiseLumHD, LumHD)
     ->Iterations(1)
     ->UseManualTime()
