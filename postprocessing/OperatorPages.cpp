@@ -176,6 +176,15 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
     QObject::connect(opacity, SIGNAL(valueChanged(double)), m_pReceiver,
                      SLOT(opactiySpinBoxValueChanged()));
     row->addWidget(opacity);
+    // The layer modes side by side in the variant browser.
+    if (!c.hidden) {
+        QPushButton* browse = makeButton(
+            "LayerModeBrowser",
+            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt Browser"),
+            {22, 22}, false, m_pReceiver, SLOT(layermodeTypBrowserButtonClicked()));
+        browse->setObjectName(QStringLiteral("layerModeBrowserButton"));
+        row->addWidget(browse);
+    }
     page->addLayout(row);
     set.combos.append(combo);
     set.opacitySpinBoxes.append(opacity);
