@@ -400,6 +400,7 @@ TEST_F(MainWindowTools, VariantBrowserAppliesTheChosenLayerMode)
     auto* button = combo->parentWidget()->findChild<QPushButton*>("layerModeBrowserButton");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->visibleRegion().isEmpty()) << "not cut off by the dock";
     EXPECT_FALSE(button->icon().isNull());
     QTest::mouseClick(button, Qt::LeftButton);
     int entries = 0, chosen = -1;
