@@ -62,6 +62,7 @@ HDRMainWindow::QuestionSeam g_questionSeam;
 HDRMainWindow* HDRMainWindow::instance() { return g_pInstance; }
 
 void HDRMainWindow::setQuestionSeam(QuestionSeam seam) { g_questionSeam = std::move(seam); }
+bool HDRMainWindow::hasQuestionSeam() { return bool(g_questionSeam); }
 
 HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform)
     : QMainWindow(nullptr)

@@ -122,6 +122,7 @@ public:
     // answer them here; by default an HDRMessageBox asks.
     using QuestionSeam = std::function<bool(const QString& title, const QString& text)>;
     static void setQuestionSeam(QuestionSeam seam);
+    static bool hasQuestionSeam();
 
     // IMainWindow
     QWidget* widget() override { return this; }

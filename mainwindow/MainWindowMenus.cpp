@@ -68,7 +68,7 @@ void HDRMainWindow::createOtherMenus()
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
     extrasMenu->addSeparator();
-    extrasMenu->addActions({setUndoAct, timelineWindowAct});
+    extrasMenu->addActions({setUndoAct, timelineWindowAct, sequencePlayerAct});
     infoMenu = new QMenu(tr("Information"), this);
     infoMenu->addActions({homepageAct, shortcutAct, rawformatAct, helpAct});
     infoMenu->addSeparator();

@@ -1,6 +1,7 @@
 // The main window's title and its filter-plug-in mode.
 #include "HDRMainWindow.h"
 
+#include "MainWindowText.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "title/WindowTitle.h"
@@ -34,4 +35,15 @@ bool HDRMainWindow::isFilterPluginMode() const
     return isFilterPluginType(m_PluginTexts.pluginType);
 }
 
-void HDRMainWindow::showPluginModeMessage(int kind) { showPluginModeBox(this, kind); }
+// The refusal takes the way of the window's other message boxes, so that
+// whoever answers those (the question seam) sees it as well.
+void HDRMainWindow::showPluginModeMessage(int kind)
+{
+    const QString text = pluginModeMessageText(kind);
+    if (text.isEmpty())
+        return;
+    if (hasQuestionSeam())
+        informUser(QMessageBox::Information, SMainWindowText::tr("Info"), text);
+    else
+        showPluginModeBox(this, kind);
+}

@@ -68,6 +68,7 @@ void HDRMainWindow::updateToolActions()
 {
     rawModuleAct->setEnabled(holdsRawExposure(m_pExposureSeries));
     imageCropAct->setEnabled(m_pExposureSeries != nullptr);
+    sequencePlayerAct->setEnabled(m_pExposureSeries != nullptr);
 }
 
 void HDRMainWindow::rawModule()

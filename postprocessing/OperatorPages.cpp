@@ -154,6 +154,16 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
     combo->setHidden(c.hidden);
     QObject::connect(combo, SIGNAL(currentIndexChanged(int)), m_pReceiver,
                      SLOT(parameterValueChanged()));
+    // The layer modes side by side in the variant browser, at the row's
+    // start beside the combo it chooses for.
+    if (!c.hidden) {
+        QPushButton* browse = makeButton(
+            "LayerModeBrowser",
+            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt Browser"),
+            {22, 22}, false, m_pReceiver, SLOT(layermodeTypBrowserButtonClicked()));
+        browse->setObjectName(QStringLiteral("layerModeBrowserButton"));
+        row->addWidget(browse);
+    }
     row->addWidget(combo);
     if (!c.hidden) {
         auto* label =

@@ -2887,6 +2887,10 @@
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
@@ -2961,10 +2965,6 @@
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Update-Information</source>
@@ -5270,6 +5270,10 @@
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Deckkraft der Ebene des Filters</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt Browser</source>
+        <translation>Zeigt den Filter in jedem Ebenenmodus nebeneinander; ein Doppelklick wählt einen aus</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>

@@ -2887,6 +2887,10 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
@@ -2961,10 +2965,6 @@
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Update-Information</source>
@@ -5270,6 +5270,10 @@
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Opacity of the filter's layer</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt Browser</source>
+        <translation>Shows the filter with every layer mode side by side; a double click chooses one</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>

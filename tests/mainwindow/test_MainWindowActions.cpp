@@ -59,7 +59,7 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
         {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
         {"Extras", {"RAW-Entwicklung mireval...", "RAW-Modul...", "|", "Benchmark", "|", "Einstellungen...", "|",
-                    "Undopunkt setzen", "Timeline"}},
+                    "Undopunkt setzen", "Timeline", "Bildsequenz Player"}},
         {"Information", {"Mireval Homepage", "Shortcut Window...", "Rawformat Window...", "Hilfe",
                          "|", "Über Mireval..."}},
         {"Addons", {"Addon importieren", "Addon entfernen", "Addon Informationen"}},

@@ -273,7 +273,7 @@ PAGE_ICONS = (
     ("ShopPage", "ring", (120, 200, 240)), ("Anwenden", "play", _ON), ("Unbearbeitet", "halves", _OFF),
     ("BatchSeriesLoad", "up", (120, 200, 240)), ("ResetTextFilter", "cross", (200, 200, 200)),
     ("batch", "thirds", (200, 200, 200)), ("TimelineLoad", "up", (230, 200, 90)),
-    ("TimelineDelete", "cross", _RED),
+    ("TimelineDelete", "cross", _RED), ("LayerModeBrowser", "thirds", (230, 230, 230)),
 )
 
 # The noise badges: the ISO steps of the noise display, green (low) to red.
