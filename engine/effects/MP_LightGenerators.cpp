@@ -353,6 +353,18 @@ SCurtain CurtainAt(const SColourJobContext& c, int32_t s)
 
 int32_t Steps(const SColourJobContext& c) { return int32_t(std::ceil(c.f[3])); }
 
+// Step count V: ten per pixel of the line, at least 1. Every step is
+// computed by every task, so V is held to what a line can need whose ends
+// lie at most one image size beyond the edges (three diagonals, ten steps
+// per pixel) and to 10^7, so that a line from a hostile preset costs no
+// more than such a line.
+float AuroraSteps(float dx, float dy, int32_t w, int32_t h)
+{
+    const float diagonal = std::sqrt(float(w) * float(w) + float(h) * float(h));
+    const float most = std::fmin(30.0f * diagonal, 1.0e7f);
+    return MP_ClampF(std::sqrt(dx * dx + dy * dy) * 10.0f, 1.0f, std::fmax(most, 1.0f));
+}
+
 void MP_calcPixelPolarLight_Rows(TaskFuncParams t)
 {
     const SColourJobContext& c = Ctx(t);
@@ -513,8 +525,7 @@ int32_t MP_calcPixelPolarLight(int32_t w, int32_t h, uint16_t* src, uint16_t* ds
     c.f[5] = float(h) * k.line[1];
     c.f[6] = float(w) * k.line[2] - c.f[4];
     c.f[7] = float(h) * k.line[3] - c.f[5];
-    // Steps V held to 1 .. 10^7 (ten per pixel of a line across a huge image).
-    c.f[3] = MP_ClampF(std::sqrt(c.f[6] * c.f[6] + c.f[7] * c.f[7]) * 10.0f, 1.0f, 1.0e7f);
+    c.f[3] = AuroraSteps(c.f[6], c.f[7], w, h);
     for (int32_t ch = 0; ch < 3; ++ch)
         c.f[8 + ch] = k.tint[ch];
     // "Variante" held to its slider range: 0..100 reseedings.

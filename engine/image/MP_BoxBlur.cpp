@@ -96,8 +96,10 @@ struct SWorkspace {
 
     bool allocate(int32_t w, int32_t h)
     {
+        // The row of sums only once the plane is had: a plane too large to
+        // have must not first cost a row of its width.
         tmp = allocElements<typename L::T>(w, h, L::PS);
-        sums = allocElements<typename L::A>(w, 1, L::PS);
+        sums = tmp ? allocElements<typename L::A>(w, 1, L::PS) : nullptr;
         return tmp && sums;
     }
     // The caller's memory when there is some, else memory of its own.

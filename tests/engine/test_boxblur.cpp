@@ -318,19 +318,23 @@ TEST_F(BoxBlur, FloatResultsDoNotDependOnTheThreadCount)
 
 // The working planes are taken before anything is written: a size that
 // cannot be allocated reports -1 and never touches the (here absent) image.
+// 2^30 x 2^30 asks the allocator for more than it can give (and nothing
+// smaller is taken first); the largest sizes overflow the size computation.
 TEST_F(BoxBlur, UnallocatableSizesReportOutOfMemory)
 {
-    const int32_t huge = 1 << 30;
-    MP_Params p = controls(4, 2);
-    EXPECT_EQ(MP_BoxBlurRGB48(4, 2, huge, huge, nullptr, nullptr, 6, 6), -1);
-    EXPECT_EQ(MP_BoxBlurU16(4, 2, huge, huge, nullptr, nullptr, 2, 2), -1);
-    EXPECT_EQ(MP_BoxBlurS16(4, 2, huge, huge, nullptr, nullptr, 2, 2), -1);
-    EXPECT_EQ(MP_BoxBlurChannels02(4, 2, huge, huge, nullptr, nullptr, 6, 6), -1);
-    EXPECT_EQ(MP_BoxBlurFloat(4, 2, huge, huge, nullptr, nullptr, 4, 4), -1);
-    EXPECT_EQ(MP_BoxBlurRGBF(4, 2, huge, huge, nullptr, nullptr, 12, 12), -1);
-    EXPECT_EQ(MP_BoxBlurPlaneS16(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
-    EXPECT_EQ(MP_BoxBlurPlaneS16Wrap(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
-    EXPECT_EQ(MP_BoxBlurPlaneU16(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
+    for (const int32_t huge : {int32_t(1) << 30, INT32_MAX}) {
+        SCOPED_TRACE(huge);
+        MP_Params p = controls(4, 2);
+        EXPECT_EQ(MP_BoxBlurRGB48(4, 2, huge, huge, nullptr, nullptr, 6, 6), -1);
+        EXPECT_EQ(MP_BoxBlurU16(4, 2, huge, huge, nullptr, nullptr, 2, 2), -1);
+        EXPECT_EQ(MP_BoxBlurS16(4, 2, huge, huge, nullptr, nullptr, 2, 2), -1);
+        EXPECT_EQ(MP_BoxBlurChannels02(4, 2, huge, huge, nullptr, nullptr, 6, 6), -1);
+        EXPECT_EQ(MP_BoxBlurFloat(4, 2, huge, huge, nullptr, nullptr, 4, 4), -1);
+        EXPECT_EQ(MP_BoxBlurRGBF(4, 2, huge, huge, nullptr, nullptr, 12, 12), -1);
+        EXPECT_EQ(MP_BoxBlurPlaneS16(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
+        EXPECT_EQ(MP_BoxBlurPlaneS16Wrap(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
+        EXPECT_EQ(MP_BoxBlurPlaneU16(huge, huge, nullptr, nullptr, 2, 2, &p), -1);
+    }
 }
 
 TEST_F(BoxBlur, SteppedRadiusStopsWhenUsedUp)

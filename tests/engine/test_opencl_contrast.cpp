@@ -4,6 +4,8 @@
 // within the differences each device version is allowed.
 #include "opencl/OpenCLManager.h"
 
+#include "image_smooth_model.h"
+
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
 #include "opencl_denoise_test_support.h"
@@ -96,25 +98,16 @@ struct SCompareCase {
     const char* kernel;
     int maxDiff;
     double meanDiff;
-    int maxDiffRow;  // the one-row image
-    double meanDiffRow;
     const char* why;
 };
 
 const SCompareCase kCompareCases[] = {
-    // The spatial weight exp(-r^2/R^2) instead of the table's
-    // exp(-r^2/(2R^2)), luminances from the float colour instead of the
-    // 16-bit plane, the power |d|^e computed instead of looked up: the
-    // weighted mean and the edge share t move by a small part of the noise
-    // (+-2000 here), as for the colour smoothing. In one row the footprint
-    // is that row alone and, near the ends, one side of it: the wider CPU
-    // weight then reaches further down the ramp (500 per pixel).
-    {"MP_calcPixelImageSmooth", 150, 30.0, 300, 80.0, "other spatial weight, float luminances"},
+    // Checked against the two forms' models instead (image_smooth_model).
+    {"MP_calcPixelImageSmooth", 0, 0.0, "other spatial weight, float luminances"},
     // The power curve computed per channel instead of from the table at
     // trunc(65535 c), the fourth pull component of 0.001, the mask curve
     // from the spline: rounding-level differences.
-    {"MP_calcPixelBalanceChroma", 2, 0.4, 2, 0.4,
-     "curve without the table, fourth pull component"},
+    {"MP_calcPixelBalanceChroma", 2, 0.4, "curve without the table, fourth pull component"},
 };
 
 void PrintTo(const SCompareCase& c, std::ostream* os) { *os << c.kernel; }
@@ -148,8 +141,18 @@ TEST_P(ContrastDeviceCompare, NoisyRampMatchesTheCPUKernel)
             EXPECT_NE(dev, src);
             const Image cpu = RunCPU(m, k.name, kWidth, h, src, p);
             const SDiff d = Compare(dev, cpu);
-            EXPECT_LE(d.max, h > 1 ? c.maxDiff : c.maxDiffRow) << c.why << ", mean " << d.mean;
-            EXPECT_LE(d.mean, h > 1 ? c.meanDiff : c.meanDiffRow) << c.why << ", max " << d.max;
+            if (c.maxDiff > 0) {
+                EXPECT_LE(d.max, c.maxDiff) << c.why << ", mean " << d.mean;
+                EXPECT_LE(d.mean, c.meanDiff) << c.why << ", max " << d.max;
+                continue;
+            }
+            namespace model = image_smooth_model;
+            const MP_Params& block = g_testLastCPUParams;
+            EXPECT_LE(
+                model::Residual(dev, cpu, model::Run(src, kWidth, h, block, model::EForm::Device),
+                                model::Run(src, kWidth, h, block, model::EForm::CPU)),
+                model::kResidual)
+                << c.why << ", device and CPU differ by up to " << d.max;
         }
     }
 }
@@ -247,10 +250,10 @@ TEST_F(ContrastDevice, BWPointMatchesTheCPUKernel)
         p.width = w;
         p.height = h;
         Image dev(src.size(), 0), cpu(src.size(), 0);
-        ASSERT_EQ(
-            m->executeKernelWhole("MP_calcPixelTestBWPoint", w, h, const_cast<uint16_t*>(src.data()),
-                                  dev.data(), kBpp, kBpp, &p, -1, 0, 0, true, true),
-            MP_SUCCESS);
+        ASSERT_EQ(m->executeKernelWhole("MP_calcPixelTestBWPoint", w, h,
+                                        const_cast<uint16_t*>(src.data()), dev.data(), kBpp, kBpp,
+                                        &p, -1, 0, 0, true, true),
+                  MP_SUCCESS);
         ASSERT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
         MP_Params q = p;
         ASSERT_EQ(MP_DispatchKernel("MP_calcPixelbwpoint", w, h, const_cast<uint16_t*>(src.data()),

@@ -6,6 +6,7 @@
 
 #include "ChainTestImages.h"
 #include "FakePostProcessingHost.h"
+#include "ShippedCatalogueTest.h"
 #include "engine/opencl_test_support.h"
 
 #include "analysis/noise/MP_NoiseEstimate.h"
@@ -20,21 +21,13 @@ namespace {
 
 const char* const kPreset = MP_TEST_DATA_DIR "/default_chain.ini";
 
-class DefaultChain : public ::testing::Test {
+class DefaultChain : public TShippedCatalogueTest<DefaultChain> {
 protected:
-    static void SetUpTestSuite()
-    {
-        loadShippedCatalogue(s_catalogue);
-    }
     void SetUp() override
     {
-        m_host.m_bDock = true;
-        for (const SCatalogueOperator& op : s_catalogue.operators())
-            m_host.m_kernels.insert(op.templ.kernel);
-        setPostProcessingHost(&m_host);
+        TShippedCatalogueTest::SetUp();
         m_photo = rgb48FromFile(MP_TEST_DATA_DIR "/coffee.png", &m_w, &m_h);
     }
-    void TearDown() override { setPostProcessingHost(nullptr); }
 
     static CPostProcessing catalogueChain()
     {
@@ -57,13 +50,9 @@ protected:
         return std::vector<uint16_t>(b, b + m_photo.size());
     }
 
-    static COperatorCatalogue s_catalogue;
-    FakePostProcessingHost m_host;
     std::vector<uint16_t> m_photo;
     int m_w = 0, m_h = 0;
 };
-
-COperatorCatalogue DefaultChain::s_catalogue;
 
 TEST_F(DefaultChain, PresetFileHoldsTheCatalogueDefaults)
 {

@@ -9,6 +9,7 @@
 
 #include "../ChainTestImages.h"
 #include "../FakePostProcessingHost.h"
+#include "../ShippedCatalogueTest.h"
 #include "PresetsTestSupport.h"
 
 #include "analysis/noise/MP_NoiseEstimate.h"
@@ -29,18 +30,8 @@ const int kIsoSteps[30] = {50,    80,    100,    125,    200,    250,    400,   
                            5000,  6400,  8000,   10000,  12800,  25600,  51200,   102400,
                            204800, 409600, 819200, 1000000, 2000000, 4000000};
 
-class PresetLibrary : public ::testing::Test {
+class PresetLibrary : public TShippedCatalogueTest<PresetLibrary> {
 protected:
-    static void SetUpTestSuite() { loadShippedCatalogue(s_catalogue); }
-    void SetUp() override
-    {
-        m_host.m_bDock = true;
-        for (const SCatalogueOperator& op : s_catalogue.operators())
-            m_host.m_kernels.insert(op.templ.kernel);
-        setPostProcessingHost(&m_host);
-    }
-    void TearDown() override { setPostProcessingHost(nullptr); }
-
     static QStringList files()
     {
         return QDir(kLibrary).entryList({"mirevalpp_v2_*.ini"}, QDir::Files, QDir::Name);
@@ -52,12 +43,7 @@ protected:
         *ok = chain.readPreset();
         return chain;
     }
-
-    static COperatorCatalogue s_catalogue;
-    FakePostProcessingHost m_host;
 };
-
-COperatorCatalogue PresetLibrary::s_catalogue;
 
 TEST_F(PresetLibrary, EveryFileReadsCarriesItsHeaderAndRuns)
 {
