@@ -144,6 +144,12 @@ QString CMainWindowDocumentHost::masterExposurePath() const
     return series && series->m_pMaster ? series->m_pMaster->m_sFilePath : QString();
 }
 
+std::optional<SFloatRange> CMainWindowDocumentHost::masterFloatRange() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series && series->m_pMaster ? series->m_pMaster->m_FloatRange : std::nullopt;
+}
+
 void CMainWindowDocumentHost::countUsage(const char* counter, int amount)
 {
     if (m_pWindow->hdrStatistic())

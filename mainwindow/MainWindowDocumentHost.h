@@ -35,6 +35,7 @@ public:
     void togglePreviewModeButton() override;
     SResultSource resultSource() override;
     QString masterExposurePath() const override;
+    std::optional<SFloatRange> masterFloatRange() const override;
     void countUsage(const char* counter, int amount = 1) override;
     void openProgressWindow(int levels, int showDelayMs) override;
     void closeProgressWindow() override;

@@ -8,9 +8,13 @@
 
 #include <FreeImage.h>
 
+#include "image/MP_FreeImage.h"
+
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+
+#include <optional>
 
 class CExposure : public IExposure
 {
@@ -71,6 +75,9 @@ public:
     QMap<int, QString> m_ExifCaptions;
     QMap<int, QString> m_ExifTables;
     bool m_bExifLoaded = false;
+    // How a float picture's values were mapped into 16 bits when it was
+    // converted; none for other pictures.
+    std::optional<SFloatRange> m_FloatRange;
     float AvgLuminance = 0.0f;
     float GlobalWeight = 0.5f;
     int m_iCaptureTime = -1;

@@ -76,9 +76,12 @@ bool CExposure::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
         return false;
     }
     const CTimingLine timing;
-    const int converted = own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true);
+    SFloatRange floatRange;
+    const bool floatPicture = FreeImage_GetImageType(bitmap) == FIT_RGBF;
+    const int converted = own_FreeImage_ConvertToRGB16(bitmap, m_pImage, true, &floatRange);
     timing.print("own_FreeImage_ConvertToRGB16");
     FreeImage_Unload(bitmap);
+    m_FloatRange = floatPicture && converted == 0 ? std::optional(floatRange) : std::nullopt;
     if (converted != 0) {
         reportFileError(SExposureText::tr("Datei konnte nicht geladen werden."));
         return false;

@@ -175,11 +175,14 @@ int convertBitmap8(FIBITMAP* bitmap, uint16_t* destination, SShape s, bool paral
     return result;
 }
 
-int convertRGBF(FIBITMAP* bitmap, uint16_t* destination, SShape s, bool parallel)
+int convertRGBF(FIBITMAP* bitmap, uint16_t* destination, SShape s, bool parallel,
+                SFloatRange* floatRange)
 {
     std::printf("Image Type: FIT_RGBF - MT: %d\n", parallel ? 1 : 0);
     if (parallel)
-        return MP_FreeImageFloatToRGB48(s.width, s.height, bitmap, int32_t(FreeImage_GetPitch(bitmap)), destination);
+        return MP_FreeImageFloatToRGB48(s.width, s.height, bitmap,
+                                        int32_t(FreeImage_GetPitch(bitmap)), destination,
+                                        floatRange);
     convertFloatClipped(bitmap, destination, s);
     return MP_SUCCESS;
 }
@@ -235,7 +238,8 @@ void CBitmapRows::convertRow(int32_t y, uint16_t* out) const
         convert16Row(scanLine<uint16_t>(m_pBitmap, line), m_iWidth, m_iChannels, out);
 }
 
-int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel)
+int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel,
+                                 SFloatRange* floatRange)
 {
     if (!bitmap || !destination || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0)
@@ -259,7 +263,7 @@ int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool p
         convertFloatNormalised(bitmap, destination, s, 1);
         return MP_SUCCESS;
     case FIT_RGBF:
-        return convertRGBF(bitmap, destination, s, parallel);
+        return convertRGBF(bitmap, destination, s, parallel, floatRange);
     case FIT_RGBAF:
         convertFloatNormalised(bitmap, destination, s, 4);
         return MP_SUCCESS;

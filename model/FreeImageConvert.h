@@ -4,6 +4,8 @@
 
 #include <FreeImage.h>
 
+#include "image/MP_FreeImage.h"
+
 #include <cstdint>
 
 // Result of own_FreeImage_ConvertToRGB16 for a pixel type it does not take
@@ -19,7 +21,10 @@ constexpr int MP_CONVERT_UNSUPPORTED = 1;
 // copy. Returns 0 after a conversion; MP_ZEROPOINTER for a missing bitmap or
 // one without pixels, MP_OUTOFMEMORY when the 24-bit copy fails, and
 // MP_CONVERT_UNSUPPORTED for another pixel type; nothing is written then.
-int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel);
+// The mapping of a normalised RGBF conversion is stored in floatRange when
+// one is given.
+int own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, uint16_t* destination, bool parallel,
+                                 SFloatRange* floatRange = nullptr);
 
 // A bitmap converted one engine row at a time, with the values of
 // own_FreeImage_ConvertToRGB16, for the pixel types whose rows convert on

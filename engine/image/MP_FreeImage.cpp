@@ -149,6 +149,18 @@ void MP_RGB48ToFreeImageFloat_Rows(TaskFuncParams t)
     }
 }
 
+void MP_RGB48ToFreeImageFloatRange_Rows(TaskFuncParams t)
+{
+    const auto& c = contextOf(t);
+    const double inverse = 1.0 / double(c.exponent);
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        float* out = floatLine(c.bitmap, y);
+        const uint16_t* p = c.in + int64_t(c.height - 1 - y) * c.width * 3;
+        for (int64_t i = 0; i < int64_t(c.width) * 3; ++i)
+            out[i] = float(double(c.min) + c.range * std::pow(double(p[i]) * kValueScale, inverse));
+    }
+}
+
 void MP_AccumulateFrame_Rows(TaskFuncParams t)
 {
     const auto& c = contextOf(t);
@@ -191,7 +203,7 @@ int32_t MP_FreeImage8ToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap, in
 }
 
 int32_t MP_FreeImageFloatToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap, int32_t,
-                                 uint16_t* destination)
+                                 uint16_t* destination, SFloatRange* mapping)
 {
     if (!destination || !matches(bitmap, width, height, FIT_RGBF))
         return MP_ZEROPOINTER;
@@ -207,6 +219,8 @@ int32_t MP_FreeImageFloatToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap
     g_context.min = min;
     g_context.range = double(max) - double(min);
     g_context.exponent = 1.0f / (add + conversionGamma());
+    if (mapping)
+        *mapping = SFloatRange{g_context.min, g_context.range, g_context.exponent};
     runRows(MP_FreeImageFloatToRGB48_Rows, width, height);
     return MP_SUCCESS;
 }
@@ -220,6 +234,20 @@ int32_t MP_RGB48ToFreeImageFloat(int32_t width, int32_t height, FIBITMAP* bitmap
     g_context.in = source;
     g_context.gamma = conversionGamma();
     runRows(MP_RGB48ToFreeImageFloat_Rows, width, height);
+    return MP_SUCCESS;
+}
+
+int32_t MP_RGB48ToFreeImageFloatRange(int32_t width, int32_t height, FIBITMAP* bitmap,
+                                      const uint16_t* source, const SFloatRange& mapping)
+{
+    if (!source || !matches(bitmap, width, height, FIT_RGBF) || !(mapping.exponent > 0.0f))
+        return MP_ZEROPOINTER;
+    g_context.bitmap = bitmap;
+    g_context.in = source;
+    g_context.min = mapping.min;
+    g_context.range = mapping.range;
+    g_context.exponent = mapping.exponent;
+    runRows(MP_RGB48ToFreeImageFloatRange_Rows, width, height);
     return MP_SUCCESS;
 }
 

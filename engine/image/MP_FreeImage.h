@@ -20,15 +20,30 @@ int32_t MP_FreeImageRGB16ToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap
 // shifted left by 8 (255 becomes 65280).
 int32_t MP_FreeImage8ToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap, int32_t pitch,
                              uint16_t* destination);
+// The mapping of a float reading: value v became ((v - min) / range)^exponent
+// x 65535, truncated (a range of 0 made every finite value 0).
+struct SFloatRange {
+    float min = 0.0f;
+    double range = 0.0;
+    float exponent = 1.0f;
+};
 // 96-bit float RGB bitmap (FIT_RGBF): negative values (and values that are
 // not a number) are set to 0 in the bitmap itself; the finite range min..max
 // is mapped to 0..65535 with the exponent 1 / (add + gamma), add being
 // ln(ln(max - min) + 1) for ranges above 1. Infinite values become 65535.
+// With a mapping given, the mapping used is stored there.
 int32_t MP_FreeImageFloatToRGB48(int32_t width, int32_t height, FIBITMAP* bitmap, int32_t pitch,
-                                 uint16_t* destination);
+                                 uint16_t* destination, SFloatRange* mapping = nullptr);
 // Fills a 96-bit float RGB bitmap of the same size: (value / 65535)^gamma.
 int32_t MP_RGB48ToFreeImageFloat(int32_t width, int32_t height, FIBITMAP* bitmap,
                                  const uint16_t* source);
+
+// Fills a 96-bit float RGB bitmap of the same size with the inverse of a
+// reading's mapping, min + range x (value / 65535)^(1 / exponent), so that a
+// float image read and written unchanged keeps its values (to within the
+// 16-bit step; min and max exactly).
+int32_t MP_RGB48ToFreeImageFloatRange(int32_t width, int32_t height, FIBITMAP* bitmap,
+                                      const uint16_t* source, const SFloatRange& mapping);
 
 // Adds every 16-bit value of the frame to the 32-bit sum at the same position.
 // Returns 0.

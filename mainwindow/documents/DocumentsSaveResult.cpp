@@ -2,6 +2,7 @@
 // the writer.
 #include "CDocuments.h"
 
+#include "ExchangeSize.h"
 #include "IDocumentHost.h"
 #include "LastSaveSettings.h"
 #include "ResultImageWriter.h"
@@ -17,6 +18,19 @@ namespace {
 
 // Added to the photo's name so that the proposal never names the photo itself.
 const char* const kResultSuffix = "_mireval";
+
+// In filter-plug-in mode the result goes back at the size of the image the
+// plug-in handed over, which is the only size it reads back; empty when the
+// result has that size already.
+SCroppedImage imageForFilterPlugin(IDocumentHost* host, const SResultSource& source)
+{
+    int width = 0, height = 0;
+    if (!host->isFilterPluginMode() ||
+        !imageFileSize(host->masterExposurePath(), &width, &height)) {
+        return {};
+    }
+    return fitToExchangeSize(source.image, source.width, source.height, width, height);
+}
 
 }  // namespace
 
@@ -95,7 +109,14 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
         writeLastSavedFormat(unsigned(code));
     }
     const bool toggled = offerFullSize(send);
-    const SResultSource source = m_pHost->resultSource();
+    SResultSource source = m_pHost->resultSource();
+    const SCroppedImage returned = send ? imageForFilterPlugin(m_pHost, source) : SCroppedImage();
+    if (!returned.pixels.empty()) {
+        source.image = returned.pixels.data();
+        source.width = returned.width;
+        source.height = returned.height;
+        source.blend = false;
+    }
     m_pHost->countUsage("m_iImagesSaved");
     m_pHost->openProgressWindow(1, 0);
     beginProgressLevel(4, false);

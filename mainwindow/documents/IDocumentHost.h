@@ -7,10 +7,13 @@
 
 #include "model/CExposureSeries.h"  // VecSExp
 
+#include "image/MP_FreeImage.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 struct SExposureBlendSet;
@@ -74,6 +77,9 @@ public:
     virtual SResultSource resultSource() = 0;
     // File path of the series' master exposure; "" without one.
     virtual QString masterExposurePath() const = 0;
+    // How the master exposure's float picture was mapped into 16 bits; none
+    // when it was no float picture.
+    virtual std::optional<SFloatRange> masterFloatRange() const = 0;
     // Adds to a usage counter of the statistics object, e.g. "m_iImagesSaved".
     virtual void countUsage(const char* counter, int amount = 1) = 0;
     // A progress window (levels, show delay in ms), and its end (which waits

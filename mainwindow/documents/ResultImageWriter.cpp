@@ -20,11 +20,26 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
+// A float picture from the filter plug-in goes back through the inverse of
+// the mapping that read it, so unchanged values return as they came.
+std::optional<SFloatRange> filterReturnRange(IDocumentHost* host)
+{
+    return host && host->isFilterPluginMode() ? host->masterFloatRange() : std::nullopt;
+}
+
 BitmapPtr makeFloatBitmap(IDocumentHost* host, const uint16_t* image, int width, int height, bool blend)
 {
+    if (const std::optional<SFloatRange> range = filterReturnRange(host)) {
+        BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, width, height));
+        if (bitmap) {
+            MP_RGB48ToFreeImageFloatRange(width, height, bitmap.get(), image, *range);
+        }
+        return bitmap;
+    }
     SExposureBlendSet set;
     if (blend && host && host->fillExposureBlendSet(&set) && set.width > 0 && set.height > 0) {
         BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, set.width, set.height));

@@ -146,6 +146,58 @@ TEST_P(FreeImageConversion, EngineImageBecomesFloatWithTheGamma)
     EXPECT_EQ(top[2], 0.0f);
 }
 
+// A float image read into 16 bits and written back through the reading's
+// mapping keeps its values: min and max exactly, the rest to within one
+// 16-bit step of the mapping (the reading truncates).
+TEST_P(FreeImageConversion, FloatImagesReturnThroughTheirReadingsMapping)
+{
+    struct Case {
+        const char* name;
+        float low, high;
+    };
+    const Case cases[] = {{"unit range", 0.0f, 1.0f},
+                          {"inside the unit range", 0.1f, 0.9f},
+                          {"high dynamic range", 0.02f, 1500.0f}};
+    const int w = 16, h = 9;
+    for (const auto& c : cases) {
+        auto b = allocate(FIT_RGBF, w, h, 96);
+        std::vector<float> original;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const int i = (y * w + x) * 3 + k;
+                    const float v = c.low + (c.high - c.low) * float((i * 37) % 101) / 100.0f;
+                    floatPixel(b.get(), x, y)[k] = v;
+                    original.push_back(v);
+                }
+        std::vector<uint16_t> img(w * h * 3);
+        SFloatRange mapping;
+        ASSERT_EQ(MP_FreeImageFloatToRGB48(w, h, b.get(), 0, img.data(), &mapping), 0) << c.name;
+        EXPECT_EQ(mapping.min, c.low) << c.name;
+        EXPECT_NEAR(mapping.range, double(c.high) - double(c.low), 1e-4) << c.name;
+        auto back = allocate(FIT_RGBF, w, h, 96);
+        ASSERT_EQ(MP_RGB48ToFreeImageFloatRange(w, h, back.get(), img.data(), mapping), 0);
+        // One 16-bit step at the top of the range, where the steps are widest.
+        const double step =
+            mapping.range * (1.0 - std::pow(1.0 - 1.0 / 65535.0, 1.0 / mapping.exponent));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const float v = original[size_t((y * w + x) * 3 + k)];
+                    const float r = floatPixel(back.get(), x, y)[k];
+                    if (v == c.low || v == c.high)
+                        EXPECT_FLOAT_EQ(r, v) << c.name;
+                    else
+                        EXPECT_NEAR(r, v, step * 1.01) << c.name;
+                }
+    }
+    auto b = allocate(FIT_RGBF, w, h, 96);
+    std::vector<uint16_t> img(w * h * 3, 0);
+    EXPECT_EQ(MP_RGB48ToFreeImageFloatRange(w, h, b.get(), nullptr, SFloatRange{}), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_RGB48ToFreeImageFloatRange(w + 1, h, b.get(), img.data(), SFloatRange{}),
+              MP_ZEROPOINTER);
+}
+
 TEST_P(FreeImageConversion, FramesAccumulateIntoSums)
 {
     const int w = 3, h = 5;

@@ -51,6 +51,7 @@ public:
     using HDRMainWindow::m_pPostProcessingDockWidget;
     using HDRMainWindow::m_pPresetCombineWindow;
     using HDRMainWindow::m_pPresetsDockWidget;
+    using HDRMainWindow::m_pRawModule;
     using HDRMainWindow::m_pSelectedExposure;
     using HDRMainWindow::m_pStyleSelectWindow;
     using HDRMainWindow::m_pTimelineDock;

@@ -53,6 +53,7 @@ struct FakeDocumentHost : IDocumentHost
     std::vector<uint16_t> image = std::vector<uint16_t>(8 * 6 * 3, 30000);
     SResultSource source{nullptr, 8, 6, false};
     QString masterPath;
+    std::optional<SFloatRange> masterRange;
     QStringList counted;
     int progressOpen = 0, progressClosed = 0;
 
@@ -87,6 +88,7 @@ struct FakeDocumentHost : IDocumentHost
         return s;
     }
     QString masterExposurePath() const override { return masterPath; }
+    std::optional<SFloatRange> masterFloatRange() const override { return masterRange; }
     void countUsage(const char* counter, int amount = 1) override
     {
         counted << (amount == 1 ? QString(counter) : QString("%1+%2").arg(counter).arg(amount));

@@ -1,0 +1,51 @@
+#include "ExchangeSize.h"
+
+#include "MasterMetadata.h"
+#include "ResultBitmaps.h"
+
+#include "model/ImportScaling.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+bool imageFileSize(const QString& path, int* width, int* height)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (path.isEmpty() || format == FIF_UNKNOWN)
+        return false;
+    const BitmapPtr header(FreeImage_Load(format, name.constData(), FIF_LOAD_NOPIXELS));
+    if (!header)
+        return false;
+    *width = int(FreeImage_GetWidth(header.get()));
+    *height = int(FreeImage_GetHeight(header.get()));
+    return *width > 0 && *height > 0;
+}
+
+SCroppedImage fitToExchangeSize(const uint16_t* image, int width, int height, int targetWidth,
+                                int targetHeight)
+{
+    SCroppedImage fitted;
+    if (!image || targetWidth <= 0 || targetHeight <= 0 ||
+        (width == targetWidth && height == targetHeight))
+        return fitted;
+    BitmapPtr bitmap(makeBitmap16(image, width, height, false));
+    if (!bitmap)
+        return fitted;
+    FIBITMAP* source = bitmap.release();
+    bitmap.reset(rescaleBitmap(source, -1.0f, targetWidth, targetHeight));
+    if (int(FreeImage_GetWidth(bitmap.get())) != targetWidth ||
+        int(FreeImage_GetHeight(bitmap.get())) != targetHeight)
+        return fitted;
+    const size_t row = size_t(targetWidth) * 3;
+    fitted.pixels.resize(row * size_t(targetHeight));
+    for (int y = 0; y < targetHeight; ++y) {
+        const auto* line = reinterpret_cast<const uint16_t*>(
+            FreeImage_GetScanLine(bitmap.get(), targetHeight - 1 - y));
+        std::copy(line, line + row, fitted.pixels.begin() + ptrdiff_t(row * size_t(y)));
+    }
+    fitted.width = targetWidth;
+    fitted.height = targetHeight;
+    return fitted;
+}

@@ -1,0 +1,113 @@
+// A filter plug-in's float picture through the real window: opened from its
+// job file, passed through an empty chain and handed back with the export
+// button, it returns with the values it came with.
+#include "MainWindowFixture.h"
+
+#include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct SBitmapDeleter {
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, SBitmapDeleter>;
+
+// Larger than the import's smallest side, so the picture keeps its size.
+constexpr int kWidth = 260;
+constexpr int kHeight = 252;
+constexpr float kLow = 0.05f;
+constexpr float kHigh = 3.0f;
+
+float sampleAt(int x, int y, int c)
+{
+    return kLow + (kHigh - kLow) * float((x * 7 + y * 13 + c * 29) % 97) / 96.0f;
+}
+
+void writeFloatPicture(const QString& path)
+{
+    Bitmap bitmap(FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap.get(), y));
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                line[x * 3 + c] = sampleAt(x, y, c);
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PFM, bitmap.get(), QFile::encodeName(path).constData(), 0));
+}
+
+void writeFilterJob(const QString& folder)
+{
+    QFile job(folder + "/Data.lif");
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write(
+        QString(
+            "<?xml "
+            "version=\"1.0\"?>\r\n<General><SourceApplication>ImageEditorHost</SourceApplication>"
+            "<PluginType>FILTER</PluginType><ImageCount>1</ImageCount><ImportPath>%1</ImportPath>"
+            "<SourcePath>NA</SourcePath><ImageList><Image0000>Unknown.pfm</Image0000></ImageList>"
+            "<ExportPath>%1</ExportPath><ExportImage>Unknown_Processed.pfm</ExportImage></"
+            "General>\r\n")
+            .arg(folder)
+            .toUtf8());
+}
+
+}  // namespace
+
+TEST(MainWindowFilterJob, AFloatPictureReturnsThroughAnEmptyChainWithItsValues)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath();
+    writeFloatPicture(folder + "/Unknown.pfm");
+    writeFilterJob(folder);
+
+    CTestMainWindow window;
+    window.show();
+    window.documents()->interpretReceivedMessage(folder + "/Data.lif", true);
+    ASSERT_TRUE(window.isFilterPluginMode());
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.previewModeToggled(false);
+    CPostProcessing empty;
+    window.updatePostProcessing(&empty, nullptr);
+    window.m_pPostProcessingDockWidget->m_pExportPSButton->click();
+
+    const QByteArray returned = QFile::encodeName(folder + "/Unknown_Processed.pfm");
+    Bitmap back(FreeImage_Load(FIF_PFM, returned.constData(), 0));
+    ASSERT_TRUE(back) << "nothing was handed back";
+    ASSERT_EQ(FreeImage_GetImageType(back.get()), FIT_RGBF);
+    ASSERT_EQ(int(FreeImage_GetWidth(back.get())), kWidth);
+    ASSERT_EQ(int(FreeImage_GetHeight(back.get())), kHeight);
+    // One 16-bit step of the reading's mapping at the top of the range, where
+    // its steps are widest (the range is above 1, so the exponent is below
+    // 1 / 2.2).
+    const double range = double(kHigh) - double(kLow);
+    const double exponent = 2.2 + std::log(std::log(range) + 1.0);
+    const double step = range * (1.0 - std::pow(1.0 - 1.0 / 65535.0, exponent));
+    int outside = 0;
+    double largest = 0.0;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(back.get(), y));
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double difference =
+                    std::fabs(double(line[x * 3 + c]) - double(sampleAt(x, y, c)));
+                largest = std::max(largest, difference);
+                outside += difference > step * 1.01 + 1e-6;
+            }
+    }
+    EXPECT_EQ(outside, 0) << "largest difference " << largest << ", one step " << step;
+}
