@@ -91,15 +91,13 @@ TEST_F(MainWindowDrops, FilterPluginModeRefusesTheDropAndSaysWhy)
     ASSERT_TRUE(m_window.isFilterPluginMode());
     ASSERT_EQ(masterPath(m_window), folder + "/Unknown.png");
 
-    QString told;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told = box->text();
-            box->reject();
-        }
-    });
+    // With the question seam set, the refusal takes the seam's way (the
+    // informational line) instead of a modal box.
+    CCapturedOutput output;
     EXPECT_FALSE(drop(m_photo));
-    EXPECT_EQ(told, pluginModeMessageText(1));
+    EXPECT_NE(output.text().find(("Info: " + pluginModeMessageText(1)).toStdString()),
+              std::string::npos)
+        << output.text();
     EXPECT_EQ(masterPath(m_window), folder + "/Unknown.png");
 }
 
