@@ -12,6 +12,7 @@
 #include "RawConfirm.h"
 #include "RawHost.h"
 
+#include "GUI/FittingSize.h"
 #include "GUI/ShortcutSettings.h"
 #include "app/windows/WindowHelpers.h"
 #include "model/CExposureSeries.h"
@@ -119,7 +120,7 @@ void CRawModule::createBottomButtons(QBoxLayout* layout)
     auto makeButton = [&](const char* text, int width, int stretch, Qt::Alignment align,
                           const char* toolTip) {
         auto* button = new QPushButton(tr(text), this);
-        button->setFixedSize(width, 34);
+        GUI::setFittingFixedSize(button, width, 34);
         button->setToolTip(richToolTip(tr(toolTip)));
         row->addWidget(button, stretch, align);
         return button;

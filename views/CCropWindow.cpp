@@ -7,6 +7,7 @@
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 #include "GUI/Helpers.h"
 #include "engine/analysis/views/MP_Display.h"
 
@@ -130,7 +131,8 @@ QHBoxLayout* CCropWindow::buildAspectRow()
     row->addWidget(m_pResetAspectButton);
     m_pAspectCombo = new GUI::CComboBox(this);
     m_pAspectCombo->setToolTip(richToolTip(tr("tooltip Crop Window Aspect Ratio")));
-    m_pAspectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    // Wide enough for the longest ratio name once the photo's list is filled.
+    m_pAspectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pAspectCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectCombo->setMaxVisibleItems(30);
     connect(m_pAspectCombo, &QComboBox::currentIndexChanged, this, &CCropWindow::OnAspectSelected);
@@ -210,7 +212,7 @@ QHBoxLayout* CCropWindow::buildButtonRow()
     row->addSpacing(6);
     auto textButton = [this](const QString& text, const char* tip) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(76, 34);
+        GUI::setFittingFixedSize(b, 76, 34);
         b->setToolTip(richToolTip(tr(tip)));
         return b;
     };

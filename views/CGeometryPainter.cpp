@@ -6,6 +6,7 @@
 #include "ViewsHost.h"
 #include "ViewsResources.h"
 
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "GUI/Helpers.h"
 #include "GUI/OpacityWidgets.h"
@@ -115,7 +116,7 @@ QPushButton* CGeometryPainter::addButton(QHBoxLayout* row, const QString& name, 
     QPushButton* b =
         icon.isEmpty() ? new QPushButton(text, this) : new GUI::CContextMenuPushButton(this);
     if (icon.isEmpty()) {
-        b->setFixedSize(76, 34);
+        GUI::setFittingFixedSize(b, 76, 34);
     } else {
         b->setIcon(QIcon::fromTheme(icon, QIcon()));
         b->setFixedSize(34, 34);

@@ -13,6 +13,7 @@
 #include "model/DisplayPictures.h"
 
 #include "GUI/Cursors.h"
+#include "GUI/ElidedLabel.h"
 #include "GUI/HDRSlider.h"
 
 #include <QHBoxLayout>
@@ -205,15 +206,18 @@ void HDRImagePreview::buildStatusRow()
     right->setContentsMargins(0, 0, 0, 0);
     left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rowLayout->addLayout(left);
+    rowLayout->addLayout(left, 1);
     rowLayout->addLayout(right);
 
     m_pStatusSpacer = statusLabel(row, Qt::AlignLeft, 0);
     m_pStatusSpacer->setFixedWidth(4);
-    m_pImageLabel = statusLabel(row, Qt::AlignLeft, 20);
+    // The photo's path may be long: shortened on screen, whole in the tool tip.
+    auto* imageLabel = new GUI::CElidedLabel(row);
+    imageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pImageLabel = imageLabel;
     m_pCameraLabel = statusLabel(row, Qt::AlignLeft, 20);
     for (QLabel* l : {m_pStatusSpacer, m_pImageLabel, m_pCameraLabel})
-        left->addWidget(l);
+        left->addWidget(l, l == m_pImageLabel ? 1 : 0);
     m_pPositionCaption = statusLabel(row, Qt::AlignRight, 20);
     m_pPositionLabel = statusLabel(row, Qt::AlignRight, 70);
     m_pRedLabel = colourLabel(row);
@@ -494,10 +498,11 @@ void HDRImagePreview::updateStatusBar(QPoint position, QRgb colour)
     const CExposure* master = host.seriesMaster();
     const QString path = master ? master->FilePath() : QString();
     const QString camera = master ? master->CameraModel() : QString();
-    m_pImageLabel->setText(
-        path + QString(" - %1x%2 ").arg(full.width()).arg(full.height()) + tr("Pixel") +
-        QString::asprintf(" (%.2f ", double(full.width()) * double(full.height()) / 1000000.0) +
-        tr("Abkürzung Megapixel") + ")");
+    static_cast<GUI::CElidedLabel*>(m_pImageLabel)
+        ->setFullText(
+            path + QString(" - %1x%2 ").arg(full.width()).arg(full.height()) + tr("Pixel") +
+            QString::asprintf(" (%.2f ", double(full.width()) * double(full.height()) / 1000000.0) +
+            tr("Abkürzung Megapixel") + ")");
     m_pCameraLabel->setText(camera.isEmpty() ? QString() : " - " + camera);
     m_pPositionCaption->setText(tr("Position"));
     const float r = float(MP_GetPreviewReductionFactor());

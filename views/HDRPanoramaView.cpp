@@ -11,6 +11,7 @@
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
 #include "GUI/Cursors.h"
+#include "GUI/FittingSize.h"
 #include "model/EngineRunLock.h"
 
 #include <QFileInfo>
@@ -107,7 +108,7 @@ QPushButton* HDRPanoramaView::addButton(QHBoxLayout* row, const char* text, cons
                                         QSize size, Qt::Alignment alignment)
 {
     auto* button = new QPushButton(text ? tr(text) : QString(), this);
-    button->setFixedSize(size);
+    GUI::setFittingFixedSize(button, size.width(), size.height());
     button->setToolTip(richToolTip(tr(toolTip)));
     row->addWidget(button, 0, alignment);
     return button;

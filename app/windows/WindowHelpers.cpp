@@ -3,6 +3,7 @@
 #include "app/MainWindowHost.h"
 #include "app/ProgramInfo.h"
 
+#include "GUI/FittingSize.h"
 #include "GUI/Resources.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ QPushButton* makeDialogButton(const QString& caption, const QString& toolTip, in
                               QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setFixedSize(width, height);
+    GUI::setFittingFixedSize(button, width, height);
     button->setToolTip(richToolTip(toolTip));
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
+#include "GUI/FittingSize.h"
 #include "engine/MP_Core.h"
 #include "engine/MP_State.h"
 #include "engine/analysis/views/MP_Overlays.h"
@@ -125,7 +126,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent)
     column->addLayout(buttons);
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
     buttons->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    m_pExitButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pExitButton, 76, 34);
     m_pExitButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip BenchnarkWindow verlassen")
                               + QStringLiteral("</p></H4><p></p>"));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);

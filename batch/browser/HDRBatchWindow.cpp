@@ -7,6 +7,7 @@
 #include "PacedUpdate.h"
 
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ QString wrappedTip(const QString& text) { return QStringLiteral("<H4><p>") + tex
 QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(width);
+    GUI::setFittingFixedWidth(label, width);
     return label;
 }
 
@@ -68,7 +69,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPrese
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
     m_pCloseBrowserButton = new QPushButton(tr("Batchbutton Beenden"), this);
-    m_pCloseBrowserButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pCloseBrowserButton, 76, 34);
     m_pCloseBrowserButton->setToolTip(wrappedTip(tr("Browser beenden")));
     buttons->addWidget(m_pCloseBrowserButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseBrowserButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);

@@ -1,5 +1,6 @@
 #include "HDRStatisticWindow.h"
 
+#include "GUI/FittingSize.h"
 #include "HDRStatistic.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     column->addLayout(buttons);
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
     buttons->addWidget(m_pExitButton, 0, Qt::AlignBottom | Qt::AlignRight);
-    m_pExitButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pExitButton, 76, 34);
     m_pExitButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip StatistikWindow verlassen")
                               + QStringLiteral("</p></H4><p></p>"));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);

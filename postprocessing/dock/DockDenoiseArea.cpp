@@ -9,6 +9,7 @@
 #include "PostProcessingDockHost.h"
 #include "postprocessing/CPostProcessing.h"
 
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "MP_State.h"
 
@@ -63,7 +64,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int
     auto* label = new QLabel(text, parent);
     label->setAlignment(align | Qt::AlignVCenter);
     if (w > 0)
-        label->setFixedSize(w, h);
+        GUI::setFittingFixedSize(label, w, h);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "OptionsWindowWidgets.h"
 
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "app/SessionState.h"
 #include "engine/MP_State.h"
@@ -261,11 +262,11 @@ void HDROptionsWindow::buildExportPage()
     QHBoxLayout* first = row(box);
     m_pExportFormatLabel = label(tr("Exportformat:"), 164, box);
     m_pExportFormatComboBox = new GUI::CComboBox(box);
-    m_pExportFormatComboBox->setFixedWidth(130);
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
     m_pExportFormatComboBox->setCurrentIndex(2);
+    GUI::setFittingFixedWidth(m_pExportFormatComboBox, 130);
     m_pExportFormatComboBox->setToolTip(
         tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip Exportformat")));
     m_pUseOriginalPathCheckBox =

@@ -1,6 +1,7 @@
 #include "OptionsWindowWidgets.h"
 
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "app/windows/WindowHelpers.h"
 
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace OptionsWidgets {
 
@@ -35,8 +38,9 @@ QHBoxLayout* row(QGroupBox* group)
 QLabel* label(const QString& text, int width, QWidget* parent)
 {
     auto* result = new QLabel(text, parent);
+    // The column width, or more where the language's text needs it.
     if (width > 0)
-        result->setFixedWidth(width);
+        GUI::setFittingFixedWidth(result, width);
     return result;
 }
 
@@ -57,7 +61,7 @@ HDRSlider* slider(QWidget* parent, const char* caption, const char* left, const 
     result->setDefaultValue(defaultValue);
     result->setValueQuantised(defaultValue);
     if (width > 0)
-        result->setFixedWidth(width);
+        result->setFixedWidth(std::max(width, result->minimumSizeHint().width()));
     result->setToolTip(tip(toolTip));
     return result;
 }

@@ -5,6 +5,7 @@
 #include "PresetsHost.h"
 
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 #include "GUI/HDRExposureLabel.h"
 #include "GUI/MainWindowLink.h"
 
@@ -71,7 +72,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     m_pCombineButton->setToolTip(presetToolTip(tr("Kombinieren ausführen")));
     m_pCancelButton->setToolTip(presetToolTip(tr("Kombinieren abbrechen")));
     for (QPushButton* button : {m_pCombineButton, m_pCancelButton}) {
-        button->setFixedSize(76, 34);
+        GUI::setFittingFixedSize(button, 76, 34);
         buttons->addWidget(button);
     }
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::confirmClicked);

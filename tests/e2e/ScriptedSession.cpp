@@ -10,6 +10,13 @@
 //   first "web" preset tile and dumps its result ("web.rgb48"), then clicks
 //   the shipped "Standard" tile and writes "preset.txt" ("applied 1" when
 //   that tile's chain is the applied, current one);
+// - with MIREVAL_E2E_SESSION=examples the script clicks the start page's three
+//   "Beispiel laden" buttons in turn and writes "examples.txt", a line
+//   "<n> <width> <height>" for the photo each one opened;
+// - with MIREVAL_E2E_SESSION=undo the script sets an undo point through its
+//   action, dumps the photo ("before.rgb48"), mirrors it, dumps it again
+//   ("mirrored.rgb48") and presses the standard Undo key; "source.rgb48" is
+//   then the photo after the undo;
 // - in every session it dumps the shown result ("result.rgb48") and the
 //   loaded photo ("source.rgb48"), each with "<name>.txt" holding
 //   "width height";
@@ -34,6 +41,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -48,6 +56,8 @@ public:
     using HDRMainWindow::HDRMainWindow;
     QAction* exitAction() const { return exitAct; }
     HDRPostProcessingDockWidget* postProcessingDock() const { return m_pPostProcessingDockWidget; }
+    QList<QAction*> exampleActions() const { return {example1Act, example2Act, example3Act}; }
+    QAction* setUndoAction() const { return setUndoAct; }
 };
 
 void writeDump(const QDir& dir, const QString& name, const uint16_t* image, int width, int height)
@@ -128,6 +138,10 @@ private:
             denoise();
         if (m_sSession == QLatin1String("preset"))
             applyPresets();
+        if (m_sSession == QLatin1String("examples"))
+            openExamples();
+        if (m_sSession == QLatin1String("undo"))
+            mirrorAndUndo();
         int width = 0, height = 0;
         const uint16_t* result = m_pWindow->resultImageBuffer(width, height);
         writeDump(m_Dir, QStringLiteral("result"), result, width, height);
@@ -200,6 +214,44 @@ private:
         QFile file(m_Dir.filePath(QStringLiteral("preset.txt")));
         if (file.open(QIODevice::WriteOnly))
             file.write(QStringLiteral("applied %1\n").arg(applied ? 1 : 0).toLatin1());
+    }
+
+    void openExamples()
+    {
+        QFile file(m_Dir.filePath(QStringLiteral("examples.txt")));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        int number = 0;
+        for (QAction* example : m_pWindow->exampleActions()) {
+            ++number;
+            example->trigger();
+            int width = 0, height = 0;
+            const uint16_t* photo = m_pWindow->seriesImage(width, height);
+            file.write(QStringLiteral("%1 %2 %3\n")
+                           .arg(number)
+                           .arg(photo ? width : 0)
+                           .arg(photo ? height : 0)
+                           .toLatin1());
+        }
+    }
+
+    void dumpPhoto(const QString& name)
+    {
+        int width = 0, height = 0;
+        const uint16_t* photo = m_pWindow->seriesImage(width, height);
+        writeDump(m_Dir, name, photo, width, height);
+    }
+
+    void mirrorAndUndo()
+    {
+        m_pWindow->setUndoAction()->trigger();
+        dumpPhoto(QStringLiteral("before"));
+        m_pWindow->Mirror();
+        dumpPhoto(QStringLiteral("mirrored"));
+        // Window shortcuts answer in the active window only, as for the user.
+        m_pWindow->activateWindow();
+        QApplication::setActiveWindow(m_pWindow);
+        QTest::keySequence(m_pWindow, QKeySequence(QKeySequence::Undo));
     }
 
     void reportShown()

@@ -188,7 +188,9 @@ TEST_F(StatisticTest, WindowShowsTheCurrentCountsAtEachShow)
     HDRStatistic statistic(folder());
     HDRStatisticWindow window(nullptr, &statistic);
     EXPECT_EQ(window.textBrowser()->size(), QSize(600, 600));
-    EXPECT_EQ(window.exitButton()->size(), QSize(76, 34));
+    // At least the usual button width, wider where the text needs it.
+    EXPECT_EQ(window.exitButton()->height(), 34);
+    EXPECT_GE(window.exitButton()->width(), 76);
     window.show();
     EXPECT_TRUE(window.textBrowser()->toPlainText().contains("Benchmark geöffnet: 0"));
     window.exitButton()->click();

@@ -3,6 +3,7 @@
 #include "CSequenceLabels.h"
 
 #include "GUI/Clock.h"
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "model/CExposureSeries.h"
 
@@ -146,7 +147,7 @@ void CSequencePlayer::buildButtonRow(QBoxLayout* layout)
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &CSequencePlayer::OnDefault);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pCloseButton, 76, 34);
     m_pCloseButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Sequence Player Window Close")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     connect(m_pCloseButton, &QPushButton::clicked, this, &CSequencePlayer::OnFinish);

@@ -3,6 +3,7 @@
 #include "CStencilLabel.h"
 
 #include "GUI/Controls.h"
+#include "GUI/FittingSize.h"
 #include "GUI/HDRSlider.h"
 #include "GUI/OpacityWidgets.h"
 #include "GUI/Progress.h"
@@ -188,13 +189,13 @@ void CStencilPainter::buildUnitsGroup(QVBoxLayout* column)
     box->addLayout(buttons);
     m_pBestMatchButton = new GUI::COpacityPushButton(this);
     m_pBestMatchButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilBestMatch")));
-    m_pBestMatchButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pBestMatchButton, 76, 34);
     m_pBestMatchButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Best Match")));
     buttons->addWidget(m_pBestMatchButton);
     connect(m_pBestMatchButton, &QPushButton::clicked, this, &CStencilPainter::OnBestMatch);
     m_pDeleteButton = new GUI::COpacityPushButton(this);
     m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilDelete")));
-    m_pDeleteButton->setFixedSize(76, 34);
+    GUI::setFittingFixedSize(m_pDeleteButton, 76, 34);
     m_pDeleteButton->setToolTip(wrappedTip(QT_TR_NOOP("tooltip Stencil Window Delete")));
     buttons->addWidget(m_pDeleteButton);
     connect(m_pDeleteButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteSelected);

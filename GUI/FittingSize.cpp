@@ -1,0 +1,47 @@
+#include "FittingSize.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace GUI {
+namespace {
+
+// A push button's text plus the style's margins at the given size; other
+// widgets tell their need through their size hint (a push button's hint
+// has a minimum width of its own).
+int neededWidth(QWidget* widget, int width, int height)
+{
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button)
+        return widget->sizeHint().width();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, width, height);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    static const QRegularExpression mnemonic(QStringLiteral("&(?=[^&])"));
+    int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(mnemonic));
+    if (!button->icon().isNull())
+        text += button->iconSize().width() + 4;
+    // Two pixels for the glyphs' anti-aliased edges.
+    return text + (width - contents.width()) + 2;
+}
+
+}  // namespace
+
+void setFittingFixedWidth(QWidget* widget, int width)
+{
+    widget->setFixedWidth(std::max(width, neededWidth(widget, width, widget->height())));
+}
+
+void setFittingFixedSize(QWidget* widget, int width, int height)
+{
+    widget->setFixedSize(std::max(width, neededWidth(widget, width, height)), height);
+}
+
+}  // namespace GUI
