@@ -1,6 +1,7 @@
-// Photo styles: each style's table of steps, the Indian Summer colour pass
-// at its hue limits, a style's plain layer giving its work image, a missing
-// step kernel, threads and in place.
+// Photo styles: each style's table of steps, worked values of the centre
+// pixel on a flat colour, the Indian Summer colour pass at its hue limits, a
+// style's plain layer giving its work image, a missing step kernel, threads
+// and in place.
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
 #include "colour_test_support.h"
@@ -455,6 +456,89 @@ TEST_F(Styles, EveryStyleIsItsTableOfSteps)
         const Image expected = RunSteps(c.steps, block, src);
         EXPECT_NE(expected, src) << c.name;
         EXPECT_EQ(RunKernel(c.name, kW, kH, block, src), expected) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Worked values: the centre pixel of each style on a picture of one flat
+// colour, worked out by hand from the step formulas. On a flat picture every
+// window and blur sees the colour itself (local contrast finds no detail and
+// copies), so the chain reduces to per-pixel formulas; the zero-spread black
+// and white stretch then maps the smallest channel minus one unit to 0 and
+// the largest to 65535, out = (c - min + 1) / (max - min + 1). A gain common
+// to all three channels cancels in that stretch, so the worked values lie
+// where a step acts per channel or clamps one channel at 65535. Curves are the
+// engine's natural splines through the six points (outer knots at -0.01 and
+// 1.01), clamped to 0..1.
+// ---------------------------------------------------------------------------
+constexpr int32_t kWW = 64, kWH = 48, kCX = 32, kCY = 24;
+
+struct SWorked {
+    const char* name;
+    int32_t layerRow;
+    std::vector<float> sliders;  // p[0][0], p[1][0], ...
+    std::array<uint16_t, 3> source, expected;
+};
+
+std::vector<SWorked> WorkedCases()
+{
+    return {
+        // Dragan, I = 1, H = 0.5, D = 0.5, F = 0.3. Bleach bypass: a = 1.3,
+        // curve (0.2, 0.2^a = 0.1234), (0.4, 0.4^a = 0.3039), (0.6, 0.6961),
+        // (0.8, 0.8766); lum = 0.299 R + 0.587 G + 0.114 B = 47233, its gain
+        // curve(0.7207) / 0.7207 = 1.1490, so C1 = (65535 (clamped), 51704,
+        // 22980), lum1 = 52565; with E = 1 - F = 0.7 and the bell mask
+        // k = 0.9350 at 0.7207: out = k ((1 - E) C1 + E lum1) + (1 - k) C =
+        // (56816, 51831, 42150). The local contrast, enhance, sharpen and
+        // averaging steps see a flat window; the brightness step at H = 0.5
+        // (curve through the identity points, one gain) and its stretch:
+        // (65535, (51831 - 42149) / (56816 - 42149) x 65535 = 43262, 4).
+        {"MP_calcPixelStyleDragan",
+         4,
+         {1.0f, 0.5f, 0.5f, 0.3f},
+         {62000, 45000, 20000},
+         {65535, 43262, 4}},
+        // Low-Key, I = 0.5, D = 0.25, F = 1, S = 0.5. Colour intensity at
+        // u = 0.5 F = 0.5: p = 1.25; lifted c = 0.001 + 0.999 v / 65535 =
+        // (0.60040, 0.40060, 0.20080); t = log2(1 + c)^p = (0.61572, 0.40583,
+        // 0.18923) at trunc(65535 c); f = sum c / sum t = 0.99259; out =
+        // trunc(65535 f t) = (40052, 26398, 12309). The three gradations
+        // (low-key curve at I) scale all channels by one gain each (to
+        // (14126, 9310, 4340)), which the final zero-spread stretch removes:
+        // (65535, (9310 - 4339) / (14126 - 4339) x 65535 = 33286, 6).
+        {"MP_calcPixelStyleLowKey",
+         4,
+         {0.5f, 0.25f, 1.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65535, 33286, 6}},
+        // High-Key, same sliders, "Bleichen" 0: after the same colour
+        // intensity the high-key gradation lifts the colour three times,
+        // (51501, 33944, 15827), (62063, 40905, 19072) and then red clamps:
+        // (65535, 46519, 21689); the stretch gives (65535, (46519 - 21688) /
+        // (65535 - 21688) x 65535 = 37113, 1) and the tint at 0 keeps it.
+        {"MP_calcPixelStyleHighKey",
+         5,
+         {0.5f, 0.25f, 1.0f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65535, 37113, 1}},
+    };
+}
+
+// Each table step and the stretch may truncate one unit differently from the
+// hand computation in double precision.
+TEST_F(Styles, WorkedValueAtTheCentre)
+{
+    for (const SWorked& c : WorkedCases()) {
+        auto p = Block(-1, c.layerRow);
+        for (size_t r = 0; r < c.sliders.size(); ++r)
+            p->p[r][0] = c.sliders[r];
+        SchedulerHeader(*p);
+        MP_SetRandomSeed(12345);
+        const Image out =
+            RunKernel(c.name, kWW, kWH, *p, Flat(kWW, kWH, c.source[0], c.source[1], c.source[2]));
+        for (int32_t ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(Get(out, kWW, kCX, kCY, ch), c.expected[size_t(ch)], 2)
+                << c.name << " channel " << ch;
     }
 }
 
