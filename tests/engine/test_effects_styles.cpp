@@ -521,6 +521,24 @@ std::vector<SWorked> WorkedCases()
          {0.5f, 0.25f, 1.0f, 0.5f, 0.0f},
          {39321, 26214, 13107},
          {65535, 37113, 1}},
+        // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
+        // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
+        // colour gradation at lum 28638 (x = 0.4370) takes each channel
+        // through its own cross curve: (42734, 26218, 11974); the brightness
+        // stretch: (65535, (26218 - 11973) / (42734 - 11973) x 65535 = 30347,
+        // 2). Grain at "Körnung" 0: A = 1, the hash noise (seed 12345) of the
+        // 3 x 3 pixels around the centre through one box pass of radius 1
+        // (((S >> 8) x 21845) >> 8 per direction) gives n = -86, with the bell
+        // weight 16384 at k = 37403: (65449, 30261, 0). Border light: all
+        // four borders at 1 - V = 0.5 give a flat plane of 16384, which two
+        // box passes of radius 7 lower to 16332 (F = 0.49843); L = mean =
+        // 0.48681, O = 2 L F, D = |8 x 0.05 - 4| = 3.6, X = D O / (L + 0.001)
+        // + 1 - D = 0.98133 on every channel: (64226, 29695, 0).
+        {"MP_calcPixelStyleCross",
+         6,
+         {1.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {64226, 29695, 0}},
     };
 }
 
