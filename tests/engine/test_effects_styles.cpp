@@ -521,6 +521,25 @@ std::vector<SWorked> WorkedCases()
          {0.5f, 0.25f, 1.0f, 0.5f, 0.0f},
          {39321, 26214, 13107},
          {65535, 37113, 1}},
+        // Infrared, I = 0.2, H = 0.5, K = 0. Local contrast copies; the
+        // brightness stretch: (65535, 32767, 2). Red filter at 0.5 I = 0.1:
+        // g = 0.4, filter 0.3 + 0.4 (1, 0.1, 0.1) = (0.7, 0.34, 0.34), Y =
+        // (0.7 R + 0.34 G + 0.34 B) / 1.38 = 41315.9, colour kept (k = 1):
+        // v Y / A with A = the mean, (65535 (clamped), 41315, 2). Second
+        // filter at hue 0.291 (h6 = 1.746 between yellow and green: (0.3286,
+        // 1, 0.1)), g = 3.8 x 0.95 I = 0.76: (0.36974, 0.88, 0.196), grey Y =
+        // 41908. Glow at T = 0.34815 x 15500 + 1000 = 6396 K: tint (1,
+        // 0.98514, 0.98509), f = v - t with v = 1 + (tR + tG + tB) / 3; on a
+        // flat grey the mean is the pixel (L0 = 0.63948, qs = sqrt L0), s =
+        // 0.5 x 0.3 I = 0.03, b = s 1.7 a^2 + (1 - s) c0 with a = f mean ((1 -
+        // qs) + qs c0 / (L0 + 0.001)), mask m = curve(L0) = 0.94700: (41982,
+        // 42021, 42021). Grain n = -86 (as for Cross) at the bell weight
+        // 16206: (41896, 41935, 41935).
+        {"MP_calcPixelStyleInfrared",
+         3,
+         {0.2f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {41896, 41935, 41935}},
         // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
         // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
         // colour gradation at lum 28638 (x = 0.4370) takes each channel
