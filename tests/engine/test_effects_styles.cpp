@@ -478,6 +478,7 @@ struct SWorked {
     int32_t layerRow;
     std::vector<float> sliders;  // p[0][0], p[1][0], ...
     std::array<uint16_t, 3> source, expected;
+    std::array<float, 3> colour = {0, 0, 0};  // p[3][2..4] for the styles with a colour
 };
 
 std::vector<SWorked> WorkedCases()
@@ -540,6 +541,22 @@ std::vector<SWorked> WorkedCases()
          {0.2f, 0.5f, 0.0f},
          {39321, 26214, 13107},
          {41896, 41935, 41935}},
+        // Lith-Print, I = 0.5, H = 0.5, K = 0, colour (0.98, 0.82, 0.63). The
+        // lith gradation at lum 28638 (one gain): (35303, 23535, 11767); two
+        // local contrast copies; sepia with the flat mask (u = 16384): Y =
+        // (4898 R + 9617 G + 1867 B) >> 14 = 25709, tints t = c - mean + 1 =
+        // (1.17, 1.01, 0.82), out = (trunc(16383 t) Y) >> 14 = (30077, 25963,
+        // 21079). Glow at 0.35385 x 15500 + 1000 = 6485 K (tint (1, 0.99586,
+        // 1)), s = 0.5 I, plane L0 = 26633, mask curve(L0) = 0.11080, the
+        // formula as for Infrared per channel: (29837, 25738, 20876). The
+        // brightness stretch: (65535, (25738 - 20875) / (29837 - 20875) x
+        // 65535 = 35560, 7); grain n = -86: (65449, 35474, 0).
+        {"MP_calcPixelStyleLithPrint",
+         4,
+         {0.5f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65449, 35474, 0},
+         {0.98f, 0.82f, 0.63f}},
         // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
         // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
         // colour gradation at lum 28638 (x = 0.4370) takes each channel
@@ -569,6 +586,8 @@ TEST_F(Styles, WorkedValueAtTheCentre)
         auto p = Block(-1, c.layerRow);
         for (size_t r = 0; r < c.sliders.size(); ++r)
             p->p[r][0] = c.sliders[r];
+        for (int32_t i = 0; i < 3; ++i)
+            p->p[3][2 + i] = c.colour[size_t(i)];
         SchedulerHeader(*p);
         MP_SetRandomSeed(12345);
         const Image out =
