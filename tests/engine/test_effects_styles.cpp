@@ -557,6 +557,16 @@ std::vector<SWorked> WorkedCases()
          {39321, 26214, 13107},
          {65449, 35474, 0},
          {0.98f, 0.82f, 0.63f}},
+        // Orton, I = 0.5, H = 0.5, K = 0. Basic tools at brightness 0,
+        // contrast 1, gamma slider 0.5 + 0.1 I: q = 0.45 x 1.99 + 0.005 =
+        // 0.9005 = gamma, bell weight W = 1 at lum 0.437: out = x^0.9005 =
+        // (41371, 28716, 15383). The smoothing and the local contrast see a
+        // flat window. Soft RGB contrast: its blur radius 2 trunc(64 x
+        // 0.0175 x 0.5) = 0 leaves the planes v >> 1, so F = x; D = 2 I = 1,
+        // X = overlay(x, F) / (x + 0.001), mask curve at the mean 0.4 = 1:
+        // (47639, 25108, 7190). The brightness stretch: (65535, (25108 -
+        // 7189) / (47639 - 7189) x 65535 = 29031, 1); grain n = -86.
+        {"MP_calcPixelStyleOrton", 3, {0.5f, 0.5f, 0.0f}, {39321, 26214, 13107}, {65449, 28945, 0}},
         // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
         // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
         // colour gradation at lum 28638 (x = 0.4370) takes each channel
