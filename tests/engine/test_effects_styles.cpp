@@ -567,6 +567,25 @@ std::vector<SWorked> WorkedCases()
         // (47639, 25108, 7190). The brightness stretch: (65535, (25108 -
         // 7189) / (47639 - 7189) x 65535 = 29031, 1); grain n = -86.
         {"MP_calcPixelStyleOrton", 3, {0.5f, 0.5f, 0.0f}, {39321, 26214, 13107}, {65449, 28945, 0}},
+        // Buttercream, I = 0.5, H = 0.5, K = 0, colour (0.63, 0.40, 0.40).
+        // Light and shadow at no clipping, h = (1 - 0.375) x 1.9 + 0.05 =
+        // 1.2375, s = (1 - 0.625) x 1.9 + 0.05 = 0.7625, L = 0.43700: X = L^2
+        // highlight(c) + (1 - L^2) c with highlight = c^(h^2), effect = U
+        // shadow(X) + (1 - U) X with U = (1 - L) / 2 and shadow = (0.001 +
+        // 0.999 X)^s: (39037, 26113, 13349). Colour mix s = 0.8 I = 0.4: y =
+        // L s / (lum(colour) + 0.001), e = colour y + (1 - s) c: (38722,
+        // 25382, 17723). Sepia towards (0.1, 0.1, 0.8) (tints (0.7667,
+        // 0.7667, 1.4667)) with its falling mask at y = 0.43604 (m = 0.13449)
+        // at opacity I: (37587, 25144, 19341). Local contrast copies; basic
+        // tools with the gamma slider 0.5 + 0.25 I: q = 0.75125: (43161,
+        // 31908, 26199). The brightness stretch: (65535, (31908 - 26198) /
+        // (43161 - 26198) x 65535 = 22058, 3); grain n = -86.
+        {"MP_calcPixelStyleButtercream",
+         4,
+         {0.5f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65449, 21972, 0},
+         {0.63f, 0.40f, 0.40f}},
         // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
         // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
         // colour gradation at lum 28638 (x = 0.4370) takes each channel
