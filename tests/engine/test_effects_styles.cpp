@@ -575,7 +575,7 @@ std::vector<SWorked> WorkedCases()
         // 0.999 X)^s: (39037, 26113, 13349). Colour mix s = 0.8 I = 0.4: y =
         // L s / (lum(colour) + 0.001), e = colour y + (1 - s) c: (38722,
         // 25382, 17723). Sepia towards (0.1, 0.1, 0.8) (tints (0.7667,
-        // 0.7667, 1.4667)) with its falling mask at y = 0.43604 (m = 0.13449)
+        // 0.7667, 1.4667)) with its falling mask at y = 0.43484 (m = 0.13449)
         // at opacity I: (37587, 25144, 19341). Local contrast copies; basic
         // tools with the gamma slider 0.5 + 0.25 I: q = 0.75125: (43161,
         // 31908, 26199). The brightness stretch: (65535, (31908 - 26198) /
@@ -586,6 +586,32 @@ std::vector<SWorked> WorkedCases()
          {39321, 26214, 13107},
          {65449, 21972, 0},
          {0.63f, 0.40f, 0.40f}},
+        // Holga and Lomo at I = 0: their centre light is flat only at "Mitte"
+        // and "Ränder" 0.5, which I = 0 gives (c = k = 0, exponent 1);
+        // otherwise its fall-off
+        // reaches the black and white stretch through the corners, so these
+        // two pin the neutral chain. Holga: the chromatic shift and the focus
+        // blur at opacity 100 I = 0 give the source; light and shadow at
+        // "Lichter/Schatten anpassen" 0.5 (h = s = 1): highlight(c) = c and
+        // effect = U (0.001 + 0.999 X) + (1 - U) X, a lift of the darks:
+        // (39328, 26225, 13121); centre light neutral; the stretch: (65535,
+        // (26225 - 13120) / (39328 - 13120) x 65535 = 32768, 2); grain n =
+        // -86.
+        {"MP_calcPixelStyleHolga",
+         4,
+         {0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65449, 32682, 0}},
+        // Lomo: centre light neutral; basic tools at brightness 0, contrast
+        // 1, gamma 1 and gamma colour at exponents 1.0 give the float round
+        // trip (39320, 26213, 13106); focus at opacity 0; the gradation
+        // through the identity points one gain; the stretch (65535, 32766,
+        // 2); grain n = -86.
+        {"MP_calcPixelStyleLomo",
+         4,
+         {0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65449, 32680, 0}},
         // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
         // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
         // colour gradation at lum 28638 (x = 0.4370) takes each channel
