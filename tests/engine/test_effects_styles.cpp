@@ -1,6 +1,7 @@
-// Photo styles: each style's table of steps, the Indian Summer colour pass
-// at its hue limits, a style's plain layer giving its work image, a missing
-// step kernel, threads and in place.
+// Photo styles: each style's table of steps, worked values of the centre
+// pixel on a flat colour, the Indian Summer colour pass at its hue limits, a
+// style's plain layer giving its work image, a missing step kernel, threads
+// and in place.
 #include "MP_Curves.h"
 #include "MP_Kernels.h"
 #include "colour_test_support.h"
@@ -455,6 +456,200 @@ TEST_F(Styles, EveryStyleIsItsTableOfSteps)
         const Image expected = RunSteps(c.steps, block, src);
         EXPECT_NE(expected, src) << c.name;
         EXPECT_EQ(RunKernel(c.name, kW, kH, block, src), expected) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Worked values: the centre pixel of each style on a picture of one flat
+// colour, worked out by hand from the step formulas. On a flat picture every
+// window and blur sees the colour itself (local contrast finds no detail and
+// copies), so the chain reduces to per-pixel formulas; the zero-spread black
+// and white stretch then maps the smallest channel minus one unit to 0 and
+// the largest to 65535, out = (c - min + 1) / (max - min + 1). A gain common
+// to all three channels cancels in that stretch, so the worked values lie
+// where a step acts per channel or clamps one channel at 65535. Curves are the
+// engine's natural splines through the six points (outer knots at -0.01 and
+// 1.01), clamped to 0..1.
+// ---------------------------------------------------------------------------
+constexpr int32_t kWW = 64, kWH = 48, kCX = 32, kCY = 24;
+
+struct SWorked {
+    const char* name;
+    int32_t layerRow;
+    std::vector<float> sliders;  // p[0][0], p[1][0], ...
+    std::array<uint16_t, 3> source, expected;
+    std::array<float, 3> colour = {0, 0, 0};  // p[3][2..4] for the styles with a colour
+};
+
+std::vector<SWorked> WorkedCases()
+{
+    return {
+        // Dragan, I = 1, H = 0.5, D = 0.5, F = 0.3. Bleach bypass: a = 1.3,
+        // curve (0.2, 0.2^a = 0.1234), (0.4, 0.4^a = 0.3039), (0.6, 0.6961),
+        // (0.8, 0.8766); lum = 0.299 R + 0.587 G + 0.114 B = 47233, its gain
+        // curve(0.7207) / 0.7207 = 1.1490, so C1 = (65535 (clamped), 51704,
+        // 22980), lum1 = 52565; with E = 1 - F = 0.7 and the bell mask
+        // k = 0.9350 at 0.7207: out = k ((1 - E) C1 + E lum1) + (1 - k) C =
+        // (56816, 51831, 42150). The local contrast, enhance, sharpen and
+        // averaging steps see a flat window; the brightness step at H = 0.5
+        // (curve through the identity points, one gain) and its stretch:
+        // (65535, (51831 - 42149) / (56816 - 42149) x 65535 = 43262, 4).
+        {"MP_calcPixelStyleDragan",
+         4,
+         {1.0f, 0.5f, 0.5f, 0.3f},
+         {62000, 45000, 20000},
+         {65535, 43262, 4}},
+        // Low-Key, I = 0.5, D = 0.25, F = 1, S = 0.5. Colour intensity at
+        // u = 0.5 F = 0.5: p = 1.25; lifted c = 0.001 + 0.999 v / 65535 =
+        // (0.60040, 0.40060, 0.20080); t = log2(1 + c)^p = (0.61572, 0.40583,
+        // 0.18923) at trunc(65535 c); f = sum c / sum t = 0.99259; out =
+        // trunc(65535 f t) = (40052, 26398, 12309). The three gradations
+        // (low-key curve at I) scale all channels by one gain each (to
+        // (14126, 9310, 4340)), which the final zero-spread stretch removes:
+        // (65535, (9310 - 4339) / (14126 - 4339) x 65535 = 33286, 6).
+        {"MP_calcPixelStyleLowKey",
+         4,
+         {0.5f, 0.25f, 1.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65535, 33286, 6}},
+        // High-Key, same sliders, "Bleichen" 0: after the same colour
+        // intensity the high-key gradation lifts the colour three times,
+        // (51501, 33944, 15827), (62063, 40905, 19072) and then red clamps:
+        // (65535, 46519, 21689); the stretch gives (65535, (46519 - 21688) /
+        // (65535 - 21688) x 65535 = 37113, 1) and the tint at 0 keeps it.
+        {"MP_calcPixelStyleHighKey",
+         5,
+         {0.5f, 0.25f, 1.0f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65535, 37113, 1}},
+        // Infrared, I = 0.2, H = 0.5, K = 0. Local contrast copies; the
+        // brightness stretch: (65535, 32767, 2). Red filter at 0.5 I = 0.1:
+        // g = 0.4, filter 0.3 + 0.4 (1, 0.1, 0.1) = (0.7, 0.34, 0.34), Y =
+        // (0.7 R + 0.34 G + 0.34 B) / 1.38 = 41315.9, colour kept (k = 1):
+        // v Y / A with A = the mean, (65535 (clamped), 41315, 2). Second
+        // filter at hue 0.291 (h6 = 1.746 between yellow and green: (0.3286,
+        // 1, 0.1)), g = 3.8 x 0.95 I = 0.76: (0.36974, 0.88, 0.196), grey Y =
+        // 41908. Glow at T = 0.34815 x 15500 + 1000 = 6396 K: tint (1,
+        // 0.98514, 0.98509), f = v - t with v = 1 + (tR + tG + tB) / 3; on a
+        // flat grey the mean is the pixel (L0 = 0.63948, qs = sqrt L0), s =
+        // 0.5 x 0.3 I = 0.03, b = s 1.7 a^2 + (1 - s) c0 with a = f mean ((1 -
+        // qs) + qs c0 / (L0 + 0.001)), mask m = curve(L0) = 0.94700: (41982,
+        // 42021, 42021). Grain n = -86 (as for Cross) at the bell weight
+        // 16206: (41896, 41935, 41935).
+        {"MP_calcPixelStyleInfrared",
+         3,
+         {0.2f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {41896, 41935, 41935}},
+        // Lith-Print, I = 0.5, H = 0.5, K = 0, colour (0.98, 0.82, 0.63). The
+        // lith gradation at lum 28638 (one gain): (35303, 23535, 11767); two
+        // local contrast copies; sepia with the flat mask (u = 16384): Y =
+        // (4898 R + 9617 G + 1867 B) >> 14 = 25709, tints t = c - mean + 1 =
+        // (1.17, 1.01, 0.82), out = (trunc(16383 t) Y) >> 14 = (30077, 25963,
+        // 21079). Glow at 0.35385 x 15500 + 1000 = 6485 K (tint (1, 0.99586,
+        // 1)), s = 0.5 I, plane L0 = 26633, mask curve(L0) = 0.11080, the
+        // formula as for Infrared per channel: (29837, 25738, 20876). The
+        // brightness stretch: (65535, (25738 - 20875) / (29837 - 20875) x
+        // 65535 = 35560, 7); grain n = -86: (65449, 35474, 0).
+        {"MP_calcPixelStyleLithPrint",
+         4,
+         {0.5f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65449, 35474, 0},
+         {0.98f, 0.82f, 0.63f}},
+        // Orton, I = 0.5, H = 0.5, K = 0. Basic tools at brightness 0,
+        // contrast 1, gamma slider 0.5 + 0.1 I: q = 0.45 x 1.99 + 0.005 =
+        // 0.9005 = gamma, bell weight W = 1 at lum 0.437: out = x^0.9005 =
+        // (41371, 28716, 15383). The smoothing and the local contrast see a
+        // flat window. Soft RGB contrast: its blur radius 2 trunc(64 x
+        // 0.0175 x 0.5) = 0 leaves the planes v >> 1, so F = x; D = 2 I = 1,
+        // X = overlay(x, F) / (x + 0.001), mask curve at the mean 0.4 = 1:
+        // (47639, 25108, 7190). The brightness stretch: (65535, (25108 -
+        // 7189) / (47639 - 7189) x 65535 = 29031, 1); grain n = -86.
+        {"MP_calcPixelStyleOrton", 3, {0.5f, 0.5f, 0.0f}, {39321, 26214, 13107}, {65449, 28945, 0}},
+        // Buttercream, I = 0.5, H = 0.5, K = 0, colour (0.63, 0.40, 0.40).
+        // Light and shadow at no clipping, h = (1 - 0.375) x 1.9 + 0.05 =
+        // 1.2375, s = (1 - 0.625) x 1.9 + 0.05 = 0.7625, L = 0.43700: X = L^2
+        // highlight(c) + (1 - L^2) c with highlight = c^(h^2), effect = U
+        // shadow(X) + (1 - U) X with U = (1 - L) / 2 and shadow = (0.001 +
+        // 0.999 X)^s: (39037, 26113, 13349). Colour mix s = 0.8 I = 0.4: y =
+        // L s / (lum(colour) + 0.001), e = colour y + (1 - s) c: (38722,
+        // 25382, 17723). Sepia towards (0.1, 0.1, 0.8) (tints (0.7667,
+        // 0.7667, 1.4667)) with its falling mask at y = 0.43484 (m = 0.13449)
+        // at opacity I: (37587, 25144, 19341). Local contrast copies; basic
+        // tools with the gamma slider 0.5 + 0.25 I: q = 0.75125: (43161,
+        // 31908, 26199). The brightness stretch: (65535, (31908 - 26198) /
+        // (43161 - 26198) x 65535 = 22058, 3); grain n = -86.
+        {"MP_calcPixelStyleButtercream",
+         4,
+         {0.5f, 0.5f, 0.0f},
+         {39321, 26214, 13107},
+         {65449, 21972, 0},
+         {0.63f, 0.40f, 0.40f}},
+        // Holga and Lomo at I = 0: their centre light is flat only at "Mitte"
+        // and "Ränder" 0.5, which I = 0 gives (c = k = 0, exponent 1);
+        // otherwise its fall-off
+        // reaches the black and white stretch through the corners, so these
+        // two pin the neutral chain. Holga: the chromatic shift and the focus
+        // blur at opacity 100 I = 0 give the source; light and shadow at
+        // "Lichter/Schatten anpassen" 0.5 (h = s = 1): highlight(c) = c and
+        // effect = U (0.001 + 0.999 X) + (1 - U) X, a lift of the darks:
+        // (39328, 26225, 13121); centre light neutral; the stretch: (65535,
+        // (26225 - 13120) / (39328 - 13120) x 65535 = 32768, 2); grain n =
+        // -86.
+        {"MP_calcPixelStyleHolga",
+         4,
+         {0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65449, 32682, 0}},
+        // Lomo: centre light neutral; basic tools at brightness 0, contrast
+        // 1, gamma 1 and gamma colour at exponents 1.0 give the float round
+        // trip (39320, 26213, 13106); focus at opacity 0; the gradation
+        // through the identity points one gain; the stretch (65535, 32766,
+        // 2); grain n = -86.
+        {"MP_calcPixelStyleLomo",
+         4,
+         {0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {65449, 32680, 0}},
+        // Cross, "Rot" 1, "Grün" 0.5, "Blau" 0, H = 0.5, K = 0, V = 0.5:
+        // r = 0.5, g = 0, b = -0.5, so dR = 0.625, dG = 0, dB = -0.625. The
+        // colour gradation at lum 28638 (x = 0.4370) takes each channel
+        // through its own cross curve: (42734, 26218, 11974); the brightness
+        // stretch: (65535, (26218 - 11973) / (42734 - 11973) x 65535 = 30347,
+        // 2). Grain at "Körnung" 0: A = 1, the hash noise (seed 12345) of the
+        // 3 x 3 pixels around the centre through one box pass of radius 1
+        // (((S >> 8) x 21845) >> 8 per direction) gives n = -86, with the bell
+        // weight 16384 at k = 37403: (65449, 30261, 0). Border light: all
+        // four borders at 1 - V = 0.5 give a flat plane of 16384, which two
+        // box passes of radius 7 lower to 16332 (F = 0.49843); L = mean =
+        // 0.48681, O = 2 L F, D = |8 x 0.05 - 4| = 3.6, X = D O / (L + 0.001)
+        // + 1 - D = 0.98133 on every channel: (64226, 29695, 0).
+        {"MP_calcPixelStyleCross",
+         6,
+         {1.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f},
+         {39321, 26214, 13107},
+         {64226, 29695, 0}},
+    };
+}
+
+// Each table step and the stretch may truncate one unit differently from the
+// hand computation in double precision.
+TEST_F(Styles, WorkedValueAtTheCentre)
+{
+    for (const SWorked& c : WorkedCases()) {
+        auto p = Block(-1, c.layerRow);
+        for (size_t r = 0; r < c.sliders.size(); ++r)
+            p->p[r][0] = c.sliders[r];
+        for (int32_t i = 0; i < 3; ++i)
+            p->p[3][2 + i] = c.colour[size_t(i)];
+        SchedulerHeader(*p);
+        MP_SetRandomSeed(12345);
+        const Image out =
+            RunKernel(c.name, kWW, kWH, *p, Flat(kWW, kWH, c.source[0], c.source[1], c.source[2]));
+        for (int32_t ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(Get(out, kWW, kCX, kCY, ch), c.expected[size_t(ch)], 2)
+                << c.name << " channel " << ch;
     }
 }
 
