@@ -29,8 +29,10 @@ struct SFreeImageContext : SJobContext {
     float gamma = 2.2f;
 };
 
-SFreeImageContext g_context;
-TaskFuncParams g_task;
+// One per calling thread: the window, its preview threads and the batch
+// call these image services at the same time, outside any chain run.
+thread_local SFreeImageContext g_context;
+thread_local TaskFuncParams g_task;
 
 const SFreeImageContext& contextOf(const TaskFuncParams& t)
 {

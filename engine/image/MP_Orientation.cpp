@@ -16,8 +16,10 @@ struct SOrientationContext : SJobContext {
     void* image = nullptr;
 };
 
-SOrientationContext g_context;
-TaskFuncParams g_task;
+// One per calling thread: the window, its preview threads and the batch
+// call these image services at the same time, outside any chain run.
+thread_local SOrientationContext g_context;
+thread_local TaskFuncParams g_task;
 
 // Restarts the engine timer before the work (the timer lives in the engine
 // state).

@@ -372,8 +372,10 @@ struct SResampleContext : SJobContext {
     const SColumns* columns = nullptr;
 };
 
-SResampleContext g_context;
-TaskFuncParams g_task;
+// One per calling thread: the window, its preview threads and the batch
+// call these image services at the same time, outside any chain run.
+thread_local SResampleContext g_context;
+thread_local TaskFuncParams g_task;
 
 void runRows(MP_TaskFunc worker, const SRegion& r, const SColumns* columns)
 {

@@ -73,8 +73,10 @@ struct SStatisticsContext : SJobContext {
     double* partial = nullptr;
 };
 
-SStatisticsContext g_context;
-TaskFuncParams g_task;
+// One per calling thread: the window, its preview threads and the batch
+// call these image services at the same time, outside any chain run.
+thread_local SStatisticsContext g_context;
+thread_local TaskFuncParams g_task;
 
 float temperatureChannel(float v)
 {

@@ -1,6 +1,7 @@
 #include "MP_Samplers.h"
 #include "MP_State.h"
 #include "byte_hash.h"
+#include "engine/image/MP_Orientation.h"
 #include "engine/image/MP_Resample.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -316,4 +318,39 @@ TEST_F(Resample, ZoomFromRowsMatchesTheZoomOfTheWholeImage)
     Image dst(12, 7);
     MP_UI_zoomPreviewPictureFromRows(2, 2, 2, sw, sh, 0, 0, sw, sh, nullptr, nullptr, dst.data());
     EXPECT_EQ(dst, Image(12, 7));
+}
+
+// The window's preview, the preset thumbnails and a geometry command resample
+// and mirror from different threads at the same time: each call's result is
+// the one it gives alone.
+TEST_F(Resample, ThreadsResamplingAtOnceGetTheirOwnResults)
+{
+    const Region a{96, 64, 160, 120, 0, 0, 160, 120}, b{40, 90, 160, 120, 20, 10, 120, 110};
+    const Image src = noiseImage(160, 120, 3, 11);
+    const Image wantA = run(MP_ResampleRegionBilinearMT, a, src);
+    const Image wantB = run(MP_ResampleRegionBoxMT, b, src);
+    Image mirrored = src;
+    MP_MirrorImage(mirrored.data(), 160, 120);
+    int badA = 0, badB = 0, badMirror = 0;
+    std::thread first([&] {
+        for (int i = 0; i < 150; ++i)
+            badA += run(MP_ResampleRegionBilinearMT, a, src) != wantA;
+    });
+    std::thread second([&] {
+        for (int i = 0; i < 150; ++i)
+            badB += run(MP_ResampleRegionBoxMT, b, src) != wantB;
+    });
+    std::thread third([&] {
+        for (int i = 0; i < 150; ++i) {
+            Image img = src;
+            MP_MirrorImage(img.data(), 160, 120);
+            badMirror += img != mirrored;
+        }
+    });
+    first.join();
+    second.join();
+    third.join();
+    EXPECT_EQ(badA, 0);
+    EXPECT_EQ(badB, 0);
+    EXPECT_EQ(badMirror, 0);
 }
