@@ -244,10 +244,8 @@ TEST(MainWindowRun, EveryExampleButtonOpensItsProject)
 }
 
 // Set a point, mirror the photo, press the standard Undo key: the photo is
-// the one of the point again. Passes alone; on a loaded machine the program
-// has ended while writing the undo point (preset previews still rendering),
-// so it stays off until that is found.
-TEST(MainWindowRun, DISABLED_TheUndoKeyReturnsToTheLastPoint)
+// the one of the point again.
+TEST(MainWindowRun, TheUndoKeyReturnsToTheLastPoint)
 {
     if (!display())
         GTEST_SKIP() << "no Xvfb";
