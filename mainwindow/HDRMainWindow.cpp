@@ -1,18 +1,18 @@
 #include "HDRMainWindow.h"
 
-#include "MainWindowTimelineHost.h"
-#include "MainWindowRawHost.h"
-#include "MainWindowPresetsHost.h"
-#include "MainWindowPostProcessingDockHost.h"
 #include "DefaultChain.h"
 #include "MainWindowDocumentHost.h"
-#include "MainWindowModelHost.h"
-#include "MainWindowPostProcessingHost.h"
-#include "MainWindowViewsHost.h"
 #include "MainWindowLink.h"
-#include "documents/HDRTimelineDockWidget.h"
+#include "MainWindowModelHost.h"
+#include "MainWindowPostProcessingDockHost.h"
+#include "MainWindowPostProcessingHost.h"
+#include "MainWindowPresetsHost.h"
+#include "MainWindowRawHost.h"
+#include "MainWindowTimelineHost.h"
+#include "MainWindowViewsHost.h"
 #include "StepTimer.h"
 #include "addons/CAddonManager.h"
+#include "documents/HDRTimelineDockWidget.h"
 #include "web/CWebDownloads.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -21,23 +21,23 @@
 #include "GUI/Dialogs.h"
 #include "GUI/StyleSheet.h"
 #include "app/ProgramInfo.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "documents/CDocuments.h"
-#include "model/CExposureSeries.h"
 #include "engine/MP_Timer.h"
 #include "engine/opencl/OpenCLManager.h"
-#include "postprocessing/options/HDROptionsWindow.h"
-#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
-#include "batch/statistic/HDRStatistic.h"
+#include "model/CExposureSeries.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/ViewsResources.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QShortcut>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QPushButton>
+#include <QShortcut>
 
 #include <iostream>
 
@@ -65,9 +65,7 @@ void HDRMainWindow::setQuestionSeam(QuestionSeam seam) { g_questionSeam = std::m
 bool HDRMainWindow::hasQuestionSeam() { return bool(g_questionSeam); }
 
 HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const QString& platform)
-    : QMainWindow(nullptr)
-    , m_iOpenCLStatus(openCLStatus)
-    , m_sPlatform(platform)
+    : QMainWindow(nullptr), m_iOpenCLStatus(openCLStatus), m_sPlatform(platform)
 {
     CStepTimer timer;
     initMainWindowResources();
@@ -97,6 +95,10 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, const QString& arguments, const Q
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The base class closes the window after this body: the docks it hides
+    // then must not reach the slots of a window already taken apart.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     // From here on worker threads get null pixmaps.
     CPixmapServer::install(nullptr);
     m_pLink.reset();
