@@ -5,9 +5,11 @@
 
 #include "model/ImportScaling.h"
 
+#include "engine/MP_Core.h"
+#include "engine/image/MP_FreeImage.h"
+
 #include <QFile>
 
-#include <algorithm>
 
 bool imageFileSize(const QString& path, int* width, int* height)
 {
@@ -38,13 +40,10 @@ SCroppedImage fitToExchangeSize(const uint16_t* image, int width, int height, in
     if (int(FreeImage_GetWidth(bitmap.get())) != targetWidth ||
         int(FreeImage_GetHeight(bitmap.get())) != targetHeight)
         return fitted;
-    const size_t row = size_t(targetWidth) * 3;
-    fitted.pixels.resize(row * size_t(targetHeight));
-    for (int y = 0; y < targetHeight; ++y) {
-        const auto* line = reinterpret_cast<const uint16_t*>(
-            FreeImage_GetScanLine(bitmap.get(), targetHeight - 1 - y));
-        std::copy(line, line + row, fitted.pixels.begin() + ptrdiff_t(row * size_t(y)));
-    }
+    fitted.pixels.resize(size_t(targetWidth) * size_t(targetHeight) * 3);
+    if (MP_FreeImageRGB16ToRGB48(targetWidth, targetHeight, bitmap.get(), 0,
+                                 fitted.pixels.data()) != MP_SUCCESS)
+        return {};
     fitted.width = targetWidth;
     fitted.height = targetHeight;
     return fitted;
