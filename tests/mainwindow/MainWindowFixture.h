@@ -7,18 +7,19 @@
 #include "GUI/Progress.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
 
 // Opens the protected members the tests look at.
-class CTestMainWindow : public HDRMainWindow
-{
+class CTestMainWindow : public HDRMainWindow {
 public:
     CTestMainWindow(const QString& arguments = QString())
         : HDRMainWindow(-2, arguments, QStringLiteral("test platform"))
@@ -93,7 +94,9 @@ inline QString writeNoisyPhoto(const QTemporaryDir& dir)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int n = int(random.bounded(40)) - 20;
-            image.setPixel(x, y, qRgb(qBound(0, x * 255 / 320 + n, 255), qBound(0, y + n, 255), qBound(0, 128 + n, 255)));
+            image.setPixel(x, y,
+                           qRgb(qBound(0, x * 255 / 320 + n, 255), qBound(0, y + n, 255),
+                                qBound(0, 128 + n, 255)));
         }
     const QString path = dir.filePath("photo.png");
     image.save(path);
@@ -102,8 +105,7 @@ inline QString writeNoisyPhoto(const QTemporaryDir& dir)
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
 // error, as a user would, while the object lives.
-class CContinueClicker
-{
+class CContinueClicker {
 public:
     CContinueClicker()
     {
@@ -124,9 +126,23 @@ private:
     int m_iClicks = 0;
 };
 
-// Standard output while the object lives.
-class CCapturedOutput
+// The job file the filter plug-in leaves beside the picture it hands over.
+inline void writeFilterJob(const QString& folder, const QString& image, const QString& exportImage)
 {
+    QFile job(folder + "/Data.lif");
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write(
+        QString("<?xml version=\"1.0\"?>\r\n<General><SourceApplication>ImageEditorHost"
+                "</SourceApplication><PluginType>FILTER</PluginType><ImageCount>1</ImageCount>"
+                "<ImportPath>%1</ImportPath><SourcePath>NA</SourcePath><ImageList><Image0000>%2"
+                "</Image0000></ImageList><ExportPath>%1</ExportPath><ExportImage>%3"
+                "</ExportImage></General>\r\n")
+            .arg(folder, image, exportImage)
+            .toUtf8());
+}
+
+// Standard output while the object lives.
+class CCapturedOutput {
 public:
     CCapturedOutput() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
     ~CCapturedOutput() { std::cout.rdbuf(m_pOld); }
@@ -136,4 +152,3 @@ private:
     std::ostringstream m_Stream;
     std::streambuf* m_pOld;
 };
-

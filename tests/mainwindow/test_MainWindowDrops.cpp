@@ -76,17 +76,7 @@ TEST_F(MainWindowDrops, FilterPluginModeRefusesTheDropAndSaysWhy)
 {
     const QString folder = QDir(m_dir.path()).canonicalPath();
     QFile::copy(m_photo, folder + "/Unknown.png");
-    QFile job(folder + "/Data.lif");
-    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
-    job.write(
-        QString(
-            "<General><SourceApplication>ImageEditorHost</SourceApplication>"
-            "<PluginType>FILTER</PluginType><ImageCount>1</ImageCount><ImportPath>%1</ImportPath>"
-            "<SourcePath>NA</SourcePath><ImageList><Image0000>Unknown.png</Image0000></ImageList>"
-            "<ExportPath>%1</ExportPath><ExportImage>Unknown_Processed.ppm</ExportImage></General>")
-            .arg(folder)
-            .toUtf8());
-    job.close();
+    writeFilterJob(folder, "Unknown.png", "Unknown_Processed.ppm");
     m_window.documents()->interpretReceivedMessage(folder + "/Data.lif", true);
     ASSERT_TRUE(m_window.isFilterPluginMode());
     ASSERT_EQ(masterPath(m_window), folder + "/Unknown.png");

@@ -50,22 +50,6 @@ void writeFloatPicture(const QString& path)
     ASSERT_TRUE(FreeImage_Save(FIF_PFM, bitmap.get(), QFile::encodeName(path).constData(), 0));
 }
 
-void writeFilterJob(const QString& folder)
-{
-    QFile job(folder + "/Data.lif");
-    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
-    job.write(
-        QString(
-            "<?xml "
-            "version=\"1.0\"?>\r\n<General><SourceApplication>ImageEditorHost</SourceApplication>"
-            "<PluginType>FILTER</PluginType><ImageCount>1</ImageCount><ImportPath>%1</ImportPath>"
-            "<SourcePath>NA</SourcePath><ImageList><Image0000>Unknown.pfm</Image0000></ImageList>"
-            "<ExportPath>%1</ExportPath><ExportImage>Unknown_Processed.pfm</ExportImage></"
-            "General>\r\n")
-            .arg(folder)
-            .toUtf8());
-}
-
 }  // namespace
 
 TEST(MainWindowFilterJob, AFloatPictureReturnsThroughAnEmptyChainWithItsValues)
@@ -73,7 +57,7 @@ TEST(MainWindowFilterJob, AFloatPictureReturnsThroughAnEmptyChainWithItsValues)
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).canonicalPath();
     writeFloatPicture(folder + "/Unknown.pfm");
-    writeFilterJob(folder);
+    writeFilterJob(folder, "Unknown.pfm", "Unknown_Processed.pfm");
 
     CTestMainWindow window;
     window.show();
