@@ -5,6 +5,9 @@
 // and the longest gap of a 10 ms GUI timer while the browser works. Finer
 // figures: the scan with the GUI thread asleep between events, the preview
 // pass, and a probe of what the GUI thread paints and lays out per scan.
+// Each figure is also given as a ratio to its reference measured in the same
+// benchmark (ratio_to_walk, ratio_to_decode), so a machine busy with other
+// work slows both and does not show a gain or a loss that is not there.
 #include "batch/browser/BatchThreads.h"
 #include "batch/browser/BrowserFiles.h"
 #include "batch/browser/HDRBatchWindow.h"
@@ -25,8 +28,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProgressBar>
 #include <QMap>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,10 +41,11 @@
 namespace {
 
 // MP_BENCH_FILES overrides the count for quick runs.
-const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES") ? qEnvironmentVariableIntValue("MP_BENCH_FILES") : 2000;
+const int kFiles = qEnvironmentVariableIsSet("MP_BENCH_FILES")
+                       ? qEnvironmentVariableIntValue("MP_BENCH_FILES")
+                       : 2000;
 
-class CBenchHost : public IBatchWindowHost
-{
+class CBenchHost : public IBatchWindowHost {
 public:
     QString expandStyleSheet(const QString& s) const override { return s; }
     QString readLastSaveSetting(const QString&) const override { return QString(); }
@@ -60,7 +64,10 @@ public:
     QString infoDockHtml() const override { return QString(); }
     void setInfoDockHtml(const QString&) override {}
     QString hdrKernelName() const override { return QString(); }
-    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override { std::memset(p, 0, sizeof(p)); }
+    void hdrParameters(float (&p)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const override
+    {
+        std::memset(p, 0, sizeof(p));
+    }
     QString isoPresetCaption() const override { return QStringLiteral("Prozentual"); }
     CPostProcessing* presetByTitle(const QString&) const override { return nullptr; }
     float sourceIsoEquivalent() const override { return 800.0f; }
@@ -79,7 +86,11 @@ const QString& Folder()
                 row[x] = BYTE((x * 7 + y * 13) & 255);
         }
         for (int i = 0; i < kFiles; ++i)
-            FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')))).constData(), 0);
+            FreeImage_Save(
+                FIF_JPEG, bitmap,
+                QFile::encodeName(dir.filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0'))))
+                    .constData(),
+                0);
         FreeImage_Unload(bitmap);
         made = true;
     }
@@ -87,38 +98,88 @@ const QString& Folder()
     return path;
 }
 
-void BM_BareWalk(benchmark::State& state)
+double elapsedMs(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
+
+// The references: a bare walk of the folder, and decoding every file with
+// FreeImage (JPEG_FAST) on one thread.
+void bareWalk(const QString& folder)
 {
-    const QString folder = Folder();
-    for (auto _ : state) {
-        int count = 0;
-        QDirIterator it(folder, QDir::Files);
-        while (it.hasNext()) {
-            it.next();
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+    int count = 0;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    benchmark::DoNotOptimize(count);
+}
+
+void decodeAll(const QStringList& files)
+{
+    for (const QString& path : files) {
+        FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 1);
+        FreeImage_Unload(b);
     }
 }
 
+// The decoding reference of a benchmark whose figure is measured once: timed
+// before and after the figure, the faster of the two counts (the ratio errs
+// on the high side when the machine is busy).
+class CDecodeReference {
+public:
+    CDecodeReference() : m_Files(Browser::listSourceFiles(Folder(), false)) {}
+    void measure()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        decodeAll(m_Files);
+        const double ms = elapsedMs(clock);
+        m_dMs = m_dMs > 0.0 ? std::min(m_dMs, ms) : ms;
+    }
+    void report(benchmark::State& state, double figureMs) const
+    {
+        state.counters["decode ms"] = m_dMs;
+        state.counters["ratio_to_decode"] = m_dMs > 0.0 ? figureMs / m_dMs : 0.0;
+    }
+    const QStringList& files() const { return m_Files; }
+
+private:
+    QStringList m_Files;
+    double m_dMs = 0.0;
+};
+
+void BM_BareWalk(benchmark::State& state)
+{
+    const QString folder = Folder();
+    for (auto _ : state)
+        bareWalk(folder);
+}
+
+// Each iteration also walks the folder bare (not timed) for the ratio.
 void BM_Listing(benchmark::State& state)
 {
     const QString folder = Folder();
+    double listingMs = 0.0, walkMs = 0.0;
     for (auto _ : state) {
-        const Browser::SScanResult result = Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
+        QElapsedTimer clock;
+        clock.start();
+        const Browser::SScanResult result =
+            Browser::scanFolder({folder, false, Browser::eGROUP_ALL, "img"});
+        listingMs += elapsedMs(clock);
         benchmark::DoNotOptimize(result.files.size());
+        state.PauseTiming();
+        clock.start();
+        bareWalk(folder);
+        walkMs += elapsedMs(clock);
+        state.ResumeTiming();
     }
+    state.counters["ratio_to_walk"] = walkMs > 0.0 ? listingMs / walkMs : 0.0;
 }
 
 void BM_FreeImageLoadAll(benchmark::State& state)
 {
     const QStringList files = Browser::listSourceFiles(Folder(), false);
-    for (auto _ : state) {
-        for (const QString& path : files) {
-            FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 1);
-            FreeImage_Unload(b);
-        }
-    }
+    for (auto _ : state)
+        decodeAll(files);
 }
 
 // The conversion that the GUI thread runs for every loaded image (into a
@@ -134,12 +195,23 @@ void BM_ConvertAll(benchmark::State& state)
     HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
     window.setBrowserMode(1);
     window.show();  // the browser's engine modes and preview mode
+    CDecodeReference reference;
     for (auto _ : state) {
+        state.PauseTiming();
+        reference.measure();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         for (qsizetype i = 0; i < files.size(); ++i) {
             CExposureBatch exposure;
-            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)])
-                                     && exposure.Load(bitmaps[size_t(i)], -1.0f));
+            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)]) &&
+                                     exposure.Load(bitmaps[size_t(i)], -1.0f));
         }
+        const double ms = elapsedMs(clock);
+        state.PauseTiming();
+        reference.measure();
+        reference.report(state, ms);
+        state.ResumeTiming();
     }
     window.reject();
     for (FIBITMAP* bitmap : bitmaps)
@@ -147,10 +219,12 @@ void BM_ConvertAll(benchmark::State& state)
 }
 
 // The longest gap between two ticks of a 10 ms GUI timer since start().
-class CGapTimer
-{
+class CGapTimer {
 public:
-    CGapTimer() { QObject::connect(&m_Timer, &QTimer::timeout, [this] { tick(); }); }
+    CGapTimer()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] { tick(); });
+    }
     void start()
     {
         m_dLast = GUI::nowMs();
@@ -197,20 +271,31 @@ void BM_ScanToLastSeries(benchmark::State& state)
 {
     const QString folder = Folder();
     CBenchHost host;
+    CDecodeReference reference;
     double longestGap = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        reference.measure();
         HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
         window.setBrowserMode(1);
         window.show();
         CGapTimer gaps;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         gaps.start();
         window.m_pSourcePathLineEdit->setText(folder);
         while (window.isScanning() || window.isLoading())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double ms = elapsedMs(clock);
         benchmark::DoNotOptimize(window.seriesWidgets().size());
+        state.PauseTiming();
         window.stopPreviews();
         window.reject();
         longestGap = std::max(longestGap, gaps.longest());
+        reference.measure();
+        reference.report(state, ms);
+        state.ResumeTiming();
     }
     state.counters["longest GUI gap ms"] = longestGap;
 }
@@ -222,15 +307,26 @@ void BM_ScanToLastSeriesEventLoop(benchmark::State& state)
 {
     const QString folder = Folder();
     CBenchHost host;
+    CDecodeReference reference;
     for (auto _ : state) {
+        state.PauseTiming();
+        reference.measure();
         HDRBatchWindow window(nullptr, nullptr, nullptr, &host);
         window.setBrowserMode(1);
         window.show();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         window.m_pSourcePathLineEdit->setText(folder);
         runEventLoopUntil([&] { return !window.isScanning() && !window.isLoading(); });
+        const double ms = elapsedMs(clock);
         benchmark::DoNotOptimize(window.seriesWidgets().size());
+        state.PauseTiming();
         window.stopPreviews();
         window.reject();
+        reference.measure();
+        reference.report(state, ms);
+        state.ResumeTiming();
     }
 }
 
@@ -255,7 +351,8 @@ void BM_PreviewPass(benchmark::State& state)
         state.ResumeTiming();
         gaps.start();
         window.startPreviews();
-        runEventLoopUntil([&] { return window.m_pProgressBar->value() == window.m_pProgressBar->maximum(); });
+        runEventLoopUntil(
+            [&] { return window.m_pProgressBar->value() == window.m_pProgressBar->maximum(); });
         longestGap = std::max(longestGap, gaps.longestUpToNow());
         state.PauseTiming();
         window.reject();
@@ -267,8 +364,7 @@ void BM_PreviewPass(benchmark::State& state)
 // Counts what the GUI thread paints while it scans: the window's repaint
 // passes, and the paint, layout request, polish and style change events per
 // widget class.
-class CPaintProbe : public QObject
-{
+class CPaintProbe : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -319,7 +415,10 @@ BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_ScanToLastSeriesEventLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ScanToLastSeriesEventLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_PreviewPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanPaintProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -173,6 +173,46 @@ TEST_F(BatchWindowTest, ImagesLoadLatestFirstAndShowInNameOrder)
     EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
 }
 
+// What a scan makes of each file is what loading and converting that file
+// alone makes: the series in load order, each with the same preview picture
+// and the same thumbnail, pixel for pixel, however the scan schedules its
+// work.
+TEST_F(BatchWindowTest, EverySeriesShowsItsFileAsConvertedAlone)
+{
+    const QStringList names = {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.JPG", "IMG_4.png"};
+    const QList<QSize> sizes = {{320, 256}, {256, 320}, {401, 299}, {320, 256}};
+    for (int i = 0; i < names.size(); ++i)
+        writeImage(m_Dir.filePath(names[i]), sizes[i], 50 * i + 20);
+    browse(m_Dir.path());
+    ASSERT_EQ(m_Window.seriesWidgets().size(), 4);
+    EXPECT_EQ(titlesInLoadOrder(),
+              QStringList({"IMG_4_png", "IMG_3_JPG", "IMG_2_jpg", "IMG_1_jpg"}));
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[3 - i].toStdString());
+        HDRBatchExposureWidget* widget = m_Window.seriesWidgets()[i];
+        ASSERT_EQ(widget->series()->m_Exposures.size(), 1u);
+        const CExposure* scanned = widget->series()->m_Exposures.front();
+        FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath(names[3 - i]), &m_Host, false);
+        ASSERT_NE(bitmap, nullptr);
+        CExposureBatch alone;
+        ASSERT_TRUE(alone.SetImage(m_Dir.filePath(names[3 - i]), bitmap));
+        ASSERT_TRUE(alone.Load(bitmap, -1.0f));
+        FreeImage_Unload(bitmap);
+        ASSERT_EQ(scanned->m_iPreviewWidth, alone.m_iPreviewWidth);
+        ASSERT_EQ(scanned->m_iPreviewHeight, alone.m_iPreviewHeight);
+        ASSERT_NE(scanned->m_pPreviewImage, nullptr);
+        EXPECT_EQ(
+            std::memcmp(scanned->m_pPreviewImage, alone.m_pPreviewImage,
+                        size_t(rgb48Values(alone.m_iPreviewWidth, alone.m_iPreviewHeight)) * 2),
+            0);
+        EXPECT_FLOAT_EQ(scanned->AvgLuminance, alone.AvgLuminance);
+        const QImage thumbnail = widget->labels()[0]->pixmap().toImage();
+        ASSERT_FALSE(thumbnail.isNull());
+        EXPECT_EQ(thumbnail, alone.Pixmap(alone.m_iPreviewWidth, alone.m_iPreviewHeight).toImage());
+    }
+}
+
 TEST_F(BatchWindowTest, OnlySeriesInViewAreBuiltAndEveryListedOneTakesItsPreview)
 {
     writeImage(m_Dir.filePath("IMG_1.png"), {300, 300});
