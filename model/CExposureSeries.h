@@ -157,4 +157,8 @@ private:
     void chooseFrames(std::vector<CExposure*>& collected, int& master);
     CExposure* resultSource() const;
     bool preparePass(bool preview, bool last, const CTimingLine& sinceStart);
+    // The result's images when it has none, zeroed as Allocate leaves them,
+    // from memory the system hands out zeroed: the pass writes the current
+    // image whole, and the pages of the other one stay untouched.
+    bool allocateResultImages();
 };

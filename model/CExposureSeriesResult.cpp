@@ -1,7 +1,9 @@
 // Preparation of the series' result image: a copy of the master's image,
 // sharpened lightly at preview size.
 #include "CExposureSeries.h"
+#include "DisplayPictures.h"
 #include "EngineRunLock.h"
+#include "ExposureBuffers.h"
 
 #include "KernelRunner.h"
 #include "ModelHost.h"
@@ -65,6 +67,19 @@ CExposure* CExposureSeries::resultSource() const
     return active.empty() ? nullptr : active[active.size() / 2];
 }
 
+bool CExposureSeries::allocateResultImages()
+{
+    if (m_pImage || m_pPreviewImage)
+        return AllocateMissing();
+    const bool ok =
+        renewZeroedBuffer(m_pImage, rgb48Values(m_iWidth, m_iHeight)) &&
+        renewZeroedBuffer(m_pPreviewImage, rgb48Values(m_iPreviewWidth, m_iPreviewHeight)) &&
+        reserveDisplayScratch(int64_t(m_iWidth) * m_iHeight);
+    if (!ok)
+        ReportOutOfMemory();
+    return ok;
+}
+
 bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& sinceStart)
 {
     IModelHost& host = modelHost();
@@ -82,7 +97,7 @@ bool CExposureSeries::preparePass(bool preview, bool last, const CTimingLine& si
     CExposure* source = resultSource();
     if (!source || !source->currentImage())
         return true;
-    if (!currentImage() && !AllocateMissing()) {
+    if (!currentImage() && !allocateResultImages()) {
         host.criticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                              QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;

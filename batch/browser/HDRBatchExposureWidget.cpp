@@ -38,6 +38,12 @@ const char* const kThumbnailStyle =
 
 bool previewMode() { return CSessionState::instance()->m_bPreviewMode; }
 
+void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 // Drops the size hints that the layout and its nested layouts keep, after
 // their widgets were shown or hidden.
 void invalidateNested(QLayout* layout)
@@ -94,7 +100,7 @@ private:
         while (!m_Waiting.isEmpty() && clock.elapsed() < kSliceMs) {
             const QPointer<HDRBatchExposureWidget> widget = m_Waiting.takeFirst();
             if (widget)
-                widget->buildContents();
+                widget->buildQueuedContents();
         }
         if (!m_Waiting.isEmpty())
             m_Timer.start(0);
@@ -233,6 +239,15 @@ QSize HDRBatchExposureWidget::contentsHint(bool minimum) const
     return (minimum ? g_ContentsSize.minimum : g_ContentsSize.hint).expandedTo(QGroupBox::minimumSizeHint());
 }
 
+void HDRBatchExposureWidget::buildQueuedContents()
+{
+    m_bBuildQueued = false;
+    // A row scrolled or pushed out of view meanwhile is queued again by its
+    // next paint.
+    if (isVisible())
+        buildContents();
+}
+
 void HDRBatchExposureWidget::paintEvent(QPaintEvent* event)
 {
     QGroupBox::paintEvent(event);
@@ -283,8 +298,10 @@ void HDRBatchExposureWidget::updateThumbnails(bool)
 
 void HDRBatchExposureWidget::fillThumbnails()
 {
+    // A style sheet set again is worked out again for the label and its
+    // children: each label's is set only when it changes.
     for (int i = 0; i < 3; ++i) {
-        m_Labels[i]->setStyleSheet(QString());
+        setStyleSheetIfChanged(m_Labels[i], QString());
         m_Labels[i]->setPixmap(QPixmap());
         m_Labels[i]->setLineWidth(0);
         m_Labels[i]->setVisible(i < 2);
@@ -294,7 +311,7 @@ void HDRBatchExposureWidget::fillThumbnails()
                                   : QString();
     for (int j = 0; j < count; ++j) {
         CExposure* exposure = m_pSeries->m_Exposures[size_t(j)];
-        m_Labels[j]->setStyleSheet(style);
+        setStyleSheetIfChanged(m_Labels[j], style);
         m_Labels[j]->setPixmap(exposure->Pixmap(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight));
         m_Labels[j]->setLineWidth(2);
         m_Labels[j]->show();

@@ -61,6 +61,9 @@ public:
     // them now.
     bool contentsBuilt() const { return m_bContentsBuilt; }
     void buildContents();
+    // The contents queue's turn: builds them unless the widget is no longer
+    // on screen.
+    void buildQueuedContents();
 
     // The series' merged image with the HDR operator dock's operator.
     void applyHdrOperator();
