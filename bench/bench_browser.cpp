@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -184,7 +185,10 @@ void BM_FreeImageLoadAll(benchmark::State& state)
 
 // The conversion that the GUI thread runs for every loaded image (into a
 // batch exposure, as the browser does), on the decoded files: the part of
-// the scan that stays on the GUI thread, against the decoding above.
+// the scan that stays on the GUI thread, against the decoding above. The
+// exposures are kept until the last file is converted, as the browser's
+// series keep theirs: each file's buffers are new memory, not the last
+// file's handed back.
 void BM_ConvertAll(benchmark::State& state)
 {
     const QStringList files = Browser::listSourceFiles(Folder(), false);
@@ -200,15 +204,18 @@ void BM_ConvertAll(benchmark::State& state)
         state.PauseTiming();
         reference.measure();
         state.ResumeTiming();
+        std::vector<std::unique_ptr<CExposureBatch>> kept(size_t(files.size()));
         QElapsedTimer clock;
         clock.start();
         for (qsizetype i = 0; i < files.size(); ++i) {
-            CExposureBatch exposure;
-            benchmark::DoNotOptimize(exposure.SetImage(files[i], bitmaps[size_t(i)]) &&
-                                     exposure.Load(bitmaps[size_t(i)], -1.0f));
+            auto& exposure = kept[size_t(i)];
+            exposure = std::make_unique<CExposureBatch>();
+            benchmark::DoNotOptimize(exposure->SetImage(files[i], bitmaps[size_t(i)]) &&
+                                     exposure->Load(bitmaps[size_t(i)], -1.0f));
         }
         const double ms = elapsedMs(clock);
         state.PauseTiming();
+        kept.clear();
         reference.measure();
         reference.report(state, ms);
         state.ResumeTiming();
