@@ -265,6 +265,29 @@ TEST_F(BatchWindowTest, OnlySeriesInViewAreBuiltAndEveryListedOneTakesItsPreview
     EXPECT_FALSE(second->previewLabel()->pixmap().isNull());
 }
 
+// A row painted while in view waits for its turn to be built; when the list
+// has moved it out of view by then, it is built only once it is back.
+TEST_F(BatchWindowTest, ARowThatLeftTheViewBeforeItsTurnIsBuiltWhenItIsBack)
+{
+    m_Window.show();
+    ASSERT_NO_FATAL_FAILURE(addListedSeries(m_Window, 30));
+    // The first series was built to measure the rows; the second is not.
+    HDRBatchExposureWidget* row = m_Window.seriesWidgets()[1];
+    QScrollBar* bar = m_Window.m_pSeriesScrollArea->verticalScrollBar();
+    ASSERT_FALSE(row->contentsBuilt());
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(row->isVisible());
+    row->repaint();  // queued for building
+    bar->setValue(0);
+    ASSERT_FALSE(row->isVisible());
+    QTest::qWait(50);
+    EXPECT_FALSE(row->contentsBuilt());
+
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->contentsBuilt(); }, 2000));
+    EXPECT_FALSE(row->labels()[0]->pixmap().isNull());
+}
+
 TEST_F(BatchWindowTest, TheSeriesCountInTheTitleFollowsAtMostEvery40ms)
 {
     GuiTest::ManualClock clock;
