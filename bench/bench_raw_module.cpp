@@ -1,8 +1,14 @@
 // The RAW development dialog at 12 megapixels (the largest image the program
-// opens) in preview mode: the time from
-// a slider's finished change to the shown preview (picture and histogram)
-// against the development chain alone on the same buffer, and the longest
-// gap of a 10 ms timer on the GUI thread meanwhile.
+// opens) in preview mode: the time from a slider's finished change to the
+// shown preview (picture and histogram) against the development chain alone
+// on the same buffer, and the longest gap of a 10 ms timer on the GUI thread
+// meanwhile. Each iteration of the slider benchmark also runs the chain alone
+// once, so "x chain" (slider to shown over chain alone) compares times taken
+// under the same load; "gap median ms" is the median over the iterations of
+// each one's longest gap, "gap max ms" the longest of all.
+// Run three to five times, also on two cores:
+//   build/bench/bench_raw_module --benchmark_filter=Slider
+//   taskset -c 0,1 build/bench/bench_raw_module --benchmark_filter=Slider
 #include "bench_support.h"
 
 #include "model/CExposureSeries.h"
@@ -24,7 +30,9 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,23 +146,53 @@ SRawValueBlock movedValues(const SRawModuleData& defaults, float amount)
     return b;
 }
 
+// The development chain alone on the dialog's preview buffer, on this thread.
+struct SChainAlone {
+    const CExposure* exposure;
+    std::vector<uint16_t> target;
+    SRawValueBlock values;
+
+    explicit SChainAlone(SOpenDialog& d)
+        : exposure(d.series->m_Exposures[0]),
+          target(size_t(exposure->m_iPreviewWidth) * exposure->m_iPreviewHeight * 3),
+          values(movedValues(d.dialog->m_pControls->m_DefaultValues, 0.2f))
+    {
+    }
+    void run(const CExposureSeries* series)
+    {
+        CalcRAWAdjustOnBuffer(values, series, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight,
+                              exposure->m_pPreviewImage, target.data(), -1, 0.0f, 1.0f, 1.0f);
+    }
+    double megapixels() const
+    {
+        return double(exposure->m_iPreviewWidth) * exposure->m_iPreviewHeight / 1e6;
+    }
+};
+
+double elapsedMs(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
+
 void BM_ChainAlone(benchmark::State& state)
 {
     SOpenDialog& d = open();
-    const CExposure* e = d.series->m_Exposures[0];
-    const int w = e->m_iPreviewWidth, h = e->m_iPreviewHeight;
-    std::vector<uint16_t> target(size_t(w) * h * 3);
-    const SRawValueBlock values = movedValues(d.dialog->m_pControls->m_DefaultValues, 0.2f);
+    SChainAlone chain(d);
     for (auto _ : state)
-        CalcRAWAdjustOnBuffer(values, d.series.get(), w, h, e->m_pPreviewImage, target.data(), -1,
-                              0.0f, 1.0f, 1.0f);
-    state.counters["preview_MP"] = double(w) * h / 1e6;
+        chain.run(d.series.get());
+    state.counters["preview_MP"] = chain.megapixels();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 void BM_SliderToShownPreview(benchmark::State& state)
 {
     SOpenDialog& d = open();
-    SGapMeter gaps;
+    SChainAlone chain(d);
+    std::vector<double> gapsMs;
+    double shownMs = 0.0, chainMs = 0.0;
     static float amount = 0.2f;  // alternates, so that every run changes the values
     for (auto _ : state) {
         for (int id : kMoved) {
@@ -164,12 +202,25 @@ void BM_SliderToShownPreview(benchmark::State& state)
                 true);
         }
         amount = amount > 0.15f ? 0.1f : 0.2f;
+        SGapMeter gaps;
+        QElapsedTimer clock;
+        clock.start();
         gaps.start();
         emit d.slider(kMoved[0])->SigControlFinished();
         SOpenDialog::waitIdle();
         gaps.stop();
+        const double ms = elapsedMs(clock);
+        state.SetIterationTime(ms / 1e3);
+        shownMs += ms;
+        gapsMs.push_back(gaps.longest);
+        clock.restart();
+        chain.run(d.series.get());
+        chainMs += elapsedMs(clock);
     }
-    state.counters["longest_gap_ms"] = gaps.longest;
+    state.counters["x chain"] = shownMs / chainMs;
+    state.counters["chain ms"] = chainMs / double(state.iterations());
+    state.counters["gap median ms"] = median(gapsMs);
+    state.counters["gap max ms"] = *std::max_element(gapsMs.begin(), gapsMs.end());
 }
 
 void BM_ShowResult(benchmark::State& state)
@@ -211,5 +262,5 @@ BENCHMARK(BM_IdleTimerGap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 BENCHMARK(BM_ControlsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChainAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SliderToShownPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderToShownPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK_MAIN();

@@ -5,7 +5,11 @@
 // with the ramp as its picture in a 1600 x 1000 view: a wheel step from fit
 // (resize and one repaint) and a 40-pixel drag at 100 % with the navigator
 // shown, beside a 1:1 drawImage of a 1600 x 1000 picture into a window of the
-// same size. Runs on Qt's offscreen platform unless another is chosen.
+// same size; every iteration of those two also repaints that window once, so
+// "x plain draw" (the step's time over the plain repaint's in the same run)
+// holds on a busy machine. Runs on Qt's offscreen platform unless another is
+// chosen.
+//   build/bench/bench_views --benchmark_filter=Preview
 #include "bench_support.h"
 
 #include "views/CCropLabel.h"
@@ -15,6 +19,7 @@
 #include "views/HDRImagePreview.h"
 #include "views/HDRPositionPicker.h"
 #include "views/PreviewLabel.h"
+#include "views/PreviewScaler.h"
 #include "views/PreviewScrollArea.h"
 #include "views/ViewsHost.h"
 
@@ -25,6 +30,7 @@
 #include "GUI/HDRSlider.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,62 +177,6 @@ const QPixmap& rampPixmap()
     return pixmap;
 }
 
-HDRImagePreview& preview()
-{
-    static QToolBar* bar = new QToolBar;
-    static HDRImagePreview* p = [] {
-        auto* widget = new HDRImagePreview(nullptr, bar);
-        widget->scrollArea()->setFixedSize(kPreview);
-        widget->show();
-        QApplication::processEvents();
-        widget->setPixmap(rampPixmap());
-        return widget;
-    }();
-    return *p;
-}
-
-void BM_PreviewZoomStep(benchmark::State& state)
-{
-    mp_bench::SetUpOnce();
-    HDRImagePreview& p = preview();
-    p.enableFitToScreen();
-    const int fitted = p.zoom();
-    for (auto _ : state) {
-        p.wheelZoom(120, QPoint(kW / 2, kH / 2));
-        p.label()->repaint();
-        state.PauseTiming();
-        p.zoomSlider()->setValueQuantised(fitted);
-        p.resizeLabel(true);
-        state.ResumeTiming();
-    }
-}
-
-void BM_PreviewPanRepaint(benchmark::State& state)
-{
-    mp_bench::SetUpOnce();
-    HDRImagePreview& p = preview();
-    p.actualSizeClicked();
-    QWidget* viewport = p.scrollArea()->viewport();
-    const QPoint start(800, 500);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start),
-                      viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &press);
-    int direction = -1;
-    for (auto _ : state) {
-        // 40 pixels left, then back, so the view never reaches an edge.
-        const QPoint to = direction < 0 ? start - QPoint(40, 0) : start;
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)),
-                         Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
-        p.label()->repaint();
-        direction = -direction;
-    }
-    state.counters["navigator"] = double(p.label()->isNavigatorShown());
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(start),
-                        viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(viewport, &release);
-}
-
 // A window that draws one 1600 x 1000 picture at 1:1.
 class CPlainPicture : public QWidget {
 public:
@@ -247,23 +197,138 @@ private:
     QImage m_Picture;
 };
 
-void BM_PreviewPlainDrawImage(benchmark::State& state)
+CPlainPicture& plainPicture()
 {
-    mp_bench::SetUpOnce();
     static CPlainPicture* window = [] {
         auto* w = new CPlainPicture;
         w->show();
         QApplication::processEvents();
         return w;
     }();
+    return *window;
+}
+
+// Times each step and, after it, one plain repaint: the steps' time is the
+// benchmark's, "x plain draw" the ratio of the two sums.
+class CPlainDrawRatio {
+public:
+    template <class Step>
+    void time(benchmark::State& state, Step step)
+    {
+        m_Clock.start();
+        step();
+        const double stepMs = double(m_Clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(stepMs / 1e3);
+        m_StepMs += stepMs;
+        m_Clock.start();
+        plainPicture().repaint();
+        m_PlainMs += double(m_Clock.nsecsElapsed()) / 1e6;
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["x plain draw"] = m_StepMs / m_PlainMs;
+        state.counters["plain ms"] = m_PlainMs / double(state.iterations());
+    }
+
+private:
+    QElapsedTimer m_Clock;
+    double m_StepMs = 0.0, m_PlainMs = 0.0;
+};
+
+HDRImagePreview& preview()
+{
+    static QToolBar* bar = new QToolBar;
+    static HDRImagePreview* p = [] {
+        auto* widget = new HDRImagePreview(nullptr, bar);
+        widget->scrollArea()->setFixedSize(kPreview);
+        widget->show();
+        QApplication::processEvents();
+        widget->setPixmap(rampPixmap());
+        return widget;
+    }();
+    return *p;
+}
+
+void BM_PreviewZoomStep(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    HDRImagePreview& p = preview();
+    p.enableFitToScreen();
+    const int fitted = p.zoom();
+    CPlainDrawRatio ratio;
+    for (auto _ : state) {
+        ratio.time(state, [&p] {
+            p.wheelZoom(120, QPoint(kW / 2, kH / 2));
+            p.label()->repaint();
+        });
+        p.zoomSlider()->setValueQuantised(fitted);
+        p.resizeLabel(true);
+    }
+    ratio.report(state);
+}
+
+// The nearest-sample drawing alone for the part the zoom step shows: the
+// floor of that step (it reads every source row it samples in full).
+void BM_PreviewScalerAlone(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    HDRImagePreview& p = preview();
+    p.enableFitToScreen();
+    p.wheelZoom(120, QPoint(kW / 2, kH / 2));
+    const QSize scaled = p.label()->size();
+    const QRect part = p.label()->visibleRegion().boundingRect();
+    const QImage source = rampPixmap().toImage();
+    CPreviewScaler scaler;
+    CPlainDrawRatio ratio;
     for (auto _ : state)
-        window->repaint();
+        ratio.time(state, [&] { scaler.render(source, scaled, part); });
+    ratio.report(state);
+    state.counters["part MP"] = double(part.width()) * part.height() / 1e6;
+}
+
+void BM_PreviewPanRepaint(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    HDRImagePreview& p = preview();
+    p.actualSizeClicked();
+    QWidget* viewport = p.scrollArea()->viewport();
+    const QPoint start(800, 500);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start),
+                      viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &press);
+    int direction = -1;
+    CPlainDrawRatio ratio;
+    for (auto _ : state) {
+        // 40 pixels left, then back, so the view never reaches an edge.
+        const QPoint to = direction < 0 ? start - QPoint(40, 0) : start;
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        ratio.time(state, [&] {
+            QApplication::sendEvent(viewport, &move);
+            p.label()->repaint();
+        });
+        direction = -direction;
+    }
+    ratio.report(state);
+    state.counters["navigator"] = double(p.label()->isNavigatorShown());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(start),
+                        viewport->mapToGlobal(QPointF(start)), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(viewport, &release);
+}
+
+void BM_PreviewPlainDrawImage(benchmark::State& state)
+{
+    mp_bench::SetUpOnce();
+    CPlainPicture& window = plainPicture();
+    for (auto _ : state)
+        window.repaint();
 }
 
 }  // namespace
 
-BENCHMARK(BM_PreviewZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PreviewPanRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewZoomStep)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PreviewScalerAlone)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PreviewPanRepaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PreviewPlainDrawImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropDrawersAlone)->Unit(benchmark::kMillisecond)->UseRealTime();

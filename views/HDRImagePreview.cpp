@@ -378,7 +378,7 @@ void HDRImagePreview::setPixmap(const QPixmap& pixmap)
     const int v = m_pScrollArea->verticalScrollBar()->value();
     m_iPictureWidth = pixmap.width();
     m_iPictureHeight = pixmap.height();
-    m_pLabel->setPixmap(pixmap);
+    m_pLabel->setPicture(pixmap);
     displayBackdrop(&m_FrameColor[0], &m_FrameColor[1], &m_FrameColor[2]);
     updateFrameColor(m_bFrameColor);
     resizeLabel(false);
@@ -391,7 +391,7 @@ void HDRImagePreview::setPixmap(const QPixmap& pixmap)
 
 void HDRImagePreview::clear()
 {
-    m_pLabel->clear();
+    m_pLabel->clearPicture();
     m_pLabel->adjustSize();
     m_pZoomSlider->resetToDefault();
     m_pFitButton->setChecked(false);

@@ -45,6 +45,18 @@ _QPreviewLabel::_QPreviewLabel(_QScrollArea* scrollArea)
 
 _QPreviewLabel::~_QPreviewLabel() { delete m_pLoupe; }
 
+void _QPreviewLabel::setPicture(const QPixmap& pixmap)
+{
+    setPixmap(pixmap);
+    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull());
+}
+
+void _QPreviewLabel::clearPicture()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    clear();
+}
+
 bool _QPreviewLabel::isColourPick() const
 {
     return QApplication::overrideCursor() && g_iPickMode == 4;

@@ -17,6 +17,11 @@ public:
     explicit _QPreviewLabel(_QScrollArea* scrollArea);
     ~_QPreviewLabel() override;
 
+    // The picture, or none. While there is one the label paints every pixel
+    // it covers (composition mode Source), so the widgets behind it are not
+    // painted first.
+    void setPicture(const QPixmap& pixmap);
+    void clearPicture();
     bool isMouseInside() const { return m_bMouseInside; }
     bool isNavigatorShown() const { return m_bNavigatorShown; }
     QLabel* loupe() const { return m_pLoupe; }

@@ -7,6 +7,7 @@
 #include "views/ViewTypes.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -234,4 +235,50 @@ TEST(PreviewLabel, ZoomedPictureTakesTheNearestSample)
                     << c.zoom << ": " << x << "," << y;
             }
     }
+}
+
+// Wheel steps from fit until the picture is larger than the view, scrolled
+// off its centre: the view shows, pixel for pixel, the nearest samples of
+// the picture at the label's size, and after the picture is cleared the
+// view's own background shows again where the picture was.
+TEST(PreviewLabel, WheelStepShowsTheNearestSamplesOfTheVisiblePart)
+{
+    FakeViewsHost host;
+    QToolBar toolBar;
+    HDRImagePreview preview(nullptr, &toolBar);
+    preview.show();
+    preview.scrollArea()->setFixedSize(160, 100);
+    QCoreApplication::processEvents();
+    const QSize size(600, 400);
+    QImage picture(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 13) % 256));
+    preview.setPixmap(QPixmap::fromImage(picture));
+    preview.enableFitToScreen();
+    for (int step = 0; step < 6; ++step)
+        preview.wheelZoom(120, QPoint(300, 200));
+    preview.cursorDrag(17, 9, uint(preview.scrollArea()->horizontalScrollBar()->value()),
+                       uint(preview.scrollArea()->verticalScrollBar()->value()));
+    QCoreApplication::processEvents();
+    _QPreviewLabel* label = preview.label();
+    QWidget* viewport = preview.scrollArea()->viewport();
+    ASSERT_GT(label->width(), viewport->width());
+    ASSERT_GT(label->height(), viewport->height());
+    const QImage shot = viewport->grab().toImage();
+    for (int y = 0; y < viewport->height(); ++y)
+        for (int x = 0; x < viewport->width(); ++x) {
+            const QPoint at = label->mapFrom(viewport, QPoint(x, y));
+            const int sx = int((at.x() + 0.5) * size.width() / label->width());
+            const int sy = int((at.y() + 0.5) * size.height() / label->height());
+            ASSERT_EQ(shot.pixel(x, y), picture.pixel(sx, sy)) << x << "," << y;
+        }
+
+    preview.clear();
+    QCoreApplication::processEvents();
+    const QImage empty = viewport->grab().toImage();
+    const QPoint centre = label->geometry().center();
+    ASSERT_TRUE(viewport->rect().contains(centre));
+    EXPECT_EQ(empty.pixel(centre), empty.pixel(2, 2));
+    EXPECT_EQ(empty.pixel(viewport->width() - 3, viewport->height() - 3), empty.pixel(2, 2));
 }
