@@ -1,5 +1,6 @@
 #include "FittingSize.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -42,6 +43,18 @@ void setFittingFixedWidth(QWidget* widget, int width)
 void setFittingFixedSize(QWidget* widget, int width, int height)
 {
     widget->setFixedSize(std::max(width, neededWidth(widget, width, height)), height);
+}
+
+void fitFixedSizeToLayout(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    // Activation re-reads the sizes of the items of every nested layout; a
+    // nested layout keeps its own until then.
+    layout->invalidate();
+    layout->activate();
+    window->setFixedSize(window->minimumSize().expandedTo(layout->totalMinimumSize()));
 }
 
 }  // namespace GUI

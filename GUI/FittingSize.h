@@ -1,4 +1,5 @@
-// Fixed widths that still fit the widget's text in the current language.
+// Fixed sizes that still fit the widget's text in the current language, and
+// fixed window sizes that still hold their layout.
 #pragma once
 
 class QWidget;
@@ -9,5 +10,10 @@ namespace GUI {
 // that no translation is cut off.
 void setFittingFixedWidth(QWidget* widget, int width);
 void setFittingFixedSize(QWidget* widget, int width, int height);
+
+// For a window of fixed size, taken from the screen before its children are
+// built: grows the fixed size to what its layout needs at least, so that on
+// a small screen no control runs past the window's edge.
+void fitFixedSizeToLayout(QWidget* window);
 
 }  // namespace GUI

@@ -12,6 +12,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -373,8 +374,27 @@ void HDRSlider::showEvent(QShowEvent* event)
         m_pUnitLabel->setStyleSheet(QStringLiteral("font: 11px;"));
         m_pLeftCaption->setStyleSheet(QStringLiteral("font: 9px;"));
         m_pRightCaption->setStyleSheet(QStringLiteral("font: 9px;"));
+        yieldNameRoom();
     }
     QAbstractSlider::showEvent(event);
+}
+
+// In the left-aligned form the name label keeps its 90 px unless the captions
+// of a narrow control need that room: then it gives up what its own text does
+// not need, so that name, captions and spin box do not overlap.
+void HDRSlider::yieldNameRoom()
+{
+    if (m_pSpacerLeft || m_pNameLabel->isHidden())
+        return;
+    for (QLabel* label : {m_pNameLabel, m_pUnitLabel, m_pLeftCaption, m_pRightCaption})
+        label->ensurePolished();
+    layout()->invalidate();
+    layout()->activate();
+    const int excess = layout()->minimumSize().width() - width();
+    if (excess <= 0)
+        return;
+    const int text = m_pNameLabel->fontMetrics().horizontalAdvance(m_pNameLabel->text());
+    m_pNameLabel->setMinimumWidth(std::max(text, m_pNameLabel->minimumWidth() - excess));
 }
 
 void HDRSlider::rescaleRadius()

@@ -99,6 +99,7 @@ private:
               int singleStep, int quantisation, const QString& stops, bool centred, bool withSpinBox);
     void announceIfNew();
     void rescaleRadius();
+    void yieldNameRoom();
 
     GUI::CSpinBox* m_pSpinBox = nullptr;
     _QSlider* m_pSlider = nullptr;

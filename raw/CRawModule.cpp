@@ -94,6 +94,7 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     column3->addWidget(m_pSelector);
     column3->addWidget(m_pControls);
     createBottomButtons(main);
+    GUI::fitFixedSizeToLayout(this);
 }
 
 CRawModule::~CRawModule()

@@ -302,6 +302,10 @@ void CCropWindow::SetUpAspectRatios()
                 .arg(m_pAspectCombo->count()));
     m_pAspectCombo->setCurrentIndexSilently(-1, true);
     m_pAspectCombo->setCurrentIndex(enabled ? 1 : 0);
+    // The combo keeps the width of its longest ratio name, and the window
+    // grows to hold it.
+    m_pAspectCombo->setMinimumWidth(m_pAspectCombo->sizeHint().width());
+    GUI::fitFixedSizeToLayout(this);
 }
 
 SCropResult CCropWindow::Show()

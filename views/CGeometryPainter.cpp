@@ -71,6 +71,7 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
     }
     buildButtonRow(layout);
     m_pDisplayGroup->button(0)->setChecked(true);
+    GUI::fitFixedSizeToLayout(this);
 }
 
 void CGeometryPainter::buildSliderRow(QVBoxLayout* layout)

@@ -124,10 +124,14 @@ void HDRPostProcessingDockWidget::buildDeNoiseRows(QVBoxLayout* layout)
     layout->addSpacing(8);
     layout->addWidget(makeLabel(g, tr("Analyse"), Qt::AlignLeft));
     auto noiseRow = [&](const QString& caption, QLabel** text, QLabel** badge) {
+        // Two pixels before the value and none before the badge: both are
+        // right-aligned in their cells, and a German caption needs the room.
         auto* row = new QHBoxLayout;
+        row->setSpacing(0);
         row->addWidget(makeLabel(g, caption, Qt::AlignLeft, 120, 22));
         *text = makeLabel(g, QStringLiteral("---"), Qt::AlignRight, 34, 22);
         *badge = makeLabel(g, QString(), Qt::AlignRight, 66, 22);
+        row->addSpacing(2);
         row->addWidget(*text);
         row->addWidget(*badge);
         layout->addLayout(row);

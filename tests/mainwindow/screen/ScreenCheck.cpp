@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +42,20 @@ QString plain(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
     return text;
+}
+
+// The text a control shows, to name it in a fault.
+QString shownText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return plain(button->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    return {};
 }
 
 int widest(const QFontMetrics& metrics, const QString& text)
@@ -192,18 +209,93 @@ QString placeProblem(QWidget* w)
     return {};
 }
 
-bool counts(const QWidget* w)
+// Whether w is looked at. Parts of Qt's own composite widgets are laid out by
+// them; with ownPages, the pages of a tab widget and the contents of a scroll
+// area count as ours.
+bool counts(const QWidget* w, bool ownPages = false)
 {
     // The main window keeps the tab bars of its tabbed docks itself.
     if (qobject_cast<const QTabBar*>(w) && qobject_cast<const QMainWindow*>(w->parentWidget()))
         return false;
-    // Parts of Qt's own composite widgets are laid out by them.
     for (const QObject* o = w; o; o = o->parent()) {
         const QString name = o->objectName();
-        if (name.startsWith(QLatin1String("qt_")))
+        const bool page = name == QLatin1String("qt_tabwidget_stackedwidget") ||
+                          name == QLatin1String("qt_scrollarea_viewport");
+        if (name.startsWith(QLatin1String("qt_")) && !(ownPages && page))
             return false;
     }
     return w->isVisible() && w->width() > 0 && w->height() > 0;
+}
+
+// The controls a user reads or operates. A label counts only with a text or a
+// picture: an empty one is spacing or a frame.
+bool isControl(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+    if (qobject_cast<const QScrollBar*>(w))
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// A control holding other shown controls (such as a slider with its caption
+// labels and spin box) is looked at through its parts.
+bool isLeafControl(const QWidget* w)
+{
+    if (!isControl(w))
+        return false;
+    const QList<QWidget*> inner = w->findChildren<QWidget*>();
+    return std::none_of(inner.begin(), inner.end(),
+                        [](const QWidget* c) { return counts(c, true) && isControl(c); });
+}
+
+// What the window shows of w: its rectangle in the window's coordinates,
+// cut by each ancestor, so content scrolled out of a viewport counts only
+// where it is seen.
+QRect shownRect(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* outer = w->parentWidget(); outer && outer != window;
+         outer = outer->parentWidget())
+        shown &= QRect(outer->mapTo(window, QPoint(0, 0)), outer->size());
+    return shown;
+}
+
+// Overlap rule: two visible leaf controls of the same window overlap when
+// the parts of them the window shows intersect by more than the slack both
+// ways. Only leaf controls count (labels with text or picture, buttons, check
+// boxes, combos, line edits, spin boxes, sliders, tab bars, none holding
+// another control), never containers, so a label laid over a frame or a
+// scroll area's viewport is no overlap, nor a control and its own parts;
+// hidden stacked or tab pages drop out because their controls are not
+// visible.
+QStringList overlapProblems(const QList<QWidget*>& widgets)
+{
+    struct SShown {
+        QWidget* widget;
+        QRect rect;
+    };
+    QList<SShown> controls;
+    for (QWidget* w : widgets)
+        if (counts(w, true) && isLeafControl(w))
+            if (const QRect rect = shownRect(w); !rect.isEmpty())
+                controls.append({w, rect});
+    QStringList found;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const SShown &a = controls[i], &b = controls[j];
+            const QRect common = a.rect & b.rect;
+            if (a.widget->window() != b.widget->window() || common.width() <= kSlack ||
+                common.height() <= kSlack)
+                continue;
+            found << describe(a.widget, shownText(a.widget)) + QStringLiteral(" overlaps ") +
+                         describe(b.widget, shownText(b.widget)) +
+                         QStringLiteral(" by %1x%2 px").arg(common.width()).arg(common.height());
+        }
+    return found;
 }
 
 }  // namespace
@@ -214,13 +306,16 @@ QStringList problems(QWidget* top)
     const QString window = top->windowTitle().isEmpty()
                                ? QLatin1String(top->metaObject()->className())
                                : top->windowTitle();
-    for (QWidget* w : top->findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
         if (!counts(w))
             continue;
         for (const QString& problem : {textProblem(w), placeProblem(w)})
             if (!problem.isEmpty())
                 found << window + QStringLiteral(": ") + problem;
     }
+    for (const QString& problem : overlapProblems(widgets))
+        found << window + QStringLiteral(": ") + problem;
     return found;
 }
 

@@ -2,7 +2,8 @@
 // label, button, check box and combo box shows its whole text (or elides it
 // on purpose with the whole text as tool tip), every widget lies inside its
 // window, dock and scroll area's width, and every visible push or tool
-// button shows a text or an icon.
+// button shows a text or an icon, and no two visible controls of a window
+// overlap.
 #pragma once
 
 #include <QStringList>
