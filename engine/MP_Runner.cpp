@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -150,20 +151,23 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 }
 
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                       int32_t progressEvery, int32_t bandMultiplier)
+                       int32_t progressEvery, int32_t bandMultiplier, int32_t groupWidth)
 {
     const int32_t n = threadCount();
     const int32_t bands = MP_ColumnBandCount(width, n, bandMultiplier);
+    const int32_t group = std::max(1, groupWidth);
     tfp.begin = 0;
     tfp.end = height;
     tfp.spare0 = n;
+    tfp.spare1 = group;
     for (int32_t k = 0; k < bands; ++k) {
         const int32_t first = MP_ColumnBandStart(k, bands, width);
         const int32_t last = MP_ColumnBandStart(k + 1, bands, width);
         for (int32_t i = 0; i < n; ++i) {
-            if (first + i >= last)
+            const int64_t x0 = int64_t(first) + int64_t(i) * group;
+            if (x0 >= last)
                 break;
-            tfp.x0 = first + i;
+            tfp.x0 = int32_t(x0);
             tfp.x1 = last;
             tfp.index = i;
             MP_RunTask(worker, tfp);
@@ -182,4 +186,43 @@ void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp)
     tfp.index = 0;
     MP_RunTask(worker, tfp);
     MP_WaitForTasks();
+}
+
+namespace {
+
+constexpr size_t kCopyBlock = size_t(1) << 16;
+
+struct SCopyJob : SJobContext {
+    const unsigned char* from = nullptr;
+    unsigned char* to = nullptr;
+    size_t bytes = 0;
+};
+
+// Blocks [begin, end) of the copy; the last block ends at the copy's end.
+void CopyBlocks(TaskFuncParams t)
+{
+    const auto* c = static_cast<const SCopyJob*>(t.context);
+    const size_t begin = size_t(t.begin) * kCopyBlock;
+    const size_t end = std::min(c->bytes, size_t(t.end) * kCopyBlock);
+    if (begin < end)
+        std::memcpy(c->to + begin, c->from + begin, end - begin);
+}
+
+}  // namespace
+
+void MP_ParallelCopy(void* dst, const void* src, size_t bytes)
+{
+    const size_t blocks = (bytes + kCopyBlock - 1) / kCopyBlock;
+    if (blocks <= 1 || blocks > size_t(INT32_MAX)) {
+        if (bytes > 0)
+            std::memcpy(dst, src, bytes);
+        return;
+    }
+    SCopyJob job;
+    job.from = static_cast<const unsigned char*>(src);
+    job.to = static_cast<unsigned char*>(dst);
+    job.bytes = bytes;
+    TaskFuncParams t;
+    t.context = &job;
+    MP_RunColumnPass(CopyBlocks, t, int32_t(blocks));
 }

@@ -69,8 +69,17 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 // band starts at the band's first column + i and takes every N-th column
 // (stride in spare0) up to the band's end (x1); rows 0..H (begin/end).
 // bandMultiplier m gives nb = max(1, m x int(W / (64 N))) narrower bands.
+// With a group width g > 1 the slices interleave groups of g neighbouring
+// columns instead: slice i starts at the band's first column + i g and takes
+// g columns out of every N g (N in spare0, g in spare1; g = 1 leaves spare1 1
+// as well), so a worker can treat g neighbouring pixels side by side.
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
-                       int32_t progressEvery = 1, int32_t bandMultiplier = 1);
+                       int32_t progressEvery = 1, int32_t bandMultiplier = 1,
+                       int32_t groupWidth = 1);
 
 // Single-task pass: the whole range in one slice; one join.
 void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp);
+
+// memcpy of `bytes` bytes in N slices of whole 64 KiB blocks; one join.
+// The buffers must not overlap.
+void MP_ParallelCopy(void* dst, const void* src, size_t bytes);

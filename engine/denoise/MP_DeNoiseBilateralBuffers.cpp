@@ -2,24 +2,22 @@
 #include "MP_DeNoiseBilateralBuffers.h"
 
 #include "MP_Geometry.h"
+#include "MP_Runner.h"
 #include "MP_State.h"
 #include "MP_WindowShape.h"
 
 #include <cstdint>
-#include <cstring>
-#include <new>
 
 int32_t MP_BilateralPrepareBuffers(SBilateralJob& c, SBilateralBuffers& b, int32_t geometryRow,
                                    MP_Params* p)
 {
     b.pixels = MP_PixelCount(c.width, c.height);
-    if (uint64_t(b.pixels) > uint64_t(PTRDIFF_MAX) / 6)
+    if (uint64_t(b.pixels) > uint64_t(PTRDIFF_MAX) / 8)
         return MP_OUTOFMEMORY;  // beyond what an array can hold
-    b.scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(b.pixels) * 6));
-    b.plane.reset(new (std::nothrow) uint16_t[b.pixels]);
-    if (!b.scratch || !b.plane)
+    b.scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(b.pixels) * 8));
+    if (!b.scratch)
         return MP_OUTOFMEMORY;
-    c.luminance = b.plane.get();
+    c.luminance = b.scratch + b.pixels * 3;
     c.destination = b.scratch;
     return MP_BilateralPrepareWrap(c, b, geometryRow, p);
 }
@@ -40,5 +38,5 @@ int32_t MP_BilateralPrepareWrap(SBilateralJob& c, SBilateralBuffers& b, int32_t 
 
 void MP_BilateralCopyOut(const SBilateralBuffers& b, uint16_t* dst)
 {
-    std::memcpy(dst, b.scratch, b.pixels * 6);
+    MP_ParallelCopy(dst, b.scratch, b.pixels * 6);
 }

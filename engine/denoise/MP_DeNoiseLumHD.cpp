@@ -96,7 +96,7 @@ void MP_RunLumHDPasses(const SDeNoiseLumSettings& set, const SLumHDPassSet& pass
         worker = bs.blends ? passes.blend1 : passes.plain1;
     else
         worker = bs.blends ? passes.blend2 : passes.plain2;
-    MP_RunColumnBands(worker, t, w, h, 1, set.bandMultiplier);
+    MP_RunColumnBands(worker, t, w, h, 1, set.bandMultiplier, MP_LUMHD_COLUMN_GROUP);
 }
 
 const SDeNoiseLumSettings& MP_GetDeNoiseLumSettings(EDeNoiseLumVariant v)

@@ -100,13 +100,53 @@ inline int32_t TableIndex(float v) { return v < 65535.0f ? (v > 0.0f ? int32_t(v
 
 // Eight lanes of single-precision arithmetic; each lane computes exactly what
 // the scalar expression computes.
-constexpr int32_t kLanes = 8;
+constexpr int32_t kLanes = MP_LUMHD_COLUMN_GROUP;
 typedef float MP_Lanes __attribute__((vector_size(4 * kLanes)));
 
 [[gnu::always_inline]] inline void LoadLanes(MP_Lanes& v, const float* p)
 {
     std::memcpy(&v, p, sizeof(v));
 }
+
+[[gnu::always_inline]] inline MP_Lanes Broadcast(float v)
+{
+    MP_Lanes lanes;
+    for (int32_t lane = 0; lane < kLanes; ++lane)
+        lanes[lane] = v;
+    return lanes;
+}
+
+// The full diamond of K offsets with its pre-normalised weights and the
+// centre patch's luminance at each offset, one value per lane.
+template <int32_t K>
+struct SInteriorPatch {
+    ptrdiff_t offset[K];
+    float weight[K];
+    MP_Lanes centre[K];
+
+    explicit SInteriorPatch(const SBandSetup& s)
+    {
+        for (int32_t k = 0; k < K; ++k) {
+            offset[k] = s.interior.delta[k];
+            weight[k] = s.interior.weight[k];
+        }
+    }
+
+    // Sum over the patch of weight x (L(at + offset) - centre)², per lane, for
+    // the kLanes candidates whose luminances start at `at`.
+    [[gnu::always_inline]] MP_Lanes Distances(const float* at) const
+    {
+        MP_Lanes dist = {};
+#pragma GCC unroll 16
+        for (int32_t k = 0; k < K; ++k) {
+            MP_Lanes a;
+            LoadLanes(a, at + offset[k]);
+            a -= centre[k];
+            dist += weight[k] * (a * a);
+        }
+        return dist;
+    }
+};
 
 // The filtered colour of a pixel whose patch and search window lie inside
 // the image, before the curve: K patch offsets with pre-normalised weights,
@@ -120,13 +160,9 @@ template <int32_t K>
 {
     const int32_t L = s.L, W = s.W;
     const float* centreAt = s.c->luma + size_t(y) * size_t(W) + size_t(x);
-    ptrdiff_t offset[K];
-    float weight[K], centre[K];
-    for (int32_t k = 0; k < K; ++k) {
-        offset[k] = s.interior.delta[k];
-        weight[k] = s.interior.weight[k];
-        centre[k] = centreAt[offset[k]];
-    }
+    SInteriorPatch<K> patch(s);
+    for (int32_t k = 0; k < K; ++k)
+        patch.centre[k] = Broadcast(centreAt[patch.offset[k]]);
     float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
     for (int32_t dy = -L; dy <= L; ++dy) {
         const int32_t l = L - std::abs(dy);
@@ -134,14 +170,7 @@ template <int32_t K>
         const SLumHDPixel* q = self + ptrdiff_t(dy) * W - l;
         const float* row = centreAt + ptrdiff_t(dy) * W - l;
         for (int32_t j = 0; j < n; j += kLanes) {
-            MP_Lanes dist = {};
-#pragma GCC unroll 16
-            for (int32_t k = 0; k < K; ++k) {
-                MP_Lanes a;
-                LoadLanes(a, row + j + offset[k]);
-                a -= centre[k];
-                dist += weight[k] * (a * a);
-            }
+            const MP_Lanes dist = patch.Distances(row + j);
             const int32_t m = std::min(kLanes, n - j);
             for (int32_t lane = 0; lane < m; ++lane) {
                 const SLumHDPixel& c = q[j + lane];
@@ -154,6 +183,71 @@ template <int32_t K>
         }
     }
     return {sr / sw, sg / sw, sb / sw};
+}
+
+// Eight neighbouring pixels side by side, one lane each: the same candidates
+// in the same order as InteriorPixel, every lane computing exactly what that
+// pixel alone computes, but the patch distances, table lookups and colour
+// sums of the eight run in one vector each. Pixels x..x+kLanes-1 of row y
+// must all be interior.
+typedef int32_t MP_LaneInts __attribute__((vector_size(4 * kLanes)));
+
+// TableIndex of every lane.
+[[gnu::always_inline]] inline MP_LaneInts TableIndices(MP_Lanes v)
+{
+    const MP_Lanes zero = {}, top = zero + 65535.0f;
+    const MP_Lanes held = v < top ? (v > zero ? v : zero) : top;
+    return __builtin_convertvector(held, MP_LaneInts);
+}
+
+// Red, green and blue of kLanes neighbouring records as three vectors.
+[[gnu::always_inline]] inline void LoadColours(const SLumHDPixel* q, MP_Lanes& r, MP_Lanes& g,
+                                               MP_Lanes& b)
+{
+    MP_Lanes v0, v1, v2, v3;  // two records each
+    LoadLanes(v0, &q[0].r);
+    LoadLanes(v1, &q[2].r);
+    LoadLanes(v2, &q[4].r);
+    LoadLanes(v3, &q[6].r);
+    const MP_LaneInts lo = {0, 4, 8, 12, 1, 5, 9, 13}, hi = {2, 6, 10, 14, 3, 7, 11, 15};
+    const MP_LaneInts first = {0, 1, 2, 3, 8, 9, 10, 11}, second = {4, 5, 6, 7, 12, 13, 14, 15};
+    const MP_Lanes rg0 = __builtin_shuffle(v0, v1, lo), rg1 = __builtin_shuffle(v2, v3, lo);
+    const MP_Lanes bl0 = __builtin_shuffle(v0, v1, hi), bl1 = __builtin_shuffle(v2, v3, hi);
+    r = __builtin_shuffle(rg0, rg1, first);
+    g = __builtin_shuffle(rg0, rg1, second);
+    b = __builtin_shuffle(bl0, bl1, first);
+}
+
+template <int32_t K>
+[[gnu::always_inline]] inline void InteriorGroup(const SBandSetup& s, const float* fn, int32_t x,
+                                                 int32_t y, MP_RGB* out)
+{
+    const int32_t L = s.L, W = s.W;
+    const float* centreAt = s.c->luma + size_t(y) * size_t(W) + size_t(x);
+    const SLumHDPixel* self = s.c->planes + size_t(y) * size_t(W) + size_t(x);
+    SInteriorPatch<K> patch(s);
+    for (int32_t k = 0; k < K; ++k)
+        LoadLanes(patch.centre[k], centreAt + patch.offset[k]);
+    MP_Lanes sw = {}, sr = {}, sg = {}, sb = {};
+    for (int32_t dy = -L; dy <= L; ++dy) {
+        const int32_t l = L - std::abs(dy);
+        for (int32_t dx = -l; dx <= l; ++dx) {
+            const ptrdiff_t at = ptrdiff_t(dy) * W + dx;
+            const MP_LaneInts index = TableIndices(patch.Distances(centreAt + at));
+            MP_Lanes w;
+            for (int32_t lane = 0; lane < kLanes; ++lane)
+                w[lane] = fn[index[lane]];
+            MP_Lanes r, g, b;
+            LoadColours(self + at, r, g, b);
+            sw += w;
+            sr += w * r;
+            sg += w * g;
+            sb += w * b;
+        }
+    }
+    const MP_Lanes mr = sr / sw, mg = sg / sw, mb = sb / sw;
+    for (int32_t lane = 0; lane < kLanes; ++lane)
+        out[lane] = {mr[lane], mg[lane], mb[lane]};
 }
 
 // The filtered colour of a pixel near the border, before the curve: the
@@ -221,24 +315,45 @@ __attribute__((target_clones("avx2", "default"))) void MP_LumHDBandRows(const Ta
     MP_BlendSetup bs;
     if constexpr (Blend)
         bs = MP_GetBlendSetup(p, c->layerRow, s.W, s.H);
+    // One pixel from its estimate: the sharpen push, the curve, the store.
+    auto store = [&](int32_t x, int32_t y, auto&& estimate) MP_INLINE_EFFECT {
+        const size_t i = size_t(y) * size_t(s.W) + size_t(x);
+        const SLumHDPixel& px = c->planes[i];
+        const MP_RGB o = {px.r, px.g, px.b};
+        MP_StorePixel<Blend>(bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
+            const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
+            MP_RGB e = estimate(px);
+            if constexpr (Effect == MP_LUMHD_SHARPEN)
+                e = SharpenFromEstimate(o, e);
+            return MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
+        });
+    };
+    // Slices take groups of `group` neighbouring columns, every step-th group.
     const int32_t step = std::max(1, t.spare0);
-    for (int32_t y = t.begin; y < t.end; ++y)
-        for (int32_t x = t.x0; x < t.x1; x += step) {
-            const size_t i = size_t(y) * size_t(s.W) + size_t(x);
-            const SLumHDPixel& px = c->planes[i];
-            const MP_RGB o = {px.r, px.g, px.b};
-            MP_StorePixel<Blend>(
-                bs, x, y, o, c->destination + i * 3, [&](MP_RGB o) MP_INLINE_EFFECT {
-                    const float lum = p->lumr * o.r + p->lumg * o.g + p->lumb * o.b;
-                    const bool inside =
-                        x >= reach && x + reach < s.W && y >= reach && y + reach < s.H;
-                    MP_RGB e = inside ? InteriorPixel<K>(s, &px, fn, x, y)
-                                      : BorderPixel(s, border, fn, x, y);
-                    if constexpr (Effect == MP_LUMHD_SHARPEN)
-                        e = SharpenFromEstimate(o, e);
-                    return MP_ApplyCurve(o, e, MP_CurveWeight(curve, lum));
+    const int32_t group = std::max(1, t.spare1);
+    for (int32_t y = t.begin; y < t.end; ++y) {
+        const bool rowInside = y >= reach && y + reach < s.H;
+        for (int32_t gx = t.x0; gx < t.x1; gx += step * group) {
+            const int32_t groupEnd = std::min(gx + group, t.x1);
+            for (int32_t x = gx; x < groupEnd;) {
+                if (rowInside && x >= reach && x + kLanes <= groupEnd &&
+                    x + kLanes - 1 + reach < s.W) {
+                    MP_RGB e[kLanes];
+                    InteriorGroup<K>(s, fn, x, y, e);
+                    for (int32_t j = 0; j < kLanes; ++j)
+                        store(x + j, y, [&](const SLumHDPixel&) { return e[j]; });
+                    x += kLanes;
+                    continue;
+                }
+                const bool inside = rowInside && x >= reach && x + reach < s.W;
+                store(x, y, [&](const SLumHDPixel& px) {
+                    return inside ? InteriorPixel<K>(s, &px, fn, x, y)
+                                  : BorderPixel(s, border, fn, x, y);
                 });
+                ++x;
+            }
         }
+    }
 }
 
 template void MP_LumHDBandRows<1, true, MP_LUMHD_DENOISE>(const TaskFuncParams&);

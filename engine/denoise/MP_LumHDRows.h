@@ -1,10 +1,14 @@
 // Band workers of the luminance non-local-means filter. Each processes the
-// columns x0, x0 + step, ... below x1 (step in spare0) of rows [begin, end)
-// from the float planes of the job context (SLumHDJobContext) into the
-// destination.
+// groups of g neighbouring columns starting at x0, x0 + step g, ... below x1
+// (step in spare0, g in spare1, at least 1) of rows [begin, end) from the
+// float planes of the job context (SLumHDJobContext) into the destination.
 #pragma once
 
 #include "MP_LumHDPlanes.h"
+
+// The column group the band pass hands each slice: the workers filter this
+// many neighbouring interior pixels side by side.
+#define MP_LUMHD_COLUMN_GROUP 8
 
 // What a band worker makes of the non-local-means estimate m of a pixel c0
 // before the curve mix: m itself (noise reduction) or c0 + 1.2 (c0 - m),

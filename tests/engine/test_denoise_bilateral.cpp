@@ -371,6 +371,27 @@ TEST_F(DeNoiseBilateral, InPlaceAndThreadCountsGiveOneResult)
     }
 }
 
+// The luminance plane lies in the scratch buffer behind the scratch image:
+// whatever an earlier kernel left there, or a smaller buffer that has to
+// grow, gives the result of a fresh buffer.
+TEST_F(DeNoiseBilateral, LeftoversInTheScratchBufferDoNotShow)
+{
+    const int32_t w = 61, h = 47;
+    const Image src = NoisyRamp(w, h);
+    for (const Kernel& k : {kClouds, kBanding, kColour}) {
+        const MP_Params p = Controls(k, k.radiusScale > 100 ? 0.02f : 0.4f, 0.7f);
+        MP_FreeScratchBuffer();
+        const Image fresh = RunKernel(k, w, h, p, src, 3);
+        const uint64_t bytes = uint64_t(w) * h * 8;
+        std::memset(MP_GetScratchBuffer(bytes + 4096), 0xA5, bytes + 4096);
+        EXPECT_EQ(RunKernel(k, w, h, p, src, 3), fresh) << k.name << " after leftovers";
+        MP_FreeScratchBuffer();
+        MP_GetScratchBuffer(uint64_t(w) * h * 6);  // the image fits, the plane not
+        EXPECT_EQ(RunKernel(k, w, h, p, src, 3), fresh) << k.name << " after growing";
+        EXPECT_GE(MP_GetScratchBufferCapacity(), bytes) << k.name;
+    }
+}
+
 // A curve at 0 everywhere with the normal layer at 100 % leaves the image;
 // pixels outside the geometry sets keep their source colour.
 TEST_F(DeNoiseBilateral, ZeroCurveAndGeometryKeepTheSource)
@@ -749,14 +770,10 @@ TEST_F(DeNoiseBilateral, OutputBytesArePinned)
         uint64_t hash;
     };
     const Case cases[] = {
-        {&kClouds, 0.02f, false, 0xd84469d345116462},
-        {&kClouds, 0.02f, true, 0xbfa860d547d2d1e9},
-        {&kBanding, 0.02f, false, 0x708323a73cd29878},
-        {&kBanding, 0.02f, true, 0x26ef959673deb8d0},
-        {&kColour, 0.4f, false, 0xe82d0d5e9b0c5309},
-        {&kColour, 0.4f, true, 0x760be71c5d82ece9},
-        {&kFlatten, 0.4f, false, 0xc13d00a9be4688fa},
-        {&kFlatten, 0.4f, true, 0x6a0336726df61a4f},
+        {&kClouds, 0.02f, false, 0xd84469d345116462},  {&kClouds, 0.02f, true, 0xbfa860d547d2d1e9},
+        {&kBanding, 0.02f, false, 0x708323a73cd29878}, {&kBanding, 0.02f, true, 0x26ef959673deb8d0},
+        {&kColour, 0.4f, false, 0xe82d0d5e9b0c5309},   {&kColour, 0.4f, true, 0x760be71c5d82ece9},
+        {&kFlatten, 0.4f, false, 0xc13d00a9be4688fa},  {&kFlatten, 0.4f, true, 0x6a0336726df61a4f},
     };
     const int32_t w = 61, h = 1100;
     const Image src = NoisyRamp(w, h);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -176,6 +177,71 @@ TEST(Runner, ColumnBandsInterleaveEveryColumnOnce)
         EXPECT_EQ(g_badRows.load(), 0);
         EXPECT_EQ(slices.load(), c.slices) << c.width;
     }
+}
+
+// Slices of groups of g neighbouring columns: slice i of a band starts at
+// the band's first column + i g and takes g columns out of every N g.
+TEST(Runner, ColumnBandsHandOutGroupsOfNeighbouringColumns)
+{
+    struct Case {
+        int threads, width, group, slices;
+    };
+    // 300 / 128: bands 0..149, 150..299 of 2 slices each; 200 / 64: bands
+    // 66, 67, 67 wide, one slice each; 12 columns on 8 threads in groups of 8:
+    // only 2 slices, the second 4 wide.
+    for (const Case c : {Case{2, 300, 8, 4}, Case{1, 200, 8, 3}, Case{8, 12, 8, 2},
+                         Case{3, 1000, 5, 15}, Case{3, 1000, 1, 15}}) {
+        MP_SetThreadCountInternal(c.threads);
+        static std::vector<int> owner;
+        owner.assign(size_t(c.width), -1);
+        static std::mutex mutex;
+        static std::atomic<int>* counter = nullptr;
+        std::atomic<int> slices{0}, bad{0};
+        static std::atomic<int>* badCount = nullptr;
+        counter = &slices;
+        badCount = &bad;
+        MP_RunColumnBands(
+            [](TaskFuncParams t) {
+                ++*counter;
+                if (t.spare0 != MP_GetThreadCount() || t.begin != 0 || t.end != 9)
+                    ++*badCount;
+                std::lock_guard<std::mutex> lock(mutex);
+                for (int g = t.x0; g < t.x1; g += t.spare0 * t.spare1)
+                    for (int x = g; x < std::min(g + t.spare1, t.x1); ++x)
+                        owner[size_t(x)] = owner[size_t(x)] == -1 ? t.index : -2;
+            },
+            TaskFuncParams{}, c.width, 9, 1, 1, c.group);
+        EXPECT_EQ(bad.load(), 0);
+        EXPECT_EQ(slices.load(), c.slices) << c.width << " in groups of " << c.group;
+        for (int k = 0, bands = MP_ColumnBandCount(c.width, c.threads); k < bands; ++k) {
+            const int first = MP_ColumnBandStart(k, bands, c.width);
+            for (int x = first; x < MP_ColumnBandStart(k + 1, bands, c.width); ++x)
+                ASSERT_EQ(owner[size_t(x)], (x - first) / c.group % c.threads)
+                    << "column " << x << " width " << c.width << " group " << c.group;
+        }
+    }
+    MP_SetThreadCountInternal(1);
+}
+
+// The copy in slices of 64 KiB blocks: every byte, none past the end.
+TEST(Runner, ParallelCopyCopiesEveryByteOnce)
+{
+    const size_t kBlock = size_t(1) << 16;
+    for (int threads : {1, 3, 8})
+        for (size_t bytes : {size_t(0), size_t(1), kBlock - 1, kBlock, kBlock + 1, 5 * kBlock + 333,
+                             64 * kBlock}) {
+            MP_SetThreadCountInternal(threads);
+            std::vector<unsigned char> src(bytes + 16), dst(bytes + 16, 0xAB);
+            for (size_t i = 0; i < src.size(); ++i)
+                src[i] = static_cast<unsigned char>(i * 131 + i / 256);
+            MP_ParallelCopy(dst.data(), src.data(), bytes);
+            EXPECT_TRUE(std::equal(src.begin(), src.begin() + ptrdiff_t(bytes), dst.begin()))
+                << bytes << " bytes on " << threads << " threads";
+            EXPECT_TRUE(std::all_of(dst.begin() + ptrdiff_t(bytes), dst.end(), [](unsigned char b) {
+                return b == 0xAB;
+            })) << bytes;
+        }
+    MP_SetThreadCountInternal(1);
 }
 
 TEST(Runner, BandsReportProgressThroughTheTriple)
