@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -175,6 +176,22 @@ void CComboBox::wheelEvent(QWheelEvent* event)
         log("GUI::CComboBox::wheelEvent -> Ignored.");
         event->ignore();
     }
+}
+
+// A text longer than the field ends in an ellipsis instead of being cut.
+void CComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    int room = field.width();
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // ---- QLineEditExt -----------------------------------------------------------------

@@ -72,6 +72,7 @@ public:
     void setCurrentIndexSilently(int index, bool silent);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

@@ -187,7 +187,9 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pContentWidget->setFixedWidth(width() - 10);
     m_pScrollArea = new QScrollArea;
     m_pScrollArea->setWidget(m_pContentWidget);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Contents wider than the dock (long translations, expert pages) scroll
+    // across rather than being cut at its edge.
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout = new QVBoxLayout(m_pContentWidget);

@@ -381,7 +381,8 @@ void HDRSlider::showEvent(QShowEvent* event)
 
 // In the left-aligned form the name label keeps its 90 px unless the captions
 // of a narrow control need that room: then it gives up what its own text does
-// not need, so that name, captions and spin box do not overlap.
+// not need, so that name, captions and spin box do not overlap; a name that
+// still does not fit wraps.
 void HDRSlider::yieldNameRoom()
 {
     if (m_pSpacerLeft || m_pNameLabel->isHidden())
@@ -391,10 +392,17 @@ void HDRSlider::yieldNameRoom()
     layout()->invalidate();
     layout()->activate();
     const int excess = layout()->minimumSize().width() - width();
-    if (excess <= 0)
-        return;
     const int text = m_pNameLabel->fontMetrics().horizontalAdvance(m_pNameLabel->text());
-    m_pNameLabel->setMinimumWidth(std::max(text, m_pNameLabel->minimumWidth() - excess));
+    const int room = m_pNameLabel->minimumWidth() - excess;
+    // A name longer than the room left goes onto two lines rather than
+    // being cut.
+    if (text > room && m_pNameLabel->text().contains(QLatin1Char(' '))) {
+        m_pNameLabel->setWordWrap(true);
+        m_pNameLabel->setMinimumWidth(std::min(room, m_pNameLabel->minimumWidth()));
+        return;
+    }
+    if (excess > 0)
+        m_pNameLabel->setMinimumWidth(std::max(text, room));
 }
 
 void HDRSlider::rescaleRadius()

@@ -46,6 +46,9 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
         auto* browser = new QTextBrowser(this);
         section->addWidget(browser, true, true);
         browser->setStyleSheet("padding-top: 6px;");
+        // The section's height is counted from its rows; a short table
+        // shrinks the browser, never the header above it.
+        browser->setMinimumHeight(1);
         browser->setContextMenuPolicy(Qt::NoContextMenu);
         browser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
         browser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

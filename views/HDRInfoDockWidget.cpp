@@ -15,6 +15,9 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(this);
+    // The browser takes its size from the dock itself (see resizeEvent), so
+    // the column adds no margin that would push it past the dock's edge.
+    contentLayout()->setContentsMargins(0, 0, 0, 0);
     contentLayout()->addWidget(m_pBrowser);
     m_pBrowser->setReadOnly(true);
     // Links are handed to the desktop here, web addresses only.

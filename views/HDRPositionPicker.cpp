@@ -150,6 +150,11 @@ void HDRPositionPicker::buildValuePage()
         for (const QString& key : splinePresetKeys(m_iSplineFamily))
             m_pPresetCombo->addItem(tr(key.toUtf8().constData()));
         m_pPresetCombo->setMaxVisibleItems(12);
+        // The narrow field elides long preset names; the tool tip keeps the
+        // whole name.
+        connect(m_pPresetCombo, &QComboBox::currentTextChanged, m_pPresetCombo,
+                &QWidget::setToolTip);
+        m_pPresetCombo->setToolTip(m_pPresetCombo->currentText());
         m_pStack->addWidget(m_pPresetCombo);
         connect(m_pPresetCombo, &QComboBox::currentIndexChanged, this,
                 &HDRPositionPicker::comboBoxIndexChanged);

@@ -168,42 +168,52 @@ QString textProblem(QWidget* w)
     return {};
 }
 
-// The rectangle of w in the coordinates of the given ancestor.
-QRect rectIn(const QWidget* w, const QWidget* ancestor)
+// The scroll area whose viewport outer is, if it is one.
+const QAbstractScrollArea* viewportOf(const QWidget* outer)
 {
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+    const auto* scroll =
+        outer->parentWidget() ? qobject_cast<QAbstractScrollArea*>(outer->parentWidget()) : nullptr;
+    return scroll && scroll->viewport() == outer ? scroll : nullptr;
 }
 
-// Each ancestor up to the window (or a dock, or the viewport of a scroll
-// area, there only across) must hold the widget.
+QString placeFault(const QWidget* w, const QRect& shown, const QString& how,
+                   const QString& outerName, const QWidget* outer)
+{
+    return describe(w, shownText(w)) + QStringLiteral(" at %1,%2 %3x%4 %5 %6 (%7x%8)")
+                                           .arg(shown.x())
+                                           .arg(shown.y())
+                                           .arg(shown.width())
+                                           .arg(shown.height())
+                                           .arg(how, outerName)
+                                           .arg(outer->width())
+                                           .arg(outer->height());
+}
+
+// Edge rule: what the window shows of w (its rectangle cut by each ancestor
+// in turn) must lie inside each ancestor up to its window or dock. Inside a
+// scroll area it may pass the viewport's edges only along an axis whose
+// scroll bar is shown, and only that part the viewport shows counts further
+// out.
 QString placeProblem(QWidget* w)
 {
+    QRect shown(QPoint(0, 0), w->size());
+    const QWidget* inner = w;
     for (QWidget* outer = w->parentWidget(); outer; outer = outer->parentWidget()) {
-        const QRect inner = rectIn(w, outer);
-        auto* scroll = outer->parentWidget()
-                           ? qobject_cast<QAbstractScrollArea*>(outer->parentWidget())
-                           : nullptr;
-        if (scroll && scroll->viewport() == outer) {
-            if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-                scroll->horizontalScrollBar()->isVisible())
-                return {};
-            if (inner.left() < -kSlack || inner.right() > outer->width() + kSlack)
-                return describe(w, QString()) +
-                       QStringLiteral(" runs across the right or left edge of the %1")
-                           .arg(QLatin1String(scroll->metaObject()->className()));
-            return {};
-        }
-        if (!outer->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inner))
-            return describe(w, QString()) +
-                   QStringLiteral(" at %1,%2 %3x%4 lies outside %5 (%6x%7)")
-                       .arg(inner.x())
-                       .arg(inner.y())
-                       .arg(inner.width())
-                       .arg(inner.height())
-                       .arg(describe(outer, QString()))
-                       .arg(outer->width())
-                       .arg(outer->height());
-        if (outer->isWindow() || qobject_cast<QDockWidget*>(outer))
+        shown.translate(inner->pos());
+        inner = outer;
+        const QRect room = outer->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        if (const QAbstractScrollArea* scroll = viewportOf(outer)) {
+            const bool across = scroll->horizontalScrollBar()->isVisible();
+            const bool down = scroll->verticalScrollBar()->isVisible();
+            if ((!across && (shown.left() < room.left() || shown.right() > room.right())) ||
+                (!down && (shown.top() < room.top() || shown.bottom() > room.bottom())))
+                return placeFault(w, shown, QStringLiteral("runs past the edge of the"),
+                                  QLatin1String(scroll->metaObject()->className()), outer);
+        } else if (!room.contains(shown))
+            return placeFault(w, shown, QStringLiteral("lies outside"), describe(outer, QString()),
+                              outer);
+        shown &= outer->rect();
+        if (shown.isEmpty() || outer->isWindow() || qobject_cast<QDockWidget*>(outer))
             return {};
     }
     return {};
@@ -308,7 +318,7 @@ QStringList problems(QWidget* top)
                                : top->windowTitle();
     const QList<QWidget*> widgets = top->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (!counts(w))
+        if (!counts(w, true))
             continue;
         for (const QString& problem : {textProblem(w), placeProblem(w)})
             if (!problem.isEmpty())

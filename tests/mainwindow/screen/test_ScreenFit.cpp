@@ -34,16 +34,24 @@ void addNew(QStringList& found, const QStringList& more)
             found << line;
 }
 
+// Nested layouts of fixed size pass a change on one level per round of the
+// event loop.
+void settle()
+{
+    for (int round = 0; round < 6; ++round)
+        QApplication::processEvents();
+}
+
 // The window's problems on every page of its tab and stacked widgets.
 QStringList pageProblems(QWidget* window)
 {
-    QApplication::processEvents();
+    settle();
     QStringList found = ScreenCheck::problems(window);
     for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
         const int current = stack->currentIndex();
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
-            QApplication::processEvents();
+            settle();
             addNew(found, ScreenCheck::problems(window));
         }
         stack->setCurrentIndex(current);
