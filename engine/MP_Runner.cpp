@@ -150,6 +150,48 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
     }
 }
 
+namespace {
+
+// Slice i of the band [first, last) starts at its first column + i and takes
+// every n-th column (stride n in spare0, spare1 1).
+void queueInterleaved(MP_TaskFunc worker, TaskFuncParams tfp, int32_t n, int32_t first,
+                      int32_t last)
+{
+    tfp.spare0 = n;
+    tfp.spare1 = 1;
+    tfp.x1 = last;
+    for (int32_t i = 0; i < n && first + i < last; ++i) {
+        tfp.x0 = first + i;
+        tfp.index = i;
+        MP_RunTask(worker, tfp);
+    }
+}
+
+// The band [first, last) cut into groups of g columns (the last one may be
+// narrower); slice i takes the contiguous run of groups trunc(i G / n) ..
+// trunc((i + 1) G / n) - 1 as one group (spare0 1, spare1 its width), so
+// each thread keeps the rows of its own columns in its cache and shares
+// cache lines of the destination with its neighbours only at the run's ends.
+void queueGroupRuns(MP_TaskFunc worker, TaskFuncParams tfp, int32_t n, int32_t first, int32_t last,
+                    int32_t g)
+{
+    const int64_t groups = (int64_t(last) - first + g - 1) / g;
+    tfp.spare0 = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        const int64_t x0 = first + groups * i / n * g;
+        const int64_t x1 = std::min<int64_t>(last, first + groups * (i + 1) / n * g);
+        if (x0 >= x1)
+            continue;
+        tfp.x0 = int32_t(x0);
+        tfp.x1 = int32_t(x1);
+        tfp.spare1 = int32_t(x1 - x0);
+        tfp.index = i;
+        MP_RunTask(worker, tfp);
+    }
+}
+
+}  // namespace
+
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                        int32_t progressEvery, int32_t bandMultiplier, int32_t groupWidth)
 {
@@ -158,20 +200,13 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
     const int32_t group = std::max(1, groupWidth);
     tfp.begin = 0;
     tfp.end = height;
-    tfp.spare0 = n;
-    tfp.spare1 = group;
     for (int32_t k = 0; k < bands; ++k) {
         const int32_t first = MP_ColumnBandStart(k, bands, width);
         const int32_t last = MP_ColumnBandStart(k + 1, bands, width);
-        for (int32_t i = 0; i < n; ++i) {
-            const int64_t x0 = int64_t(first) + int64_t(i) * group;
-            if (x0 >= last)
-                break;
-            tfp.x0 = int32_t(x0);
-            tfp.x1 = last;
-            tfp.index = i;
-            MP_RunTask(worker, tfp);
-        }
+        if (group > 1)
+            queueGroupRuns(worker, tfp, n, first, last, group);
+        else
+            queueInterleaved(worker, tfp, n, first, last);
         MP_WaitForTasks();
         // done = (k + 1) / nb x W, not truncated to a whole column.
         if (width > 0 && (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands))

@@ -179,16 +179,32 @@ TEST(Runner, ColumnBandsInterleaveEveryColumnOnce)
     }
 }
 
-// Slices of groups of g neighbouring columns: slice i of a band starts at
-// the band's first column + i g and takes g columns out of every N g.
-TEST(Runner, ColumnBandsHandOutGroupsOfNeighbouringColumns)
+// The owner of column x of a band cut into slices: with g = 1 slice
+// (x - first) mod N (every N-th column); with g > 1 the slice whose run of
+// whole groups trunc(i G / N) .. trunc((i + 1) G / N) - 1 holds x's group.
+int expectedColumnOwner(int x, int first, int last, int group, int threads)
+{
+    if (group == 1)
+        return (x - first) % threads;
+    const int groups = (last - first + group - 1) / group, g = (x - first) / group;
+    for (int i = 0; i < threads; ++i)
+        if (g < (i + 1) * groups / threads)
+            return i;
+    return -3;
+}
+
+// Slices of groups of g neighbouring columns: each slice takes one run of
+// neighbouring whole groups (one group in the worker's terms: step 1, width
+// x1 - x0), so threads share destination lines only at their runs' ends.
+TEST(Runner, ColumnBandsHandOutRunsOfNeighbouringGroups)
 {
     struct Case {
         int threads, width, group, slices;
     };
-    // 300 / 128: bands 0..149, 150..299 of 2 slices each; 200 / 64: bands
-    // 66, 67, 67 wide, one slice each; 12 columns on 8 threads in groups of 8:
-    // only 2 slices, the second 4 wide.
+    // 300 / 128: bands 0..149, 150..299, 19 groups each, runs of 9 and 10;
+    // 200 / 64: bands 66, 67, 67 wide, one slice each; 12 columns on 8 threads
+    // in groups of 8: 2 slices, the second 4 wide; 1000 / 192: 5 bands of 40
+    // groups of 5, runs of 13, 13, 14; g = 1 keeps the interleave.
     for (const Case c : {Case{2, 300, 8, 4}, Case{1, 200, 8, 3}, Case{8, 12, 8, 2},
                          Case{3, 1000, 5, 15}, Case{3, 1000, 1, 15}}) {
         MP_SetThreadCountInternal(c.threads);
@@ -198,12 +214,14 @@ TEST(Runner, ColumnBandsHandOutGroupsOfNeighbouringColumns)
         static std::atomic<int>* counter = nullptr;
         std::atomic<int> slices{0}, bad{0};
         static std::atomic<int>* badCount = nullptr;
+        static int stride = 0;
         counter = &slices;
         badCount = &bad;
+        stride = c.group == 1 ? c.threads : 1;
         MP_RunColumnBands(
             [](TaskFuncParams t) {
                 ++*counter;
-                if (t.spare0 != MP_GetThreadCount() || t.begin != 0 || t.end != 9)
+                if (t.spare0 != stride || t.begin != 0 || t.end != 9 || t.spare1 < 1)
                     ++*badCount;
                 std::lock_guard<std::mutex> lock(mutex);
                 for (int g = t.x0; g < t.x1; g += t.spare0 * t.spare1)
@@ -215,8 +233,9 @@ TEST(Runner, ColumnBandsHandOutGroupsOfNeighbouringColumns)
         EXPECT_EQ(slices.load(), c.slices) << c.width << " in groups of " << c.group;
         for (int k = 0, bands = MP_ColumnBandCount(c.width, c.threads); k < bands; ++k) {
             const int first = MP_ColumnBandStart(k, bands, c.width);
-            for (int x = first; x < MP_ColumnBandStart(k + 1, bands, c.width); ++x)
-                ASSERT_EQ(owner[size_t(x)], (x - first) / c.group % c.threads)
+            const int last = MP_ColumnBandStart(k + 1, bands, c.width);
+            for (int x = first; x < last; ++x)
+                ASSERT_EQ(owner[size_t(x)], expectedColumnOwner(x, first, last, c.group, c.threads))
                     << "column " << x << " width " << c.width << " group " << c.group;
         }
     }
