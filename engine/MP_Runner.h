@@ -76,7 +76,14 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 // the run's width x1 - x0; empty runs are not queued): a worker can treat g
 // neighbouring pixels side by side, each thread keeps the search windows of
 // its own columns in its cache, and threads share cache lines of the
-// destination only at the ends of their runs. g = 1 leaves spare1 1.
+// destination only at the ends of their runs; each run comes as four
+// slices of neighbouring row chunks (trunc(r H / 4) .. trunc((r + 1) H / 4),
+// empty chunks not queued). g = 1 leaves spare1 1.
+// The slices of all bands, band by band, are taken in order by N walkers
+// (N - 1 tasks and the calling thread): at most N run at once, and a thread
+// done with its slice takes the next one, of the next band too, instead of
+// waiting at the band's join. Progress offset + (k + 1) / nb x span follows
+// once every slice of band k (and of the bands before it) is done.
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                        int32_t progressEvery = 1, int32_t bandMultiplier = 1,
                        int32_t groupWidth = 1);
