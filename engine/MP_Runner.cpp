@@ -9,7 +9,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -150,6 +154,107 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
     }
 }
 
+namespace {
+
+// Slice i of the band [first, last) starts at its first column + i and takes
+// every n-th column (stride n in spare0, spare1 1).
+void addInterleaved(std::vector<TaskFuncParams>& slices, TaskFuncParams tfp, int32_t n,
+                    int32_t first, int32_t last)
+{
+    tfp.spare0 = n;
+    tfp.spare1 = 1;
+    tfp.x1 = last;
+    for (int32_t i = 0; i < n && first + i < last; ++i) {
+        tfp.x0 = first + i;
+        tfp.index = i;
+        slices.push_back(tfp);
+    }
+}
+
+// Row chunks of each run of column groups: small enough that a thread held
+// up by other work delays only a short piece while the others take the rest.
+constexpr int32_t kRunRowChunks = 4;
+
+// The band [first, last) cut into groups of g columns (the last one may be
+// narrower); run i is the contiguous run of groups trunc(i G / n) ..
+// trunc((i + 1) G / n) - 1, handed over as one group (spare0 1, spare1 its
+// width), in kRunRowChunks row chunks, added chunk by chunk, so the threads
+// work on neighbouring runs of the same rows at once. Each thread keeps the
+// rows of its own columns in its cache and shares cache lines of the
+// destination with its neighbours only at the run's ends.
+void addGroupRuns(std::vector<TaskFuncParams>& slices, TaskFuncParams tfp, int32_t n, int32_t first,
+                  int32_t last, int32_t g, int32_t height)
+{
+    const int64_t groups = (int64_t(last) - first + g - 1) / g;
+    tfp.spare0 = 1;
+    for (int32_t r = 0; r < kRunRowChunks; ++r) {
+        tfp.begin = MP_SliceEnd(r, kRunRowChunks, height);
+        tfp.end = MP_SliceEnd(r + 1, kRunRowChunks, height);
+        for (int32_t i = 0; i < n && tfp.begin < tfp.end; ++i) {
+            const int64_t x0 = first + groups * i / n * g;
+            const int64_t x1 = std::min<int64_t>(last, first + groups * (i + 1) / n * g);
+            if (x0 >= x1)
+                continue;
+            tfp.x0 = int32_t(x0);
+            tfp.x1 = int32_t(x1);
+            tfp.spare1 = int32_t(x1 - x0);
+            tfp.index = i;
+            slices.push_back(tfp);
+        }
+    }
+}
+
+// The slices of every band in order, taken one after the other by n
+// walkers: n - 1 tasks and the dispatching thread itself (never more slices
+// run at once than a pass of n slices would run, one thread runs them all
+// in order, and a dispatcher on a busy pool never waits for a task that
+// cannot start). A thread that finishes early goes on with the next slice,
+// also of the next band, instead of waiting at the band's join; the
+// dispatching thread still joins the bands in order and reports progress.
+struct SBandQueue : SJobContext {
+    MP_TaskFunc worker = nullptr;
+    std::vector<TaskFuncParams> slices;
+    std::vector<int32_t> bandOf;                      // band of each slice
+    std::unique_ptr<std::atomic<int32_t>[]> pending;  // unfinished slices per band
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable bandDone;
+};
+
+// Runs the next slice not yet taken; false when every slice is taken.
+bool runNextSlice(SBandQueue& q)
+{
+    const size_t i = q.next++;
+    if (i >= q.slices.size())
+        return false;
+    q.worker(q.slices[i]);
+    if (q.pending[size_t(q.bandOf[i])].fetch_sub(1) == 1) {
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+        }
+        q.bandDone.notify_all();
+    }
+    return true;
+}
+
+void walkBands(TaskFuncParams t)
+{
+    auto& q = *static_cast<SBandQueue*>(t.context);
+    while (runNextSlice(q)) {
+    }
+}
+
+// The dispatching thread's share until band k is done.
+void joinBand(SBandQueue& q, int32_t k)
+{
+    while (q.pending[size_t(k)].load() > 0 && runNextSlice(q)) {
+    }
+    std::unique_lock<std::mutex> lock(q.mutex);
+    q.bandDone.wait(lock, [&] { return q.pending[size_t(k)].load() == 0; });
+}
+
+}  // namespace
+
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                        int32_t progressEvery, int32_t bandMultiplier, int32_t groupWidth)
 {
@@ -158,27 +263,33 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
     const int32_t group = std::max(1, groupWidth);
     tfp.begin = 0;
     tfp.end = height;
-    tfp.spare0 = n;
-    tfp.spare1 = group;
+    SBandQueue q;
+    q.worker = worker;
+    q.pending.reset(new std::atomic<int32_t>[size_t(bands)]);
     for (int32_t k = 0; k < bands; ++k) {
         const int32_t first = MP_ColumnBandStart(k, bands, width);
         const int32_t last = MP_ColumnBandStart(k + 1, bands, width);
-        for (int32_t i = 0; i < n; ++i) {
-            const int64_t x0 = int64_t(first) + int64_t(i) * group;
-            if (x0 >= last)
-                break;
-            tfp.x0 = int32_t(x0);
-            tfp.x1 = last;
-            tfp.index = i;
-            MP_RunTask(worker, tfp);
-        }
-        MP_WaitForTasks();
+        const size_t before = q.slices.size();
+        if (group > 1)
+            addGroupRuns(q.slices, tfp, n, first, last, group, height);
+        else
+            addInterleaved(q.slices, tfp, n, first, last);
+        q.pending[size_t(k)] = int32_t(q.slices.size() - before);
+        q.bandOf.resize(q.slices.size(), k);
+    }
+    TaskFuncParams walker;
+    walker.context = &q;
+    for (int64_t i = 1; i < std::min<int64_t>(n, int64_t(q.slices.size())); ++i)
+        MP_RunTask(walkBands, walker);
+    for (int32_t k = 0; k < bands; ++k) {
+        joinBand(q, k);
         // done = (k + 1) / nb x W, not truncated to a whole column.
         if (width > 0 && (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands))
             MP_ReportProgress(MP_GetProgressHandle(),
                               MP_GetProgressOffset() +
                                   float(double(k + 1) / double(bands)) * MP_GetProgressSpan());
     }
+    MP_WaitForTasks();
 }
 
 void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp)

@@ -69,10 +69,21 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
 // band starts at the band's first column + i and takes every N-th column
 // (stride in spare0) up to the band's end (x1); rows 0..H (begin/end).
 // bandMultiplier m gives nb = max(1, m x int(W / (64 N))) narrower bands.
-// With a group width g > 1 the slices interleave groups of g neighbouring
-// columns instead: slice i starts at the band's first column + i g and takes
-// g columns out of every N g (N in spare0, g in spare1; g = 1 leaves spare1 1
-// as well), so a worker can treat g neighbouring pixels side by side.
+// With a group width g > 1 the band is cut into G groups of g neighbouring
+// columns (counted from its first column, the last one possibly narrower)
+// and slice i takes the contiguous run of groups trunc(i G / N) ..
+// trunc((i + 1) G / N) - 1, handed over as a single group (spare0 1, spare1
+// the run's width x1 - x0; empty runs are not queued): a worker can treat g
+// neighbouring pixels side by side, each thread keeps the search windows of
+// its own columns in its cache, and threads share cache lines of the
+// destination only at the ends of their runs; each run comes as four
+// slices of neighbouring row chunks (trunc(r H / 4) .. trunc((r + 1) H / 4),
+// empty chunks not queued). g = 1 leaves spare1 1.
+// The slices of all bands, band by band, are taken in order by N walkers
+// (N - 1 tasks and the calling thread): at most N run at once, and a thread
+// done with its slice takes the next one, of the next band too, instead of
+// waiting at the band's join. Progress offset + (k + 1) / nb x span follows
+// once every slice of band k (and of the bands before it) is done.
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                        int32_t progressEvery = 1, int32_t bandMultiplier = 1,
                        int32_t groupWidth = 1);

@@ -6,8 +6,8 @@
 
 #include "MP_LumHDPlanes.h"
 
-// The column group the band pass hands each slice: the workers filter this
-// many neighbouring interior pixels side by side.
+// The column group of the band pass: each slice gets a run of whole groups,
+// and the workers filter this many neighbouring interior pixels side by side.
 #define MP_LUMHD_COLUMN_GROUP 8
 
 // What a band worker makes of the non-local-means estimate m of a pixel c0

@@ -179,47 +179,112 @@ TEST(Runner, ColumnBandsInterleaveEveryColumnOnce)
     }
 }
 
-// Slices of groups of g neighbouring columns: slice i of a band starts at
-// the band's first column + i g and takes g columns out of every N g.
-TEST(Runner, ColumnBandsHandOutGroupsOfNeighbouringColumns)
+// The owner of column x of a band cut into slices: with g = 1 slice
+// (x - first) mod N (every N-th column); with g > 1 the slice whose run of
+// whole groups trunc(i G / N) .. trunc((i + 1) G / N) - 1 holds x's group.
+int expectedColumnOwner(int x, int first, int last, int group, int threads)
+{
+    if (group == 1)
+        return (x - first) % threads;
+    const int groups = (last - first + group - 1) / group, g = (x - first) / group;
+    for (int i = 0; i < threads; ++i)
+        if (g < (i + 1) * groups / threads)
+            return i;
+    return -3;
+}
+
+// Slices of groups of g neighbouring columns: each slice takes one run of
+// neighbouring whole groups (one group in the worker's terms: step 1, width
+// x1 - x0) over a chunk of the rows, so threads share destination lines only
+// at their runs' ends; every pixel is handed out once.
+TEST(Runner, ColumnBandsHandOutRunsOfNeighbouringGroups)
 {
     struct Case {
-        int threads, width, group, slices;
+        int threads, width, height, group, slices;
     };
-    // 300 / 128: bands 0..149, 150..299 of 2 slices each; 200 / 64: bands
-    // 66, 67, 67 wide, one slice each; 12 columns on 8 threads in groups of 8:
-    // only 2 slices, the second 4 wide.
-    for (const Case c : {Case{2, 300, 8, 4}, Case{1, 200, 8, 3}, Case{8, 12, 8, 2},
-                         Case{3, 1000, 5, 15}, Case{3, 1000, 1, 15}}) {
+    // 300 / 128: bands 0..149, 150..299, 19 groups each, runs of 9 and 10,
+    // each in 4 row chunks; 200 / 64: bands 66, 67, 67 wide, one run each;
+    // 12 columns on 8 threads in groups of 8: 2 runs, the second 4 wide;
+    // 1000 / 192: 5 bands of 40 groups of 5, runs of 13, 13, 14; 2 rows give
+    // only 2 non-empty row chunks; g = 1 keeps the interleave over all rows.
+    for (const Case c :
+         {Case{2, 300, 9, 8, 16}, Case{1, 200, 9, 8, 12}, Case{8, 12, 9, 8, 8},
+          Case{3, 1000, 9, 5, 60}, Case{3, 1000, 2, 5, 30}, Case{3, 1000, 9, 1, 15}}) {
         MP_SetThreadCountInternal(c.threads);
         static std::vector<int> owner;
-        owner.assign(size_t(c.width), -1);
+        owner.assign(size_t(c.width * c.height), -1);
         static std::mutex mutex;
         static std::atomic<int>* counter = nullptr;
         std::atomic<int> slices{0}, bad{0};
         static std::atomic<int>* badCount = nullptr;
+        static int stride = 0, width = 0, height = 0;
         counter = &slices;
         badCount = &bad;
+        stride = c.group == 1 ? c.threads : 1;
+        width = c.width;
+        height = c.height;
         MP_RunColumnBands(
             [](TaskFuncParams t) {
                 ++*counter;
-                if (t.spare0 != MP_GetThreadCount() || t.begin != 0 || t.end != 9)
+                if (t.spare0 != stride || t.begin < 0 || t.end > height || t.spare1 < 1)
                     ++*badCount;
                 std::lock_guard<std::mutex> lock(mutex);
-                for (int g = t.x0; g < t.x1; g += t.spare0 * t.spare1)
-                    for (int x = g; x < std::min(g + t.spare1, t.x1); ++x)
-                        owner[size_t(x)] = owner[size_t(x)] == -1 ? t.index : -2;
+                for (int y = t.begin; y < t.end; ++y)
+                    for (int g = t.x0; g < t.x1; g += t.spare0 * t.spare1)
+                        for (int x = g; x < std::min(g + t.spare1, t.x1); ++x) {
+                            int& o = owner[size_t(y * width + x)];
+                            o = o == -1 ? t.index : -2;
+                        }
             },
-            TaskFuncParams{}, c.width, 9, 1, 1, c.group);
+            TaskFuncParams{}, c.width, c.height, 1, 1, c.group);
         EXPECT_EQ(bad.load(), 0);
         EXPECT_EQ(slices.load(), c.slices) << c.width << " in groups of " << c.group;
         for (int k = 0, bands = MP_ColumnBandCount(c.width, c.threads); k < bands; ++k) {
             const int first = MP_ColumnBandStart(k, bands, c.width);
-            for (int x = first; x < MP_ColumnBandStart(k + 1, bands, c.width); ++x)
-                ASSERT_EQ(owner[size_t(x)], (x - first) / c.group % c.threads)
-                    << "column " << x << " width " << c.width << " group " << c.group;
+            const int last = MP_ColumnBandStart(k + 1, bands, c.width);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = first; x < last; ++x)
+                    ASSERT_EQ(owner[size_t(y * c.width + x)],
+                              expectedColumnOwner(x, first, last, c.group, c.threads))
+                        << "column " << x << " row " << y << " width " << c.width << " group "
+                        << c.group;
         }
     }
+    MP_SetThreadCountInternal(1);
+}
+
+// One slow slice does not hold the others at its band's join: the slices of
+// later bands go on meanwhile, yet never more than N run at once, and the
+// progress steps still follow the bands in order.
+TEST(Runner, ColumnBandsLetThreadsGoOnPastASlowSlice)
+{
+    MP_SetThreadCountInternal(3);
+    static std::atomic<int> running{0}, most{0}, laterDone{0}, laterWhileSlow{0};
+    running = most = laterDone = laterWhileSlow = 0;
+    MP_SetProgressSink(recordProgress);
+    MP_SetProgressTriple(0, 0.0f, 1.0f);
+    g_reports.clear();
+    // 1152 / 192 = 6 bands of 192 columns; the first slice sleeps.
+    MP_RunColumnBands(
+        [](TaskFuncParams t) {
+            const int now = ++running;
+            for (int m = most; now > m && !most.compare_exchange_weak(m, now);) {
+            }
+            if (t.x0 == 0 && t.begin == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                laterWhileSlow = laterDone.load();
+            } else if (t.x0 >= 192) {
+                ++laterDone;
+            }
+            --running;
+        },
+        TaskFuncParams{}, 1152, 8, 1, 1, 8);
+    EXPECT_GT(laterWhileSlow.load(), 0);
+    EXPECT_LE(most.load(), 3);
+    ASSERT_EQ(g_reports.size(), 6u);
+    EXPECT_TRUE(std::is_sorted(g_reports.begin(), g_reports.end()));
+    EXPECT_NEAR(g_reports.back(), 1.0f, 1e-6f);
+    MP_SetProgressSink(nullptr);
     MP_SetThreadCountInternal(1);
 }
 
