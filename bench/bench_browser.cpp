@@ -2,7 +2,8 @@
 // outside the timing): the listing (walk, extension and text filters, sort)
 // against a bare directory walk; scanning and loading up to the last series
 // against decoding the same files with FreeImage (JPEG_FAST) on one thread;
-// and the longest gap of a 10 ms GUI timer while the browser works. Finer
+// and the longest gap of a 10 ms GUI timer while the browser works; the
+// memory the series keep, first written, against the same decoding. Finer
 // figures: the scan with the GUI thread asleep between events, the preview
 // pass, and a probe of what the GUI thread paints and lays out per scan.
 // Each figure is also given as a ratio to its reference measured in the same
@@ -34,6 +35,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -223,6 +225,45 @@ void BM_ConvertAll(benchmark::State& state)
     window.reject();
     for (FIBITMAP* bitmap : bitmaps)
         FreeImage_Unload(bitmap);
+}
+
+// The memory every series keeps from its conversion (its preview image and
+// the weight and correction maps of the preview size), allocated and first
+// written file by file as the conversion does, and kept to the last file:
+// new memory the scan cannot avoid, against the decoding.
+void BM_KeptMemoryAll(benchmark::State& state)
+{
+    CDecodeReference reference;
+    FIBITMAP* first =
+        FreeImage_Load(FIF_JPEG, QFile::encodeName(reference.files().front()).constData(), 1);
+    CExposureBatch sized;
+    sized.SetImage(reference.files().front(), first);
+    FreeImage_Unload(first);
+    const size_t pixels = size_t(sized.m_iPreviewWidth) * size_t(sized.m_iPreviewHeight);
+    for (auto _ : state) {
+        state.PauseTiming();
+        reference.measure();
+        std::vector<void*> kept;
+        kept.reserve(size_t(reference.files().size()) * 3);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        for (qsizetype i = 0; i < reference.files().size(); ++i) {
+            void* image = std::malloc(pixels * 6);
+            std::memset(image, 0x40, pixels * 6);
+            kept.push_back(image);
+            kept.push_back(std::calloc(pixels, 2));
+            kept.push_back(std::calloc(pixels, 2));
+        }
+        const double ms = elapsedMs(clock);
+        benchmark::DoNotOptimize(kept.data());
+        state.PauseTiming();
+        for (void* block : kept)
+            std::free(block);
+        reference.measure();
+        reference.report(state, ms);
+        state.ResumeTiming();
+    }
 }
 
 // The longest gap between two ticks of a 10 ms GUI timer since start().
@@ -421,6 +462,7 @@ BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeImageLoadAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ConvertAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_KeptMemoryAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanToLastSeriesEventLoop)
     ->Unit(benchmark::kMillisecond)
