@@ -7,7 +7,9 @@
 // must agree ("same" 1); the label holds their hash for a before/after check.
 // "CPU x1 thread" compares the CPU time of all threads with one thread's: on a
 // loaded machine it tells work the threads add (shared cache lines, waits at
-// joins) from time lost to other programs.
+// joins) from time lost to other programs. "first call x" is a call on all
+// threads with a fresh scratch buffer (a user's first denoise) against the
+// best warm run.
 // Run once:
 //   build/bench/bench_denoise_scaling
 #include "MP_Dispatcher.h"
@@ -116,6 +118,10 @@ void Scaling(benchmark::State& state, std::vector<SStep> (*makeSteps)())
     std::vector<uint16_t> one(mp_bench::Ramp().size()), three(one.size()), many(one.size()),
         tmp(one.size());
     for (auto _ : state) {
+        // A user's first call: the scratch buffer is fresh and every page of
+        // it is touched for the first time.
+        MP_FreeScratchBuffer();
+        const STimes cold = Run(steps, all, 1, many, tmp);
         const STimes t1 = Run(steps, 1, repeats, one, tmp);
         Run(steps, 3, 1, three, tmp);
         const STimes tn = Run(steps, all, repeats, many, tmp);
@@ -123,6 +129,7 @@ void Scaling(benchmark::State& state, std::vector<SStep> (*makeSteps)())
         state.counters["ms/MP"] = tn.wall * 1e3 / mp;
         state.counters["ms/MP 1 thread"] = t1.wall * 1e3 / mp;
         state.counters["x1 thread"] = t1.wall / tn.wall;
+        state.counters["first call x"] = cold.wall / tn.wall;
         // CPU time of all threads against one thread's: above 1 where the
         // threads get in each other's way (shared cache lines, waits at joins).
         state.counters["CPU x1 thread"] = tn.cpu / t1.cpu;

@@ -2,6 +2,8 @@
 // calculation modes, the progress value and the scratch buffer.
 #include "MP_State.h"
 
+#include "common/MP_LargeAlloc.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -329,7 +331,7 @@ void* MP_GetScratchBuffer(uint64_t bytes)
     MP_FreeScratchBuffer();
     if (bytes == 0 || bytes > uint64_t(SIZE_MAX))
         return nullptr;
-    g_scratch = std::malloc(size_t(bytes));
+    g_scratch = MP_AllocLarge(size_t(bytes));  // first touch in few faults
     g_scratchCapacity = g_scratch ? bytes : 0;
     return g_scratch;
 }

@@ -11,6 +11,7 @@
 
 #include "MP_BoxBlurLines.h"
 #include "MP_Runner.h"
+#include "common/MP_LargeAlloc.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,8 +19,6 @@
 #include <limits>
 #include <new>
 #include <type_traits>
-
-#include <sys/mman.h>
 
 using namespace mp_boxblur;
 
@@ -67,23 +66,14 @@ SPassPlan steppedPlan(int32_t total, int32_t passes, int32_t step)
 }
 
 // Buffer of n elements of T, or null when the size does not fit or memory
-// runs out. Large planes are aligned to 2 MiB and asked for huge pages, so
-// that touching a fresh temporary plane costs few page faults.
+// runs out.
 template <class T>
 T* allocElements(int32_t w, int32_t h, int32_t perPixel)
 {
     const uint64_t n = uint64_t(w) * uint64_t(h) * uint64_t(perPixel);
     if (n > std::numeric_limits<size_t>::max() / sizeof(T))
         return nullptr;
-    const size_t bytes = size_t(n) * sizeof(T);
-    constexpr size_t kHuge = size_t(2) << 20;
-    if (bytes < 4 * kHuge)
-        return static_cast<T*>(std::malloc(bytes));
-    void* p = nullptr;
-    if (posix_memalign(&p, kHuge, bytes) != 0)
-        return nullptr;
-    madvise(p, bytes, MADV_HUGEPAGE);
-    return static_cast<T*>(p);
+    return static_cast<T*>(MP_AllocLarge(size_t(n) * sizeof(T)));
 }
 
 // Working memory of one blur call: the temporary plane and one row of column
