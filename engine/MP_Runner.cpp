@@ -128,6 +128,34 @@ void MP_RunColumnPass(MP_TaskFunc worker, TaskFuncParams tfp, int32_t total, int
     runSlices(worker, tfp, threadCount(), total, first);
 }
 
+namespace {
+
+// Appends the non-empty slices of row band b (slice i ends at
+// MP_BandSliceEnd(b, bands, i, n, height)); `begin` is where the band starts
+// and becomes where it ends.
+void addRowBandSlices(std::vector<TaskFuncParams>& slices, TaskFuncParams tfp, int32_t b,
+                      int32_t bands, int32_t n, int32_t height, int32_t& begin)
+{
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t end = MP_BandSliceEnd(b, bands, i, n, height);
+        if (begin < end) {
+            tfp.begin = begin;
+            tfp.end = end;
+            tfp.index = i - 1;
+            slices.push_back(tfp);
+        }
+        begin = std::max(begin, end);
+    }
+}
+
+bool reportsBand(int32_t b, int32_t bands, int32_t progressEvery)
+{
+    return progressEvery >= 0 &&
+           (progressEvery <= 1 || (b + 1) % progressEvery == 0 || b + 1 == bands);
+}
+
+}  // namespace
+
 void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                     int32_t progressEvery, int32_t bandRows)
 {
@@ -135,21 +163,15 @@ void MP_RunRowBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32
     const int32_t bands = MP_RowBandCount(height, n, bandRows);
     tfp.x0 = 0;
     tfp.x1 = width;
+    std::vector<TaskFuncParams> slices;
     int32_t begin = 0;
     for (int32_t b = 0; b < bands; ++b) {
-        for (int32_t i = 1; i <= n; ++i) {
-            const int32_t end = MP_BandSliceEnd(b, bands, i, n, height);
-            if (begin < end) {
-                tfp.begin = begin;
-                tfp.end = end;
-                tfp.index = i - 1;
-                MP_RunTask(worker, tfp);
-            }
-            begin = std::max(begin, end);
-        }
+        slices.clear();
+        addRowBandSlices(slices, tfp, b, bands, n, height, begin);
+        for (const TaskFuncParams& slice : slices)
+            MP_RunTask(worker, slice);
         MP_WaitForTasks();
-        if (progressEvery >= 0 &&
-            (progressEvery <= 1 || (b + 1) % progressEvery == 0 || b + 1 == bands))
+        if (reportsBand(b, bands, progressEvery))
             MP_ReportKernelProgress(begin, height);
     }
 }
@@ -255,6 +277,33 @@ void joinBand(SBandQueue& q, int32_t k)
 
 }  // namespace
 
+namespace {
+
+// Runs the queued slices of `bands` bands on n walkers and calls
+// progress(k) on this thread once band k (and every band before it) is done.
+template <class Progress>
+void runQueuedBands(SBandQueue& q, int32_t n, int32_t bands, Progress progress)
+{
+    TaskFuncParams walker;
+    walker.context = &q;
+    for (int64_t i = 1; i < std::min<int64_t>(n, int64_t(q.slices.size())); ++i)
+        MP_RunTask(walkBands, walker);
+    for (int32_t k = 0; k < bands; ++k) {
+        joinBand(q, k);
+        progress(k);
+    }
+    MP_WaitForTasks();
+}
+
+// Marks the slices added since `before` as band k's.
+void closeBand(SBandQueue& q, int32_t k, size_t before)
+{
+    q.pending[size_t(k)] = int32_t(q.slices.size() - before);
+    q.bandOf.resize(q.slices.size(), k);
+}
+
+}  // namespace
+
 void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
                        int32_t progressEvery, int32_t bandMultiplier, int32_t groupWidth)
 {
@@ -274,22 +323,39 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
             addGroupRuns(q.slices, tfp, n, first, last, group, height);
         else
             addInterleaved(q.slices, tfp, n, first, last);
-        q.pending[size_t(k)] = int32_t(q.slices.size() - before);
-        q.bandOf.resize(q.slices.size(), k);
+        closeBand(q, k, before);
     }
-    TaskFuncParams walker;
-    walker.context = &q;
-    for (int64_t i = 1; i < std::min<int64_t>(n, int64_t(q.slices.size())); ++i)
-        MP_RunTask(walkBands, walker);
-    for (int32_t k = 0; k < bands; ++k) {
-        joinBand(q, k);
+    runQueuedBands(q, n, bands, [&](int32_t k) {
         // done = (k + 1) / nb x W, not truncated to a whole column.
         if (width > 0 && (progressEvery <= 1 || (k + 1) % progressEvery == 0 || k + 1 == bands))
             MP_ReportProgress(MP_GetProgressHandle(),
                               MP_GetProgressOffset() +
                                   float(double(k + 1) / double(bands)) * MP_GetProgressSpan());
+    });
+}
+
+void MP_RunRowBandsQueued(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                          int32_t progressEvery, int32_t bandRows)
+{
+    const int32_t n = threadCount();
+    const int32_t bands = MP_RowBandCount(height, n, bandRows);
+    tfp.x0 = 0;
+    tfp.x1 = width;
+    SBandQueue q;
+    q.worker = worker;
+    q.pending.reset(new std::atomic<int32_t>[size_t(bands)]);
+    std::vector<int32_t> bandEnd(size_t(bands), 0);
+    int32_t begin = 0;
+    for (int32_t b = 0; b < bands; ++b) {
+        const size_t before = q.slices.size();
+        addRowBandSlices(q.slices, tfp, b, bands, n, height, begin);
+        bandEnd[size_t(b)] = begin;
+        closeBand(q, b, before);
     }
-    MP_WaitForTasks();
+    runQueuedBands(q, n, bands, [&](int32_t b) {
+        if (reportsBand(b, bands, progressEvery))
+            MP_ReportKernelProgress(bandEnd[size_t(b)], height);
+    });
 }
 
 void MP_RunSingleTask(MP_TaskFunc worker, TaskFuncParams tfp)

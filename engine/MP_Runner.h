@@ -34,6 +34,17 @@ int32_t MP_BandSliceEnd(int32_t b, int32_t bands, int32_t i, int32_t n, int32_t 
 // Row bands of about bandRows x n rows: max(1, trunc(height / (bandRows n))).
 int32_t MP_RowBandCount(int32_t height, int32_t n, int32_t bandRows = 64);
 
+// The slices of MP_RunRowBands, taken one after the other by N walkers like
+// the column bands' (N - 1 tasks and the calling thread): a thread that
+// finishes early goes on with the next slice, also of the next band, instead
+// of waiting at the band's join; progress for band b follows once its slices
+// and those of the bands before it are done. For workers whose slices are
+// independent: a slice must not read rows another band writes, and t.index
+// does not name a buffer of one thread's own (two bands' slices with the same
+// index may run at once).
+void MP_RunRowBandsQueued(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, int32_t height,
+                          int32_t progressEvery = 1, int32_t bandRows = 64);
+
 // Interleaved column bands: max(1, multiplier x trunc(width / (64 n))).
 int32_t MP_ColumnBandCount(int32_t width, int32_t n, int32_t multiplier = 1);
 

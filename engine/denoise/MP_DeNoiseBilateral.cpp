@@ -176,7 +176,8 @@ int32_t RunBilateral(const SBilateralKernel& kernel, int32_t w, int32_t h, uint1
         MP_FillGaussTable(std::max(c.radius, c.reach), 65535.0f / float(2 * c.radius * c.radius));
     MP_RunTablePass(kernel.lut, g_task, MP_LUT_SIZE);
     const bool blend = MP_KernelBlends(p, MP_BILATERAL_LAYER_ROW, w, h);
-    MP_RunRowBands(blend ? kernel.blendRows : kernel.plainRows, g_task, w, h, kernel.progressEvery);
+    MP_RunRowBandsQueued(blend ? kernel.blendRows : kernel.plainRows, g_task, w, h,
+                         kernel.progressEvery);
     if (!kernel.planeInScratch)
         MP_BilateralCopyOut(buffers, dst);
     return MP_SUCCESS;

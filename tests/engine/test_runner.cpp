@@ -63,20 +63,23 @@ TEST(Runner, RowBandsCoverEveryRowOnceAndCountBands)
     struct Case {
         int threads, height, bands;
     };
-    for (const Case c : {Case{8, 100, 1}, Case{8, 1000, 1}, Case{8, 2048, 4}, Case{3, 1000, 5}}) {
-        MP_SetThreadCountInternal(c.threads);
-        MP_RunRowBands(recordRange, TaskFuncParams{}, 1, c.height);
-        const auto r = sortedRanges();
-        ASSERT_FALSE(r.empty());
-        int expect = 0;
-        for (const auto& [b, e] : r) {
-            EXPECT_EQ(b, expect);
-            EXPECT_LT(b, e);
-            expect = e;
+    // Joined band by band, or taken by walkers: the same slices.
+    for (auto run : {&MP_RunRowBands, &MP_RunRowBandsQueued})
+        for (const Case c : {Case{8, 100, 1}, Case{8, 1000, 1}, Case{8, 2048, 4}, Case{3, 1000, 5},
+                             Case{1, 1000, 15}}) {
+            MP_SetThreadCountInternal(c.threads);
+            run(recordRange, TaskFuncParams{}, 1, c.height, 1, 64);
+            const auto r = sortedRanges();
+            ASSERT_FALSE(r.empty());
+            int expect = 0;
+            for (const auto& [b, e] : r) {
+                EXPECT_EQ(b, expect);
+                EXPECT_LT(b, e);
+                expect = e;
+            }
+            EXPECT_EQ(expect, c.height);
+            EXPECT_EQ(int(r.size()), c.threads * c.bands) << c.height;
         }
-        EXPECT_EQ(expect, c.height);
-        EXPECT_EQ(int(r.size()), c.threads * c.bands) << c.height;
-    }
 }
 
 TEST(Runner, MoreThan256SlicesGrowTheList)
@@ -337,6 +340,22 @@ TEST(Runner, BandsReportProgressThroughTheTriple)
     MP_RunRowBands(noop, TaskFuncParams{}, 4, 200, 2);
     ASSERT_EQ(g_reports.size(), 2u);
     EXPECT_NEAR(g_reports[1], 0.7f, 1e-6f);
+
+    // Row bands taken by walkers report the same steps in band order.
+    for (int threads : {1, 3}) {
+        MP_SetThreadCountInternal(threads);
+        g_reports.clear();
+        MP_RunRowBands(noop, TaskFuncParams{}, 4, 600);
+        const std::vector<float> joined = g_reports;
+        g_reports.clear();
+        MP_RunRowBandsQueued(noop, TaskFuncParams{}, 4, 600);
+        EXPECT_EQ(g_reports, joined) << threads << " threads";
+        g_reports.clear();
+        MP_RunRowBandsQueued(noop, TaskFuncParams{}, 4, 600, 2);
+        ASSERT_FALSE(g_reports.empty());
+        EXPECT_NEAR(g_reports.back(), 0.7f, 1e-6f);
+    }
+    MP_SetThreadCountInternal(1);
 
     MP_SetProgressSink(nullptr);
     MP_SetProgressTriple(-1, 0.0f, 1.0f);
