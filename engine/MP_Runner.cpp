@@ -234,6 +234,10 @@ void addGroupRuns(std::vector<TaskFuncParams>& slices, TaskFuncParams tfp, int32
 // also of the next band, instead of waiting at the band's join; the
 // dispatching thread still joins the bands in order and reports progress.
 struct SBandQueue : SJobContext {
+    SBandQueue(MP_TaskFunc w, int32_t bands)
+        : worker(w), pending(new std::atomic<int32_t>[size_t(bands)])
+    {
+    }
     MP_TaskFunc worker = nullptr;
     std::vector<TaskFuncParams> slices;
     std::vector<int32_t> bandOf;                      // band of each slice
@@ -312,9 +316,7 @@ void MP_RunColumnBands(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width, in
     const int32_t group = std::max(1, groupWidth);
     tfp.begin = 0;
     tfp.end = height;
-    SBandQueue q;
-    q.worker = worker;
-    q.pending.reset(new std::atomic<int32_t>[size_t(bands)]);
+    SBandQueue q(worker, bands);
     for (int32_t k = 0; k < bands; ++k) {
         const int32_t first = MP_ColumnBandStart(k, bands, width);
         const int32_t last = MP_ColumnBandStart(k + 1, bands, width);
@@ -341,9 +343,7 @@ void MP_RunRowBandsQueued(MP_TaskFunc worker, TaskFuncParams tfp, int32_t width,
     const int32_t bands = MP_RowBandCount(height, n, bandRows);
     tfp.x0 = 0;
     tfp.x1 = width;
-    SBandQueue q;
-    q.worker = worker;
-    q.pending.reset(new std::atomic<int32_t>[size_t(bands)]);
+    SBandQueue q(worker, bands);
     std::vector<int32_t> bandEnd(size_t(bands), 0);
     int32_t begin = 0;
     for (int32_t b = 0; b < bands; ++b) {
