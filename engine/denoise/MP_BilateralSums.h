@@ -21,19 +21,20 @@ struct SBilateralSums {
 // sums run side by side, which hides the latency of the additions.
 constexpr int MP_BILATERAL_LANES = 8;
 
-// Number of pixels from x on that are summed together.
-inline int32_t MP_BilateralGroupSize(const SBilateralJob& c, int32_t x, int32_t end)
+// Number of pixels from x on that are summed together: a whole group
+// wherever one fits before `end`.
+inline int32_t MP_BilateralGroupSize(int32_t x, int32_t end)
 {
-    return x + MP_BILATERAL_LANES <= end && MP_BilateralInside(c, x, MP_BILATERAL_LANES)
-               ? MP_BILATERAL_LANES
-               : 1;
+    return x + MP_BILATERAL_LANES <= end ? MP_BILATERAL_LANES : 1;
 }
 
-// Sums of L neighbouring pixels at once (L > 1 only where all of them lie
-// inside, see MP_BilateralInside); each pixel's sums are taken in the same
-// order as alone, so grouping never changes a result. weight(gauss, l, C,
-// extra) gives a sample's weight from the Gauss factor, its luminance l and
-// the centre's C, and sets the extra value summed into d when kExtra.
+// Sums of L neighbouring pixels at once; each pixel's sums are taken in the
+// same order as alone, so grouping never changes a result. Near a side edge
+// a sample outside a pixel's footprint adds weight 0 and extra value 0 to
+// its sums, which leaves them as they are (all sums are >= +0 or NaN).
+// weight(gauss, l, C, extra) gives a sample's weight from the Gauss factor,
+// its luminance l and the centre's C, and sets the extra value summed into
+// d when kExtra.
 template <int L, bool kExtra, class Weight>
 [[gnu::always_inline]] inline void MP_BilateralSumColours(const SBilateralJob& c, int32_t x,
                                                           int32_t y, SFootprintRows rows,
@@ -44,24 +45,37 @@ template <int L, bool kExtra, class Weight>
     const uint16_t* src = c.source;
     // One array per sum, so that the lanes of a sum can share a register.
     float sw[L] = {}, sr[L] = {}, sg[L] = {}, sb[L] = {}, sd[L] = {};
-    auto visit = [&](float gauss, size_t i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < L; ++j) {
-            const uint16_t* px = src + 3 * (i + size_t(j));
-            float extra;
-            const float w = weight(gauss, plane[i + size_t(j)], centre[j], extra);
-            sw[j] += w;
-            sr[j] += w * float(px[0]);
-            sg[j] += w * float(px[1]);
-            sb[j] += w * float(px[2]);
-            if constexpr (kExtra)
-                sd[j] += w * extra;
+    auto add = [&](int j, float gauss, size_t i, bool in) {
+        const uint16_t* px = src + 3 * i;
+        float extra;
+        float w = weight(gauss, plane[i], centre[j], extra);
+        if (!in) {
+            w = 0.0f;
+            extra = 0.0f;
         }
+        sw[j] += w;
+        sr[j] += w * float(px[0]);
+        sg[j] += w * float(px[1]);
+        sb[j] += w * float(px[2]);
+        if constexpr (kExtra)
+            sd[j] += w * extra;
     };
-    if constexpr (L == 1)
-        MP_BilateralWalk(c, x, y, rows, visit);
-    else
-        MP_BilateralWalkInside(c, x, y, rows, visit);
+    auto inside = [&](float gauss, size_t i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j)
+            add(j, gauss, i + size_t(j), true);
+    };
+    if constexpr (L == 1) {
+        MP_BilateralWalk(c, x, y, rows, inside);
+    } else if (MP_BilateralInside(c, x, L)) {
+        MP_BilateralWalkInside(c, x, y, rows, inside);
+    } else {
+        MP_BilateralWalkEdge<L>(c, x, y, rows, [&](float gauss, const size_t* i, const bool* in) {
+#pragma GCC unroll 8
+            for (int j = 0; j < L; ++j)
+                add(j, gauss, i[j], in[j]);
+        });
+    }
     for (int j = 0; j < L; ++j)
         out[j] = {sw[j], sr[j], sg[j], sb[j], sd[j]};
 }

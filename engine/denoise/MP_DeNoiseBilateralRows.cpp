@@ -77,19 +77,30 @@ MP_BIL_SUM void SumFlat(const SBilateralJob& c, int32_t x, int32_t y, SFootprint
 {
     const uint16_t* plane = c.luminance;
     int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
-    auto visit = [&](float, size_t i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < L; ++j) {
-            const int32_t l = plane[i + size_t(j)];
-            ++sn[j];
-            sl[j] += l;
-            sd[j] += std::abs(centre[j] - l);
-        }
+    // A sample outside the pixel's footprint (in false) adds nothing.
+    auto add = [&](int j, size_t i, bool in) {
+        const int32_t l = in ? plane[i] : 0;
+        const int32_t n = in ? 1 : 0;
+        sn[j] += n;
+        sl[j] += l;
+        sd[j] += n * std::abs(centre[j] - l);
     };
-    if constexpr (L == 1)
-        MP_BilateralWalk(c, x, y, rows, visit);
-    else
-        MP_BilateralWalkInside(c, x, y, rows, visit);
+    auto inside = [&](float, size_t i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j)
+            add(j, i + size_t(j), true);
+    };
+    if constexpr (L == 1) {
+        MP_BilateralWalk(c, x, y, rows, inside);
+    } else if (MP_BilateralInside(c, x, L)) {
+        MP_BilateralWalkInside(c, x, y, rows, inside);
+    } else {
+        MP_BilateralWalkEdge<L>(c, x, y, rows, [&](float, const size_t* i, const bool* in) {
+#pragma GCC unroll 8
+            for (int j = 0; j < L; ++j)
+                add(j, i[j], in[j]);
+        });
+    }
     for (int j = 0; j < L; ++j)
         out[j] = {sn[j], sl[j], sd[j]};
 }
@@ -325,7 +336,7 @@ MP_BIL_CLONES void PlainRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = MP_BilateralGroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(x, t.x1);
             int32_t C[kLanes];
             typename K::Sums a[kLanes];
             for (int32_t j = 0; j < count; ++j)
@@ -351,7 +362,7 @@ MP_BIL_CLONES void BlendRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = MP_BilateralGroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(x, t.x1);
             MP_RGB o[kLanes];
             float g[kLanes];
             int32_t C[kLanes];
