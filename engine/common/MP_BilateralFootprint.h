@@ -11,6 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The lambdas of the footprint walks and sums go into the row loops that call
+// them, so that they are built for the same vector unit (the row loops come
+// in more than one build).
+#define MP_LANE_INLINE __attribute__((always_inline))
+
 // Half-widths of rows -k..k (k = c.radius) from the block's lx, held to
 // 0..500, into c.halfWidth, and their widest into c.reach.
 void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p);
@@ -84,7 +89,7 @@ template <int L, class Visit>
 {
     const int32_t n = c.loopstep;
     const int32_t w = c.width;
-    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) {
+    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) MP_LANE_INLINE {
         for (int32_t dx = -l; dx <= l; dx += n) {
             size_t index[L];
             bool in[L];
@@ -113,7 +118,7 @@ inline void MP_BilateralWalk(const SBilateralJob& c, int32_t x, int32_t y, SFoot
     }
     const int32_t n = c.loopstep;
     const int32_t w = c.width;
-    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) {
+    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) MP_LANE_INLINE {
         if (c.panorama) {
             const int32_t* wrap = c.wrap + x;
             for (int32_t dx = -l; dx <= l; dx += n)

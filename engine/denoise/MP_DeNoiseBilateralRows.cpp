@@ -71,36 +71,52 @@ struct SFlatSums {
     int64_t d = 0;
 };
 
+// Near a side edge: a sample outside a pixel's footprint (in false) adds
+// nothing.
+template <int L>
+MP_BIL_SUM void SumFlatEdge(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                            const int32_t* centre, SFlatSums* out)
+{
+    const uint16_t* plane = c.luminance;
+    int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
+    auto visit = [&](float, const size_t* i, const bool* in) MP_LANE_INLINE {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j) {
+            const int32_t n = in[j] ? 1 : 0;
+            const int32_t l = n * int32_t(plane[i[j]]);
+            sn[j] += n;
+            sl[j] += l;
+            sd[j] += n * std::abs(centre[j] - l);
+        }
+    };
+    MP_BilateralWalkEdge<L>(c, x, y, rows, visit);
+    for (int j = 0; j < L; ++j)
+        out[j] = {sn[j], sl[j], sd[j]};
+}
+
 template <int L>
 MP_BIL_SUM void SumFlat(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
                         const int32_t* centre, SFlatSums* out)
 {
+    if (L > 1 && !MP_BilateralInside(c, x, L)) {
+        SumFlatEdge<L>(c, x, y, rows, centre, out);
+        return;
+    }
     const uint16_t* plane = c.luminance;
     int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
-    // A sample outside the pixel's footprint (in false) adds nothing.
-    auto add = [&](int j, size_t i, bool in) {
-        const int32_t l = in ? plane[i] : 0;
-        const int32_t n = in ? 1 : 0;
-        sn[j] += n;
-        sl[j] += l;
-        sd[j] += n * std::abs(centre[j] - l);
-    };
-    auto inside = [&](float, size_t i) {
+    auto visit = [&](float, size_t i) {
 #pragma GCC unroll 8
-        for (int j = 0; j < L; ++j)
-            add(j, i + size_t(j), true);
+        for (int j = 0; j < L; ++j) {
+            const int32_t l = plane[i + size_t(j)];
+            ++sn[j];
+            sl[j] += l;
+            sd[j] += std::abs(centre[j] - l);
+        }
     };
-    if constexpr (L == 1) {
-        MP_BilateralWalk(c, x, y, rows, inside);
-    } else if (MP_BilateralInside(c, x, L)) {
-        MP_BilateralWalkInside(c, x, y, rows, inside);
-    } else {
-        MP_BilateralWalkEdge<L>(c, x, y, rows, [&](float, const size_t* i, const bool* in) {
-#pragma GCC unroll 8
-            for (int j = 0; j < L; ++j)
-                add(j, i[j], in[j]);
-        });
-    }
+    if constexpr (L == 1)
+        MP_BilateralWalk(c, x, y, rows, visit);
+    else
+        MP_BilateralWalkInside(c, x, y, rows, visit);
     for (int j = 0; j < L; ++j)
         out[j] = {sn[j], sl[j], sd[j]};
 }
