@@ -11,6 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The lambdas of the footprint walks and sums go into the row loops that call
+// them, so that they are built for the same vector unit (the row loops come
+// in more than one build).
+#define MP_LANE_INLINE __attribute__((always_inline))
+
 // Half-widths of rows -k..k (k = c.radius) from the block's lx, held to
 // 0..500, into c.halfWidth, and their widest into c.reach.
 void MP_BilateralSetFootprint(SBilateralJob& c, const MP_Params* p);
@@ -32,6 +37,17 @@ SBilateralSizeStep MP_BilateralWideSizeStep(const MP_Params* p);
 inline SFootprintRows MP_BilateralFootprintRows(const SBilateralJob& c, int32_t y)
 {
     return MP_WindowRows(c.radius, c.loopstep, y, c.height, c.panorama != 0);
+}
+
+// For every footprint row dy of row y, row(half-width l of the row, plane
+// index of column 0 of row y + dy, Gauss weights of the row at dx = 0).
+template <class Row>
+[[gnu::always_inline]] inline void MP_BilateralRows(const SBilateralJob& c, int32_t y,
+                                                    SFootprintRows rows, Row&& row)
+{
+    for (int32_t dy = rows.y1; dy <= rows.y2; dy += c.loopstep)
+        row(c.halfWidth[MP_MAX_KERNEL_HEIGHT + dy], size_t(y + dy) * size_t(c.width),
+            c.gauss + dy * MP_GAUSS_TABLE_STRIDE);
 }
 
 // The footprint rows of (x, y) for a pixel at least `reach` from both side
@@ -59,6 +75,36 @@ inline bool MP_BilateralInside(const SBilateralJob& c, int32_t x, int32_t count)
     return x >= c.reach && x + count - 1 + c.reach <= c.width - 1;
 }
 
+// The footprint rows of the L pixels x..x+L-1 (all of them in the image) for
+// a group that reaches past a side edge: for every column dx of the grid
+// -l..l, visit(gauss weight of (dx, dy), index, in) with index[j] the plane
+// index of pixel j's sample and in[j] whether it belongs to pixel j's
+// footprint. A column cut off at the edge gives a column inside the image
+// and in[j] false; in panorama mode every column wraps and counts. Per pixel
+// the samples that count come in the order MP_BilateralWalk gives them.
+template <int L, class Visit>
+[[gnu::always_inline]] inline void MP_BilateralWalkEdge(const SBilateralJob& c, int32_t x,
+                                                        int32_t y, SFootprintRows rows,
+                                                        Visit&& visit)
+{
+    const int32_t n = c.loopstep;
+    const int32_t w = c.width;
+    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) MP_LANE_INLINE {
+        for (int32_t dx = -l; dx <= l; dx += n) {
+            size_t index[L];
+            bool in[L];
+            for (int j = 0; j < L; ++j) {
+                const int32_t col = x + j + dx;
+                in[j] = c.panorama || (col >= 0 && col < w);
+                const int32_t at =
+                    c.panorama ? c.wrap[col] : (col < 0 ? 0 : (col < w ? col : w - 1));
+                index[j] = row + size_t(at);
+            }
+            visit(g[dx], index, in);
+        }
+    });
+}
+
 // Calls visit(gauss weight of (dx, dy), plane index of the sample) for every
 // sample of the footprint of (x, y). Columns at least `reach` from both edges
 // take neither the cut nor the wrap (the same samples either way).
@@ -72,10 +118,7 @@ inline void MP_BilateralWalk(const SBilateralJob& c, int32_t x, int32_t y, SFoot
     }
     const int32_t n = c.loopstep;
     const int32_t w = c.width;
-    for (int32_t dy = rows.y1; dy <= rows.y2; dy += n) {
-        const int32_t l = c.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
-        const size_t row = size_t(y + dy) * size_t(w);
-        const float* g = c.gauss + dy * MP_GAUSS_TABLE_STRIDE;
+    MP_BilateralRows(c, y, rows, [&](int32_t l, size_t row, const float* g) MP_LANE_INLINE {
         if (c.panorama) {
             const int32_t* wrap = c.wrap + x;
             for (int32_t dx = -l; dx <= l; dx += n)
@@ -87,5 +130,5 @@ inline void MP_BilateralWalk(const SBilateralJob& c, int32_t x, int32_t y, SFoot
             for (int32_t dx = x1; dx <= x2; dx += n)
                 visit(g[dx], centre + ptrdiff_t(dx));
         }
-    }
+    });
 }

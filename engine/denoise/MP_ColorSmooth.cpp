@@ -120,7 +120,7 @@ void SmoothRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = MP_BilateralGroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(x, t.x1);
             int32_t C[kLanes];
             float g[kLanes];
             bool any = false;

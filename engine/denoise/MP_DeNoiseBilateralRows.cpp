@@ -71,10 +71,37 @@ struct SFlatSums {
     int64_t d = 0;
 };
 
+// Near a side edge: a sample outside a pixel's footprint (in false) adds
+// nothing.
+template <int L>
+MP_BIL_SUM void SumFlatEdge(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
+                            const int32_t* centre, SFlatSums* out)
+{
+    const uint16_t* plane = c.luminance;
+    int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
+    auto visit = [&](float, const size_t* i, const bool* in) MP_LANE_INLINE {
+#pragma GCC unroll 8
+        for (int j = 0; j < L; ++j) {
+            const int32_t n = in[j] ? 1 : 0;
+            const int32_t l = n * int32_t(plane[i[j]]);
+            sn[j] += n;
+            sl[j] += l;
+            sd[j] += n * std::abs(centre[j] - l);
+        }
+    };
+    MP_BilateralWalkEdge<L>(c, x, y, rows, visit);
+    for (int j = 0; j < L; ++j)
+        out[j] = {sn[j], sl[j], sd[j]};
+}
+
 template <int L>
 MP_BIL_SUM void SumFlat(const SBilateralJob& c, int32_t x, int32_t y, SFootprintRows rows,
                         const int32_t* centre, SFlatSums* out)
 {
+    if (L > 1 && !MP_BilateralInside(c, x, L)) {
+        SumFlatEdge<L>(c, x, y, rows, centre, out);
+        return;
+    }
     const uint16_t* plane = c.luminance;
     int64_t sn[L] = {}, sl[L] = {}, sd[L] = {};
     auto visit = [&](float, size_t i) {
@@ -325,7 +352,7 @@ MP_BIL_CLONES void PlainRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = MP_BilateralGroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(x, t.x1);
             int32_t C[kLanes];
             typename K::Sums a[kLanes];
             for (int32_t j = 0; j < count; ++j)
@@ -351,7 +378,7 @@ MP_BIL_CLONES void BlendRows(const TaskFuncParams& t)
         const uint16_t* s = c.source + size_t(y) * w * 3;
         uint16_t* d = c.destination + size_t(y) * w * 3;
         for (int32_t x = t.x0, count; x < t.x1; x += count) {
-            count = MP_BilateralGroupSize(c, x, t.x1);
+            count = MP_BilateralGroupSize(x, t.x1);
             MP_RGB o[kLanes];
             float g[kLanes];
             int32_t C[kLanes];

@@ -3,6 +3,7 @@
 #include "MP_Curves.h"
 #include "MP_Dispatcher.h"
 #include "MP_State.h"
+#include "byte_hash.h"
 #include "denoise/MP_DifferenceTables.h"
 #include "small_kernel_fixture.h"
 
@@ -223,6 +224,43 @@ TEST_F(ColorSmooth, ResultIsStable)
     for (const char* kernel : {kColour, kSky})
         for (const MP_Params* p : {&plain, &blend, &stepped})
             small_kernels::ExpectStableResult(kernel, w, h, *p, src);
+}
+
+// Output bytes pinned (hashes taken before the footprint sums near the side
+// edges were grouped), plain and blending workers, columns cut at the edges
+// and wrapped in panorama mode, a step above 1, at 1 and 8 threads: the
+// pixels near the edges are summed in groups and must come out as alone.
+TEST_F(ColorSmooth, OutputBytesArePinned)
+{
+    struct Case {
+        const char* kernel;
+        float radius;
+        bool blend;
+        bool panorama;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {kColour, 0.006f, false, false, 0x92e57a2dab9176d3},
+        {kColour, 0.03f, false, false, 0xf4100b2fa777058b},
+        {kSky, 0.03f, true, false, 0x160f1e92ba18d6d7},
+        {kColour, 0.03f, false, true, 0x0f37f2801680b625},
+        {kSky, 0.006f, true, true, 0x78990124fd15c776},
+    };
+    constexpr int32_t w = 45, h = 23;
+    const Image src = TwoRegions(w, h, kSkyBlue, {0.42f, 0.5f, 0.7f}, 4000);
+    for (const Case& c : cases) {
+        MP_Params p = Controls(kSkyBlue, 0.7f, c.radius);
+        if (c.blend)
+            small_kernels::AddBlend(p, 4, 3);
+        const small_kernels::PanoramaGuard pano(c.panorama ? 1 : 0);
+        for (int32_t threads : {1, 8}) {
+            const Image out = small_kernels::RunKernel(c.kernel, w, h, p, src, threads);
+            const uint64_t got = byteHash(out.data(), int64_t(out.size()));
+            EXPECT_EQ(got, c.hash) << c.kernel << " radius " << c.radius
+                                   << (c.blend ? " blend" : "") << (c.panorama ? " panorama" : "")
+                                   << ", threads " << threads << std::hex << " 0x" << got;
+        }
+    }
 }
 
 // Panorama mode wraps columns: shifting the image round by some columns

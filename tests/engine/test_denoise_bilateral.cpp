@@ -759,21 +759,31 @@ TEST_F(DeNoiseBilateral, ColourKernelsMatchTheirFormulas)
 }
 
 // The four kernels' bytes pinned (hashes taken before their row workers were
-// reworked for speed), with and without the blending worker, at 1, 3 and 8
-// threads, on an image with several row bands at every count.
+// reworked for speed), with and without the blending worker, with columns cut
+// at the side edges and wrapped in panorama mode, at 1, 3 and 8 threads, on
+// an image with several row bands at every count.
 TEST_F(DeNoiseBilateral, OutputBytesArePinned)
 {
     struct Case {
         const Kernel* kernel;
         float radius;
         bool blend;
+        bool panorama;
         uint64_t hash;
     };
     const Case cases[] = {
-        {&kClouds, 0.02f, false, 0xd84469d345116462},  {&kClouds, 0.02f, true, 0xbfa860d547d2d1e9},
-        {&kBanding, 0.02f, false, 0x708323a73cd29878}, {&kBanding, 0.02f, true, 0x26ef959673deb8d0},
-        {&kColour, 0.4f, false, 0xe82d0d5e9b0c5309},   {&kColour, 0.4f, true, 0x760be71c5d82ece9},
-        {&kFlatten, 0.4f, false, 0xc13d00a9be4688fa},  {&kFlatten, 0.4f, true, 0x6a0336726df61a4f},
+        {&kClouds, 0.02f, false, false, 0xd84469d345116462},
+        {&kClouds, 0.02f, true, false, 0xbfa860d547d2d1e9},
+        {&kBanding, 0.02f, false, false, 0x708323a73cd29878},
+        {&kBanding, 0.02f, true, false, 0x26ef959673deb8d0},
+        {&kColour, 0.4f, false, false, 0xe82d0d5e9b0c5309},
+        {&kColour, 0.4f, true, false, 0x760be71c5d82ece9},
+        {&kFlatten, 0.4f, false, false, 0xc13d00a9be4688fa},
+        {&kFlatten, 0.4f, true, false, 0x6a0336726df61a4f},
+        {&kClouds, 0.02f, false, true, 0x795ea1fc59010fd5},
+        {&kClouds, 0.02f, true, true, 0xd5963591a59b27ff},
+        {&kColour, 0.4f, true, true, 0xf1ac5f31e18f7de8},
+        {&kFlatten, 0.4f, false, true, 0xefe294c3667acb39},
     };
     const int32_t w = 61, h = 1100;
     const Image src = NoisyRamp(w, h);
@@ -781,11 +791,13 @@ TEST_F(DeNoiseBilateral, OutputBytesArePinned)
         MP_Params p = Controls(*c.kernel, c.radius, 0.6f);
         if (c.blend)
             UseBlendingWorker(p);
+        MP_SetPanoramaMode(c.panorama ? 1 : 0);
         for (int32_t threads : {1, 3, 8}) {
             const Image out = RunKernel(*c.kernel, w, h, p, src, threads);
             const uint64_t got = byteHash(out.data(), int64_t(out.size()));
-            EXPECT_EQ(got, c.hash) << c.kernel->name << (c.blend ? " blend" : "") << ", threads "
-                                   << threads << std::hex << " 0x" << got;
+            EXPECT_EQ(got, c.hash)
+                << c.kernel->name << (c.blend ? " blend" : "") << (c.panorama ? " panorama" : "")
+                << ", threads " << threads << std::hex << " 0x" << got;
         }
     }
 }
