@@ -157,6 +157,7 @@ private:
     void runMessagePlan(const SMessagePlan& plan, const SJobFile& job);
     bool acceptDroppedImages(const QStringList& paths);
     bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
+    bool closeWithoutExport();
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
