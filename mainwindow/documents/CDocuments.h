@@ -13,6 +13,7 @@
 class IDocumentHost;
 struct FIBITMAP;
 struct SCropData;
+struct SJobFile;
 struct SMessagePlan;
 
 // Side files of saved projects use byte planes only (exact); see SaveMode.
@@ -149,9 +150,14 @@ private:
     // none is remembered) and the name.
     QString saveStartFile(const QString& folder, const QString& name) const;
     void writeUndoProject(int level);
-    void loadJobFile(const QString& path, bool fromStartup);
-    void runMessagePlan(const SMessagePlan& plan, bool fromStartup);
+    bool acceptMessage(const QString& message, const SMessagePlan& plan, bool fromStartup, SJobFile* job);
+    bool acceptJobFile(const QString& path, bool fromStartup, SJobFile* job);
+    bool closeForMessage(const SMessagePlan& plan);
+    void loadJobFile(const SJobFile& job);
+    void runMessagePlan(const SMessagePlan& plan, const SJobFile& job);
+    bool acceptDroppedImages(const QStringList& paths);
     bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
+    bool closeWithoutExport();
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);

@@ -5,6 +5,7 @@
 #include "IDocumentHost.h"
 #include "JobFileReader.h"
 #include "MessagePlan.h"
+#include "OpenablePaths.h"
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
@@ -17,53 +18,53 @@
 
 namespace {
 
-// Why the message's paths cannot be opened (a folder, a missing or
-// unreadable file), empty when they can or when it names no path.
-QString unusablePathText(const QString& message, const SMessagePlan& plan)
+// Why the message cannot be loaded: a named image that cannot be read, a
+// project or job file that cannot be opened; empty when it can. A message of
+// no known kind is checked as one path, so that a mistyped path is named.
+QString unusableMessageText(const QString& message, const SMessagePlan& plan)
 {
-    QStringList paths = plan.paths;
-    if (plan.kind == EMessageKind::Nothing) {
-        QString path = message;
-        path.remove(QLatin1String("-rawdevelopment ")).replace('\\', '/');
-        paths << path.trimmed();
+    switch (plan.kind) {
+    case EMessageKind::OneImage:
+    case EMessageKind::Images: return unopenableImagesText(plan.paths);
+    case EMessageKind::Project:
+    case EMessageKind::JobFile: return unopenableFileText(plan.paths.first());
+    case EMessageKind::Nothing: break;
     }
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (path.isEmpty()) {
-            continue;
-        }
-        if (info.isDir()) {
-            return SMainWindowText::tr(
-                       "\"%1\" ist ein Ordner. Bitte ein Bild oder eine Projektdatei angeben.")
-                .arg(path);
-        }
-        if (!info.isFile() || !info.isReadable()) {
-            return SMainWindowText::tr(
-                       "Die Datei \"%1\" existiert nicht oder kann nicht gelesen werden.")
-                .arg(path);
-        }
-    }
-    return QString();
+    QString path = message;
+    path.remove(QLatin1String("-rawdevelopment ")).replace('\\', '/');
+    return unopenableFileText(path.trimmed());
 }
 
 }  // namespace
 
-void CDocuments::loadJobFile(const QString& path, bool fromStartup)
+// Reads the job and refuses it while nothing is touched: an unreadable or
+// unsafe job, a filter job from a second start, and with a document open a
+// job whose images cannot be read.
+bool CDocuments::acceptJobFile(const QString& path, bool fromStartup, SJobFile* job)
 {
     std::printf("%s\nOpen .lif File: %s\n", qPrintable(QString(63, '-')), qPrintable(path));
-    if (!m_pHost->showImportPreparation()) {
-        m_pHost->restoreRawGroupStates();
-    }
-    SJobFile job;
     QString error;
-    if (!readJobFile(path, &job, &error)) {
+    if (!readJobFile(path, job, &error)) {
         m_pHost->showWarning(SMainWindowText::tr("Warnung"), error);
-        return;
+        return false;
     }
     m_pHost->bringToFront();
-    if (job.pluginType == QLatin1String("FILTER") && !fromStartup) {
+    if (job->pluginType == QLatin1String("FILTER") && !fromStartup) {
         m_pHost->showPluginModeMessage(4);
-        return;
+        return false;
+    }
+    const QString unusable = m_pHost->hasSeries() ? unopenableImagesText(job->images) : QString();
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+        return false;
+    }
+    return true;
+}
+
+void CDocuments::loadJobFile(const SJobFile& job)
+{
+    if (!m_pHost->showImportPreparation()) {
+        m_pHost->restoreRawGroupStates();
     }
     m_pHost->countUsage("m_iLIFImports");
     m_pHost->countUsage("m_iLIFImagesLoaded", int(job.images.size()));
@@ -75,7 +76,31 @@ void CDocuments::loadJobFile(const QString& path, bool fromStartup)
     m_pHost->updateWindowTitle();
 }
 
-void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)
+// Everything the message may still be refused for, before the open document
+// is touched; a job file is read into *job.
+bool CDocuments::acceptMessage(const QString& message, const SMessagePlan& plan, bool fromStartup,
+                               SJobFile* job)
+{
+    const QString unusable = unusableMessageText(message, plan);
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+        return false;
+    }
+    return plan.kind != EMessageKind::JobFile || acceptJobFile(plan.paths.first(), fromStartup, job);
+}
+
+// A message that loads images closes the open document first, with the save
+// question of the open commands when it has unsaved changes; a project asks
+// its own when it opens. False when the user keeps the document.
+bool CDocuments::closeForMessage(const SMessagePlan& plan)
+{
+    if (plan.kind == EMessageKind::Nothing || plan.kind == EMessageKind::Project) {
+        return true;
+    }
+    return !m_pHost->hasSeries() || m_pHost->newProject();
+}
+
+void CDocuments::runMessagePlan(const SMessagePlan& plan, const SJobFile& job)
 {
     switch (plan.kind) {
     case EMessageKind::Project:
@@ -84,7 +109,7 @@ void CDocuments::runMessagePlan(const SMessagePlan& plan, bool fromStartup)
         m_pHost->bringToFront();
         openProject(plan.paths.first());
         break;
-    case EMessageKind::JobFile: loadJobFile(plan.paths.first(), fromStartup); break;
+    case EMessageKind::JobFile: loadJobFile(job); break;
     case EMessageKind::OneImage:
         m_pHost->bringToFront();
         loadImage(plan.paths.first(), true);
@@ -114,9 +139,8 @@ void CDocuments::interpretReceivedMessage(const QString& message, bool fromStart
         return;
     }
     const SMessagePlan plan = planMessage(message);
-    const QString unusable = unusablePathText(message, plan);
-    if (!unusable.isEmpty()) {
-        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+    SJobFile job;
+    if (!acceptMessage(message, plan, fromStartup, &job) || !closeForMessage(plan)) {
         return;
     }
     const int raw = MP_GetRawDevelopmentMode();
@@ -134,13 +158,24 @@ void CDocuments::interpretReceivedMessage(const QString& message, bool fromStart
             restoreGroups = true;
         }
         std::printf("Command Line Load:%s\n", qPrintable(message));
-        runMessagePlan(plan, fromStartup);
+        runMessagePlan(plan, job);
     }
     if (restoreGroups) {
         m_pHost->restoreRawGroupStates();
     }
     MP_SetSavePrompt(prompt);
     MP_SetRawDevelopmentMode(raw);
+}
+
+// Dropped images are refused, like a message's, while the open document is
+// untouched; the load then asks the save question when it closes it.
+bool CDocuments::acceptDroppedImages(const QStringList& paths)
+{
+    const QString unusable = unopenableImagesText(paths);
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+    }
+    return unusable.isEmpty();
 }
 
 void CDocuments::dropPaths(const QStringList& paths)
@@ -158,6 +193,9 @@ void CDocuments::dropPaths(const QStringList& paths)
     }
     m_pHost->bringToFront();
     if (paths.size() >= 2) {
+        if (!acceptDroppedImages(paths)) {
+            return;
+        }
         m_pHost->countUsage("m_iDragDropLoadSeries");
         m_pHost->countUsage("m_iExposureSeriesImagesLoaded", int(paths.size()));
         m_pHost->countUsage("m_iSeriesHighestImageAmount", int(paths.size()));
@@ -174,7 +212,7 @@ void CDocuments::dropPaths(const QStringList& paths)
     } else if (QFileInfo(path).isDir()) {
         m_pHost->countUsage("m_iDragDropLoadFolder");
         m_pHost->browseFolderLater(path);
-    } else {
+    } else if (acceptDroppedImages({path})) {
         m_pHost->countUsage("m_iDragDropLoadImage");
         loadImage(path, true);
     }

@@ -37,7 +37,7 @@ bool CDocuments::sendTarget(bool besideSource, QString* folder, QString* name, Q
         *folder = QString(m_pHost->jobExportPath() + "\\").replace('\\', '/');
         *name = image.left(dot);
         *ending = dot >= 0 ? image.mid(dot) : QString();
-        return !m_pHost->jobExportPath().isEmpty();
+        return true;
     }
     if (besideSource) {
         QString source = m_pHost->jobSourcePath();
@@ -63,10 +63,27 @@ bool CDocuments::sendTarget(bool besideSource, QString* folder, QString* name, Q
     return true;
 }
 
+// A filter job without an export folder can take nothing back: the window
+// says so and still closes, because the filter plug-in waits for the
+// program to end.
+bool CDocuments::closeWithoutExport()
+{
+    std::printf("Filter plug-in job without ExportPath: nothing saved, closing\n");
+    m_pHost->showWarning(SMainWindowText::tr("Warnung"),
+                         SMainWindowText::tr("Der Auftrag des Filter-Plugins nennt keinen Exportordner. "
+                                             "Es wird nichts gespeichert, und das Fenster wird geschlossen."));
+    MP_SetSavePrompt(0);
+    m_pHost->closeMainWindow();
+    return false;
+}
+
 bool CDocuments::saveResultImageAndSendTo(const QString& program, bool besideSource, const QString& extension)
 {
     QString folder, name, ending = extension;
     const bool filter = m_pHost->isFilterPluginMode();
+    if (filter && m_pHost->jobExportPath().isEmpty()) {
+        return closeWithoutExport();
+    }
     const bool target = sendTarget(besideSource, &folder, &name, &ending);
     const QString path = target ? freeSendName(folder, name, ending, !filter) : QString();
     if (!target || !saveResultImage(path, true)) {

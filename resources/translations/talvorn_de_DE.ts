@@ -2443,6 +2443,10 @@
         <translation>Die Datei "%1" existiert nicht oder kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Die Datei "%1" ist kein lesbares Bild.</source>
+        <translation>Die Datei "%1" ist kein lesbares Bild.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>
@@ -2529,6 +2533,10 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Der Auftrag des Filter-Plugins nennt keinen Exportordner. Es wird nichts gespeichert, und das Fenster wird geschlossen.</source>
+        <translation>Der Auftrag des Filter-Plugins nennt keinen Exportordner. Es wird nichts gespeichert, und das Fenster wird geschlossen.</translation>
     </message>
     <message>
         <source>Programm nicht ausführbar:</source>

@@ -2443,6 +2443,10 @@
         <translation>The file "%1" does not exist or cannot be read.</translation>
     </message>
     <message>
+        <source>Die Datei "%1" ist kein lesbares Bild.</source>
+        <translation>The file "%1" is not a readable picture.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
@@ -2529,6 +2533,10 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Der Auftrag des Filter-Plugins nennt keinen Exportordner. Es wird nichts gespeichert, und das Fenster wird geschlossen.</source>
+        <translation>The filter plug-in's job names no export folder. Nothing is saved, and the window closes.</translation>
     </message>
     <message>
         <source>Programm nicht ausführbar:</source>

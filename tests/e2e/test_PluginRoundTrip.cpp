@@ -1,7 +1,8 @@
 // The host plug-ins with the real program under Xvfb, driven by the plug-in
 // test host: the filter plug-in hands a picture over, the program's user
 // presses the export button, and the host reads back the picture the window
-// showed; the export plug-in hands a picture over and the window opens it.
+// showed; the export plug-in hands a picture over and the window opens it;
+// a filter job without an export folder ends the program with nothing back.
 #include "ProgramRun.h"
 
 #include "ExportHost.h"
@@ -17,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -154,4 +158,46 @@ TEST_F(PluginRoundTrip, TheExportPluginsDocumentOpensInTheWindow)
     // The program leaves through its exit action and gives up its channel.
     QFile(script + QStringLiteral("/exit")).open(QIODevice::WriteOnly);
     EXPECT_TRUE(waitFor([&] { return !QFile::exists(m_home.socketPath()); }, 30000));
+}
+
+// A host's job without an export folder: the program cannot hand anything
+// back, so after the export button it ends by itself, and the host learns
+// that nothing came back and keeps its document. The program is started
+// through a script that empties the job's "ExportPath" first and notes the
+// program's process id, so a program that stays open is ended after the
+// wait and the test fails instead of hanging.
+TEST_F(PluginRoundTrip, AFilterJobWithoutAnExportFolderEndsTheProgramWithNothingBack)
+{
+    const QString root = QString::fromStdString(m_sandbox.root());
+    const QString pidFile = root + QStringLiteral("/program.pid");
+    const QString starter = root + QStringLiteral("/start-without-export.sh");
+    {
+        QFile script(starter);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\n"
+                                    "sed -i 's#<ExportPath>[^<]*</ExportPath>#<ExportPath></ExportPath>#' \"$1\"\n"
+                                    "exec '%2' \"$@\"\n")
+                         .arg(pidFile, QStringLiteral(MP_MIREVAL_E2E_PATH))
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    m_sandbox.installProgram(starter.toStdString());
+    ASSERT_TRUE(m_library.load(MP_TEST_FILTER_PLUGIN)) << m_library.error();
+    CFilterHost host(m_library.entry(), m_image);
+    const QString script = m_home.path() + QStringLiteral("/e2e-filter");
+    useProgramEnvironment(m_home, script, "filter");
+
+    std::future<int> run = std::async(std::launch::async, [&host] { return int(host.runFilter()); });
+    const bool ended = run.wait_for(std::chrono::seconds(120)) == std::future_status::ready;
+    if (!ended) {
+        const qint64 pid = readAll(pidFile).trimmed().toLongLong();
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+    }
+    const int result = run.get();
+    ASSERT_TRUE(ended) << "the program did not end by itself";
+    ASSERT_TRUE(readDump(script, QStringLiteral("source")).width > 0) << "the program showed no picture";
+    EXPECT_EQ(result, kErrOpen) << "the host was told something came back";
+    EXPECT_TRUE(host.image().bytes == m_image.bytes);
 }

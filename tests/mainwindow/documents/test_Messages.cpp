@@ -136,3 +136,61 @@ TEST_F(Messages, AFolderOrAnUnreadablePathIsNamedInAWarning)
         EXPECT_TRUE(h.warnings.first().contains(c.named)) << h.warnings.first().toStdString();
     }
 }
+
+// With a document open, the message is checked first and the document closed
+// only then, through the save question; a refusal or "Abbrechen" leaves it
+// and the import groups untouched.
+TEST_F(Messages, AnOpenDocumentClosesOnlyForAMessageThatCanLoad)
+{
+    writeJob("EXPORT");
+    QFile text(folder + "/notes.png");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    struct Case {
+        QString message;
+        bool keepDocument;  // the save question's answer
+        int closes;         // new projects asked for
+        QStringList loaded;
+        int warnings;
+    };
+    const Case cases[] = {
+        {folder + "/a.png", true, 1, {}, 0},
+        {folder + "/a.png", false, 1, {folder + "/a.png"}, 0},
+        {folder + "/a.png " + folder + "/b.png", true, 1, {}, 0},
+        {folder + "/Data.lif", true, 1, {}, 0},
+        {folder + "/Data.lif", false, 1, {folder + "/Bild.png"}, 0},
+        {folder + "/notes.png", false, 0, {}, 1},
+        {folder + "/a.png " + folder + "/notes.png", false, 0, {}, 1},
+        {folder + "/missing.png", false, 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        FakeDocumentHost h;
+        CDocuments d(&h);
+        h.series = true;
+        h.newProjectAnswer = !c.keepDocument;
+        d.interpretReceivedMessage(c.message, false);
+        EXPECT_EQ(h.newProjects, c.closes) << c.message.toStdString();
+        EXPECT_EQ(h.loadedPaths, c.loaded) << c.message.toStdString();
+        EXPECT_EQ(h.warnings.size(), c.warnings) << c.message.toStdString();
+        if (h.loadedPaths.isEmpty()) {
+            EXPECT_TRUE(h.rawGroupCalls.isEmpty()) << c.message.toStdString();
+            EXPECT_TRUE(h.pluginState.isEmpty()) << c.message.toStdString();
+        }
+    }
+
+    // A job with a picture it cannot read is refused while a document is
+    // open; a filter job from a second start never closes it.
+    FakeDocumentHost h;
+    CDocuments d(&h);
+    h.series = true;
+    QFile::remove(folder + "/Bild.png");
+    QFile::copy(folder + "/notes.png", folder + "/Bild.png");
+    d.interpretReceivedMessage(folder + "/Data.lif", false);
+    writeJob("FILTER");
+    d.interpretReceivedMessage(folder + "/Data.lif", false);
+    EXPECT_EQ(h.newProjects, 0);
+    EXPECT_EQ(h.warnings.size(), 1);
+    EXPECT_EQ(h.pluginMessages, QList<int>{4});
+    EXPECT_TRUE(h.loadedPaths.isEmpty());
+}

@@ -118,14 +118,19 @@ TEST(SendResult, FilterModeWritesTheExportImageAndCloses)
     host.filterMode = true;
     host.exportImageValue = "Bild_Processed.ppm";
     host.exportPathValue = "";
+    // Without an export folder nothing is saved, and the window still closes:
+    // the filter plug-in waits for the program's end.
     MP_SetSavePrompt(1);
-    EXPECT_FALSE(docs.saveResultImageAndSendTo("", false, ".tiff"));  // empty ExportPath
-    EXPECT_EQ(host.closes, 0);
-    EXPECT_EQ(host.warnings.size(), 1);
+    EXPECT_FALSE(docs.saveResultImageAndSendTo("", false, ".tiff"));
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(MP_GetSavePrompt(), 0);
+    ASSERT_EQ(host.warnings.size(), 1);
+    EXPECT_TRUE(host.warnings.first().contains("nichts gespeichert")) << host.warnings.first().toStdString();
 
+    MP_SetSavePrompt(1);
     host.exportPathValue = dir.path();
     ASSERT_TRUE(docs.saveResultImageAndSendTo("", false, ".tiff"));
-    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(host.closes, 2);
     EXPECT_EQ(MP_GetSavePrompt(), 0);
     EXPECT_TRUE(host.started.isEmpty());
     // what the filter plug-in reads back: a binary 16-bit PPM of the result's size

@@ -1,0 +1,14 @@
+// Whether a path handed in from outside (a second start, a drop, a job file)
+// can be opened, decided before the open document is closed for it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Why the file cannot be opened: a folder, or missing or unreadable; empty
+// when it can. Empty paths are skipped.
+QString unopenableFileText(const QString& path);
+// As above, and also when the file is empty or no image the loader can read
+// (its type is unknown or its header does not decode); the first path that
+// fails is named.
+QString unopenableImagesText(const QStringList& paths);
