@@ -120,6 +120,7 @@ void registerFreeImageMessages()
     FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT format, const char* message) {
         freeImageMessageHandler(int(format), message);
     });
+    (void)routeTiffMessages();
 }
 
 void prepareKernelDecisions()

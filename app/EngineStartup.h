@@ -14,7 +14,8 @@ void initEngine();
 // Any failure leaves the engine forced to the CPU.
 int startOpenCL(int mode, const QString& probeProgram);
 
-// FreeImage's messages go to standard output.
+// FreeImage's messages, and those of the libtiff it reads TIFF files with,
+// go to the image-library log (freeImageMessageHandler).
 void registerFreeImageMessages();
 
 // With OpenCL ready: the stored per-kernel decisions, or a new speed

@@ -1,8 +1,10 @@
 #include "FileTypeRegistration.h"
 
 #include "platform/XdgFileType.h"
+#include "windows/WindowHelpers.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 
 namespace {
@@ -29,6 +31,13 @@ Platform::SXdgFileType projectFileType()
     type.applicationName = QStringLiteral("Mireval");
     type.desktopFileName = QStringLiteral("mireval.desktop");
     type.executablePath = QCoreApplication::applicationFilePath();
+    // The program's icon, for the entry and for the project files.
+    initAppResources();
+    QFile icon(QStringLiteral(":/icons/mireval.png"));
+    if (icon.open(QIODevice::ReadOnly)) {
+        type.iconName = QStringLiteral("mireval");
+        type.iconPng = icon.readAll();
+    }
     return type;
 }
 

@@ -134,13 +134,19 @@ void CSessionState::loadTranslation()
 {
     (void)m_Translator.load(translationName(m_sLocale), translationFolder());
     if (!namesProgram(m_Translator)) {
+        bool found = false;
         for (const QString& locale : fallbackLocales(m_sLocale)) {
             if (isLocaleUsable(locale)) {
                 m_sLocale = locale;
                 (void)m_Translator.load(translationName(locale), translationFolder());
+                found = true;
                 break;
             }
         }
+        // A file without the program's name is not shown in part: loading
+        // nothing empties the translator.
+        if (!found)
+            (void)m_Translator.load(QString());
     }
     (void)m_QtTranslator.load(QLocale(m_sLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -8,7 +8,9 @@
 
 #include <QFile>
 
+#include <cstdarg>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -50,19 +52,22 @@ QString freeImageLogPath()
     return Program::settingsFolderPath() + QStringLiteral("freeimage.log");
 }
 
-void freeImageMessageHandler(int format, const char* message)
+namespace {
+
+// A message between "***" lines, headed by the format's name when known.
+std::string framedMessage(int format, const char* message)
 {
     std::string text = "\n*** ";
     if (format != FIF_UNKNOWN) {
         const char* name = FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format));
         text += std::string(name ? name : "") + " Format\n";
     }
-    text += std::string(message ? message : "") + "\n ***\n";
-    if (MP_GetTimingLog()) {
-        std::fputs(text.c_str(), stdout);
-        return;
-    }
-    // Loader threads report too; the first message of a run starts the file.
+    return text + std::string(message ? message : "") + "\n ***\n";
+}
+
+// Loader threads report too; the first message of a run starts the file.
+void appendToImageLibraryLog(const std::string& text)
+{
     static std::mutex lock;
     static bool started = false;
     const std::lock_guard<std::mutex> guard(lock);
@@ -73,4 +78,40 @@ void freeImageMessageHandler(int format, const char* message)
         std::fputs(text.c_str(), log);
         std::fclose(log);
     }
+}
+
+// libtiff's message handler and its setters, as the library declares them.
+using TiffHandler = void (*)(const char* module, const char* format, va_list arguments);
+using TiffSetHandler = TiffHandler (*)(TiffHandler handler);
+
+void tiffMessage(const char* module, const char* format, va_list arguments)
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format ? format : "", arguments);
+    const std::string line = module ? std::string(module) + ": " + text : std::string(text);
+    appendToImageLibraryLog(framedMessage(FIF_TIFF, line.c_str()));
+}
+
+}  // namespace
+
+void freeImageMessageHandler(int format, const char* message)
+{
+    const std::string text = framedMessage(format, message);
+    if (MP_GetTimingLog())
+        std::fputs(text.c_str(), stdout);
+    appendToImageLibraryLog(text);
+}
+
+bool routeTiffMessages()
+{
+    // FreeImage reads TIFF through the libtiff it was built with; when that
+    // library is shared, its handler setters are found by name.
+    bool routed = false;
+    for (const char* setter : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"}) {
+        if (auto set = reinterpret_cast<TiffSetHandler>(dlsym(RTLD_DEFAULT, setter))) {
+            set(&tiffMessage);
+            routed = true;
+        }
+    }
+    return routed;
 }

@@ -14,6 +14,13 @@ void closeStartupLog();
 
 // FreeImage's message callback: the format's name (when known) and the
 // message between "***" lines, appended to the image-library log (started
-// afresh by each run), or on standard output while the timing log is on.
+// afresh by each run), and shown on standard output too while the timing log
+// is on.
 void freeImageMessageHandler(int format, const char* message);
 QString freeImageLogPath();
+// Sends libtiff's warnings and errors, which it would otherwise print on
+// standard error while FreeImage reads a TIFF (for instance "TIFFFieldWithTag:
+// Internal error, unknown tag" for each EXIF tag of a 16-bit file), into the
+// image-library log only, framed as TIFF messages. False when no shared
+// libtiff is loaded.
+bool routeTiffMessages();

@@ -16,7 +16,6 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 
 #include <cstring>
 
@@ -114,9 +113,12 @@ void CMainWindowBatchHost::hdrParameters(float (&parameters)[MP_MAX_PARAMETER][M
         dock->getCurrentParameters(parameters);
 }
 
+// The caption of the presets dock's third category button, as the dock
+// titles its per-ISO presets.
 QString CMainWindowBatchHost::isoPresetCaption() const
 {
-    return QCoreApplication::translate("HDRPresetsDockWidget", "Prozentual");
+    const HDRPresetsDockWidget* presets = m_pWindow->m_pPresetsDockWidget;
+    return presets ? presets->filterButtonCaption(2) : QString();
 }
 
 // The chain of the presets dock's tile with exactly this title.

@@ -69,8 +69,12 @@ void HDRMainWindow::createOtherMenus()
     extrasMenu->addAction(propertiesAct);
     extrasMenu->addSeparator();
     extrasMenu->addActions({setUndoAct, timelineWindowAct, sequencePlayerAct});
+    // Members come and go without a new document (deleted, made from the
+    // master): the menu's tools follow the series as it stands when it opens.
+    connect(extrasMenu, &QMenu::aboutToShow, this, &HDRMainWindow::updateToolActions);
     infoMenu = new QMenu(tr("Information"), this);
-    infoMenu->addActions({homepageAct, shortcutAct, rawformatAct, helpAct});
+    // The usage counters stand with the other information windows.
+    infoMenu->addActions({homepageAct, shortcutAct, rawformatAct, helpAct, statisticAct});
     infoMenu->addSeparator();
     infoMenu->addAction(aboutAct);
     addonMenu = new QMenu(tr("Addons"), this);

@@ -8,6 +8,7 @@
 #include "model/ImageLoader.h"
 #include "raw/CRawModule.h"
 #include "views/CCropWindow.h"
+#include "views/tools/CSequencePlayer.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -68,7 +69,7 @@ void HDRMainWindow::updateToolActions()
 {
     rawModuleAct->setEnabled(holdsRawExposure(m_pExposureSeries));
     imageCropAct->setEnabled(m_pExposureSeries != nullptr);
-    sequencePlayerAct->setEnabled(m_pExposureSeries != nullptr);
+    sequencePlayerAct->setEnabled(CSequencePlayer::canPlay(m_pExposureSeries));
 }
 
 void HDRMainWindow::rawModule()

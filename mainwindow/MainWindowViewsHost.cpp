@@ -6,6 +6,7 @@
 #include "documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/options/HDROptionsWindow.h"
 
 #include <QCursor>
 
@@ -184,4 +185,10 @@ SHostImage CMainWindowViewsHost::masterExposureImage()
     int width = 0, height = 0;
     const uint16_t* pixels = m_pWindow->masterExposureImage(width, height);
     return hostImage(pixels, width, height);
+}
+
+// The options' "gamma/view", as the preview draws with it.
+bool CMainWindowViewsHost::viewGamma()
+{
+    return m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->gammaView();
 }

@@ -45,6 +45,7 @@ public:
     SHostImage seriesImage() override;
     SHostImage resultImage() override;
     SHostImage masterExposureImage() override;
+    bool viewGamma() override;
     // The preview's mirror, flip and rotate buttons.
     void imageCommand(EImageCommand command) override;
 

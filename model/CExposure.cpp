@@ -91,10 +91,7 @@ void CExposure::Clear()
 bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        progressText(1,
-                     fileNameFromPath(path) + QStringLiteral(": ") +
-                         SExposureText::tr("Datei konnte nicht geladen werden."),
-                     2);
+        progressText(1, decodeFailureText(path), 2);
         return false;
     }
     m_sFilePath = path;

@@ -3,13 +3,16 @@
 #include "ExposureHelpers.h"
 #include "FreeImageConvert.h"
 #include "ModelHost.h"
+#include "ExposureTexts.h"
 #include "ThreadRounds.h"
 
 #include "GUI/Progress.h"
+#include "app/StartupLog.h"
 #include "MP_State.h"
 #include "image/MP_Statistics.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -61,6 +64,18 @@ FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, floa
     if (MP_GetTimingLog())
         std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
     return bitmap;
+}
+
+QString decodeFailureText(const QString& path)
+{
+    const QString name = fileNameFromPath(path) + QStringLiteral(": ");
+    const QString log = freeImageLogPath();
+    if (!QFile::exists(log))
+        return name + SExposureText::tr("Datei konnte nicht geladen werden.");
+    return name + QCoreApplication::translate("CLoadThread",
+                                              "Datei konnte nicht geladen werden. Meldungen der "
+                                              "Bildbibliothek: %1")
+                      .arg(QDir::toNativeSeparators(log));
 }
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}

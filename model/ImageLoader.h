@@ -19,6 +19,11 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
 // the preview cannot be had). Null when decoding fails.
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance);
 
+// The progress line for a file the image library could not decode: its
+// name and the failure, and, once the library has written its log, the full
+// path of that log, where the library's reasons stand.
+QString decodeFailureText(const QString& path);
+
 // The value a check-only thread leaves for a file that is an image.
 inline FIBITMAP* const kCheckedImage = reinterpret_cast<FIBITMAP*>(1);
 

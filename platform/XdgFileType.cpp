@@ -116,6 +116,32 @@ QString desktopEntryPath(const SXdgFileType& type)
     return xdgDataHome() + QStringLiteral("/applications/") + type.desktopFileName;
 }
 
+namespace {
+
+// The width of a PNG picture from its header, 0 when it is no PNG.
+int pngWidth(const QByteArray& png)
+{
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (png.size() < 24 || !png.startsWith(QByteArray(kSignature, 8)) || png.mid(12, 4) != "IHDR")
+        return 0;
+    const auto byte = [&png](int i) { return uint32_t(uint8_t(png[i])); };
+    const uint32_t width = byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19);
+    return width > 0 && width <= 1024 ? int(width) : 0;
+}
+
+bool hasIcon(const SXdgFileType& type) { return !type.iconName.isEmpty() && pngWidth(type.iconPng) > 0; }
+
+}  // namespace
+
+QString iconPath(const SXdgFileType& type)
+{
+    if (!hasIcon(type))
+        return QString();
+    return xdgDataHome() + QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(pngWidth(type.iconPng)) +
+           type.iconName +
+           QStringLiteral(".png");
+}
+
 QString globOwner(const QString& glob)
 {
     const QStringList owners = globOwners(glob);
@@ -134,6 +160,10 @@ QByteArray mimePackageText(const SXdgFileType& type, bool claimGlob)
     xml.writeStartElement(QStringLiteral("mime-type"));
     xml.writeAttribute(QStringLiteral("type"), type.mimeType);
     xml.writeTextElement(QStringLiteral("comment"), type.comment);
+    if (hasIcon(type)) {
+        xml.writeEmptyElement(QStringLiteral("icon"));
+        xml.writeAttribute(QStringLiteral("name"), type.iconName);
+    }
     if (claimGlob) {
         xml.writeEmptyElement(QStringLiteral("glob"));
         xml.writeAttribute(QStringLiteral("pattern"), type.glob);
@@ -164,6 +194,8 @@ QByteArray desktopEntryText(const SXdgFileType& type)
     text += QStringLiteral("Comment=") + escapeDesktopString(type.comment) + QLatin1Char('\n');
     text += QStringLiteral("Exec=") + escapeDesktopString(quotedExecArgument(type.executablePath)) +
             QStringLiteral(" %f\n");
+    if (hasIcon(type))
+        text += QStringLiteral("Icon=") + escapeDesktopString(type.iconName) + QLatin1Char('\n');
     text += QStringLiteral("MimeType=") + type.mimeType + QStringLiteral(";\n");
     text += QStringLiteral("Terminal=false\nNoDisplay=true\n");
     return text.toUtf8();
@@ -180,6 +212,9 @@ QString registerXdgFileType(const SXdgFileType& type)
     const int packageWritten = writeIfChanged(package, mimePackageText(type, claim));
     if (packageWritten < 0)
         return package;
+    const QString icon = iconPath(type);
+    if (!icon.isEmpty() && writeIfChanged(icon, type.iconPng) < 0)
+        return icon;
     const QString entry = desktopEntryPath(type);
     const int entryWritten = writeIfChanged(entry, desktopEntryText(type));
     if (entryWritten < 0)

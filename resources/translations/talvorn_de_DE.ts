@@ -626,6 +626,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei konnte nicht geladen werden. Meldungen der Bildbibliothek: %1</source>
+        <translation>Datei konnte nicht geladen werden. Meldungen der Bildbibliothek: %1</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>

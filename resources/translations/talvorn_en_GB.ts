@@ -626,6 +626,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei konnte nicht geladen werden. Meldungen der Bildbibliothek: %1</source>
+        <translation>The file could not be loaded. The image library's messages: %1</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not a picture</translation>
     </message>

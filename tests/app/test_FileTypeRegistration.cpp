@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,20 @@ TEST_F(XdgRegistration, WritesTypeAndDesktopEntryAndRerunsIdentically)
     EXPECT_TRUE(desktop.contains("MimeType=application/x-mireval-project;\n"));
     EXPECT_TRUE(desktop.contains(
         ("Exec=\"" + QCoreApplication::applicationFilePath() + "\" %f\n").toUtf8()));
+    // The program's icon: written into the user's icon theme, named by the
+    // entry and by the project type.
+    EXPECT_TRUE(desktop.contains("\nIcon=mireval\n"));
+    EXPECT_TRUE(xml.contains("<icon name=\"mireval\"/>"));
+    const QString icon = dataHome() + QStringLiteral("/icons/hicolor/128x128/apps/mireval.png");
+    EXPECT_EQ(Platform::iconPath(projectFileType()), icon);
+    const QImage picture(icon);
+    EXPECT_EQ(picture.size(), QSize(128, 128));
+    EXPECT_EQ(AppTest::readFile(icon), projectFileType().iconPng);
 
     ASSERT_TRUE(registerProjectFileType());
     EXPECT_EQ(package(), xml);
     EXPECT_EQ(entry(), desktop);
+    EXPECT_EQ(QImage(icon).size(), QSize(128, 128));
     EXPECT_TRUE(g_warnings.isEmpty());
 }
 
@@ -84,6 +95,16 @@ TEST_F(XdgRegistration, UnwritableFolderGivesOneWarningNamingTheFile)
               QStringLiteral("Error in setting Registry values|registration database update failed "
                              "for key '%1'.")
                   .arg(Platform::mimePackagePath(projectFileType())));
+    EXPECT_FALSE(QFile::exists(Platform::desktopEntryPath(projectFileType())));
+}
+
+TEST_F(XdgRegistration, UnwritableIconFolderIsNamedAndStopsTheRegistration)
+{
+    ASSERT_TRUE(AppTest::writeFile(dataHome() + QStringLiteral("/icons"), "not a folder"));
+    EXPECT_FALSE(registerProjectFileType());
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings.first().endsWith(
+        QStringLiteral("'%1'.").arg(Platform::iconPath(projectFileType()))));
     EXPECT_FALSE(QFile::exists(Platform::desktopEntryPath(projectFileType())));
 }
 

@@ -102,6 +102,9 @@ TEST_F(SessionLanguage, StoredLocaleWithoutUsableFileFallsBackInTableOrder)
          QStringLiteral("en_GB"),
          true},
         {QStringLiteral("xx"), {}, QStringLiteral("en_GB"), false},
+        // A file that translates some texts but not the program's name, and
+        // no other usable one: none of its texts show.
+        {QStringLiteral("it_IT"), {QStringLiteral("nameless:it_IT")}, QStringLiteral("it_IT"), false},
     };
     for (const Case& c : cases) {
         QDir(m_folder.filePath(QStringLiteral("translations"))).removeRecursively();

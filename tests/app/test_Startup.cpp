@@ -162,9 +162,9 @@ TEST(StartupLog, AttachesAndRestoresStandardOutput)
     QDir(startupLogPath()).removeRecursively();
 }
 
-// Image-library warnings go to their log, not to the terminal, unless the
-// timing log is on.
-TEST(StartupLog, ImageLibraryMessagesGoToTheirLogUnlessTimingIsOn)
+// Image-library warnings go to their log; the timing log shows them on the
+// terminal as well.
+TEST(StartupLog, ImageLibraryMessagesGoToTheirLogAndWithTimingToTheTerminal)
 {
     AppTest::clearHome();
     Program::ensureSettingsFolder();
@@ -182,6 +182,7 @@ TEST(StartupLog, ImageLibraryMessagesGoToTheirLogUnlessTimingIsOn)
     testing::internal::CaptureStdout();
     freeImageMessageHandler(FIF_UNKNOWN, "shown");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n*** shown\n ***\n");
+    EXPECT_TRUE(AppTest::readFile(freeImageLogPath()).endsWith("\n*** second\n ***\n\n*** shown\n ***\n"));
     MP_SetTimingLog(0);
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -114,16 +115,20 @@ public:
                 if (auto* window = qobject_cast<HDRProgressWindow*>(widget))
                     if (window->continueButton()->isVisible()) {
                         ++m_iClicks;
+                        m_sLog = window->log()->toPlainText();
                         window->continueButton()->click();
                     }
         });
         m_Timer.start(10);
     }
     int clicks() const { return m_iClicks; }
+    // The progress log the user read before the last click.
+    QString log() const { return m_sLog; }
 
 private:
     QTimer m_Timer;
     int m_iClicks = 0;
+    QString m_sLog;
 };
 
 // The job file the filter plug-in leaves beside the picture it hands over.

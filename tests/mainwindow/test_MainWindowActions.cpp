@@ -61,7 +61,7 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
         {"Extras", {"RAW-Entwicklung mireval...", "RAW-Modul...", "|", "Benchmark", "|", "Einstellungen...", "|",
                     "Undopunkt setzen", "Timeline", "Bildsequenz Player"}},
         {"Information", {"Mireval Homepage", "Shortcut Window...", "Rawformat Window...", "Hilfe",
-                         "|", "Über Mireval..."}},
+                         "Statistik", "|", "Über Mireval..."}},
         {"Addons", {"Addon importieren", "Addon entfernen", "Addon Informationen"}},
     };
     for (const auto& [title, expected] : menus) {

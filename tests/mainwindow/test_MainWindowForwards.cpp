@@ -36,6 +36,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QThread>
+#include <QTranslator>
 
 #include <FreeImage.h>
 
@@ -163,6 +164,21 @@ TEST_F(MainWindowForwards, TheImageBrowserPreviewsUseTheDocksAndTheRawWindow)
     EXPECT_EQ(host.presetByTitle(host.isoPresetCaption() + " ISO 12"), nullptr);
     presets->m_lPresetGroupBoxes.removeAll(tile);
     delete tile;
+}
+
+// The image browser looks up the per-ISO presets by the title the presets
+// dock gives them: the dock's caption in the language it was made in, not a
+// text translated anew.
+TEST(MainWindowBatchHost, IsoPresetCaptionIsThePresetsDocks)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
+    QCoreApplication::installTranslator(&english);
+    CTestMainWindow window;
+    QCoreApplication::removeTranslator(&english);
+    const QString caption = window.m_pPresetsDockWidget->filterButtonCaption(2);
+    EXPECT_EQ(caption, "Percentage");
+    EXPECT_EQ(CMainWindowBatchHost(&window).isoPresetCaption(), caption);
 }
 
 TEST_F(MainWindowForwards, DeghostingClearsTheCorrectionMapsAndMergesAgain)

@@ -5,6 +5,8 @@
 // button of any window without text or icon.
 #include "MainWindowFixture.h"
 
+#include "app/EngineStartup.h"
+#include "app/StartupLog.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "engine/MP_State.h"
 #include "mainwindow/documents/CDocuments.h"
@@ -21,10 +23,17 @@
 #include "views/tools/CStencilLabel.h"
 #include "views/tools/CStencilPainter.h"
 #include "views/tools/HDRAlgorithmBrowser.h"
+#include "batch/statistic/HDRStatisticWindow.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "views/CCompareDockWidget.h"
+#include "views/CCompareLabel.h"
+#include "views/tools/CSequenceLabels.h"
 
 #include "GUI/Controls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QTextBrowser>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -52,6 +61,8 @@ public:
     using HDRMainWindow::editMenu;
     using HDRMainWindow::extrasMenu;
     using HDRMainWindow::imageCropAct;
+    using HDRMainWindow::infoMenu;
+    using HDRMainWindow::statisticAct;
     using HDRMainWindow::m_pRawModule;
     using HDRMainWindow::m_pSequencePlayer;
     using HDRMainWindow::m_pStencilPainter;
@@ -418,24 +429,217 @@ TEST_F(MainWindowTools, VariantBrowserAppliesTheChosenLayerMode)
     EXPECT_TRUE(stored) << "the chosen layer mode is the operator's";
 }
 
-// "Extras" > "Bildsequenz Player", enabled with a document: the player runs
-// as the tool dialog (modal, over the window) and closes by its button.
+// The bounding box of the rows of the cell that hold as many pixels other
+// than the background as its fullest row: the picture, without its
+// caption's sparser text.
+QRect pictureIn(const QImage& view, const QRect& cell, QRgb background)
+{
+    std::vector<std::pair<int, int>> span(size_t(cell.height()), {cell.right(), cell.left()});
+    std::vector<int> count(size_t(cell.height()), 0);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (view.pixel(x, y) != background) {
+                auto& [left, right] = span[size_t(y - cell.top())];
+                ++count[size_t(y - cell.top())];
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const int fullest = *std::max_element(count.begin(), count.end());
+    QRect box;
+    for (int row = 0; row < cell.height(); ++row)
+        if (fullest > 0 && count[size_t(row)] >= fullest * 9 / 10)
+            box |= QRect(QPoint(span[size_t(row)].first, cell.top() + row),
+                         QPoint(span[size_t(row)].second, cell.top() + row));
+    return box;
+}
+
+// "Extras" > "Bildsequenz Player" plays a series: disabled for a single photo
+// (it has nothing to fade through), enabled with two exposures, where the
+// player shows the first and "Play" moves on through the series.
 TEST_F(MainWindowTools, SequencePlayerFromExtras)
 {
     EXPECT_TRUE(m_pWindow->extrasMenu->actions().contains(m_pWindow->sequencePlayerAct));
     EXPECT_FALSE(m_pWindow->sequencePlayerAct->isEnabled());
     loadPhoto();
+    emit m_pWindow->extrasMenu->aboutToShow();
+    EXPECT_FALSE(m_pWindow->sequencePlayerAct->isEnabled()) << "one photo is no sequence";
+    {
+        const CModalCounter boxes;
+        m_pWindow->sequencePlayerAct->trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+
+    QImage darker(writeNoisyPhoto(m_Folder));
+    darker.fill(QColor(40, 60, 80));
+    const QString second = m_Folder.filePath("dunkel.png");
+    ASSERT_TRUE(darker.save(second));
+    m_pWindow->documents()->loadExposureLatitude({m_Folder.filePath("photo.png"), second}, true);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_pWindow->m_pExposureSeries->m_Exposures.size(), 2u);
     ASSERT_TRUE(m_pWindow->sequencePlayerAct->isEnabled());
+
     CSequencePlayer* player = m_pWindow->m_pSequencePlayer;
     bool modal = false;
+    QImage first;
+    float position = 0.0f;
     const CWhileShown inside(player, [&] {
         modal = QApplication::activeModalWidget() == player;
+        first = player->imageLabel()->pixmap().toImage();
+        QTest::mouseClick(player->playButton(), Qt::LeftButton);
+        QTest::qWait(400);
+        position = player->state().m_fPosition;
         QTest::mouseClick(player->closeButton(), Qt::LeftButton);
     });
     m_pWindow->sequencePlayerAct->trigger();
     EXPECT_TRUE(inside.ran());
     EXPECT_TRUE(modal);
     EXPECT_FALSE(player->isVisible());
+    ASSERT_FALSE(first.isNull()) << "the first exposure is shown on opening";
+    EXPECT_GT(first.width(), 50);
+    EXPECT_GT(position, 0.0f) << "playing moves through the series";
+
+    // A member deleted: the menu offers the player no more.
+    CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    m_pWindow->deleteExposure(series->m_Exposures[series->m_Exposures[0] == series->m_pMaster ? 1 : 0]);
+    ASSERT_EQ(m_pWindow->m_pExposureSeries->m_Exposures.size(), 1u);
+    emit m_pWindow->extrasMenu->aboutToShow();
+    EXPECT_FALSE(m_pWindow->sequencePlayerAct->isEnabled());
+}
+
+// A file the image library cannot read: the progress log names the file
+// and where the library's own reasons stand.
+TEST_F(MainWindowTools, LoadErrorNamesTheImageLibraryLog)
+{
+    registerFreeImageMessages();
+    const QString broken = m_Folder.filePath("kaputt.tif");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(64, '\x7f'));
+    file.close();
+    const CContinueClicker clicker;
+    m_pWindow->documents()->loadImage(broken, true);
+    EXPECT_EQ(m_pWindow->m_pExposureSeries, nullptr);
+    EXPECT_GE(clicker.clicks(), 1);
+    const QString log = freeImageLogPath();
+    EXPECT_TRUE(QFile::exists(log));
+    EXPECT_TRUE(clicker.log().contains(
+        "kaputt.tif: Datei konnte nicht geladen werden. Meldungen der Bildbibliothek: " + log))
+        << clicker.log().toStdString();
+}
+
+// "Information" > "Statistik" opens the usage counters, rebuilt at each show.
+TEST_F(MainWindowTools, StatisticsFromInformation)
+{
+    ASSERT_TRUE(m_pWindow->infoMenu->actions().contains(m_pWindow->statisticAct));
+    ASSERT_TRUE(m_pWindow->statisticAct->isEnabled());
+    EXPECT_EQ(m_pWindow->statisticAct->text(), "Statistik");
+    loadPhoto();
+    auto* window = m_pWindow->findChild<HDRStatisticWindow*>("statistic_window");
+    ASSERT_NE(window, nullptr);
+    QString page;
+    const CWhileShown inside(window, [&] {
+        page = window->textBrowser()->toPlainText();
+        QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+    });
+    m_pWindow->statisticAct->trigger();
+    EXPECT_TRUE(inside.ran());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(page.contains("Programmstarts")) << page.toStdString();
+    const int loaded = m_pWindow->hdrStatistic()->value("m_iSingleImagesLoaded");
+    EXPECT_GE(loaded, 1);
+    EXPECT_TRUE(page.contains(QString("Einzelbilder eingeladen: %1").arg(loaded))) << page.toStdString();
+}
+
+// The compare dock draws with the options' view gamma, as the preview does.
+TEST_F(MainWindowTools, CompareDockFollowsTheViewGamma)
+{
+    loadPhoto();
+    QCheckBox* gamma = nullptr;
+    for (QCheckBox* box : m_pWindow->m_pOptionsWindow->findChildren<QCheckBox*>())
+        if (box->text() == "HDR-Gamma in der Bildanzeige")
+            gamma = box;
+    ASSERT_NE(gamma, nullptr);
+    if (!m_pWindow->compareWindowAct->isChecked())
+        m_pWindow->compareWindowAct->trigger();
+    ASSERT_TRUE(m_pWindow->m_pCompareDock->isVisible());
+    const auto drawn = [this](bool on, QCheckBox* box) {
+        box->setChecked(on);
+        EXPECT_TRUE(m_pWindow->m_pCompareDock->UpdateIfVisible());
+        return m_pWindow->m_pCompareDock->view()->pixmap().toImage();
+    };
+    const auto mean = [](const QImage& image) {
+        double sum = 0.0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        return sum / std::max(1, image.width() * image.height());
+    };
+    const QImage plain = drawn(false, gamma);
+    const QImage withGamma = drawn(true, gamma);
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_EQ(plain.size(), withGamma.size());
+    EXPECT_NE(plain, withGamma);
+    EXPECT_LT(mean(withGamma), mean(plain) - 5.0) << "the display gamma (v^2.2) darkens the mid tones";
+    EXPECT_EQ(drawn(false, gamma), plain);
+}
+
+// The variant browser of the layer modes, opened by its button: each
+// picture fills its cell at the grid's size, the caption beneath it.
+TEST_F(MainWindowTools, VariantBrowserPicturesFillTheirCells)
+{
+    enterPostProcessing();
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
+    dock->m_pChosenFilterList->setCurrentRow(0);
+    const int page = dock->templateIndexOfRow(0);
+    ASSERT_GE(page, 0);
+    GUI::CComboBox* combo = dock->pages().m_operatorControls[page]->combos[0];
+    auto* button = combo->parentWidget()->findChild<QPushButton*>("layerModeBrowserButton");
+    ASSERT_NE(button, nullptr);
+    auto* browser = m_pWindow->findChild<HDRAlgorithmBrowser*>("HDRalgorithmbrowser");
+    QImage view, shown;
+    QSize grid;
+    const CWhileShown inside(browser, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (browser->appear(browser->m_iVariantCount - 1) < 1.0f && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        QTest::qWait(50);
+        view = browser->viewLabel()->pixmap().toImage();
+        shown = view.copy();
+        grid = browser->grid();
+        browser->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(inside.ran());
+    ASSERT_FALSE(view.isNull());
+    ASSERT_GT(grid.width(), 1);
+    // Read after the chain ran again: the frame kept pixels of its own.
+    ASSERT_EQ(view, shown);
+    const QSize cell(view.width() / grid.width(), view.height() / grid.height());
+    const QRgb background = view.pixel(0, 0);
+    for (int u : {0, grid.width() + 1}) {
+        SCOPED_TRACE(u);
+        const QRect area(QPoint(u % grid.width() * cell.width(), u / grid.width() * cell.height()),
+                         cell);
+        const QRect picture = pictureIn(view, area, background);
+        ASSERT_FALSE(picture.isEmpty());
+        // 95 % of the cell in one direction, less the caption's line in
+        // height.
+        EXPECT_TRUE(picture.width() >= cell.width() * 0.9 || picture.height() >= cell.height() * 0.75)
+            << picture.width() << " x " << picture.height() << " in " << cell.width() << " x "
+            << cell.height();
+        EXPECT_NEAR(picture.center().x(), area.center().x(), 3);
+        // The caption: text below the picture, none above it.
+        int above = 0, below = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (view.pixel(x, y) != background && !picture.contains(x, y))
+                    (y < picture.top() ? above : below) += 1;
+        EXPECT_EQ(above, 0);
+        EXPECT_GT(below, 20);
+    }
 }
 
 // Every window and dock of the real window, in each shipped language: each

@@ -43,6 +43,45 @@ TEST(VariantGrid, StepsAndView)
     EXPECT_LT(grow(0.05f, 16.66f, 9, 10), grow(0.05f, 16.66f, 0, 10));
 }
 
+// A cell of 205 x 145 at zoom 1 with a 20-pixel caption line: the picture
+// fills 95 % of the width or of the height left above the caption, small
+// pictures enlarged as large ones reduced; the caption lies right below it.
+TEST(VariantGrid, ThumbnailsFillTheirCellsAboveTheirCaption)
+{
+    const QPointF centre(102.5, 72.5);
+    const QSize cell(205, 145);
+    const struct
+    {
+        QSize image;
+        float growth;
+        QRect picture;
+    } cases[] = {
+        {{31, 21}, 1.0f, {16, 4, 173, 117}},   // enlarged to the height left
+        {{1000, 700}, 1.0f, {18, 4, 168, 117}},  // reduced to it
+        {{400, 50}, 1.0f, {5, 50, 194, 24}},    // wide: 95 % of the width
+        {{31, 21}, 0.5f, {59, 33, 86, 58}},    // half grown
+    };
+    for (const auto& c : cases) {
+        const SThumbnailPlace place = thumbnailPlace(centre, cell, c.image, 1.0f, c.growth, 20);
+        EXPECT_EQ(place.picture, c.picture) << c.image.width() << " x " << c.image.height();
+        EXPECT_EQ(place.caption, QRect(0, c.picture.bottom() + 1, 205, 20));
+    }
+    // Zoomed twice: the cell and its picture double.
+    EXPECT_EQ(thumbnailPlace(centre, cell, {1000, 700}, 2.0f, 1.0f, 20).picture.height(),
+              int(700 * ((0.95f * 290.0f - 20.0f) / 700.0f)));
+}
+
+// The bounding box of the pixels of one colour inside a rectangle.
+QRect colourBox(const QImage& image, const QRect& area, QRgb colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 class AlgorithmBrowserTest : public ::testing::Test
 {
 protected:
@@ -108,6 +147,34 @@ TEST_F(AlgorithmBrowserTest, DoubleClicksChooseOnlyOnAThumbnail)
     EXPECT_FALSE(m_Browser.isVisible());
     EXPECT_EQ(m_Browser.m_iChosenIndex, 5);
     EXPECT_EQ(m_Browser.variantImage(0), nullptr);  // the caller's buffers are forgotten
+}
+
+// Tiny renderings are drawn at the size of their cell, each caption
+// beneath its picture.
+TEST_F(AlgorithmBrowserTest, SmallPicturesAreDrawnAtTheirCellsSize)
+{
+    fill(7, 24, 16);
+    m_Browser.setPreviewItems({"Normal", "Multiplizieren", "Negativ multiplizieren", "Abdunkeln",
+                               "Aufhellen", "Differenz", "Farbe"});
+    show();
+    for (int i = 0; i < 60; ++i)
+        m_Browser.calcView();
+    const QImage view = m_Browser.viewLabel()->pixmap().toImage();
+    const QSize grid = m_Browser.grid();
+    const QSize cell(view.width() / grid.width(), view.height() / grid.height());
+    for (int u : {0, 5}) {
+        const QRect area(QPoint(u % grid.width() * cell.width(), u / grid.width() * cell.height()), cell);
+        const QRect picture = colourBox(view, area, qRgb(200, 200, 200));
+        EXPECT_TRUE(picture.width() >= int(0.94 * cell.width()) || picture.height() >= int(0.8 * cell.height()))
+            << u << ": " << picture.width() << " x " << picture.height() << " in " << cell.width() << " x "
+            << cell.height();
+        EXPECT_NEAR(picture.width() * 16.0 / 24.0, picture.height(), 2.0) << "the picture keeps its shape";
+        const QRect below(area.left(), picture.bottom() + 1, area.width(), area.bottom() - picture.bottom());
+        EXPECT_FALSE(colourBox(view, below, qRgb(176, 176, 176)).isEmpty()) << "a caption below";
+        const QRect above(area.left(), area.top(), area.width(), picture.top() - area.top());
+        EXPECT_TRUE(above.isEmpty() || colourBox(view, above, qRgb(176, 176, 176)).isEmpty());
+    }
+    m_Browser.done(0);
 }
 
 TEST_F(AlgorithmBrowserTest, MouseDragsPanClicksChooseNothingWheelZooms)

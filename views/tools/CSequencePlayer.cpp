@@ -164,6 +164,11 @@ int CSequencePlayer::exposureCount() const
     return s ? int(s->m_Exposures.size()) : 0;
 }
 
+bool CSequencePlayer::canPlay(const CExposureSeries* series)
+{
+    return series && series->m_Exposures.size() >= 2;
+}
+
 void CSequencePlayer::reset()
 {
     m_State = SSequenceState();

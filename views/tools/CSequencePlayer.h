@@ -30,6 +30,9 @@ public:
     void setSeriesProvider(std::function<CExposureSeries*()> provider) { m_SeriesProvider = std::move(provider); }
     CExposureSeries* series() const;
     int exposureCount() const;
+    // A series the player can play: two exposures or more (one photo has no
+    // sequence to fade through).
+    static bool canPlay(const CExposureSeries* series);
 
     void reset();
     void prepareSequence();

@@ -9,6 +9,7 @@
 #include "model/EngineRunLock.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -226,7 +227,10 @@ void HDRAlgorithmBrowser::calcView()
         return;
     QImage picture(static_cast<uchar*>(scratch), m_iViewWidth, m_iViewHeight, m_iViewWidth * 4, QImage::Format_RGB32);
     drawFrame(picture);
-    CThreadSafePixmap pixmap(&picture);
+    // The pixmap gets pixels of its own: a pixmap made from the image would
+    // share the scratch buffer, which the engine's next user overwrites.
+    QImage frame = picture.copy();
+    CThreadSafePixmap pixmap(&frame);
     if (!pixmap.pixmap.isNull())
         m_pViewLabel->setPixmap(pixmap.pixmap);
 }
@@ -260,70 +264,97 @@ void HDRAlgorithmBrowser::drawFrame(QImage& picture)
     m_iRows = grid.height();
     m_fMarginX = 0.5f / float(std::max(1, m_iColumns));
     m_fMarginY = 0.5f / float(std::max(1, m_iRows));
+    const QSize cell(view.width() / std::max(1, m_iColumns), view.height() / std::max(1, m_iRows));
+    const int captionHeight = m_lVariantNames.isEmpty() ? 0 : captionLineHeight(cell);
 
     QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     int hover = -1;
-    float dw = 0.0f, dh = 0.0f;
+    QSize last;
     for (int u = 0; u < grid.width() * grid.height(); ++u) {
         const QPointF centre = Variants::cellCentre(u, grid, view, m_fZoom, m_fOffsetX, m_fOffsetY);
         const unsigned char* pixels = u < n ? m_apVariantImage[size_t(u)] : nullptr;
         if (!pixels) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            const QRect cell(int(centre.x() - dw / 2), int(centre.y() - dh / 2), int(dw), int(dh));
-            painter.setOpacity(0.1);
-            painter.fillRect(cell, Qt::black);
-            painter.setOpacity(1.0);
-            painter.setPen(border);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(cell);
+            drawEmptyCell(painter, centre, last, captionHeight, border);
             continue;
         }
         const QSize size(m_aiVariantWidth[size_t(u)], m_aiVariantHeight[size_t(u)]);
-        const float fit = Variants::cellFit(grid, view, size);
-        m_fMaxZoom = 1.0f / (0.95f * fit);
-        const float scale = std::clamp(0.95f * fit * m_fZoom, 0.0f, 1.0f);
+        m_fMaxZoom = 1.0f / (0.95f * Variants::cellFit(grid, view, size));
         float& growth = m_afVariantAppear[size_t(u)];
         growth = Variants::grow(growth, m_fFrameInterval, u, n);
-        dw = float(int(size.width() * scale * growth));
-        dh = float(int(size.height() * scale * growth));
-        const int left = int(centre.x() - dw / 2), right = int(centre.x() + dw / 2);
-        const int top = int(centre.y() - dh / 2), bottom = int(centre.y() + dh / 2);
+        const Variants::SThumbnailPlace place =
+            Variants::thumbnailPlace(centre, cell, size, m_fZoom, growth, captionHeight);
+        const QRect& target = place.picture;
+        last = target.size();
         const int mx = m_pScrollArea->m_iMouseX, my = m_pScrollArea->m_iMouseY;
-        if (left <= mx && mx < right && top <= my && my < bottom)
+        if (target.left() <= mx && mx <= target.right() && target.top() <= my && my <= target.bottom())
             hover = u;
-        if (right < 0 || left > view.width() || bottom < 0 || top > view.height())
+        if (!place.caption.united(target).intersects(QRect(QPoint(0, 0), view)))
             continue;
         const QImage image(pixels, size.width(), size.height(), size.width() * 3, QImage::Format_RGB888);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setOpacity(1.0);
-        const QRect target(left, top, int(dw), int(dh));
         painter.drawImage(target, image);
-        int extra = std::min(12, int(dw / 70));
-        int grey = 176;
         if (u == hover) {
             painter.setOpacity(0.75);
             painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(target);
-            extra = std::min(14, int(dw / 70));
-            grey = 255;
         }
-        if (u < m_lVariantNames.size()) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setOpacity(1.0);
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSize(std::max(1, int(view.width() / 240 + extra)));
-            font.setStyleStrategy(QFont::NoAntialias);
-            painter.setFont(font);
-            const QRect box(int(centre.x()) - int(0.4 * view.width()), int(centre.y() - 0.45 * dh) - int(0.05 * view.height()),
-                            int(0.8 * view.width()), int(0.1 * view.height()));
-            painter.setPen(QColor(16, 16, 16));
-            painter.drawText(box.translated(2, 2), Qt::AlignCenter, m_lVariantNames[u]);
-            painter.setPen(QColor(grey, grey, grey));
-            painter.drawText(box, Qt::AlignCenter, m_lVariantNames[u]);
-        }
+        if (u < m_lVariantNames.size())
+            drawCaption(painter, place.caption, cell, m_lVariantNames[u], u == hover);
     }
     m_iHoverIndex = hover;
+}
+
+// The caption's font: larger for the thumbnail under the mouse, and with
+// the zoomed cell.
+QFont HDRAlgorithmBrowser::captionFont(QSize cell, bool hover) const
+{
+    const int cellWidth = int(float(cell.width()) * m_fZoom * 0.95f);
+    const int extra = std::min(hover ? 14 : 12, cellWidth / 70);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(1, m_iViewWidth / 240 + extra));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// One line of the larger font and its shadow.
+int HDRAlgorithmBrowser::captionLineHeight(QSize cell) const
+{
+    return QFontMetrics(captionFont(cell, true)).height() + 2;
+}
+
+void HDRAlgorithmBrowser::drawCaption(QPainter& painter, const QRect& box, QSize cell,
+                                      const QString& name, bool hover) const
+{
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(1.0);
+    const QFont font = captionFont(cell, hover);
+    painter.setFont(font);
+    const QString text = QFontMetrics(font).elidedText(name, Qt::ElideRight, box.width());
+    const int grey = hover ? 255 : 176;
+    painter.setPen(QColor(16, 16, 16));
+    painter.drawText(box.translated(2, 2), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.setPen(QColor(grey, grey, grey));
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+// An unfilled slot: a dimmed frame of the size of the thumbnail drawn last,
+// where a picture would lie.
+void HDRAlgorithmBrowser::drawEmptyCell(QPainter& painter, QPointF centre, QSize size,
+                                        int captionHeight, const QColor& border) const
+{
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect cell(int(centre.x() - size.width() / 2.0),
+                     int(centre.y() - (size.height() + captionHeight) / 2.0), size.width(),
+                     size.height());
+    painter.setOpacity(0.1);
+    painter.fillRect(cell, Qt::black);
+    painter.setOpacity(1.0);
+    painter.setPen(border);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell);
 }
 
 void HDRAlgorithmBrowser::exitClicked() { close(); }

@@ -8,6 +8,7 @@
 
 #include "GUI/Dialogs.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStringList>
@@ -15,6 +16,8 @@
 #include <array>
 
 class CShortcutSettings;
+class QColor;
+class QPainter;
 class QPushButton;
 class QShortcut;
 class QTimer;
@@ -107,6 +110,12 @@ protected:
 
 private:
     void drawFrame(QImage& picture);
+    QFont captionFont(QSize cell, bool hover) const;
+    int captionLineHeight(QSize cell) const;
+    void drawCaption(QPainter& painter, const QRect& box, QSize cell, const QString& name,
+                     bool hover) const;
+    void drawEmptyCell(QPainter& painter, QPointF centre, QSize size, int captionHeight,
+                       const QColor& border) const;
     void setTargetZoom(float zoom);
     void setTargetX(float x);
     void setTargetY(float y);

@@ -75,6 +75,22 @@ float cellFit(QSize grid, QSize view, QSize image)
     return std::min(float(cellW) / float(std::max(1, image.width())), float(cellH) / float(std::max(1, image.height())));
 }
 
+SThumbnailPlace thumbnailPlace(QPointF centre, QSize cell, QSize image, float zoom, float growth,
+                               int captionHeight)
+{
+    const float cellW = float(cell.width()) * zoom, cellH = float(cell.height()) * zoom;
+    const float areaH = std::max(0.0f, 0.95f * cellH - float(captionHeight));
+    const float scale = std::min(0.95f * cellW / float(std::max(1, image.width())),
+                                 areaH / float(std::max(1, image.height())));
+    const int dw = int(float(image.width()) * scale * growth);
+    const int dh = int(float(image.height()) * scale * growth);
+    const int top = int(centre.y() - float(dh + captionHeight) / 2.0f);
+    SThumbnailPlace place;
+    place.picture = QRect(int(centre.x() - float(dw) / 2.0f), top, dw, dh);
+    place.caption = QRect(int(centre.x() - cellW / 2.0f), top + dh, int(cellW), captionHeight);
+    return place;
+}
+
 float grow(float appear, float frameInterval, int index, int count)
 {
     const float share = count > 0 ? float(count - index) / float(count) : 1.0f;

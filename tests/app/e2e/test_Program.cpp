@@ -136,6 +136,42 @@ TEST(Program, FirstStartWritesItsFilesAndLog)
                               "/.local/share/mime/packages/application-x-mireval-project.xml"));
     EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/applications/mireval.desktop"));
     EXPECT_TRUE(QFile::exists(home.settingsFolder() + "language.ini"));
+    // The entry and the project files carry the program's icon.
+    EXPECT_TRUE(readAll(home.path() + "/.local/share/applications/mireval.desktop")
+                    .contains("\nIcon=mireval\n"));
+    EXPECT_TRUE(readAll(home.path() + "/.local/share/mime/packages/application-x-mireval-project.xml")
+                    .contains("<icon name=\"mireval\"/>"));
+    EXPECT_TRUE(readAll(home.path() + "/.local/share/icons/hicolor/128x128/apps/mireval.png")
+                    .startsWith("\x89PNG"));
+}
+
+// A 16-bit TIFF opened from the command line: libtiff's complaints about the
+// EXIF tags FreeImage asks it for land in the image library's log, none on
+// the terminal.
+TEST(Program, TiffMessagesGoToTheImageLibraryLog)
+{
+    CProgramHome home;
+    QTemporaryDir folder;
+    const QString tiff = folder.filePath("ramp16.tif");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MP_TEST_DATA_DIR "/ramp16.tif"), tiff));
+    QProcess program;
+    home.start(program, {tiff});
+    QByteArray output;
+    ASSERT_TRUE(CProgramHome::waitUntilStarted(program, output)) << output.constData();
+    const QString log = home.settingsFolder() + "freeimage.log";
+    QElapsedTimer timer;
+    timer.start();
+    while (!readAll(log).contains("TIFFFieldWithTag") && timer.elapsed() < 20000 &&
+           program.state() == QProcess::Running)
+        program.waitForReadyRead(50);
+    QThread::msleep(200);
+    stop(program);
+    const QByteArray errors = program.readAllStandardError();
+    output += program.readAllStandardOutput();
+    EXPECT_TRUE(readAll(log).contains("TIFFFieldWithTag: Internal error, unknown tag"))
+        << readAll(log).constData();
+    EXPECT_FALSE(errors.contains("TIFF")) << errors.constData();
+    EXPECT_FALSE(output.contains("TIFFFieldWithTag"));
 }
 
 TEST(Program, InstallerStarts)
