@@ -250,10 +250,7 @@ protected:
     {
         m_sOld = QDir::currentPath();
         QDir::setCurrent(m_Folder.path());
-        QDir().mkpath("settings");
-        const QDir library(MP_SOURCE_DIR "/resources/presets");
-        for (const QString& name : library.entryList({"mirevalpp_v2_*.ini"}, QDir::Files))
-            QFile::copy(library.filePath(name), "settings/" + name);
+        installPresetLibrary();
         CSessionState::instance()->m_bPreviewMode = true;
         CSessionState::instance()->m_bRealTimeMode = true;
         m_iSavePrompt = MP_GetSavePrompt();
