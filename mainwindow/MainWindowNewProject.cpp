@@ -93,7 +93,7 @@ void CMainWindowDocumentHost::resetPostProcessingDockTools()
     dock->clearRadarImage();
 }
 
-void CMainWindowDocumentHost::resetOperatorDock() { m_pWindow->m_pHDROperatorDock->ResetPreset(); }
+void CMainWindowDocumentHost::resetOperatorDock() { m_pWindow->m_pHDROperatorDock->resetForNewProject(); }
 
 void CMainWindowDocumentHost::resetViewDocks()
 {

@@ -10,7 +10,6 @@
 #include "analysis/align/MP_AlignSearch.h"
 #include "analysis/align/MP_DeGhost.h"
 #include "analysis/masks/MP_WeightMaps.h"
-#include "analysis/sidefile/MP_SideFileFilter.h"
 #include "image/MP_BoxBlur.h"
 
 #include <algorithm>
@@ -122,32 +121,27 @@ void CAlignmentThread::alongTheWrap(void (*paint)(CAlignmentThread&, float x))
     }
 }
 
+// An image that cannot be stored stops the job: the exposure's files stay as
+// they were and the failure is reported.
 void CAlignmentThread::saveMaps()
 {
     CExposure* e = m_pExposure;
-    const bool compress = MP_GetSideFileCompression() != 0;
-    const int flags = modelHost().saveModeFlags();
     if (!e->Synthetic) {
-        if (compress)
-            MP_EncodeCompressionFilter(e->m_pImage, e->m_iWidth, e->m_iHeight, flags);
-        m_iResult |= writeCompressedFile(e->m_pImage, int64_t(e->m_iWidth) * e->m_iHeight * 6, m_sFile1);
-        if (compress)
-            MP_DecodeCompressionFilter(e->m_pImage, e->m_iWidth, e->m_iHeight, flags);
+        m_iResult |= writeSideFileImage(e->m_pImage, e->m_iWidth, e->m_iHeight, modelHost().saveModeFlags(), m_sFile1);
+        if (m_iResult != 0)
+            return;
     }
     m_iResult |= writeCompressedFile(e->m_pCorrectionMap, int64_t(e->m_iWidth) * e->m_iHeight * 2, m_sFile2);
 }
 
-// Failures of the reads are ORed into the result, so that the series can
-// refuse a project whose side files are missing or damaged.
+// Failures of the reads, an image that could not be restored included, are
+// ORed into the result, so that the series can refuse a project whose side
+// files are missing or damaged.
 void CAlignmentThread::loadMaps()
 {
     CExposure* e = m_pExposure;
-    if (!e->Synthetic) {
-        const int read = readCompressedFile(e->m_pImage, int64_t(e->m_iWidth) * e->m_iHeight * 6, m_sFile1);
-        m_iResult |= read;
-        if (read == 0 && MP_GetSideFileCompression() != 0)
-            MP_DecodeCompressionFilter(e->m_pImage, e->m_iWidth, e->m_iHeight, modelHost().saveModeFlags());
-    }
+    if (!e->Synthetic)
+        m_iResult |= readSideFileImage(e->m_pImage, e->m_iWidth, e->m_iHeight, modelHost().saveModeFlags(), m_sFile1);
     m_iResult |= readCompressedFile(e->m_pCorrectionMap, int64_t(e->m_iWidth) * e->m_iHeight * 2, m_sFile2);
 }
 

@@ -21,8 +21,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -93,7 +93,7 @@ struct SAlignRun
     int interpolation;
     std::vector<CExposure*> candidates;
     std::vector<bool> excluded, succeeded;
-    std::vector<void*> work;
+    std::vector<uint8_t*> work;
     uint8_t* reference = nullptr;
     uint8_t* scratch = nullptr;
     float gain[5] = {1, 1, 1, 1, 1};
@@ -103,6 +103,37 @@ struct SAlignRun
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
     explicit SAlignRun(CExposureSeries& s) : series(s) {}
+    ~SAlignRun() { freeBuffers(); }
+
+    // The two bitmaps and `areas` work areas of 8 bytes per pixel, all or
+    // none.
+    bool takeBuffers(int areas)
+    {
+        const size_t pixels = size_t(int64_t(series.m_iWidth) * series.m_iHeight);
+        reference = new (std::nothrow) uint8_t[pixels];
+        scratch = new (std::nothrow) uint8_t[pixels];
+        bool ok = reference && scratch;
+        for (int i = 0; ok && i < areas; ++i) {
+            work.push_back(new (std::nothrow) uint8_t[pixels * 8]);
+            ok = work.back() != nullptr;
+        }
+        if (!ok)
+            freeBuffers();
+        return ok;
+    }
+    void freeWorkAreas()
+    {
+        for (uint8_t* w : work)
+            delete[] w;
+        work.clear();
+    }
+    void freeBuffers()
+    {
+        freeWorkAreas();
+        delete[] reference;
+        delete[] scratch;
+        reference = scratch = nullptr;
+    }
 
     bool stageOpen(int stage, int pass, int firstMeshPass) const
     {
@@ -267,18 +298,20 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
         MP_SetTimingLog(timingLog);
         return;
     }
-    progressText(6, SExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
-    const float lm = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pMaster->m_pImage);
-    reExpose(m_pMaster->m_pImage, m_iWidth, m_iHeight, 0.5f, 1.0f - lm);
-    run.reference = static_cast<uint8_t*>(std::malloc(size_t(int64_t(m_iWidth) * m_iHeight)));
-    run.scratch = static_cast<uint8_t*>(std::malloc(size_t(int64_t(m_iWidth) * m_iHeight)));
-    if (!run.reference || !run.scratch) {
-        std::free(run.reference);
-        std::free(run.scratch);
-        reExpose(m_pMaster->m_pImage, m_iWidth, m_iHeight, 1.0f - lm, 0.5f);
+    // Every buffer is taken before an image is touched: without them the
+    // call ends with the series as it was.
+    run.threads = MP_GetMaxBufferCount(m_iWidth, m_iHeight, 8);
+    const int others = int(std::count_if(m_Exposures.begin(), m_Exposures.end(),
+                                         [this](const CExposure* e) { return e != m_pMaster && !e->Synthetic; }));
+    if (!run.takeBuffers(std::clamp(std::min(run.threads, others), 1, 32))) {
+        progressText(6, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                     2);
         MP_SetTimingLog(timingLog);
         return;
     }
+    progressText(6, SExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
+    const float lm = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pMaster->m_pImage);
+    reExpose(m_pMaster->m_pImage, m_iWidth, m_iHeight, 0.5f, 1.0f - lm);
     for (CExposure* e : m_Exposures)
         if (e != m_pMaster && !e->Synthetic && (!only || e == only))
             run.candidates.push_back(e);
@@ -310,13 +343,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
     const bool refining = MP_GetAlignRefine() != 0;
     const int minPasses = refining ? 2 : 1;
     run.maxPasses = refining ? std::max(2, MP_GetAlignQuality().max_passes) : 1;
-    run.threads = MP_GetMaxBufferCount(m_iWidth, m_iHeight, 8);
     std::cout << "Using up to " << run.threads << " threads at 32BIT" << std::endl;
-    const int others = int(std::count_if(m_Exposures.begin(), m_Exposures.end(),
-                                         [this](const CExposure* e) { return e != m_pMaster && !e->Synthetic; }));
-    const int areas = std::clamp(std::min(run.threads, others), 1, 32);
-    for (int i = 0; i < areas; ++i)
-        run.work.push_back(std::malloc(size_t(int64_t(m_iWidth) * m_iHeight * 8)));
     float overall = 0.0f;
     for (int pass = 1;; ++pass) {
         if (pass > minPasses) {
@@ -344,8 +371,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
         overall += run.gain[0] + run.gain[1] + run.gain[2] + run.gain[3] + run.gain[4];
     }
     std::printf("Overall Improvement: %7.5f\n", double(overall));
-    for (void* w : run.work)
-        std::free(w);
+    run.freeWorkAreas();
     if (brightened) {
         const CTimingLine timing;
         for (size_t i = 0; i < run.candidates.size(); ++i)
@@ -371,8 +397,7 @@ void CExposureSeries::Align(int firstMeshPass, bool scroll, bool rotate, bool zo
         pool.RunAll();
     }
     std::printf("%11.4f ms build Preview exposure\n", previews.elapsedMs());
-    std::free(run.reference);
-    std::free(run.scratch);
+    run.freeBuffers();
     progressFraction(6, 1.0f);
     MP_SetTimingLog(timingLog);
 }

@@ -16,3 +16,13 @@ int writeCompressedFile(const void* buffer, int64_t size, const QString& path);
 // when the file is missing or unreadable, does not decompress, or holds
 // another number of bytes; the buffer is then left untouched.
 int readCompressedFile(void* buffer, int64_t size, const QString& path);
+
+// An exposure image (width x height pixels of three 16-bit values) as a side
+// file. While compression is on, the image passes the side-file filter of
+// `flags` before it is compressed, and the reader undoes the filter after
+// decompressing. Both return 0 on success and 1 otherwise. When the filter
+// cannot run (no memory for its work buffer) nothing is written and the
+// image is as before; after a successful write the image holds exactly what
+// a later read gives back. A failed read leaves the image untouched.
+int writeSideFileImage(uint16_t* image, int width, int height, int flags, const QString& path);
+int readSideFileImage(uint16_t* image, int width, int height, int flags, const QString& path);

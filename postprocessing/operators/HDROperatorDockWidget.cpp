@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -243,6 +244,15 @@ void HDROperatorDockWidget::ResetPreset()
                 "------------------------------------\n");
     std::fflush(stdout);
     m_pPresetComboBox->setCurrentIndex(3);
+}
+
+// Quietly: with no document there is nothing to merge again.
+void HDROperatorDockWidget::resetForNewProject()
+{
+    ResetPreset();
+    const QSignalBlocker slider(m_pDepthmapSmoothSlider);
+    m_pDepthmapSmoothSlider->resetToDefault();
+    m_pDepthmapInvertButton->setChecked(false);
 }
 
 bool HDROperatorDockWidget::presetDiffers() const

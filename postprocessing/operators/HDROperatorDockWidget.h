@@ -52,6 +52,9 @@ public:
     SOperatorSnapshot snapshot() const;
     void resetAllOperators();
     void ResetPreset();
+    // A new project: the default preset, the depth map's smoothing at its
+    // default and its inversion off.
+    void resetForNewProject();
     void helpText(QString& text) override;
     int operatorCount() const { return m_iOperatorCount; }
 
@@ -65,6 +68,9 @@ public:
     void updateSigmoidCurve();
     void updateDynamicRangeLabel();
     void optimizeDynamicRange(float power);
+    GUI::CComboBox* presetComboBox() const { return m_pPresetComboBox; }
+    HDRSlider* depthmapSmoothSlider() const { return m_pDepthmapSmoothSlider; }
+    QPushButton* depthmapInvertButton() const { return m_pDepthmapInvertButton; }
 
     // 10.110: project state, host export and styles.
     void Save(QSettings* settings, const QString& dataFolder) override { SaveProject(settings, dataFolder); }

@@ -28,7 +28,8 @@ int CFailingArrayAllocation::refused() const { return g_refused; }
 // (also the sanitizers').
 void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept
 {
-    if (bytes <= g_most.load() && bytes >= g_least.load()) {
+    // Between scopes (most 0) nothing is refused.
+    if (g_most.load() != 0 && bytes <= g_most.load() && bytes >= g_least.load()) {
         ++g_refused;
         return nullptr;
     }

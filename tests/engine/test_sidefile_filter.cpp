@@ -1,6 +1,8 @@
 #include "MP_Core.h"
 #include "analysis/sidefile/MP_SideFileFilter.h"
 
+#include "failing_allocation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -239,6 +241,36 @@ TEST(SideFilePayload, DamagedOrTruncatedPayloadIsAnError)
     EXPECT_EQ(MP_UnpackSideFileImage(good, out.data(), w, h + 1, 8), MP_SIDEFILE_CORRUPT);
     EXPECT_EQ(MP_UnpackSideFileImage(good, nullptr, w, h, 8), MP_ZEROPOINTER);
     EXPECT_EQ(MP_UnpackSideFileImage(good, out.data(), 0, h, 8), MP_ZEROPOINTER);
+}
+
+// Without its work buffer no step runs: every entry reports the shortage and
+// leaves the image as it was, so no payload claims a step it did not get and
+// no image passes for decoded.
+TEST(SideFileFilter, WithoutItsWorkBufferNothingIsClaimedOrChanged)
+{
+    const int w = 19, h = 11;
+    const size_t work = size_t(w) * h * 6;
+    const Buf orig = testImage(w, h);
+    for (int flags : {1, 3, 4, 8, 15}) {
+        SCOPED_TRACE(flags);
+        Buf img = orig;
+        Buf back(orig.size(), 777);
+        const QByteArray good = MP_PackSideFileImage(Buf(orig).data(), w, h, flags, 1);
+        ASSERT_FALSE(good.isEmpty());
+        const CFailingArrayAllocation refuse(work, work);
+        EXPECT_EQ(MP_EncodeCompressionFilter(img.data(), w, h, flags), MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_DecodeCompressionFilter(img.data(), w, h, flags), MP_OUTOFMEMORY);
+        EXPECT_TRUE(MP_PackSideFileImage(img.data(), w, h, flags, 1).isEmpty());
+        EXPECT_EQ(img, orig);
+        EXPECT_EQ(MP_UnpackSideFileImage(good, back.data(), w, h, flags), MP_OUTOFMEMORY);
+        EXPECT_EQ(back, Buf(orig.size(), 777));
+        EXPECT_GE(refuse.refused(), 4);
+    }
+    // The deltas alone need no work buffer and still run.
+    Buf img = orig;
+    const CFailingArrayAllocation refuse(work, work);
+    EXPECT_EQ(MP_EncodeCompressionFilter(img.data(), w, h, 2), MP_SUCCESS);
+    EXPECT_NE(img, orig);
 }
 
 // Stored bytes of the 8 x 8 transform (a file format): a change of rounding

@@ -7,6 +7,7 @@
 #include "GUI/Progress.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -102,6 +103,18 @@ inline QString writeNoisyPhoto(const QTemporaryDir& dir)
     const QString path = dir.filePath("photo.png");
     image.save(path);
     return path;
+}
+
+// The shipped preset library copied into "settings" of the current folder
+// (the program folder the window reads); the names of the copied files.
+inline QStringList installPresetLibrary()
+{
+    QDir().mkpath("settings");
+    const QDir library(MP_SOURCE_DIR "/resources/presets");
+    const QStringList names = library.entryList({"mirevalpp_v2_*.ini"}, QDir::Files);
+    for (const QString& name : names)
+        QFile::copy(library.filePath(name), "settings/" + name);
+    return names;
 }
 
 // Answers the "Fortfahren" prompt of every progress window that reported an

@@ -27,6 +27,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "views/CCropWindow.h"
 #include "views/HDRExposureDockWidget.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 #include "app/windows/HDRAboutWindow.h"
 #include "app/windows/HDRGradientWindow.h"
 
@@ -471,6 +472,10 @@ TEST(MainWindowToolWindows, ANewProjectClosesThemAndShowsTheInterface)
     window.m_pAboutWindow->show();
     window.m_pGradientWindow->show();
     window.m_pCropWindow->show();
+    auto* browser = window.findChild<HDRAlgorithmBrowser*>("HDRalgorithmbrowser");
+    ASSERT_NE(browser, nullptr);
+    browser->show();
+    browser->m_iChosenIndex = 1;
     window.showFullscreenAct->setEnabled(true);  // as with a document
     window.showFullscreenAct->trigger();
     ASSERT_TRUE(window.showFullscreenAct->isChecked());
@@ -478,5 +483,8 @@ TEST(MainWindowToolWindows, ANewProjectClosesThemAndShowsTheInterface)
     EXPECT_FALSE(window.m_pAboutWindow->isVisible());
     EXPECT_FALSE(window.m_pGradientWindow->isVisible());
     EXPECT_FALSE(window.m_pCropWindow->isVisible());
+    // The browser is cancelled, so whoever waits on it takes no variant.
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_EQ(browser->m_iChosenIndex, -2);
     EXPECT_FALSE(window.showFullscreenAct->isChecked());
 }

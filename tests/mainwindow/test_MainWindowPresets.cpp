@@ -38,11 +38,7 @@ protected:
     {
         m_sOld = QDir::currentPath();
         QDir::setCurrent(m_Folder.path());
-        QDir().mkpath("settings");
-        const QDir library(MP_SOURCE_DIR "/resources/presets");
-        m_names = library.entryList({"mirevalpp_v2_*.ini"}, QDir::Files);
-        for (const QString& name : m_names)
-            QFile::copy(library.filePath(name), "settings/" + name);
+        m_names = installPresetLibrary();
         CSessionState::instance()->m_bPreviewMode = true;
         m_pWindow = std::make_unique<CTestMainWindow>();
         m_pDock = m_pWindow->m_pPresetsDockWidget;

@@ -12,6 +12,7 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/OperatorDockHost.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"
@@ -180,6 +181,22 @@ TEST_F(MainWindowRuns, NestedRunsRestartTheThumbnailTimerOnceAfterTheOuterRun)
     EXPECT_EQ(m_thumbnailTimer.interval(), 20);
     EXPECT_TRUE(pauseEnded());
     m_window.updatePostProcessing(m_window.defaultPostProcessing(), nullptr);
+}
+
+// A luminance button of the post-processing dock computes the series and the
+// chain again with the presets' thumbnails paused, and renders them after.
+TEST_F(MainWindowRuns, TheLuminanceButtonsRecalculateWhileTheThumbnailsPause)
+{
+    QTimer& thumbnails = m_window.m_pPresetsDockWidget->previewTimer();
+    m_recorder.m_pTimer = &thumbnails;
+    thumbnails.start(1000);
+    m_window.m_pPostProcessingDockWidget->m_pDeNoiseRGBButtons[2]->click();
+    EXPECT_GE(chainRuns(m_recorder), 1);
+    EXPECT_FALSE(m_recorder.m_bTimerActiveDuringRun);
+    EXPECT_TRUE(thumbnails.isActive());
+    EXPECT_EQ(thumbnails.interval(), 20);
+    thumbnails.stop();
+    EXPECT_TRUE(pauseEnded());
 }
 
 TEST_F(MainWindowRuns, OnlyAnOperatorChangeEnablesTheSelectedTilesButtons)

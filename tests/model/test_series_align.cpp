@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "engine/failing_allocation.h"
 
 #include "model/CExposureSeries.h"
 
@@ -166,4 +167,32 @@ TEST_F(SeriesAlign, LoadingAlignsAsTheImportOptionsSay)
         EXPECT_NE(e->m_pPreviewImage[0] | e->m_pPreviewImage[3000], 0);  // previews made after the crop
     }
     EXPECT_NE(loaded.m_pImage, nullptr);  // the result prepared at the new size
+}
+
+// Without its bitmaps or its work areas (8 bytes per pixel) the alignment
+// says so and ends before any image is touched.
+TEST_F(SeriesAlign, WithoutWorkMemoryNothingIsTouchedAndTheShortageIsReported)
+{
+    Bitmap p = photo();
+    add("a.png", Bitmap(FreeImage_Clone(p.get())));
+    add("b.png", shifted(p.get(), 3, 2));
+    series.UpdateMaster();
+    const size_t pixels = size_t(600) * 400;
+    std::vector<std::vector<uint16_t>> before;
+    for (const CExposure* e : series.m_Exposures)
+        before.emplace_back(e->m_pImage, e->m_pImage + pixels * 3);
+    for (size_t refused : {pixels * 8, pixels}) {
+        SCOPED_TRACE(refused);
+        ProgressRecorder progress;
+        {
+            const CFailingArrayAllocation shortage(refused, refused);
+            series.Align(2, true, true, true, true, true, 0.5f, 0.5f, true, 1, true, nullptr);
+            EXPECT_GE(shortage.refused(), 1);
+        }
+        EXPECT_EQ(progress.texts(2), QStringList{"Es steht nicht genug Arbeitsspeicher zur Verfügung."});
+        EXPECT_FALSE(all(progress).contains("Berechne Verschiebungs-Bildausrichtung"));
+        EXPECT_EQ(series.m_iWidth, 600);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(std::equal(before[i].begin(), before[i].end(), series.m_Exposures[i]->m_pImage)) << i;
+    }
 }

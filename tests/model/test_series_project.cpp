@@ -1,4 +1,8 @@
 #include "ModelTestSupport.h"
+#include "engine/failing_allocation.h"
+
+#include "model/AlignmentThread.h"
+#include "model/CExposure.h"
 
 #include "model/CExposureSeries.h"
 
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace ModelTest;
@@ -212,4 +217,101 @@ TEST_F(SeriesProject, UnwritableFolderKeepsTheEarlierFiles)
     QFile f(folder() + "/CMap0000.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<uint16_t> imageOf(const CExposure* e)
+{
+    return std::vector<uint16_t>(e->m_pImage, e->m_pImage + size_t(e->m_iWidth) * e->m_iHeight * 3);
+}
+
+}  // namespace
+
+// The side-file filter cannot have its work buffer (one image size): the
+// save fails and says so, the exposure's files stay as they were (none in a
+// fresh folder), and the image in memory is the one before the save.
+TEST_F(SeriesProject, AnImageTheFilterCannotTakeIsNotStored)
+{
+    const size_t work = size_t(600) * 400 * 6;
+    for (int mode : {1, 3, 8}) {
+        SCOPED_TRACE(mode);
+        host.saveMode = mode;
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        CExposureSeries series;
+        fill(series, 2);
+        CExposure* image = series.m_Exposures[0];
+        ASSERT_FALSE(image->Synthetic);
+        const std::vector<uint16_t> first = imageOf(image);
+        {
+            ProgressRecorder progress;
+            const CFailingArrayAllocation shortage(work, work);
+            save(series);
+            EXPECT_GE(shortage.refused(), 1);
+            EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
+            EXPECT_EQ(progress.texts(2).value(0), "Dateifehler: Eine Datei konnte nicht geschrieben werden");
+        }
+        EXPECT_FALSE(exists("CMap0000.dat"));
+        EXPECT_FALSE(exists("MWMap0000.dat"));
+        EXPECT_EQ(imageOf(image), first);
+
+        save(series);
+        ASSERT_TRUE(exists("CMap0000.dat"));
+        const QByteArray stored = bytesOf(folder() + "/CMap0000.dat");
+        const QByteArray storedMap = bytesOf(folder() + "/MWMap0000.dat");
+        image->m_pImage[1234] ^= 0x5555;
+        image->m_pCorrectionMap[99] = 4321;
+        const std::vector<uint16_t> edited = imageOf(image);
+        {
+            ProgressRecorder progress;
+            const CFailingArrayAllocation shortage(work, work);
+            save(series);
+            EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
+        }
+        EXPECT_EQ(bytesOf(folder() + "/CMap0000.dat"), stored);
+        EXPECT_EQ(bytesOf(folder() + "/MWMap0000.dat"), storedMap);
+        EXPECT_EQ(imageOf(image), edited);
+    }
+}
+
+// Reading a side file whose filter cannot be undone for want of memory is a
+// failed read: the job reports it and leaves the image as it was; with the
+// memory the same job restores the stored image.
+TEST_F(SeriesProject, AnImageThatCannotBeDecodedIsNotTakenAsRestored)
+{
+    const size_t work = size_t(600) * 400 * 6;
+    host.saveMode = 8;
+    CExposureSeries series;
+    fill(series, 2);
+    save(series);
+    CExposure* e = series.m_Exposures[0];
+    const std::vector<uint16_t> stored = imageOf(e);
+    struct Case {
+        bool shortage;
+        bool restored;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.shortage);
+        std::fill(e->m_pImage, e->m_pImage + stored.size(), uint16_t(777));
+        CAlignmentThreadPool pool(1);
+        CAlignmentThread* job = pool.AddJob(eLOAD_MAPS);
+        job->m_pExposure = e;
+        job->m_sFile1 = folder() + "/CMap0000.dat";
+        job->m_sFile2 = folder() + "/MWMap0000.dat";
+        {
+            std::optional<CFailingArrayAllocation> shortage;
+            if (c.shortage)
+                shortage.emplace(work, work);
+            pool.RunAll();
+        }
+        EXPECT_EQ(job->m_iResult == 0, c.restored);
+        EXPECT_EQ(imageOf(e), c.restored ? stored : std::vector<uint16_t>(stored.size(), 777));
+    }
 }

@@ -8,7 +8,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -205,8 +204,10 @@ uint16_t* MP_AllocSideFileWork(int64_t bytes)
 {
     if (bytes <= 0 || uint64_t(bytes) > uint64_t(SIZE_MAX))
         return nullptr;
-    return static_cast<uint16_t*>(std::malloc(size_t(bytes)));
+    return new (std::nothrow) uint16_t[size_t(bytes) / 2];
 }
+
+void MP_FreeSideFileWork(uint16_t* work) { delete[] work; }
 
 namespace {
 
@@ -222,7 +223,7 @@ int32_t runWithOwnBuffer(uint16_t* image, int32_t width, int32_t height, int32_t
     if (needsWork && !work)
         return MP_OUTOFMEMORY;
     MP_RunSideFileFilter({image, work, width, height}, flags, encode);
-    std::free(work);
+    MP_FreeSideFileWork(work);
     return MP_SUCCESS;
 }
 

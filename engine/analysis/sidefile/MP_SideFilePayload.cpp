@@ -8,7 +8,6 @@
 
 #include "MP_Core.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -49,7 +48,7 @@ QByteArray MP_PackSideFileImage(uint16_t* image, int32_t width, int32_t height, 
     QByteArray payload =
         qCompress(reinterpret_cast<const uchar*>(image), qsizetype(bytes), zlibLevel);
     MP_RunSideFileFilter(im, flags, false);
-    std::free(work);
+    MP_FreeSideFileWork(work);
     return payload;
 }
 
@@ -69,6 +68,6 @@ int32_t MP_UnpackSideFileImage(const QByteArray& payload, uint16_t* image, int32
         return MP_OUTOFMEMORY;
     std::memcpy(image, raw.constData(), size_t(bytes));
     MP_RunSideFileFilter({image, work, width, height}, flags, false);
-    std::free(work);
+    MP_FreeSideFileWork(work);
     return MP_SUCCESS;
 }

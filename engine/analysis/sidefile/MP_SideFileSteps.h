@@ -15,5 +15,7 @@ struct SFilterImage {
 
 // Runs the steps of `flags` in encoding or decoding order; cannot fail.
 int32_t MP_RunSideFileFilter(const SFilterImage& image, int32_t flags, bool encode);
-// A work buffer of `bytes` bytes (malloc), or null.
+// A work buffer of `bytes` bytes (an even count), or null when it cannot be
+// had; released with MP_FreeSideFileWork.
 uint16_t* MP_AllocSideFileWork(int64_t bytes);
+void MP_FreeSideFileWork(uint16_t* work);
