@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -37,6 +38,8 @@ struct SStepCase {
     int units;
     bool corrected;
 };
+
+void PrintTo(const SStepCase& c, std::ostream* out) { *out << c.name; }
 
 class StencilStep : public ::testing::TestWithParam<SStepCase> {
 protected:
