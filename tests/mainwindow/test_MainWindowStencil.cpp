@@ -291,13 +291,7 @@ TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepTheUnits)
 
     ASSERT_TRUE(documents().openProject(project));
     ASSERT_EQ(table().activeCount(), 1);
-    const SStencilData loaded = table().stencilData(0);
-    EXPECT_EQ(loaded.m_bBestMatch, m_Unit.m_bBestMatch);
-    EXPECT_EQ(loaded.m_fSize, m_Unit.m_fSize);
-    EXPECT_EQ(loaded.m_dTargetX, m_Unit.m_dTargetX);
-    EXPECT_EQ(loaded.m_dTargetY, m_Unit.m_dTargetY);
-    EXPECT_EQ(loaded.m_dSourceX, m_Unit.m_dSourceX);
-    EXPECT_EQ(loaded.m_dSourceY, m_Unit.m_dSourceY);
+    EXPECT_EQ(table().stencilData(0), m_Unit);
     expectResultCorrected();
 
     // An undo point, then every unit deleted in the painter: taking the
@@ -311,6 +305,6 @@ TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepTheUnits)
     EXPECT_GT(at(plain, target())[0], at(plain, source())[0] + 10000);
     documents().getUndo();
     ASSERT_EQ(table().activeCount(), 1);
-    EXPECT_EQ(table().stencilData(0).m_dSourceX, m_Unit.m_dSourceX);
+    EXPECT_EQ(table().stencilData(0), m_Unit);
     expectResultCorrected();
 }

@@ -42,16 +42,6 @@ protected:
     {
         QSettings(file(), QSettings::IniFormat).setValue(key, value);
     }
-    static void expectSame(const SStencilData& a, const SStencilData& b)
-    {
-        EXPECT_EQ(a.m_bBestMatch, b.m_bBestMatch);
-        EXPECT_EQ(a.m_fSize, b.m_fSize);
-        EXPECT_EQ(a.m_dTargetX, b.m_dTargetX);
-        EXPECT_EQ(a.m_dTargetY, b.m_dTargetY);
-        EXPECT_EQ(a.m_dSourceX, b.m_dSourceX);
-        EXPECT_EQ(a.m_dSourceY, b.m_dSourceY);
-    }
-
     QTemporaryDir m_Folder;
     CStoredUnitsHost m_Host;
     CStencilTable m_Table{&m_Host};
@@ -71,7 +61,7 @@ TEST_F(StencilProjectTest, UnitsComeBackExactlyInSlotOrder)
     load();
     ASSERT_EQ(m_Table.activeCount(), 3);
     for (int i = 0; i < 3; ++i)
-        expectSame(m_Table.stencilData(i), units[i]);
+        EXPECT_EQ(m_Table.stencilData(i), units[i]);
 
     // Fewer units written over the same file: the older ones stay out.
     m_Table.resetStencils();
@@ -79,7 +69,7 @@ TEST_F(StencilProjectTest, UnitsComeBackExactlyInSlotOrder)
     save();
     load();
     ASSERT_EQ(m_Table.activeCount(), 1);
-    expectSame(m_Table.stencilData(0), units[2]);
+    EXPECT_EQ(m_Table.stencilData(0), units[2]);
 }
 
 TEST_F(StencilProjectTest, AProjectWithoutUnitsEmptiesTheTable)
@@ -100,8 +90,8 @@ TEST_F(StencilProjectTest, UnreadableEntriesAreLeftOutAndValuesKeptInRange)
     write("StencilPainter/Unit4", "0 0.02 0.3 0.4 0.5 0.6");
     load();
     ASSERT_EQ(m_Table.activeCount(), 2);
-    expectSame(m_Table.stencilData(0), {1, kStencilMaxSize, 0.0, 0.4, 1.0, 0.6});
-    expectSame(m_Table.stencilData(1), {0, 0.02f, 0.3, 0.4, 0.5, 0.6});
+    EXPECT_EQ(m_Table.stencilData(0), (SStencilData{1, kStencilMaxSize, 0.0, 0.4, 1.0, 0.6}));
+    EXPECT_EQ(m_Table.stencilData(1), (SStencilData{0, 0.02f, 0.3, 0.4, 0.5, 0.6}));
 }
 
 }  // namespace
