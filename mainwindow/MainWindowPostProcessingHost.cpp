@@ -9,6 +9,8 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "views/HDRImagePreview.h"
+#include "views/tools/CStencilLabel.h"
+#include "views/tools/CStencilPainter.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -133,4 +135,11 @@ void CMainWindowPostProcessingHost::showResultNoise(const QString& text, float l
 {
     if (m_pWindow->m_pPostProcessingDockWidget)
         m_pWindow->m_pPostProcessingDockWidget->showResultNoise(text, level);
+}
+
+const SCompactStencils* CMainWindowPostProcessingHost::stencilCorrections(const CExposureSeries* series)
+{
+    if (!series || series != m_pWindow->m_pExposureSeries || !m_pWindow->m_pStencilPainter)
+        return nullptr;
+    return &m_pWindow->m_pStencilPainter->imageLabel()->table().compactStencils();
 }

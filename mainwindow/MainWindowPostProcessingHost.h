@@ -33,6 +33,8 @@ public:
     // The shared frame colour that the preview copies with its next picture.
     void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) override;
     void showCritical(const QString& title, const QString& text) override;
+    // The stencil painter's units, for runs over the window's own series.
+    const SCompactStencils* stencilCorrections(const CExposureSeries* series) override;
 
 private:
     HDRMainWindow* m_pWindow;

@@ -1,10 +1,11 @@
 // One chain run over a working buffer: every active operator's kernel (with
 // its pre-pass, its multi-pass form and its black-and-white step) through the
-// kernel executor, the film type marks, the noise display and the channel
-// views around them.
+// kernel executor, the film type marks, the stencil corrections, the noise
+// display and the channel views around them.
 #include "ChainRunState.h"
 #include "KernelExecutor.h"
 #include "PostProcessingHost.h"
+#include "StencilStep.h"
 
 #include "GUI/Progress.h"
 #include "MP_Classify.h"
@@ -97,6 +98,8 @@ int32_t CChainRun::execute()
     m_iIndex = 0;
     if (MP_GetDeNoiseShow() == 0 && m_pBuffer)
         runOperators();
+    if (!m_bThumbnail && m_iResult == MP_SUCCESS)
+        runStencilStep(m_host, m_chain.exposureSeries, m_pBuffer, m_iWidth, m_iHeight);
     if (!m_bThumbnail && m_iResult == MP_SUCCESS)
         progressFraction(5, 1.0f);
     if (log && MP_GetFilmTypPrePost() != 0)

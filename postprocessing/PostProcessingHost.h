@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CExposureSeries;
+struct SCompactStencils;
 
 class IPostProcessingHost {
 public:
@@ -50,6 +51,9 @@ public:
     virtual void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) = 0;
     // A message box without parent: title and text already translated.
     virtual void showCritical(const QString& title, const QString& text) = 0;
+    // The stencil painter's units for a run over this series (the document's
+    // own; none for any other series), or null.
+    virtual const SCompactStencils* stencilCorrections(const CExposureSeries*) { return nullptr; }
 };
 
 // The installed host, or the neutral one when none is installed.

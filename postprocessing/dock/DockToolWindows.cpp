@@ -43,28 +43,28 @@ void HDRPostProcessingDockWidget::InitializeStencilArea()
     m_pContentLayout->addWidget(m_pStencilGroup);
 }
 
-// The painter works on the result without the corrections; they are switched
-// on again when it closes.
+// The painter works on the result without the corrections: the switch stays
+// off while it is open (a run meanwhile gives it no corrected picture), and
+// is set again and the result recomputed with the units when it closes.
+// Neither run changes the chain's preset.
 void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
 {
     IPostProcessingDockHost& host = postProcessingDockHost();
     host.countUse("m_iStencilWindowOpened");
-    const int32_t active = MP_GetStencilActive();
     MP_SetStencilActive(0);
-    emit updateCurrentPostProcessing();
+    markAreaChanged();
     QCoreApplication::processEvents();
-    MP_SetStencilActive(active);
     const bool closed = host.showStencilPainter();
     m_pStencilActiveButton->setChecked(true);
-    MP_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
+    MP_SetStencilActive(1);
     if (closed)
-        emit updateCurrentPostProcessing();
+        markAreaChanged();
 }
 
 void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
 {
     MP_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
-    emit updateCurrentPostProcessing();
+    markAreaChanged();
 }
 
 // --- Variant browser -----------------------------------------------------------

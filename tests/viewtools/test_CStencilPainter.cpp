@@ -1,5 +1,8 @@
 #include "views/tools/CStencilLabel.h"
 #include "views/tools/CStencilPainter.h"
+#include "views/tools/StencilCorrections.h"
+
+#include "engine/analysis/views/MP_Display.h"
 
 #include "GUI/GuiTestEnvironment.h"
 #include "GUI/OpacityWidgets.h"
@@ -150,6 +153,34 @@ TEST_F(StencilPainterTest, CorrectionsShowOnlyInTheMainViewAndOnlyWhenOn)
     EXPECT_GT(qGray(corrected.pixel(320, 320)), 200);
     EXPECT_LT(qGray(overview.pixel(320, 320)), 100);
     EXPECT_LT(qGray(plain.pixel(320, 320)), 100);
+}
+
+// The chain's step draws the picture the painter showed: with two units, the
+// second taking its patch from where the first one corrects, both read the
+// uncorrected image.
+TEST_F(StencilPainterTest, TheChainResultIsThePictureThePainterShows)
+{
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 640; ++x)
+            for (int c = 0; c < 3; ++c)
+                m_Image[(size_t(y) * 640 + x) * 3 + c] = uint16_t(x * 90 + y * 7 + c * 1000);
+    CStencilTable& table = m_Painter.imageLabel()->table();
+    table.setStencilData(0, SStencilData{0, 0.03f, 0.3, 0.3, 0.7, 0.7});
+    table.setStencilData(1, SStencilData{0, 0.03f, 0.6, 0.2, 0.31, 0.3});
+    QImage shown;
+    run(
+        [&] {
+            m_Painter.OnCreatePixmap();
+            shown = m_Painter.pixmap(0).toImage().convertToFormat(QImage::Format_ARGB32);
+        },
+        [&] { m_Painter.finishButton()->click(); });
+    std::vector<unsigned short> result = m_Image;
+    ASSERT_TRUE(applyStencils(table.compactStencils(), result.data(), 640, 640));
+    QImage drawn(640, 640, QImage::Format_ARGB32);
+    MP_RGB48ToARGB32(640, 640, result.data(), reinterpret_cast<uint32_t*>(drawn.bits()));
+    ASSERT_EQ(shown.size(), drawn.size());
+    EXPECT_EQ(shown, drawn);
+    EXPECT_NE(result, m_Image);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "CStencilPainter.h"
 
 #include "CStencilLabel.h"
+#include "StencilCorrections.h"
+#include "StencilProject.h"
 
 #include "GUI/Controls.h"
 #include "GUI/FittingSize.h"
@@ -57,6 +59,7 @@ CStencilPainter::CStencilPainter(QWidget* parent)
     m_pImageLabel = new CStencilLabel(this);
     m_pImageLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_pImageLabel);
+    m_pProject = std::make_unique<CStencilProject>(m_pImageLabel->table());
     auto* column = new QVBoxLayout;
     layout->addLayout(column);
     buildViewGroup(column);
@@ -272,8 +275,7 @@ QPixmap CStencilPainter::pixmap(int index)
         std::memcpy(m_Work.Data(), source, size_t(w) * size_t(h) * 3u * sizeof(uint16_t));
         if (e == 0 && m_bStencilsOn) {
             const SCompactStencils& c = m_pImageLabel->table().compactStencils();
-            MP_DrawStencilMarks(c.count, c.targetX.data(), c.targetY.data(), c.size.data(), c.sourceX.data(),
-                                c.sourceY.data(), w, h, m_Work.Data(), source);
+            drawStencils(c, w, h, m_Work.Data(), source);
         }
         if (e == 0 && m_bVariation)
             MP_PrepareStencilMask(m_fVariationIntensity, w, h, m_Work.Data(), m_Work.Data());

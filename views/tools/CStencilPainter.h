@@ -1,7 +1,9 @@
 // The stencil painter: removes scratches and sensor dust from the current
 // post-processing result with circular clone corrections, on a zoomable view
 // with an overview and a column of controls. The corrections are shown on the
-// painter's own copy of the image; the image it was given is only read.
+// painter's own copy of the image; the image it was given is only read. The
+// units stay with the document (project file and undo points); a chain run
+// draws them over its result while the engine's stencil switch is on.
 #pragma once
 
 #include "StencilTable.h"
@@ -15,6 +17,7 @@
 #include <memory>
 
 class CStencilLabel;
+class CStencilProject;
 class CStencilPainterRadarLabel;
 class HDRSlider;
 class QPushButton;
@@ -111,6 +114,7 @@ private:
     Helper::CGrowingBuffer<unsigned short> m_Work;
     std::unique_ptr<CThreadSafePixmap> m_apPixmap[2];
     std::function<bool()> m_SafetyPrompts;
+    std::unique_ptr<CStencilProject> m_pProject;
 
     CStencilLabel* m_pImageLabel = nullptr;
     CStencilPainterRadarLabel* m_pRadarLabel = nullptr;

@@ -34,6 +34,8 @@ struct SStencilData
     double m_dTargetY = 0.5;
     double m_dSourceX = 0.5;
     double m_dSourceY = 0.5;
+
+    bool operator==(const SStencilData&) const = default;
 };
 
 enum EStencilHandleKind

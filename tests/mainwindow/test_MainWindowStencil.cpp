@@ -1,0 +1,310 @@
+// Stencil corrections through the real window: a unit placed in the painter
+// (opened from the post-processing dock) removes a bright spot from the shown
+// result and from a saved 16-bit TIFF; "Stencil an/aus" brings the spot back;
+// project files and undo points keep the units and a new project clears them.
+#include "MainWindowFixture.h"
+
+#include "app/SessionState.h"
+#include "engine/MP_State.h"
+#include "mainwindow/documents/CDocuments.h"
+#include "mainwindow/documents/FolderTree.h"
+#include "mainwindow/documents/ProjectPaths.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "views/HDRImagePreview.h"
+#include "views/PreviewLabel.h"
+#include "views/tools/CStencilLabel.h"
+#include "views/tools/CStencilPainter.h"
+
+#include "GUI/OpacityWidgets.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <FreeImage.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+class CStencilWindow : public CTestMainWindow {
+public:
+    using HDRMainWindow::m_pStencilPainter;
+};
+
+using Pixel = std::array<int, 3>;
+
+// The bright spot of the test photo: centre and radius in pixels.
+constexpr int kSpotX = 80;
+constexpr int kSpotY = 128;
+
+// 320 x 256: a finely textured grey with a white spot of radius 3.
+QString writeDustyPhoto(const QTemporaryDir& dir)
+{
+    QImage image(320, 256, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int dx = x - kSpotX, dy = y - kSpotY;
+            const int grey = dx * dx + dy * dy <= 9 ? 255 : 90 + (x * 7 + y * 13) % 9;
+            image.setPixel(x, y, qRgb(grey, grey, grey - 10));
+        }
+    const QString path = dir.filePath("dust.png");
+    image.save(path);
+    return path;
+}
+
+// A 16-bit TIFF's pixels, top row first; empty when it cannot be read.
+struct STiff {
+    int width = 0;
+    std::vector<int> values;  // r, g, b per pixel
+    Pixel at(QPoint p) const
+    {
+        const size_t i = (size_t(p.y()) * size_t(width) + size_t(p.x())) * 3u;
+        return {values[i], values[i + 1], values[i + 2]};
+    }
+};
+
+STiff readTiff(const QString& path)
+{
+    STiff tiff;
+    FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData());
+    if (!bitmap)
+        return tiff;
+    if (FreeImage_GetBPP(bitmap) == 48) {
+        tiff.width = int(FreeImage_GetWidth(bitmap));
+        const int height = int(FreeImage_GetHeight(bitmap));
+        for (int y = 0; y < height; ++y) {
+            const auto* row =
+                reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+            for (int x = 0; x < tiff.width; ++x)
+                tiff.values.insert(tiff.values.end(), {row[x].red, row[x].green, row[x].blue});
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return tiff;
+}
+
+class MainWindowStencil : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CSessionState::instance()->m_bPreviewMode = true;
+        CSessionState::instance()->m_bRealTimeMode = true;
+        MP_SetStencilActive(1);
+        HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
+        m_window.show();
+        m_window.m_pOptionsWindow->setSafetyPromptsEnabled(false);
+        m_sPhoto = writeDustyPhoto(m_folder);
+        openPhoto();
+        QTest::mouseClick(dock()->m_pExpertModeButton, Qt::LeftButton);
+        ASSERT_TRUE(dock()->m_pStencilOpenButton->isVisible());
+    }
+    void TearDown() override
+    {
+        HDRMainWindow::setQuestionSeam(nullptr);
+        MP_SetStencilActive(1);
+        for (int i = 0; i < 4; ++i)
+            removeDir(userUndoFolder(i));
+    }
+    // The photo as a new document, its chain result in the preview.
+    void openPhoto()
+    {
+        documents().loadImage(m_sPhoto, true);
+        ASSERT_NE(m_window.m_pExposureSeries, nullptr);
+        if (!m_window.postProcessingAct->isChecked())
+            m_window.postProcessingAct->trigger();
+        int width = 0, height = 0;
+        ASSERT_NE(m_window.resultImageBuffer(width, height), nullptr);
+        ASSERT_EQ(QSize(width, height), QSize(320, 256));
+    }
+    CDocuments& documents() { return *m_window.documents(); }
+    HDRPostProcessingDockWidget* dock() { return m_window.m_pPostProcessingDockWidget; }
+    CStencilTable& table() { return m_window.m_pStencilPainter->imageLabel()->table(); }
+
+    // Opens the painter from the dock, runs `inside` while it is shown and
+    // closes it with "Beenden"; true when it was shown.
+    bool withPainter(const std::function<void(CStencilPainter*)>& inside)
+    {
+        CStencilPainter* painter = m_window.m_pStencilPainter;
+        bool ran = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (ran || !painter->isVisible())
+                return;
+            ran = true;
+            inside(painter);
+            QTest::mouseClick(painter->finishButton(), Qt::LeftButton);
+        });
+        poll.start(5);
+        QTest::mouseClick(dock()->m_pStencilOpenButton, Qt::LeftButton);
+        return ran;
+    }
+    // As a user does: centre the large view on the spot, press "new unit"
+    // and click the spot.
+    void placeUnitOnSpot()
+    {
+        const QPointF spot((kSpotX + 0.5) / 320.0, (kSpotY + 0.5) / 256.0);
+        ASSERT_TRUE(withPainter([&](CStencilPainter* painter) {
+            CStencilLabel* label = painter->imageLabel();
+            label->OnSetZoomCenter(spot);
+            painter->refresh();
+            ASSERT_TRUE(label->canEdit());
+            QTest::mouseClick(painter->newStencilButton(), Qt::LeftButton);
+            const QPoint at = label->toView(spot).toPoint();
+            QTest::mousePress(label, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        }));
+        ASSERT_EQ(table().activeCount(), 1);
+        EXPECT_NEAR(table().stencilData(0).m_dTargetX, spot.x(), 1.0 / 320);
+        EXPECT_NEAR(table().stencilData(0).m_dTargetY, spot.y(), 1.0 / 256);
+    }
+    // The unit's target and source centre in pixels of the 320 x 256 result.
+    QPoint target() const { return centre(m_Unit.m_dTargetX, m_Unit.m_dTargetY); }
+    QPoint source() const { return centre(m_Unit.m_dSourceX, m_Unit.m_dSourceY); }
+    static QPoint centre(double x, double y) { return QPoint(int(320 * float(x)), int(256 * float(y))); }
+    void rememberUnit() { m_Unit = table().stencilData(0); }
+
+    std::vector<int> resultValues()
+    {
+        int width = 0, height = 0;
+        const uint16_t* buffer = m_window.resultImageBuffer(width, height);
+        return buffer ? std::vector<int>(buffer, buffer + size_t(width) * height * 3)
+                      : std::vector<int>();
+    }
+    static Pixel at(const std::vector<int>& values, QPoint p)
+    {
+        const size_t i = (size_t(p.y()) * 320u + size_t(p.x())) * 3u;
+        return {values[i], values[i + 1], values[i + 2]};
+    }
+    Pixel shownAt(QPoint p) const
+    {
+        const QImage shown = m_window.m_pImagePreview->label()->pixmap().toImage();
+        const QRgb rgb = shown.pixel(p);
+        return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
+    }
+    void toggleStencils() { QTest::mouseClick(dock()->m_pStencilActiveButton, Qt::LeftButton); }
+
+    // The spot is bright in `plain`; in `corrected` its centre holds the
+    // source's centre of `plain` (the blend is all source there) and every
+    // pixel outside the unit's circle is as in `plain`.
+    void expectCorrected(const std::vector<int>& corrected, const std::vector<int>& plain)
+    {
+        ASSERT_EQ(corrected.size(), plain.size());
+        EXPECT_GT(at(plain, target())[0], at(plain, source())[0] + 10000) << "the spot is bright";
+        EXPECT_EQ(at(corrected, target()), at(plain, source()));
+        const double radius = double(m_Unit.m_fSize) * 256.0;
+        int outside = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (std::hypot(x - target().x(), y - target().y()) > radius + 1.0 &&
+                    at(corrected, {x, y}) != at(plain, {x, y}))
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+    }
+    // The result as it is and with "Stencil an/aus" off, then on again.
+    void expectResultCorrected()
+    {
+        const std::vector<int> corrected = resultValues();
+        toggleStencils();
+        ASSERT_EQ(MP_GetStencilActive(), 0);
+        const std::vector<int> plain = resultValues();
+        toggleStencils();
+        ASSERT_EQ(MP_GetStencilActive(), 1);
+        expectCorrected(corrected, plain);
+        EXPECT_EQ(resultValues(), corrected);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_sPhoto;
+    SStencilData m_Unit;
+    CContinueClicker m_clicker;
+    CCapturedOutput m_quiet;
+    CStencilWindow m_window;
+};
+
+}  // namespace
+
+TEST_F(MainWindowStencil, AUnitTakesTheSpotOutOfTheShownResultAndTheSavedTiff)
+{
+    const std::vector<int> before = resultValues();
+    const QPoint spot(kSpotX, kSpotY);
+    const Pixel shownBefore = shownAt(spot);
+    placeUnitOnSpot();
+    rememberUnit();
+    EXPECT_EQ(MP_GetStencilActive(), 1);
+    EXPECT_TRUE(dock()->m_pStencilActiveButton->isChecked());
+    const std::vector<int> corrected = resultValues();
+    expectCorrected(corrected, before);
+    // The preview shows the corrected result.
+    EXPECT_NE(shownAt(target()), shownBefore);
+    EXPECT_EQ(shownAt(target()), shownAt(source()));
+    const QString on = m_folder.filePath("on.tiff");
+    ASSERT_TRUE(documents().saveResultImage(on));
+
+    // "Stencil an/aus" off: the shown result and the saved file have the spot.
+    toggleStencils();
+    EXPECT_EQ(MP_GetStencilActive(), 0);
+    EXPECT_EQ(resultValues(), before);
+    EXPECT_EQ(shownAt(spot), shownBefore);
+    const QString off = m_folder.filePath("off.tiff");
+    ASSERT_TRUE(documents().saveResultImage(off));
+    const STiff tiffOn = readTiff(on), tiffOff = readTiff(off);
+    ASSERT_EQ(tiffOn.width, 320);
+    ASSERT_EQ(tiffOff.width, 320);
+    expectCorrected(tiffOn.values, tiffOff.values);
+
+    toggleStencils();
+    EXPECT_EQ(resultValues(), corrected);
+}
+
+TEST_F(MainWindowStencil, TheOpenPainterSeesTheResultWithoutItsUnits)
+{
+    placeUnitOnSpot();
+    rememberUnit();
+    const std::vector<int> corrected = resultValues();
+    std::vector<int> seen;
+    ASSERT_TRUE(withPainter([&](CStencilPainter* painter) {
+        EXPECT_EQ(MP_GetStencilActive(), 0);
+        const auto* image = static_cast<const uint16_t*>(painter->sourceView().data);
+        seen.assign(image, image + size_t(320) * 256 * 3);
+    }));
+    expectCorrected(corrected, seen);
+    EXPECT_EQ(resultValues(), corrected) << "corrected again after closing";
+}
+
+TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepTheUnits)
+{
+    placeUnitOnSpot();
+    rememberUnit();
+    const QString project = m_folder.filePath("dust.mirevalProject");
+    ASSERT_TRUE(m_window.saveProjectTo(project));
+
+    ASSERT_TRUE(documents().newProject());
+    EXPECT_EQ(table().activeCount(), 0);
+    openPhoto();
+    const std::vector<int> fresh = resultValues();
+    EXPECT_GT(at(fresh, target())[0], at(fresh, source())[0] + 10000) << "the spot is back";
+
+    ASSERT_TRUE(documents().openProject(project));
+    ASSERT_EQ(table().activeCount(), 1);
+    EXPECT_EQ(table().stencilData(0), m_Unit);
+    expectResultCorrected();
+
+    // An undo point, then every unit deleted in the painter: taking the
+    // point back brings the unit and the corrected result back.
+    documents().setUndo();
+    ASSERT_TRUE(withPainter([](CStencilPainter* painter) {
+        QTest::mouseClick(painter->deleteAllButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(table().activeCount(), 0);
+    const std::vector<int> plain = resultValues();
+    EXPECT_GT(at(plain, target())[0], at(plain, source())[0] + 10000);
+    documents().getUndo();
+    ASSERT_EQ(table().activeCount(), 1);
+    EXPECT_EQ(table().stencilData(0), m_Unit);
+    expectResultCorrected();
+}

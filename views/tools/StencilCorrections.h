@@ -1,0 +1,18 @@
+// Drawing the correction units into an image: the painter's display copy,
+// and a chain's result, which carries the corrections into the preview and
+// every saved file. No widget.
+#pragma once
+
+#include <cstdint>
+
+struct SCompactStencils;
+
+// Blends each unit's source patch from `source` onto its target place in
+// `destination` (both RGB48, width x height), in slot order, so a later unit
+// blends over an earlier one.
+void drawStencils(const SCompactStencils& stencils, int width, int height, uint16_t* destination,
+                  const uint16_t* source);
+
+// The units drawn over the image in place, every patch taken from the image
+// as it was before the first unit. False when there is nothing to draw.
+bool applyStencils(const SCompactStencils& stencils, uint16_t* image, int width, int height);
