@@ -18,7 +18,9 @@ IProject::IProject()
         }
 }
 
-IProject::~IProject()
+IProject::~IProject() { withdrawFromProjects(); }
+
+void IProject::withdrawFromProjects()
 {
     for (IProject*& slot : g_participants)
         if (slot == this)

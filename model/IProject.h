@@ -19,6 +19,10 @@ public:
     virtual void Save(QSettings* settings, const QString& dataFolder) = 0;
     virtual void Load(QSettings* settings, const QString& dataFolder) = 0;
 
+    // Leaves the table for good: an object made for display only (a browser's
+    // series) is neither saved nor loaded and keeps no slot from the document.
+    void withdrawFromProjects();
+
     static void SaveAll(QSettings* settings, const QString& dataFolder);
     static void LoadAll(QSettings* settings, const QString& dataFolder);
     // Set while LoadAll runs.

@@ -143,9 +143,11 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int /*browserMode*/, IBatchWindow
                + QStringLiteral("</p></H4><p></p>"));
 
     // A series made for display only must not take the program's document
-    // place: the current series stays what it was.
+    // place: the current series stays what it was, and a project neither
+    // stores it nor leaves the document's series without a slot.
     CExposureSeries* const document = CExposureSeries::current();
     m_pSeries = new CExposureSeries;
+    m_pSeries->withdrawFromProjects();
     CExposureSeries::setCurrent(document);
 }
 

@@ -10,6 +10,7 @@
 #include "app/SessionState.h"
 #include "engine/MP_State.h"
 #include "model/CExposureBatch.h"
+#include "model/IProject.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -677,6 +679,33 @@ TEST_F(BatchWindowTest, SeriesWidgetOfOneExposure)
     EXPECT_EQ(g_pHoverLabel, nullptr);
     emit widget->previewLabel()->SigDoubleClicked();
     EXPECT_EQ(open.count(), 1);
+}
+
+TEST_F(BatchWindowTest, ListedSeriesStayOutOfProjects)
+{
+    // Ten listed series, more than a project has slots: a project written
+    // now holds no series of the browser, and the document's own parts made
+    // afterwards still take part.
+    writeImage(m_Dir.filePath("IMG.png"), {300, 300});
+    FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath("IMG.png"), &m_Host, false);
+    ASSERT_NE(bitmap, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        auto* exposure = new CExposureBatch;
+        ASSERT_TRUE(exposure->SetImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), bitmap));
+        ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
+        m_Window.addSeriesWidget(exposure);
+    }
+    FreeImage_Unload(bitmap);
+    struct Document : IProject
+    {
+        int saved = 0;
+        void Save(QSettings*, const QString&) override { ++saved; }
+        void Load(QSettings*, const QString&) override {}
+    } document;
+    QSettings project(m_Dir.filePath("p.mirevalProject"), QSettings::IniFormat);
+    IProject::SaveAll(&project, m_Dir.filePath("p.mirevaldata"));
+    EXPECT_EQ(document.saved, 1);
+    EXPECT_FALSE(project.contains("ExposureSeries/Size"));
 }
 
 }  // namespace

@@ -53,3 +53,23 @@ TEST(ProjectParticipants, EightSlotsInOrderAndFreedSlotsReused)
     EXPECT_EQ(g_loadingSeen, std::vector<bool>(8, true));
     EXPECT_FALSE(IProject::isLoading());
 }
+
+TEST(ProjectParticipants, AWithdrawnParticipantIsNeverCalledAndFreesItsSlot)
+{
+    std::vector<std::unique_ptr<Participant>> all;
+    for (int i = 0; i < 8; ++i)
+        all.push_back(std::make_unique<Participant>(i));
+    for (int i = 1; i < 8; ++i)
+        all[size_t(i)]->withdrawFromProjects();  // display-only objects
+    auto document = std::make_unique<Participant>(30);  // still finds a slot
+    g_saved.clear();
+    IProject::SaveAll(nullptr, "/daten");
+    EXPECT_EQ(g_saved, (std::vector<int>{0, 30}));
+    g_loaded.clear();
+    IProject::LoadAll(nullptr, "/daten");
+    EXPECT_EQ(g_loaded, (std::vector<int>{0, 30}));
+    all.clear();  // destroying a withdrawn participant leaves the others in place
+    g_saved.clear();
+    IProject::SaveAll(nullptr, "/daten");
+    EXPECT_EQ(g_saved, (std::vector<int>{30}));
+}
