@@ -8,6 +8,7 @@
 #include "KernelRunner.h"
 #include "ModelHost.h"
 #include "ModelTiming.h"
+#include "PictureSizeLimit.h"
 
 #include "GUI/Progress.h"
 #include "MP_State.h"
@@ -100,9 +101,8 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     m_sFilePath = path;
     m_sFileName = fileNameFromPath(path);
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
-    if (double(width) * double(height) / 1000000.0 > 12.0) {
-        reportFileError(
-            SExposureText::tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+    if (exceedsPictureLimit(width, height)) {
+        reportFileError(pictureTooLargeText());
         return false;
     }
     m_iWidth = int(width);
