@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace ModelTest;
 
@@ -102,11 +103,9 @@ TEST_F(SeriesLoading, LoadImagesKeepsTheFirstReduction)
     ProgressRecorder progress;
     host.preview = false;
     CExposureSeries series;
-    {
-        const CPictureLimitScope limit(100000);
-        VecSExp images = {{save("a.png", 400, 300)}, {save("b.png", 420, 310)}};
-        series.LoadImages(images);
-    }
+    auto limit = std::make_unique<CPictureLimitScope>(100000);
+    VecSExp images = {{save("a.png", 400, 300)}, {save("b.png", 420, 310)}};
+    series.LoadImages(images);
     ASSERT_EQ(series.m_Exposures.size(), 2u);
     const SPictureReduction r = series.m_LoadReduction;
     ASSERT_TRUE(r.isSet());
@@ -122,6 +121,8 @@ TEST_F(SeriesLoading, LoadImagesKeepsTheFirstReduction)
                   .arg(r.reducedWidth)
                   .arg(r.reducedHeight)
                   .toStdString());
+
+    limit.reset();
 
     CExposureSeries within;
     VecSExp small = {{save("c.png", 400, 300)}};
