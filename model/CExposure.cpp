@@ -115,12 +115,10 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     return true;
 }
 
+// Convert allocates and clears the buffers itself (the correction maps only
+// when missing), so they are not allocated and cleared here a first time.
 bool CExposure::Load(FIBITMAP* bitmap, float rawPreviewLuminance)
 {
-    if (!Allocate()) {
-        FreeImage_Unload(bitmap);
-        return false;
-    }
     if (!Convert(bitmap, rawPreviewLuminance))
         return false;
     AvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
