@@ -1,8 +1,8 @@
 // The photo's own size through the real window: a 24-megapixel photo opens
 // and is saved at its size; a photo above the program's picture limit
 // (lowered here, so that the test stays small) is reduced to it, the user is
-// told once with both sizes, and the filter plug-in still gets its picture
-// back at the size it handed over.
+// told once with both sizes. (The filter plug-in's picture above the limit:
+// test_MainWindowFilterJob.cpp.)
 #include "MainWindowFixture.h"
 
 #include "model/PictureLimitScope.h"
@@ -10,15 +10,11 @@
 #include "app/SessionState.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "model/CExposureSeries.h"
-#include "postprocessing/CPostProcessing.h"
-#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <FreeImage.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPushButton>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -132,21 +128,4 @@ TEST_F(MainWindowPictureSize, APhotoAboveTheLimitIsReducedAndTheUserToldOnce)
     documents().loadImage(writePhoto(m_dir, "c.png", 500, 400), true);
     EXPECT_EQ(seriesSize(), QSize(500, 400));
     EXPECT_EQ(occurrences(m_output.text(), kNote), 1);
-}
-
-TEST_F(MainWindowPictureSize, TheFilterPlugInGetsItsSizeBackFromAReducedPicture)
-{
-    const CPictureLimitScope limit(200000);
-    const QString folder = QDir(m_dir.path()).canonicalPath();
-    writePhoto(m_dir, "Unknown.ppm", 600, 500);
-    writeFilterJob(folder, "Unknown.ppm", "Unknown_Processed.ppm");
-    documents().interpretReceivedMessage(folder + "/Data.lif", true);
-    ASSERT_TRUE(m_window.isFilterPluginMode()) << m_output.text();
-    ASSERT_LE(seriesSize().width() * seriesSize().height(), 200000);
-    EXPECT_EQ(occurrences(m_output.text(), kNote), 1);
-    m_window.previewModeToggled(false);
-    CPostProcessing empty;
-    m_window.updatePostProcessing(&empty, nullptr);
-    m_window.m_pPostProcessingDockWidget->m_pExportPSButton->click();
-    EXPECT_EQ(fileSize(folder + "/Unknown_Processed.ppm"), QSize(600, 500));
 }
