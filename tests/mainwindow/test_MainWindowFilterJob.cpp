@@ -103,10 +103,12 @@ TEST(MainWindowFilterJob, AFloatPictureReturnsThroughAnEmptyChainWithItsValues)
 // reduced, the user is told, and it goes back at the size handed over.
 TEST(MainWindowFilterJob, APictureReducedToTheLimitReturnsAtItsHandedOverSize)
 {
-    const CPictureLimitScope limit(200000);
+    // Smaller than the photos other tests of this program record as the
+    // largest loaded image.
+    const CPictureLimitScope limit(70000);
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).canonicalPath();
-    QImage picture(600, 500, QImage::Format_RGB888);
+    QImage picture(300, 270, QImage::Format_RGB888);
     picture.fill(QColor(90, 140, 200));
     ASSERT_TRUE(picture.save(folder + "/Unknown.ppm"));
     writeFilterJob(folder, "Unknown.ppm", "Unknown_Processed.ppm");
@@ -118,17 +120,17 @@ TEST(MainWindowFilterJob, APictureReducedToTheLimitReturnsAtItsHandedOverSize)
         window.documents()->interpretReceivedMessage(folder + "/Data.lif", true);
         ASSERT_TRUE(window.isFilterPluginMode());
         ASSERT_NE(window.m_pExposureSeries, nullptr);
-        EXPECT_LE(window.m_pExposureSeries->m_iWidth * window.m_pExposureSeries->m_iHeight, 200000);
+        EXPECT_LE(window.m_pExposureSeries->m_iWidth * window.m_pExposureSeries->m_iHeight, 70000);
         window.previewModeToggled(false);
         CPostProcessing empty;
         window.updatePostProcessing(&empty, nullptr);
         window.m_pPostProcessingDockWidget->m_pExportPSButton->click();
     }
     HDRMainWindow::setQuestionSeam(nullptr);
-    EXPECT_NE(output.text().find("Hinweis: Das Bild mit 600 x 500 Pixeln"), std::string::npos);
+    EXPECT_NE(output.text().find("Hinweis: Das Bild mit 300 x 270 Pixeln"), std::string::npos);
     const QByteArray returned = QFile::encodeName(folder + "/Unknown_Processed.ppm");
     Bitmap back(FreeImage_Load(FIF_PPM, returned.constData(), 0));
     ASSERT_TRUE(back) << "nothing was handed back";
-    EXPECT_EQ(int(FreeImage_GetWidth(back.get())), 600);
-    EXPECT_EQ(int(FreeImage_GetHeight(back.get())), 500);
+    EXPECT_EQ(int(FreeImage_GetWidth(back.get())), 300);
+    EXPECT_EQ(int(FreeImage_GetHeight(back.get())), 270);
 }
