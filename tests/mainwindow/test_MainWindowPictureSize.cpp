@@ -71,12 +71,17 @@ class MainWindowPictureSize : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_bOldPreviewMode = CSessionState::instance()->m_bPreviewMode;
         CSessionState::instance()->m_bPreviewMode = false;  // the program's start value
         // Message boxes print "title: text"; every question is answered "Nein".
         HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
         m_window.show();
     }
-    void TearDown() override { HDRMainWindow::setQuestionSeam(nullptr); }
+    void TearDown() override
+    {
+        HDRMainWindow::setQuestionSeam(nullptr);
+        CSessionState::instance()->m_bPreviewMode = m_bOldPreviewMode;
+    }
 
     QSize seriesSize() const
     {
@@ -85,6 +90,7 @@ protected:
     }
     CDocuments& documents() { return *m_window.documents(); }
 
+    bool m_bOldPreviewMode = true;
     QTemporaryDir m_dir;
     CContinueClicker m_clicker;
     CCapturedOutput m_output;
