@@ -215,6 +215,14 @@ int CMainWindowDocumentHost::loadIntoSeries(VecSExp& images)
     return int(series->m_Exposures.size());
 }
 
+QString CMainWindowDocumentHost::pictureReductionNote() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    if (!series || !series->m_LoadReduction.isSet())
+        return QString();
+    return pictureReductionText(series->m_LoadReduction);
+}
+
 void CMainWindowDocumentHost::deleteSeries()
 {
     m_pWindow->m_pSelectedExposure = nullptr;

@@ -58,6 +58,7 @@ public:
     bool ensureExposureSeries() override;
     int importStepLevels() const override;
     int loadIntoSeries(VecSExp& images) override;
+    QString pictureReductionNote() const override;
     void deleteSeries() override;
     int rawMotifType() const override;
     void showLoadedSeries(bool mergeStage) override;

@@ -8,6 +8,7 @@
 #include "KernelRunner.h"
 #include "ModelHost.h"
 #include "ModelTiming.h"
+#include "PictureSizeLimit.h"
 
 #include "GUI/Progress.h"
 #include "MP_State.h"
@@ -97,9 +98,8 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     m_sFilePath = path;
     m_sFileName = fileNameFromPath(path);
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
-    if (double(width) * double(height) / 1000000.0 > 12.0) {
-        reportFileError(
-            SExposureText::tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+    if (exceedsPictureLimit(width, height)) {
+        reportFileError(pictureTooLargeText());
         return false;
     }
     m_iWidth = int(width);
@@ -112,12 +112,10 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     return true;
 }
 
+// Convert allocates and clears the buffers itself (the correction maps only
+// when missing), so they are not allocated and cleared here a first time.
 bool CExposure::Load(FIBITMAP* bitmap, float rawPreviewLuminance)
 {
-    if (!Allocate()) {
-        FreeImage_Unload(bitmap);
-        return false;
-    }
     if (!Convert(bitmap, rawPreviewLuminance))
         return false;
     AvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);

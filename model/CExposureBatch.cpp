@@ -5,18 +5,18 @@
 #include "ExposureHelpers.h"
 #include "FreeImageConvert.h"
 #include "ModelHost.h"
+#include "PictureSizeLimit.h"
 
 #include "MP_State.h"
 #include "image/MP_Resample.h"
 #include "image/MP_Statistics.h"
-
 
 bool CExposureBatch::SetImage(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap)
         return false;
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
-    if (double(width) * double(height) / 1000000.0 > 12.0)
+    if (exceedsPictureLimit(width, height))
         return false;
     m_sFilePath = path;
     m_sFileName = fileNameFromPath(path);

@@ -26,6 +26,15 @@ bool isExifReadable(FREE_IMAGE_FORMAT format)
     return format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW;
 }
 
+// The metadata come with the header: the pixels are not decoded where the
+// format can leave them out (a RAW file's embedded preview otherwise).
+int exifLoadFlags(FREE_IMAGE_FORMAT format)
+{
+    if (format == FIF_RAW)
+        return RAW_PREVIEW;
+    return FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
+}
+
 }  // namespace
 
 const QMap<int, QString>& CExposure::Exif()
@@ -43,7 +52,7 @@ void CExposure::LoadExif()
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());
     if (format != FIF_UNKNOWN && isExifReadable(format) && FreeImage_FIFSupportsReading(format)) {
-        FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), format == FIF_RAW ? RAW_PREVIEW : 0);
+        FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), exifLoadFlags(format));
         if (bitmap) {
             ExifSectionsHtml(bitmap);
             FreeImage_Unload(bitmap);

@@ -6,6 +6,7 @@
 #include "CExposure.h"
 #include "IExposure.h"
 #include "IProject.h"
+#include "PictureSizeLimit.h"
 #include "RawModuleValues.h"
 #include "SeriesSnapshot.h"
 
@@ -62,7 +63,9 @@ public:
     bool StateChanged(bool reset);
 
     // Loads, scales and adds the images (their bitmaps and luminances are
-    // written into the list), pre-processes and prepares the result.
+    // written into the list), pre-processes and prepares the result. The
+    // first image the picture limit reduced is kept in m_LoadReduction
+    // (unset when none was).
     void LoadImages(VecSExp& images);
     // Alignment, exposure optimisation and deghosting as the import options
     // say, for all members or only the given one.
@@ -140,6 +143,7 @@ public:
     int m_iDepthMapWidth = 0, m_iDepthMapHeight = 0;
     void* m_pDepthMap = nullptr;
     SSeriesSnapshot m_Snapshot;
+    SPictureReduction m_LoadReduction;
 
     // Darkest first; equal brightness keeps its order.
     static void sortDarkestFirst(std::vector<CExposure*>& list);

@@ -40,6 +40,7 @@ void CExposureSeries::LoadImages(VecSExp& images)
 {
     beginProgressLevel(1, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    m_LoadReduction = SPictureReduction();
     if (!AcquireReserve()) {
         progressText(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         ReleaseReserve();
@@ -70,7 +71,10 @@ void CExposureSeries::LoadImages(VecSExp& images)
         if (bitmap) {
             const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
             const bool fixed = firstWidth > 0 && fitsFirstSize(firstWidth, firstHeight, w, h);
-            bitmap = rescaleBitmap(bitmap, -1.0f, fixed ? firstWidth : -1, fixed ? firstHeight : -1);
+            SPictureReduction reduction;
+            bitmap = rescaleBitmap(bitmap, -1.0f, fixed ? firstWidth : -1, fixed ? firstHeight : -1, &reduction);
+            if (!m_LoadReduction.isSet())
+                m_LoadReduction = reduction;
             if (firstWidth == 0) {
                 firstWidth = int(FreeImage_GetWidth(bitmap));
                 firstHeight = int(FreeImage_GetHeight(bitmap));

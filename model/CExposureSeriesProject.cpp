@@ -5,6 +5,7 @@
 
 #include "AlignmentThread.h"
 #include "ModelTiming.h"
+#include "PictureSizeLimit.h"
 
 #include "GUI/Progress.h"
 #include "MP_State.h"
@@ -60,11 +61,11 @@ void readExposureKeys(QSettings* s, int i, CExposure& e)
     e.AvgLuminance = s->value(key(i, "AvgLuminance"), 0.0f).toFloat();
 }
 
-// Sides of at least 1 within the 12-megapixel limit, and the preview size
+// Sides of at least 1 within the program's picture limit, and the preview size
 // the engine would give that size (within one pixel).
 bool plausibleSizes(int width, int height, int previewWidth, int previewHeight)
 {
-    if (width < 1 || height < 1 || int64_t(width) * height > 12000000)
+    if (width < 1 || height < 1 || exceedsPictureLimit(width, height))
         return false;
     float fitWidth = 0.0f, fitHeight = 0.0f;
     const float factor = MP_GetPreviewScalingFactor();

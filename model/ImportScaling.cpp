@@ -2,6 +2,7 @@
 
 #include "ModelHost.h"
 #include "ModelTiming.h"
+#include "PictureSizeLimit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ FREE_IMAGE_FILTER filterOf(int method)
 }  // namespace
 
 void importSize(int width, int height, float scale, int fixedWidth, int fixedHeight, float* newWidth,
-                float* newHeight)
+                float* newHeight, bool* limited)
 {
     const int percent = modelHost().importOptions().scalePercent;
     const int g = scale > 0.0f ? int(scale * 100.0f) : int(std::sqrt(double(percent) * 0.01) * 100.0);
@@ -36,11 +37,17 @@ void importSize(int width, int height, float scale, int fixedWidth, int fixedHei
         nw = nw / f;
         nh = nh / f;
     }
-    while (nw * nh / 1000000.0f > 12.0f) {
+    const double limit = double(maxPicturePixels());
+    bool reduced = false;
+    while (double(nw) * double(nh) > limit) {
         nw = nw * 0.995f;
         nh = nh * 0.995f;
+        reduced = true;
     }
-    if (fixedWidth > 0 && fixedHeight > 0) {
+    const bool fixed = fixedWidth > 0 && fixedHeight > 0;
+    if (limited)
+        *limited = reduced && !fixed;
+    if (fixed) {
         nw = float(fixedWidth);
         nh = float(fixedHeight);
     }
@@ -48,13 +55,15 @@ void importSize(int width, int height, float scale, int fixedWidth, int fixedHei
     *newHeight = nh;
 }
 
-FIBITMAP* rescaleBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight)
+FIBITMAP* rescaleBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight,
+                        SPictureReduction* reduction)
 {
     if (!bitmap)
         return nullptr;
     const int width = int(FreeImage_GetWidth(bitmap)), height = int(FreeImage_GetHeight(bitmap));
     float nw = 0.0f, nh = 0.0f;
-    importSize(width, height, scale, fixedWidth, fixedHeight, &nw, &nh);
+    bool limited = false;
+    importSize(width, height, scale, fixedWidth, fixedHeight, &nw, &nh, &limited);
     if (std::fabs(float(width) - nw) < 1.0f && std::fabs(float(height) - nh) < 1.0f)
         return bitmap;
     std::cout << "ReScaling Image: " << width << "," << height << " -> " << nw << "," << nh << std::endl;
@@ -63,6 +72,9 @@ FIBITMAP* rescaleBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixed
     std::printf("ReScaling finsihed - %11.4f ms\n", timing.elapsedMs());
     if (!scaled)
         return bitmap;
+    const int sw = int(FreeImage_GetWidth(scaled)), sh = int(FreeImage_GetHeight(scaled));
+    if (limited && reduction && int64_t(sw) * sh < int64_t(width) * height)
+        *reduction = {width, height, sw, sh};
     std::cout << "Clone Metadata" << std::endl;
     FreeImage_CloneMetadata(scaled, bitmap);
     std::cout << "Unload Source Image" << std::endl;

@@ -104,6 +104,10 @@ void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
     m_pHost->countUsage(QByteArray("m_iRawDevMotiv" + QByteArray::number(motif >= 0 && motif <= 9 ? motif : 0))
                             .constData());
     afterImagesLoaded(false, false, newDocument);
+    const QString reduced = m_pHost->pictureReductionNote();
+    if (!reduced.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Hinweis"), reduced);
+    }
 }
 
 void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise)

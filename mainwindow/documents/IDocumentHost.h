@@ -113,6 +113,9 @@ public:
     virtual int importStepLevels() const = 0;
     // Snapshot of the series' state, then loading; returns the exposure count.
     virtual int loadIntoSeries(VecSExp& images) = 0;
+    // The note on a picture that the last load reduced to the program's
+    // picture limit, with both sizes; empty when none was reduced.
+    virtual QString pictureReductionNote() const = 0;
     virtual void deleteSeries() = 0;
     // The motif type chosen in the RAW development window (0 none).
     virtual int rawMotifType() const = 0;

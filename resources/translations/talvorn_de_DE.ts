@@ -6753,8 +6753,12 @@
         <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-        <translation>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</translation>
+        <source>Bilddatei übersteigt die maximale Bildgröße des Programms von %1 Megapixeln.</source>
+        <translation>Bilddatei übersteigt die maximale Bildgröße des Programms von %1 Megapixeln.</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln übersteigt die maximale Bildgröße des Programms von %3 Megapixeln und wurde auf %4 x %5 Pixel verkleinert.</source>
+        <translation>Das Bild mit %1 x %2 Pixeln übersteigt die maximale Bildgröße des Programms von %3 Megapixeln und wurde auf %4 x %5 Pixel verkleinert.</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>

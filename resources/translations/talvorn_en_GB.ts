@@ -6753,8 +6753,12 @@
         <translation>The file could not be loaded.</translation>
     </message>
     <message>
-        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-        <translation>The picture is larger than the 32-bit version can handle.</translation>
+        <source>Bilddatei übersteigt die maximale Bildgröße des Programms von %1 Megapixeln.</source>
+        <translation>The picture file exceeds the program's maximum picture size of %1 megapixels.</translation>
+    </message>
+    <message>
+        <source>Das Bild mit %1 x %2 Pixeln übersteigt die maximale Bildgröße des Programms von %3 Megapixeln und wurde auf %4 x %5 Pixel verkleinert.</source>
+        <translation>The picture of %1 x %2 pixels exceeds the program's maximum picture size of %3 megapixels and was reduced to %4 x %5 pixels.</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>

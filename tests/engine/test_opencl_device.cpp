@@ -314,6 +314,39 @@ TEST(OpenCLDevice, InPlaceStripeRunReadsTheUnchangedSource)
     EXPECT_EQ(maxDiff(img, cpu), 0);
 }
 
+// A picture larger than the device may take in one allocation runs in
+// stripes there; one whose stripe with its overlap does not fit either runs
+// on the CPU. The result is the CPU's in every case.
+TEST(OpenCLDevice, APictureAboveTheDeviceLimitRunsInStripesOrOnTheCPU)
+{
+    MP_REQUIRE_OPENCL(m);
+    OpenCLSettingsScope scope;
+    const int w = 8, h = 2100;
+    MP_SetUnitKernelMultiplier(0.02f);  // stripes overlap by 500 x 0.02 = 10 rows
+    // The device is chosen by the kernel's own radius of 500 rows.
+    const double stripe = 12.0 * (500 + 250) * 2 * w;
+    const double whole = 12.0 * w * h;
+    const auto src = MP_TestNoise(w, h, 6);
+    std::vector<uint16_t> expected(src.size());
+    MP_TestShiftCPU(w, h, src.data(), expected.data());
+    struct Case { double alloc; int cpuRuns; EMPCalcMode mode; };
+    const Case cases[] = {
+        {whole + 1.0, 0, MP_CALCMODE_OPENCL_CPU},   // whole picture on the device
+        {stripe + 1.0, 0, MP_CALCMODE_OPENCL_CPU},  // stripes on the device
+        {stripe, 1, MP_CALCMODE_CPU},               // not even a stripe fits
+    };
+    for (const Case& c : cases) {
+        useDevice(c.alloc);
+        std::vector<uint16_t> dst(src.size(), 0);
+        MP_Params p = MP_TestParams();
+        g_testCPURuns = 0;
+        EXPECT_EQ(schedule(m, "MP_calcPixelTestShift", w, h, src, dst, p), MP_SUCCESS);
+        EXPECT_EQ(g_testCPURuns, c.cpuRuns) << c.alloc;
+        EXPECT_EQ(MP_UI_GetCalcMode(), c.mode) << c.alloc;
+        EXPECT_EQ(dst, expected) << c.alloc;
+    }
+}
+
 TEST(OpenCLDevice, KernelMissingFromTheProgramFallsBackToTheCPU)
 {
     MP_REQUIRE_OPENCL(m);

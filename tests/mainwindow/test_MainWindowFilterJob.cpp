@@ -3,7 +3,10 @@
 // button, it returns with the values it came with.
 #include "MainWindowFixture.h"
 
+#include "model/PictureLimitScope.h"
+
 #include "mainwindow/documents/CDocuments.h"
+#include "model/CExposureSeries.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -94,4 +97,40 @@ TEST(MainWindowFilterJob, AFloatPictureReturnsThroughAnEmptyChainWithItsValues)
             }
     }
     EXPECT_EQ(outside, 0) << "largest difference " << largest << ", one step " << step;
+}
+
+// A picture above the program's picture limit (lowered here) is worked on
+// reduced, the user is told, and it goes back at the size handed over.
+TEST(MainWindowFilterJob, APictureReducedToTheLimitReturnsAtItsHandedOverSize)
+{
+    // Smaller than the photos other tests of this program record as the
+    // largest loaded image.
+    const CPictureLimitScope limit(70000);
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath();
+    QImage picture(300, 270, QImage::Format_RGB888);
+    picture.fill(QColor(90, 140, 200));
+    ASSERT_TRUE(picture.save(folder + "/Unknown.ppm"));
+    writeFilterJob(folder, "Unknown.ppm", "Unknown_Processed.ppm");
+    HDRMainWindow::setQuestionSeam([&](const QString&, const QString&) { return false; });
+    CCapturedOutput output;
+    {
+        CTestMainWindow window;
+        window.show();
+        window.documents()->interpretReceivedMessage(folder + "/Data.lif", true);
+        ASSERT_TRUE(window.isFilterPluginMode());
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        EXPECT_LE(window.m_pExposureSeries->m_iWidth * window.m_pExposureSeries->m_iHeight, 70000);
+        window.previewModeToggled(false);
+        CPostProcessing empty;
+        window.updatePostProcessing(&empty, nullptr);
+        window.m_pPostProcessingDockWidget->m_pExportPSButton->click();
+    }
+    HDRMainWindow::setQuestionSeam(nullptr);
+    EXPECT_NE(output.text().find("Hinweis: Das Bild mit 300 x 270 Pixeln"), std::string::npos);
+    const QByteArray returned = QFile::encodeName(folder + "/Unknown_Processed.ppm");
+    Bitmap back(FreeImage_Load(FIF_PPM, returned.constData(), 0));
+    ASSERT_TRUE(back) << "nothing was handed back";
+    EXPECT_EQ(int(FreeImage_GetWidth(back.get())), 300);
+    EXPECT_EQ(int(FreeImage_GetHeight(back.get())), 270);
 }

@@ -263,6 +263,11 @@ TEST(Exif, LoadExifReadsTheFileOnce)
     EXPECT_EQ(e.m_iISO, 400);
     EXPECT_EQ(e.GpsLatitudeDecimal(), "48.13958359");
     EXPECT_EQ(e.m_sDateTime, "1980:03:01 00:00:00");
+    // The header read gives the tables of a full decode.
+    CExposure decoded;
+    Bitmap full(FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0));
+    decoded.ExifSectionsHtml(full.get());
+    EXPECT_EQ(decoded.ExifTables(), e.ExifTables());
 
     // A file without metadata gives empty tables and is not read again.
     const QString plain = dir.filePath("plain.jpg");

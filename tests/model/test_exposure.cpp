@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "PictureLimitScope.h"
 
 #include "model/CExposure.h"
 #include "model/CExposureBatch.h"
@@ -94,22 +95,38 @@ TEST(ExposureHelpers, ThumbnailSizeAndNameOrder)
     EXPECT_FALSE(lessCaseInsensitive("B", "a"));
 }
 
-TEST_F(Exposure, TwelveMegapixelLimit)
+// Exposures take pictures up to the program's picture limit; one pixel more
+// is refused, by the series' exposure with a message naming the limit, by the
+// batch exposure silently. Without a limit in the engine nothing is refused.
+TEST_F(Exposure, PictureLimit)
 {
     ProgressRecorder progress;
     Bitmap exact(FreeImage_Allocate(4000, 3000, 8));
     Bitmap over(FreeImage_Allocate(12000001, 1, 8));
-    CExposure a, b;
-    EXPECT_TRUE(a.SetImage("/p/exact.jpg", exact.get()));
-    EXPECT_EQ(a.m_iWidth, 4000);
-    EXPECT_EQ(a.m_iPreviewWidth * a.m_iPreviewHeight <= 1000000, true);
-    EXPECT_GT(a.m_iPreviewWidth, 1100);
-    EXPECT_FALSE(b.SetImage("/p/over.jpg", over.get()));
-    EXPECT_EQ(b.m_iWidth, -1);
-    CExposure c;
-    EXPECT_FALSE(c.SetImage("/p/none.jpg", nullptr));
-    EXPECT_EQ(progress.texts(2), (QStringList{"over.jpg: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.",
-                                              "none.jpg: Datei konnte nicht geladen werden."}));
+    {
+        const CPictureLimitScope limit(12000000);
+        CExposure a, b;
+        EXPECT_TRUE(a.SetImage("/p/exact.jpg", exact.get()));
+        EXPECT_EQ(a.m_iWidth, 4000);
+        EXPECT_EQ(a.m_iPreviewWidth * a.m_iPreviewHeight <= 1000000, true);
+        EXPECT_GT(a.m_iPreviewWidth, 1100);
+        EXPECT_FALSE(b.SetImage("/p/over.jpg", over.get()));
+        EXPECT_EQ(b.m_iWidth, -1);
+        CExposureBatch batchExact, batchOver;
+        EXPECT_TRUE(batchExact.SetImage("/p/exact.jpg", exact.get()));
+        EXPECT_FALSE(batchOver.SetImage("/p/over.jpg", over.get()));
+        CExposure c;
+        EXPECT_FALSE(c.SetImage("/p/none.jpg", nullptr));
+    }
+    EXPECT_EQ(progress.texts(2),
+              (QStringList{"over.jpg: Bilddatei übersteigt die maximale Bildgröße des Programms von 12.0 Megapixeln.",
+                           "none.jpg: Datei konnte nicht geladen werden."}));
+    // This 64-bit build has no fixed cap of its own.
+    const CPictureLimitScope none(0);
+    CExposure d;
+    CExposureBatch batch;
+    EXPECT_TRUE(d.SetImage("/p/over.jpg", over.get()));
+    EXPECT_TRUE(batch.SetImage("/p/over.jpg", over.get()));
 }
 
 TEST_F(Exposure, LoadConvertsAndMeasures)

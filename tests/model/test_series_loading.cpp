@@ -1,15 +1,18 @@
 #include "ModelTestSupport.h"
+#include "PictureLimitScope.h"
 
 #include "model/CExposureSeries.h"
 #include "model/ImportScaling.h"
 #include "model/RawAdjustChain.h"
 
 #include <QFile>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace ModelTest;
 
@@ -49,13 +52,6 @@ TEST_F(SeriesLoading, ImportSizes)
         EXPECT_EQ(int(nw), c.ow) << c.percent << " " << c.w;
         EXPECT_EQ(int(nh), c.oh) << c.percent << " " << c.w;
     }
-    host.options.scalePercent = 100;
-    float nw = 0, nh = 0;
-    importSize(5000, 4000, -1, -1, -1, &nw, &nh);  // reduced by 0.995 steps to 12 megapixels
-    EXPECT_LE(nw * nh, 12e6f);
-    EXPECT_GT(nw * nh, 12e6f * 0.99f);
-    EXPECT_NEAR(nw / nh, 1.25f, 1e-3f);
-
     host.options.scalePercent = 50;
     Bitmap small = gradientBitmap(300, 200);
     FIBITMAP* scaled = rescaleBitmap(small.release(), -1, -1, -1);
@@ -64,6 +60,74 @@ TEST_F(SeriesLoading, ImportSizes)
     host.options.scalePercent = 100;
     EXPECT_EQ(rescaleBitmap(scaled, -1, -1, -1), scaled);  // unchanged size: the same bitmap
     FreeImage_Unload(scaled);
+}
+
+// At most the program's picture limit, reached in steps of 0.995 of both
+// sides; a picture at the limit keeps its size, one a pixel above is reduced
+// and reported as limited; a fixed size is never reported.
+TEST_F(SeriesLoading, ImportSizeStaysWithinThePictureLimit)
+{
+    struct Case { int64_t limit; int w, h, fw, fh; bool limited; };
+    const int64_t startUp = 1073741824 / 12;  // the limit start-up gives the CPU mode
+    const Case cases[] = {
+        {20000000, 5000, 4000, -1, -1, false},  // exactly at the limit
+        {19999999, 5000, 4000, -1, -1, true},   // one pixel above it
+        {startUp, 6000, 4000, -1, -1, false},   // a 24-megapixel photo keeps its size
+        {startUp, 10000, 10000, -1, -1, true},  // 100 megapixels do not
+        {19999999, 5000, 4000, 4000, 3000, false},
+    };
+    for (const Case& c : cases) {
+        const CPictureLimitScope scope(c.limit);
+        float nw = 0, nh = 0;
+        bool limited = !c.limited;
+        importSize(c.w, c.h, -1, c.fw, c.fh, &nw, &nh, &limited);
+        EXPECT_EQ(limited, c.limited) << c.limit << " " << c.w;
+        if (c.fw > 0) {
+            EXPECT_EQ(int(nw), c.fw);
+            continue;
+        }
+        const double pixels = double(nw) * double(nh);
+        EXPECT_LE(pixels, double(c.limit)) << c.w;
+        EXPECT_NEAR(nw / nh, float(c.w) / float(c.h), 1e-3f);
+        if (c.limited)
+            EXPECT_GT(pixels, double(c.limit) * 0.99) << c.w;
+        else
+            EXPECT_EQ(int(nw), c.w);
+    }
+}
+
+// Loading a series above the limit keeps the first reduced picture's sizes
+// once for the note; a load within the limit clears them.
+TEST_F(SeriesLoading, LoadImagesKeepsTheFirstReduction)
+{
+    ProgressRecorder progress;
+    host.preview = false;
+    CExposureSeries series;
+    auto limit = std::make_unique<CPictureLimitScope>(100000);
+    VecSExp images = {{save("a.png", 400, 300)}, {save("b.png", 420, 310)}};
+    series.LoadImages(images);
+    ASSERT_EQ(series.m_Exposures.size(), 2u);
+    const SPictureReduction r = series.m_LoadReduction;
+    ASSERT_TRUE(r.isSet());
+    EXPECT_EQ(QSize(r.width, r.height), QSize(400, 300));
+    EXPECT_EQ(QSize(r.reducedWidth, r.reducedHeight), QSize(series.m_iWidth, series.m_iHeight));
+    EXPECT_LE(int64_t(r.reducedWidth) * r.reducedHeight, 100000);
+    EXPECT_GT(int64_t(r.reducedWidth) * r.reducedHeight, 98000);  // whole pixels below the size aimed at
+    for (const CExposure* e : series.m_Exposures)
+        EXPECT_EQ(QSize(e->m_iWidth, e->m_iHeight), QSize(r.reducedWidth, r.reducedHeight));
+    EXPECT_EQ(pictureReductionText(r).toStdString(),
+              QString("Das Bild mit 400 x 300 Pixeln übersteigt die maximale Bildgröße des Programms von "
+                      "0.1 Megapixeln und wurde auf %1 x %2 Pixel verkleinert.")
+                  .arg(r.reducedWidth)
+                  .arg(r.reducedHeight)
+                  .toStdString());
+
+    limit.reset();
+
+    CExposureSeries within;
+    VecSExp small = {{save("c.png", 400, 300)}};
+    within.LoadImages(small);
+    EXPECT_FALSE(within.m_LoadReduction.isSet());
 }
 
 // A later image of 1.5 times the pixels takes the first one's size; one of

@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "PictureLimitScope.h"
 #include "engine/failing_allocation.h"
 
 #include "model/AlignmentThread.h"
@@ -141,6 +142,7 @@ TEST_F(SeriesProject, MissingFlagKeys)
 
 TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
 {
+    const CPictureLimitScope limit(1073741824 / 12);  // the limit start-up sets
     {
         CExposureSeries saved;
         fill(saved, 2);
@@ -156,9 +158,9 @@ TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
              f.resize(f.size() / 2);
          }},
         {"missing map file", [&] { QFile::remove(folder() + "/MWMap0001.dat"); }},
-        {"width beyond 12 megapixels", [&] {
+        {"width beyond the picture limit", [&] {
              QSettings s(ini(), QSettings::IniFormat);
-             s.setValue("ExposureSeries/Width", 60000u);
+             s.setValue("ExposureSeries/Width", 250000u);  // x 400: 100 megapixels
          }},
         {"zero height", [&] {
              QSettings s(ini(), QSettings::IniFormat);

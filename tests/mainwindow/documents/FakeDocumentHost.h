@@ -117,6 +117,7 @@ struct FakeDocumentHost : IDocumentHost
     int importLevels = 0;
     QStringList loadedPaths;
     int seriesCount = -1;  // -1: as many as handed in
+    QString reductionNote;  // the load's note on a picture reduced to the limit
     int deletedSeries = 0;
     int motif = 0;
     QStringList calls;
@@ -176,6 +177,7 @@ struct FakeDocumentHost : IDocumentHost
         }
         return seriesCount < 0 ? int(images.size()) : seriesCount;
     }
+    QString pictureReductionNote() const override { return reductionNote; }
     void deleteSeries() override
     {
         ++deletedSeries;

@@ -54,6 +54,15 @@ TEST_F(OpenImages, AtMostThreeReadableFilesInOrder)
     EXPECT_EQ(readLastFileFilter(), "PNG (*.png)");
 }
 
+TEST_F(OpenImages, APictureReducedToTheLimitIsNotedOnceAfterLoading)
+{
+    docs.loadExposureLatitude({path("a.png"), path("b.png")});
+    EXPECT_TRUE(host.warnings.isEmpty());
+    host.reductionNote = "reduced";
+    docs.loadExposureLatitude({path("a.png"), path("b.png")});
+    EXPECT_EQ(host.warnings, QStringList{"reduced"});
+}
+
 TEST_F(OpenImages, NoReadableFileLoadsNothing)
 {
     docs.loadExposureLatitude({path("notes.txt"), path("missing.txt")});

@@ -1,0 +1,205 @@
+// Opening a large photo through the real main window (offscreen), as the
+// user waits for it: the time to the first denoised preview (the open call
+// returns with the default chain's result on the preview) and to the settled
+// window (every preset thumbnail drawn), each as a ratio to the one-thread
+// FreeImage decode of the same file timed in the same iteration.
+//
+// The photo is the test photograph (tests/data/coffee.png) enlarged to the
+// size asked for (MP_BENCH_SIZE=WxH, 6000x4000 = 24 megapixels by default)
+// with added noise, written as a JPEG of quality 95 at start.
+//
+// BM_OpenDenoiseSave opens the photo once, waits for the first denoised
+// preview and saves the full-size result as a 16-bit TIFF; its counter
+// peak_rss_mb is the process's peak resident memory (run it alone:
+// --benchmark_filter=BM_OpenDenoiseSave).
+#include "app/EngineStartup.h"
+#include "app/SessionState.h"
+#include "GUI/HDRExposureLabel.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/documents/CDocuments.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* g_folder = nullptr;
+QString g_photo;
+
+// The window with the dock the bench watches.
+class CBenchWindow : public HDRMainWindow {
+public:
+    CBenchWindow() : HDRMainWindow(-2, QString(), QStringLiteral("bench")) {}
+    using HDRMainWindow::m_pExposureSeries;
+    using HDRMainWindow::m_pPresetsDockWidget;
+};
+
+QSize photoSize()
+{
+    const QStringList sides = qEnvironmentVariable("MP_BENCH_SIZE", "6000x4000").split('x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize(6000, 4000);
+}
+
+// The enlarged test photograph with noise of about 6 levels (8-bit).
+QString writePhoto(const QString& folder, QSize size)
+{
+    FIBITMAP* source = FreeImage_Load(FIF_PNG, MP_SOURCE_DIR "/tests/data/coffee.png", 0);
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(source);
+    FreeImage_Unload(source);
+    FIBITMAP* big = FreeImage_Rescale(rgb, size.width(), size.height(), FILTER_BICUBIC);
+    FreeImage_Unload(rgb);
+    uint32_t state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        BYTE* line = FreeImage_GetScanLine(big, y);
+        for (int i = 0; i < size.width() * 3; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const int noise = int((state >> 24) % 13) - 6 + int((state >> 16) % 9) - 4;
+            line[i] = BYTE(std::clamp(int(line[i]) + noise, 0, 255));
+        }
+    }
+    const QString path = folder + QStringLiteral("/photo.jpg");
+    FreeImage_Save(FIF_JPEG, big, QFile::encodeName(path).constData(), 95);
+    FreeImage_Unload(big);
+    return path;
+}
+
+double decodeMs()
+{
+    QElapsedTimer timer;
+    timer.start();
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_photo).constData(), 0);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    FreeImage_Unload(bitmap);
+    return ms;
+}
+
+// Every preset has its thumbnail and no thumbnail job runs.
+bool thumbnailsDrawn(HDRPresetsDockWidget* dock)
+{
+    for (int n = 0; n < dock->presetGroupBoxCount(); ++n)
+        if (!dock->presetGroupBoxAt(n)->m_bPreviewCalculated)
+            return false;
+    return dock->waitForThumbnails(0);
+}
+
+// Runs the event loop until the window has settled: every thumbnail drawn.
+void waitUntilSettled(HDRPresetsDockWidget* dock)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (thumbnailsDrawn(dock))
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
+    QCoreApplication::processEvents();
+}
+
+void openPhoto(CBenchWindow& window)
+{
+    if (window.m_pExposureSeries)
+        window.documents()->newProject();
+    window.documents()->loadImage(g_photo, true);
+    QCoreApplication::processEvents();  // the preview paints the result
+}
+
+void BM_OpenToPreviewAndSettled(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.show();
+    HDRPresetsDockWidget* dock = window.m_pPresetsDockWidget;
+    double decode = 0, preview = 0, settled = 0;
+    for (auto _ : state) {
+        decode = decodeMs();
+        QElapsedTimer timer;
+        timer.start();
+        openPhoto(window);
+        preview = double(timer.nsecsElapsed()) / 1e6;
+        waitUntilSettled(dock);
+        settled = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(settled / 1000.0);
+    }
+    const CExposureSeries* series = window.m_pExposureSeries;
+    state.counters["megapixels"] = series ? double(series->m_iWidth) * series->m_iHeight / 1e6 : 0.0;
+    state.counters["presets"] = dock->presetGroupBoxCount();
+    state.counters["decode_ms"] = decode;
+    state.counters["preview_ms"] = preview;
+    state.counters["settled_ms"] = settled;
+    state.counters["ratio_preview"] = preview / decode;
+    state.counters["ratio_settled"] = settled / decode;
+}
+
+void BM_OpenDenoiseSave(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.show();
+    double saveMs = 0;
+    for (auto _ : state) {
+        openPhoto(window);
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(window.documents()->saveResultImage(g_folder->filePath("result.tif")));
+        saveMs = double(timer.nsecsElapsed()) / 1e6;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["save_ms"] = saveMs;
+    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_OpenToPreviewAndSettled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OpenDenoiseSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// HOME and the XDG folders in the temporary folder, the program folder as
+// the working folder (its settings/ holds the preset library).
+void prepareEnvironment(const QString& home)
+{
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + "/.cache").toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir::setCurrent(QStringLiteral(MP_PROGRAM_DIR));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir folder;
+    g_folder = &folder;
+    prepareEnvironment(folder.path());
+    QApplication application(argc, argv);
+    initEngine();
+    connectEngineProgress();
+    CSessionState::instance()->reset();  // the program's start values (preview mode off)
+    // Questions are answered "Nein"; message boxes go to standard output.
+    HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
+    g_photo = writePhoto(folder.path(), photoSize());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    HDRMainWindow::setQuestionSeam(nullptr);
+    return 0;
+}
