@@ -92,8 +92,23 @@ function(mp_precompile_headers)
     elseif(_core)
       list(APPEND _headers <QString> <QFile> <QDir> <QSettings> <QCoreApplication>)
     endif()
-    if(_headers)
-      target_precompile_headers(${_t} PRIVATE ${_headers})
+    if(NOT _headers)
+      continue()
     endif()
+    # Test programs of one folder are compiled with the same flags, so those
+    # with the same headers share one precompiled header instead of each
+    # building its own (Qt's test definitions name the folder, and GCC
+    # rejects a header made under another value); the libraries keep their
+    # own.
+    string(FIND "${_dir}/" "${CMAKE_SOURCE_DIR}/tests/" _in_tests)
+    if(_type STREQUAL "EXECUTABLE" AND _in_tests EQUAL 0)
+      string(MD5 _key "${_dir};${_headers}")
+      if(DEFINED _mp_pch_owner_${_key})
+        target_precompile_headers(${_t} REUSE_FROM ${_mp_pch_owner_${_key}})
+        continue()
+      endif()
+      set(_mp_pch_owner_${_key} ${_t})
+    endif()
+    target_precompile_headers(${_t} PRIVATE ${_headers})
   endforeach()
 endfunction()
