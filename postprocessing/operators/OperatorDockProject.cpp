@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidgetItem>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -136,18 +135,10 @@ void HDROperatorDockWidget::LoadProject(QSettings* settings, const QString&)
         for (int entry = 0; entry < MP_MAX_PARAMETER; ++entry)
             if (HDRSlider* slider = tableSlider(row, entry))
                 slider->setValueNormalized(settings->value(parameterKey(row, entry)).toFloat());
-    // A stored row outside the list counts as missing. The stored operator
-    // and slider positions stand as they were saved: neither the list's
-    // reaction nor the preset choice may apply a preset over them.
+    // A stored row outside the list counts as missing.
     int row = settings->value(kGroup + QStringLiteral("Operator")).toInt();
-    {
-        const QSignalBlocker list(m_pOperatorList), preset(m_pPresetComboBox);
-        m_pOperatorList->setCurrentRow(row >= 0 && row < m_iOperatorCount ? row : 0);
-        m_pPresetComboBox->setCurrentIndex(settings->value(kGroup + QStringLiteral("Preset")).toInt());
-    }
-    updateSmoothingChoice();
-    if (QListWidgetItem* item = m_pOperatorList->currentItem())
-        m_pParameterGroupBox->setTitle(item->text());
+    m_pOperatorList->setCurrentRow(row >= 0 && row < m_iOperatorCount ? row : 0);
+    m_pPresetComboBox->setCurrentIndex(settings->value(kGroup + QStringLiteral("Preset")).toInt());
     restoreSlider(settings, kGroup + QStringLiteral("Sigmoid"), m_pSigmoidSlider);
     updateSigmoidCurve();
     restoreSlider(settings, kGroup + QStringLiteral("DepthSmooth"), m_pDepthmapSmoothSlider);

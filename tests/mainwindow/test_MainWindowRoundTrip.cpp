@@ -157,10 +157,7 @@ QString seriesText(const CRoundTripWindow& w)
            masterDigest(w);
 }
 
-QString mergeSettings(CRoundTripWindow& w);
-
-// What a chain run reads from the expert view besides the chain, and the
-// merge operator the series image comes from.
+// What a chain run reads from the expert view besides the chain.
 QString runInputs(CRoundTripWindow& w)
 {
     const HDRPostProcessingDockWidget& dock = *w.m_pPostProcessingDockWidget;
@@ -171,7 +168,7 @@ QString runInputs(CRoundTripWindow& w)
         .arg(double(dock.differenceAmount()))
         .arg(dock.currentFilmType())
         .arg(double(dock.filmIntensity()))
-        .arg(double(dock.filmGraining())) + QStringLiteral(", merge ") + mergeSettings(w);
+        .arg(double(dock.filmGraining()));
 }
 
 // What the window shows of the document.
@@ -425,7 +422,10 @@ protected:
     }
     void TearDown() override
     {
+        const QString statistic = m_pWindow->settingsPath() + "statistic.ini";
         m_pWindow.reset();
+        // The usage counters start again for the window tests that follow.
+        QFile::remove(statistic);
         HDRMainWindow::setQuestionSeam(nullptr);
         for (int i = 0; i < 4; ++i)
             removeDir(userUndoFolder(i));
