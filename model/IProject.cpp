@@ -1,5 +1,8 @@
 #include "IProject.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <array>
 
 namespace {
@@ -44,3 +47,13 @@ void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
 }
 
 bool IProject::isLoading() { return g_loading; }
+
+bool IProject::isDataFolder(const QString& folder)
+{
+    QString name = QDir::cleanPath(folder);
+    if (name.endsWith(QLatin1String(kStagingEnding)))
+        name.chop(int(qstrlen(kStagingEnding)));
+    const bool named =
+        name.endsWith(QLatin1String(kDataFolderEnding)) || name.endsWith(QLatin1String(kLegacyDataFolderEnding));
+    return named && QFileInfo(folder).isDir();
+}

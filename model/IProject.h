@@ -28,5 +28,15 @@ public:
     // Set while LoadAll runs.
     static bool isLoading();
 
+    // A project's data folder is named <base> + kDataFolderEnding (an older
+    // build's: <base> + kLegacyDataFolderEnding); a save fills a folder of
+    // that name + kStagingEnding, which then takes the data folder's place.
+    static constexpr const char* kDataFolderEnding = ".mirevaldata";
+    static constexpr const char* kLegacyDataFolderEnding = "UNUSED_STRING";
+    static constexpr const char* kStagingEnding = ".saving";
+    // An existing folder named as a data folder or as one being saved: the
+    // only kind of folder a participant may delete its own files in.
+    static bool isDataFolder(const QString& folder);
+
     static constexpr int kSlots = 8;
 };

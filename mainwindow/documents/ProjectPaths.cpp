@@ -1,10 +1,11 @@
 #include "ProjectPaths.h"
 
 #include "app/ProgramInfo.h"
+#include "model/IProject.h"
 
 #include <QFileInfo>
 
-const char* const kLegacyProjectEnding = "UNUSED_STRING";
+const char* const kLegacyProjectEnding = IProject::kLegacyDataFolderEnding;
 
 SProjectPaths projectPaths(const QString& projectPath)
 {
@@ -15,9 +16,12 @@ SProjectPaths projectPaths(const QString& projectPath)
     const int dot = name.lastIndexOf('.');
     p.base = dot >= 0 ? name.left(dot) : name;
     const bool legacy = projectPath.contains(QLatin1String(kLegacyProjectEnding));
-    p.dataFolder = p.folder + "/" + p.base + (legacy ? QString(kLegacyProjectEnding) : QString(".mirevaldata"));
+    p.dataFolder = p.folder + "/" + p.base +
+                   QLatin1String(legacy ? IProject::kLegacyDataFolderEnding : IProject::kDataFolderEnding);
     return p;
 }
+
+QString SProjectPaths::staging() const { return dataFolder + QLatin1String(IProject::kStagingEnding); }
 
 QString readableDataFolder(const SProjectPaths& paths)
 {

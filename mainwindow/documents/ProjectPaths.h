@@ -9,7 +9,8 @@ struct SProjectPaths
     QString folder;      // of the project file
     QString base;        // file name up to its last "."
     QString dataFolder;  // <folder>/<base>.mirevaldata (legacy: <base>UNUSED_STRING)
-    QString staging() const { return dataFolder + ".saving"; }
+    // The folder a save fills before it takes the data folder's place.
+    QString staging() const;
     QString aside() const { return dataFolder + ".old"; }
 };
 

@@ -5,6 +5,8 @@
 #include "HDRPresetGroupBox.h"
 #include "PresetFolders.h"
 
+#include "model/IProject.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +19,6 @@ namespace {
 enum { kAll = 0, kUser = 1 };
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
-// The data folder of a project: an existing folder whose name ends with
-// ".mirevaldata".
-bool isProjectDataFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    QString path = QDir::cleanPath(folder);
-    return info.isDir() && path.endsWith(QLatin1String(".mirevaldata"));
-}
 
 int storedTimeStamp(const QString& path)
 {
@@ -47,7 +40,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
                        m_pScrollArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_lFilterButtons.size(); ++i)
         settings->setValue(QStringLiteral("Filter/Button%1").arg(i), m_lFilterButtons[i]->isChecked());
-    if (!isProjectDataFolder(dataFolder)) {
+    if (!IProject::isDataFolder(dataFolder)) {
         qWarning("Presets not copied: %s is no project data folder", qPrintable(dataFolder));
         return;
     }

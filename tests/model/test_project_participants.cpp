@@ -1,6 +1,9 @@
 #include "model/IProject.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +75,36 @@ TEST(ProjectParticipants, AWithdrawnParticipantIsNeverCalledAndFreesItsSlot)
     g_saved.clear();
     IProject::SaveAll(nullptr, "/daten");
     EXPECT_EQ(g_saved, (std::vector<int>{30}));
+
+TEST(ProjectParticipants, OnlyDataFoldersAndTheirSavingCopiesCountAsDataFolders)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        bool made;
+        bool dataFolder;
+    };
+    const Case cases[] = {
+        {"p.mirevaldata", true, true},
+        {"p.mirevaldata.saving", true, true},
+        {"pUNUSED_STRING.saving", true, true},
+        {"temp3/undo.mirevaldata.saving", true, true},
+        {"p.mirevaldata/", true, true},
+        {"q.mirevaldata", false, false},
+        {"p.mirevaldata.old", true, false},
+        {"p.saving", true, false},
+        {"settings", true, false},
+        {"documents", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        if (c.made)
+            ASSERT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(IProject::isDataFolder(path), c.dataFolder);
+    }
+    QFile file(dir.filePath("f.mirevaldata"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(IProject::isDataFolder(file.fileName())) << "a file is no folder";
 }

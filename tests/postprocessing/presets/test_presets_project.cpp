@@ -102,6 +102,26 @@ TEST_F(PresetsProject, AForeignFolderLosesNothing)
               "keep me");
 }
 
+// The project writer hands the participants the folder it fills before that
+// takes the data folder's place; undo points are written the same way.
+TEST_F(PresetsProject, TheWritersSavingFolderTakesTheCopies)
+{
+    for (const char* name : {"p.mirevaldata.saving", "temp2/undo.mirevaldata.saving"}) {
+        SCOPED_TRACE(name);
+        const QString staging = m_host.path(QLatin1String(name)) + "/";
+        ASSERT_TRUE(QDir().mkpath(staging));
+        tile(0)->m_pPostProcessing->operators[0].parameters[0].pfValues[0] = 0.75f;
+        tile(0)->setResetEnabled(true);
+        dock().SaveProject(&project(), staging);
+        EXPECT_EQ(QDir(staging).entryList(QDir::Files), QStringList({"mirevalpp_v2_a.ini"}));
+        tile(0)->m_pPostProcessing->readPreset();
+        tile(0)->setResetEnabled(false);
+        dock().LoadProject(&project(), staging);
+        EXPECT_FLOAT_EQ(tile(0)->m_pPostProcessing->operators[0].parameters[0].pfValues[0], 0.75f);
+        EXPECT_TRUE(tile(0)->isResetEnabled());
+    }
+}
+
 TEST_F(PresetsProject, AStoredFavouritesChoiceWithoutFavouritesLoadsAsAlle)
 {
     project().setValue("Filter/Button8", true);
