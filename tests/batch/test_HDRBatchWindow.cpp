@@ -686,16 +686,7 @@ TEST_F(BatchWindowTest, ListedSeriesStayOutOfProjects)
     // Ten listed series, more than a project has slots: a project written
     // now holds no series of the browser, and the document's own parts made
     // afterwards still take part.
-    writeImage(m_Dir.filePath("IMG.png"), {300, 300});
-    FIBITMAP* bitmap = loadBrowserBitmap(m_Dir.filePath("IMG.png"), &m_Host, false);
-    ASSERT_NE(bitmap, nullptr);
-    for (int i = 0; i < 10; ++i) {
-        auto* exposure = new CExposureBatch;
-        ASSERT_TRUE(exposure->SetImage(m_Dir.filePath(QString("IMG_%1.png").arg(i)), bitmap));
-        ASSERT_TRUE(exposure->Load(bitmap, -1.0f));
-        m_Window.addSeriesWidget(exposure);
-    }
-    FreeImage_Unload(bitmap);
+    ASSERT_NO_FATAL_FAILURE(addSeries(m_Window, 10));
     struct Document : IProject
     {
         int saved = 0;

@@ -75,6 +75,7 @@ TEST(ProjectParticipants, AWithdrawnParticipantIsNeverCalledAndFreesItsSlot)
     g_saved.clear();
     IProject::SaveAll(nullptr, "/daten");
     EXPECT_EQ(g_saved, (std::vector<int>{30}));
+}
 
 TEST(ProjectParticipants, OnlyDataFoldersAndTheirSavingCopiesCountAsDataFolders)
 {

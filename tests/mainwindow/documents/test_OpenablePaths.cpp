@@ -1,5 +1,7 @@
 #include "mainwindow/documents/OpenablePaths.h"
 
+#include "FileBytes.h"
+
 #include <FreeImage.h>
 
 #include <QDir>
@@ -8,22 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using DocTest::readFile;
+using DocTest::writeFile;
 
 // Every picture type the program opens passes, including those known only by
 // their name (TGA has no signature, RAW goes by its ending).

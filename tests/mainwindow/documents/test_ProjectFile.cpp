@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FakeDocumentHost.h"
 
 #include "mainwindow/documents/CDocuments.h"
@@ -17,21 +18,12 @@
 
 using DocTest::FakeDocumentHost;
 
+using DocTest::readFile;
+using DocTest::writeFile;
+
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A participant with one key and one side file.
 struct FakeParticipant : IProject

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FakeDocumentHost.h"
 
 #include "mainwindow/documents/CDocuments.h"
@@ -18,13 +19,10 @@
 
 using DocTest::FakeDocumentHost;
 
+using DocTest::readFile;
+
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void clearUserUndo()
 {
