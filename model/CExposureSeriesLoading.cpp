@@ -5,6 +5,7 @@
 #include "ExposureHelpers.h"
 #include "ImageLoader.h"
 #include "ImportScaling.h"
+#include "EngineRunLock.h"
 #include "ModelHost.h"
 #include "ModelTiming.h"
 #include "RawAdjustChain.h"
@@ -132,8 +133,12 @@ void CExposureSeries::RunImportPreprocessing(CExposure* only)
         AutoDeghost(o.deghostSharpness);
 }
 
+// Holds the engine lock throughout: the development runs engine kernels on
+// the shared scratch buffer, which a preset thumbnail rendering on a worker
+// thread would otherwise free and reallocate underneath it.
 void CExposureSeries::DevelopRaw(SRawValueBlock values)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const int32_t timing = MP_GetTimingLog();
     MP_SetTimingLog(0);
     const int n = std::max<int>(1, int(std::count_if(m_Exposures.begin(), m_Exposures.end(),

@@ -1,6 +1,7 @@
 // The noise of the source image, shown by the post-processing dock.
 #include "CExposureSeries.h"
 
+#include "EngineRunLock.h"
 #include "KernelRunner.h"
 #include "ModelHost.h"
 
@@ -30,11 +31,14 @@ void CExposureSeries::SetDenoiseSourceValue()
     MP_GetLumWeights(&r, &g, &b);
     std::cout << kSeparator << "\nSetDenoiseSourceValue: " << r << ", " << g << ", " << b << std::endl;
     float noise = 0.0f;
-    for (const CExposure* e : m_Exposures)
-        if (e->Master && e->m_pImage) {
-            MP_FindBestRectangles(e->m_iWidth, e->m_iHeight, e->m_pImage);
-            noise = MP_EstimateNoiseAll(e->m_iWidth, e->m_iHeight, e->m_pImage, 1);
-        }
+    {
+        const CEngineRunGuard engine(&engineRunLock());
+        for (const CExposure* e : m_Exposures)
+            if (e->Master && e->m_pImage) {
+                MP_FindBestRectangles(e->m_iWidth, e->m_iHeight, e->m_pImage);
+                noise = MP_EstimateNoiseAll(e->m_iWidth, e->m_iHeight, e->m_pImage, 1);
+            }
+    }
     if (host.hasPostProcessingDock())
         host.showSourceNoise(noise, noiseText(noise));
     std::cout << "SetDenoiseSourceValue -> " << noise << "\n" << kSeparator << std::endl;
@@ -51,8 +55,10 @@ void CExposureSeries::SetDenoiseSourceValue()
         host.setIsoLabel(iso);
 }
 
+// Runs a kernel on the engine's shared scratch buffer, so under the engine lock.
 float CExposureSeries::MeasureColorNoise(const uint16_t* image, int width, int height)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     modelHost().applyLuminanceWeights();
     const size_t count = size_t(width) * size_t(height);
     auto* filtered = image ? static_cast<uint16_t*>(std::malloc(count * 6)) : nullptr;

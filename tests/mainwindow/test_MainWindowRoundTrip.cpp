@@ -355,13 +355,21 @@ std::vector<SDocumentEdit> documentEdits()
          seriesText},
         {"Rotation", EDocument::ePhoto, [](CRoundTripWindow& w) { w.RotateRight(); }, seriesText},
         {"Mirror", EDocument::ePhoto, [](CRoundTripWindow& w) { w.Mirror(); }, seriesText},
+        {"RawDevelopment", EDocument::eDng,
+         [](CRoundTripWindow& w) {
+             SRawModuleData values = w.m_pRawModule->m_Values;
+             values.setValue(eEXPOSE_LIGHTS, 0.95f);
+             values.setValue(eCOLOR_INTENSITY, 0.7f);
+             rawHost().developRawSeries(values.m_Block);
+         },
+         masterDigest},
     };
 }
 
 // Rows that still fail: after a series of two exposures comes back the window
-// shows no chain, and taking back an undo point of two exposures or of a DNG
-// crashes (a saved DNG project opened again now and then too). Their instantiation
-// is disabled until that is mended; moving a row into documentEdits() enables it.
+// shows no chain, and the HDR operator that comes back is not the one saved.
+// Their instantiation is disabled until that is mended; moving a row into
+// documentEdits() enables it.
 std::vector<SDocumentEdit> knownFaultEdits()
 {
     return {
@@ -374,14 +382,6 @@ std::vector<SDocumentEdit> knownFaultEdits()
              moveSlider(mergeSlider(w));
          },
          mergeSettings},
-        {"RawDevelopment", EDocument::eDng,
-         [](CRoundTripWindow& w) {
-             SRawModuleData values = w.m_pRawModule->m_Values;
-             values.setValue(eEXPOSE_LIGHTS, 0.95f);
-             values.setValue(eCOLOR_INTENSITY, 0.7f);
-             rawHost().developRawSeries(values.m_Block);
-         },
-         masterDigest},
     };
 }
 
