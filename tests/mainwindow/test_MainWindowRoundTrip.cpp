@@ -29,6 +29,9 @@
 #include "raw/RawHost.h"
 #include "views/CCropWindow.h"
 #include "views/HDRPositionPicker.h"
+#include "views/tools/CStencilLabel.h"
+#include "views/tools/CStencilPainter.h"
+#include "views/tools/StencilTable.h"
 
 #include "GUI/Controls.h"
 
@@ -53,6 +56,7 @@ public:
     using HDRMainWindow::imageCropAct;
     using HDRMainWindow::m_pCropWindowSeries;
     using HDRMainWindow::m_pRawModule;
+    using HDRMainWindow::m_pStencilPainter;
     using HDRMainWindow::setUndoAct;
 };
 
@@ -355,6 +359,32 @@ std::vector<SDocumentEdit> documentEdits()
          seriesText},
         {"Rotation", EDocument::ePhoto, [](CRoundTripWindow& w) { w.RotateRight(); }, seriesText},
         {"Mirror", EDocument::ePhoto, [](CRoundTripWindow& w) { w.Mirror(); }, seriesText},
+        {"StencilUnits", EDocument::ePhoto,
+         [](CRoundTripWindow& w) {
+             SStencilData unit;
+             unit.m_bBestMatch = 0;  // a source placed by hand
+             unit.m_fSize = 0.03f;
+             unit.m_dTargetX = 0.3;
+             unit.m_dTargetY = 0.4;
+             unit.m_dSourceX = 0.7;
+             unit.m_dSourceY = 0.6;
+             w.m_pStencilPainter->imageLabel()->table().setStencilData(0, unit);
+         },
+         [](CRoundTripWindow& w) {
+             const CStencilTable& table = w.m_pStencilPainter->imageLabel()->table();
+             QString text = QString::number(table.activeCount());
+             for (int i = 0; i < table.activeCount(); ++i) {
+                 const SStencilData d = table.stencilData(i);
+                 text += QStringLiteral(" %1 %2 %3 %4 %5 %6")
+                             .arg(d.m_bBestMatch)
+                             .arg(double(d.m_fSize), 0, 'g', 9)
+                             .arg(d.m_dTargetX, 0, 'g', 17)
+                             .arg(d.m_dTargetY, 0, 'g', 17)
+                             .arg(d.m_dSourceX, 0, 'g', 17)
+                             .arg(d.m_dSourceY, 0, 'g', 17);
+             }
+             return text;
+         }},
         {"RawDevelopment", EDocument::eDng,
          [](CRoundTripWindow& w) {
              SRawModuleData values = w.m_pRawModule->m_Values;
