@@ -285,11 +285,20 @@ void HDROperatorDockWidget::operatorSelected(int)
 {
     if (presetDiffers())
         m_pPresetComboBox->setCurrentIndex(0);
+    showOperatorPage();
+    renewSnapshot();
+    emit operatorUpdated();
+}
+
+// The current row's page, its title and its smoothing choice.
+void HDROperatorDockWidget::showOperatorPage()
+{
+    const int row = m_pOperatorList->currentRow();
+    if (row >= 0 && row < m_pParameterStack->count())
+        m_pParameterStack->setCurrentIndex(row);
     updateSmoothingChoice();
     if (QListWidgetItem* item = m_pOperatorList->currentItem())
         m_pParameterGroupBox->setTitle(item->text());
-    renewSnapshot();
-    emit operatorUpdated();
 }
 
 void HDROperatorDockWidget::parameterSliderValueChanged()

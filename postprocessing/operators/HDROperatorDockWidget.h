@@ -133,6 +133,8 @@ private:
     void resetOperatorSliders(int row);
     bool presetDiffers() const;
     void updateSmoothingChoice();
+    void showOperatorPage();
+    void restoreOperator(QSettings* settings);
     void deGhostChanged();
     void blockDeGhostControls(bool block);
     void renewSnapshot();

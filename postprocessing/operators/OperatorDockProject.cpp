@@ -128,6 +128,35 @@ void HDROperatorDockWidget::SaveProject(QSettings* settings, const QString&)
     settings->setValue(kGroup + QStringLiteral("m_pDeGhostPanoramaCheckBox"), m_pDeGhostPanoramaCheckBox->isChecked());
 }
 
+// The operator row and its slider positions as stored come back exactly:
+// list and preset combo are set with their signals blocked, so neither the
+// stored preset nor the reset to the first preset overwrites them. A file
+// that lacks the row or any of its positions gets the preset applied
+// through the controls' own signals instead.
+void HDROperatorDockWidget::restoreOperator(QSettings* settings)
+{
+    const QString operatorKey = kGroup + QStringLiteral("Operator");
+    const int stored = settings->value(operatorKey).toInt();
+    // A stored row outside the list counts as missing.
+    const bool inList = settings->contains(operatorKey) && stored >= 0 && stored < m_iOperatorCount;
+    const int row = inList ? stored : 0;
+    const int preset = settings->value(kGroup + QStringLiteral("Preset")).toInt();
+    bool ownValues = inList;
+    for (int entry = 0; ownValues && entry < MP_MAX_PARAMETER; ++entry)
+        ownValues = !tableSlider(row, entry) || settings->contains(parameterKey(row, entry));
+    if (!ownValues) {
+        m_pOperatorList->setCurrentRow(row);
+        m_pPresetComboBox->setCurrentIndex(preset);
+        return;
+    }
+    {
+        const QSignalBlocker list(m_pOperatorList), presets(m_pPresetComboBox);
+        m_pOperatorList->setCurrentRow(row);
+        m_pPresetComboBox->setCurrentIndex(preset);
+    }
+    showOperatorPage();
+}
+
 void HDROperatorDockWidget::LoadProject(QSettings* settings, const QString&)
 {
     const QSignalBlocker ownSignals(this);
@@ -135,10 +164,7 @@ void HDROperatorDockWidget::LoadProject(QSettings* settings, const QString&)
         for (int entry = 0; entry < MP_MAX_PARAMETER; ++entry)
             if (HDRSlider* slider = tableSlider(row, entry))
                 slider->setValueNormalized(settings->value(parameterKey(row, entry)).toFloat());
-    // A stored row outside the list counts as missing.
-    int row = settings->value(kGroup + QStringLiteral("Operator")).toInt();
-    m_pOperatorList->setCurrentRow(row >= 0 && row < m_iOperatorCount ? row : 0);
-    m_pPresetComboBox->setCurrentIndex(settings->value(kGroup + QStringLiteral("Preset")).toInt());
+    restoreOperator(settings);
     restoreSlider(settings, kGroup + QStringLiteral("Sigmoid"), m_pSigmoidSlider);
     updateSigmoidCurve();
     restoreSlider(settings, kGroup + QStringLiteral("DepthSmooth"), m_pDepthmapSmoothSlider);

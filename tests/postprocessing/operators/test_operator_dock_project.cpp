@@ -75,6 +75,37 @@ TEST_F(OperatorDockProjectTest, RoundTrip)
     EXPECT_FLOAT_EQ(other.snapshot().sigmoid, T::sigmoid(other)->valueNormalized());
 }
 
+// An operator chosen and a slider moved by hand match no preset; they come
+// back as stored, although the loading dock stands on another preset (as
+// after a new project) and the stored preset index is that of the first row.
+TEST_F(OperatorDockProjectTest, HandMadeOperatorValuesComeBack)
+{
+    HDROperatorDockWidget& d = open();
+    T::list(d)->setCurrentRow(2);
+    T::slider(d, 2, 2)->setValueNormalized(0.9f);
+    T::slider(d, 2, 4)->setValueNormalized(0.5f);
+    const float moved = T::slider(d, 2, 2)->valueNormalized();
+    ASSERT_EQ(T::list(d)->currentRow(), 2);
+    ASSERT_EQ(T::presets(d)->currentIndex(), 0);
+    d.SaveProject(&settings, dir.path());
+
+    HDROperatorDockWidget other(QStringLiteral("HDR Algorithmen"));
+    other.ResetPreset();
+    QSignalSpy updated(&other, &HDROperatorDockWidget::operatorUpdated);
+    other.LoadProject(&settings, dir.path());
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(T::list(other)->currentRow(), 2);
+    EXPECT_EQ(T::presets(other)->currentIndex(), 0);
+    EXPECT_FLOAT_EQ(T::slider(other, 2, 2)->valueNormalized(), moved);
+    EXPECT_FLOAT_EQ(T::slider(other, 2, 4)->valueNormalized(), 0.5f);
+    auto* stack = qobject_cast<QStackedWidget*>(T::page(other, 2)->parentWidget());
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->currentWidget(), T::page(other, 2));
+    EXPECT_EQ(T::smoothing(other)->currentIndex(), 3);  // "weich"
+    EXPECT_EQ(other.snapshot().kernel, "MP_calcPixelFastHDRdistance");
+    EXPECT_FLOAT_EQ(other.snapshot().block[2 * MP_MAX_PARAMETERSETS], moved);
+}
+
 TEST_F(OperatorDockProjectTest, MissingKeysAndRowsOutsideTheList)
 {
     HDROperatorDockWidget& d = open();
