@@ -268,13 +268,17 @@ void CMainWindowDocumentHost::estimateSourceNoise()
 
 void CMainWindowDocumentHost::resetDenoiseArea() { m_pWindow->m_pPostProcessingDockWidget->clickDenoiseDefaultButton(); }
 
+// A project read in the merge stage gets back its chosen tile and chain as
+// well: the post-processing stage is entered first, as the user had done
+// before leaving it for the merge stage, and the series is shown again.
 void CMainWindowDocumentHost::enterStage(bool mergeStage)
 {
     HDRMainWindow& w = *m_pWindow;
-    if (mergeStage)
+    w.postProcessing();
+    if (mergeStage) {
         w.showWorkflowDocks(1);
-    else
-        w.postProcessing();
+        w.updateExposureView(false, true, true);
+    }
     w.m_pCompareDock->setVisible(w.compareWindowAct->isChecked());
     w.m_pTimelineDock->setVisible(w.timelineWindowAct->isChecked());
 }

@@ -75,8 +75,7 @@ struct SDocumentEdit {
 // How the document comes back.
 enum class EWayBack { eProject, eUndoPoint, eTimeline };
 
-// A way back and a row of the table (rows of knownFaultEdits() follow
-// those of documentEdits()).
+// A way back and a row of the table.
 using SCase = std::tuple<EWayBack, int>;
 
 std::string caseName(const ::testing::TestParamInfo<SCase>& info);
@@ -281,11 +280,18 @@ HDRSlider* mergeSlider(CRoundTripWindow& w)
     return nullptr;
 }
 
+// The operator the merge takes, the position the dock's shown page holds
+// and the stage the window is in.
 QString mergeSettings(CRoundTripWindow& w)
 {
     const SOperatorSnapshot s = w.m_pHDROperatorDock->snapshot();
+    const HDRSlider* shown = mergeSlider(w);
+    const QString page =
+        shown ? QString::number(double(shown->valueNormalized()), 'g', 9) : QStringLiteral("none");
+    const bool mergeStage = w.m_pHDROperatorDock->isVisible();
     return s.kernel + QLatin1Char(' ') + QString::number(double(s.sigmoid), 'g', 9) + QLatin1Char(' ') +
-           digest(s.block.data(), qsizetype(s.block.size() * sizeof(float)));
+           digest(s.block.data(), qsizetype(s.block.size() * sizeof(float))) +
+           QStringLiteral(", shown ") + page + (mergeStage ? QStringLiteral(", merge stage") : QStringLiteral(", chain stage"));
 }
 
 // ---- the table ----
@@ -393,16 +399,7 @@ std::vector<SDocumentEdit> documentEdits()
              rawHost().developRawSeries(values.m_Block);
          },
          masterDigest},
-    };
-}
-
-// Rows that still fail: after a series of two exposures comes back the window
-// shows no chain, and the HDR operator that comes back is not the one saved.
-// Their instantiation is disabled until that is mended; moving a row into
-// documentEdits() enables it.
-std::vector<SDocumentEdit> knownFaultEdits()
-{
-    return {
+        // Choosing an operator leaves the chain stage for the merge stage.
         {"MergeSettings", EDocument::eTwoExposures,
          [](CRoundTripWindow& w) {
              auto* operators = w.m_pHDROperatorDock->findChild<QListWidget*>();
@@ -541,11 +538,7 @@ protected:
     std::unique_ptr<CRoundTripWindow> m_pWindow;
 };
 
-SDocumentEdit editOf(int row)
-{
-    const std::vector<SDocumentEdit> edits = documentEdits();
-    return row < int(edits.size()) ? edits[size_t(row)] : knownFaultEdits()[size_t(row) - edits.size()];
-}
+SDocumentEdit editOf(int row) { return documentEdits()[size_t(row)]; }
 
 std::string caseName(const ::testing::TestParamInfo<SCase>& info)
 {
@@ -603,11 +596,4 @@ INSTANTIATE_TEST_SUITE_P(
     EveryChange, MainWindowRoundTrip,
     ::testing::Combine(::testing::Values(EWayBack::eProject, EWayBack::eUndoPoint, EWayBack::eTimeline),
                        ::testing::Range(0, int(documentEdits().size()))),
-    caseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_KnownFaults, MainWindowRoundTrip,
-    ::testing::Combine(::testing::Values(EWayBack::eProject, EWayBack::eUndoPoint, EWayBack::eTimeline),
-                       ::testing::Range(int(documentEdits().size()),
-                                        int(documentEdits().size() + knownFaultEdits().size()))),
     caseName);
