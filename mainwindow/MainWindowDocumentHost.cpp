@@ -514,6 +514,20 @@ void CMainWindowDocumentHost::restorePluginTexts()
 {
     m_pWindow->m_PluginTexts = m_pWindow->m_RememberedPluginTexts;
 }
+void CMainWindowDocumentHost::rememberViewModes()
+{
+    const CSessionState* session = CSessionState::instance();
+    m_bKeptPreviewMode = session->m_bPreviewMode;
+    m_bKeptRealTimeMode = session->m_bRealTimeMode;
+}
+// Runs without a document: the buttons' slots then only take the flags.
+void CMainWindowDocumentHost::restoreViewModes()
+{
+    CSessionState* session = CSessionState::instance();
+    session->m_bPreviewMode = m_bKeptPreviewMode;
+    session->m_bRealTimeMode = m_bKeptRealTimeMode;
+    m_pWindow->m_pImagePreview->resetModeButtons();
+}
 QString CMainWindowDocumentHost::jobSourcePath() const
 {
     return m_pWindow->m_PluginTexts.sourcePath;

@@ -114,6 +114,8 @@ public:
     void updateTimelineTitle() override;
     void rememberPluginTexts() override;
     void restorePluginTexts() override;
+    void rememberViewModes() override;
+    void restoreViewModes() override;
 
     QString jobSourcePath() const override;
     QString jobExportPath() const override;
@@ -157,4 +159,7 @@ private:
     // The options' image-file controls as last read on the GUI thread.
     mutable QMutex m_OptionsMutex;
     mutable SImageWriteOptions m_WriteOptions;
+    // The view modes an undo point keeps through its new project.
+    bool m_bKeptPreviewMode = false;
+    bool m_bKeptRealTimeMode = true;
 };

@@ -131,9 +131,13 @@ bool CDocuments::readUndoSnapshot(int level)
     const int highest = m_pHost->timelineHighestEntry();
     const int undoLevel = m_iUndoLevel;
     m_pHost->rememberPluginTexts();
+    m_pHost->rememberViewModes();
     const QString application = m_sImportApplication, pluginType = m_sPluginType;
     newProject();
     m_pHost->restorePluginTexts();
+    // Taking a point back is no new session: the picture is computed again
+    // in the preview and real-time modes the user works in.
+    m_pHost->restoreViewModes();
     setImportApplication(application, pluginType);
     const bool read = openProject(path);
     m_pHost->setTimelineHighestEntry(highest);

@@ -210,6 +210,10 @@ public:
     // The six plug-in texts, remembered and put back around a new project.
     virtual void rememberPluginTexts() = 0;
     virtual void restorePluginTexts() = 0;
+    // The session's preview and real-time modes, remembered and put back
+    // around a new project; the preview's mode buttons follow.
+    virtual void rememberViewModes() = 0;
+    virtual void restoreViewModes() = 0;
 
     // Sending results.
     // The plug-in job's "SourcePath" (with "/"), "ExportPath" and "ExportImage".

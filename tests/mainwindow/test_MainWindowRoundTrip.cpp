@@ -28,6 +28,7 @@
 #include "raw/CRawModule.h"
 #include "raw/RawHost.h"
 #include "views/CCropWindow.h"
+#include "views/HDRImagePreview.h"
 #include "views/HDRPositionPicker.h"
 #include "views/tools/CStencilLabel.h"
 #include "views/tools/CStencilPainter.h"
@@ -367,14 +368,20 @@ std::vector<SDocumentEdit> documentEdits()
         {"Mirror", EDocument::ePhoto, [](CRoundTripWindow& w) { w.Mirror(); }, seriesText},
         {"StencilUnits", EDocument::ePhoto,
          [](CRoundTripWindow& w) {
-             SStencilData unit;
-             unit.m_bBestMatch = 0;  // a source placed by hand
-             unit.m_fSize = 0.03f;
-             unit.m_dTargetX = 0.3;
-             unit.m_dTargetY = 0.4;
-             unit.m_dSourceX = 0.7;
-             unit.m_dSourceY = 0.6;
-             w.m_pStencilPainter->imageLabel()->table().setStencilData(0, unit);
+             // The painter opened from the dock and closed with "Beenden",
+             // which computes the result with the units.
+             CStencilPainter* painter = w.m_pStencilPainter;
+             whileShown(painter, [&] { expertDock(w).m_pStencilOpenButton->click(); }, [&] {
+                 SStencilData unit;
+                 unit.m_bBestMatch = 0;  // a source placed by hand
+                 unit.m_fSize = 0.03f;
+                 unit.m_dTargetX = 0.3;
+                 unit.m_dTargetY = 0.4;
+                 unit.m_dSourceX = 0.7;
+                 unit.m_dSourceY = 0.6;
+                 painter->imageLabel()->table().setStencilData(0, unit);
+                 QTest::mouseClick(painter->finishButton(), Qt::LeftButton);
+             });
          },
          [](CRoundTripWindow& w) {
              const CStencilTable& table = w.m_pStencilPainter->imageLabel()->table();
@@ -529,6 +536,7 @@ protected:
     }
 
     std::pair<SDocumentState, SDocumentState> roundTrip();
+    void startInFullSize();
 
     QTemporaryDir m_Folder;
     QString m_sOld;
@@ -580,12 +588,25 @@ TEST_P(MainWindowRoundTrip, EveryValueComesBack)
     expectSameValues(back, before);
 }
 
-// Known fault: after a project or an undo point is read, the series image
-// of a single photo is its exposure as stored, while a freshly opened photo
-// shows the merge operator's result; so the series image and the result
-// differ although every value above is equal. Enable once that is mended.
-TEST_P(MainWindowRoundTrip, DISABLED_TheShownPicturesComeBack)
+// The window without a document switches to full size as the program's
+// commands do: the preview-mode button toggled, which takes only the flag.
+void MainWindowRoundTrip::startInFullSize()
 {
+    if (CSessionState::instance()->m_bPreviewMode)
+        m_pWindow->m_pImagePreview->previewModeButton()->toggle();
+    ASSERT_FALSE(CSessionState::instance()->m_bPreviewMode);
+}
+
+// The series image and the result shown, to the byte, in the size the
+// document is shown in before and after. Taking back an undo point keeps the
+// view modes. "Neues Projekt" starts them afresh, at full size as the program
+// starts, and the user has no button to change that, so a project's document
+// is made at full size from the start; at preview size the series image is
+// sharpened, at full size it is not.
+TEST_P(MainWindowRoundTrip, TheShownPicturesComeBack)
+{
+    if (std::get<0>(GetParam()) == EWayBack::eProject)
+        startInFullSize();
     const auto [before, back] = roundTrip();
     if (m_bSkipped)
         GTEST_SKIP() << "python3 is needed to write the test DNG";

@@ -303,6 +303,8 @@ struct FakeDocumentHost : IDocumentHost
     void updateTimelineTitle() override {}
     void rememberPluginTexts() override { ++pluginRemembered; }
     void restorePluginTexts() override { ++pluginRestored; }
+    void rememberViewModes() override { calls << "rememberViewModes"; }
+    void restoreViewModes() override { calls << "restoreViewModes"; }
 
     // Sending results.
     QString sourcePath, exportPathValue, exportImageValue, prefix, suffix;

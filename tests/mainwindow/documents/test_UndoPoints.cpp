@@ -143,6 +143,13 @@ TEST_F(UndoPoints, GetUndoWithThreePoints)
     EXPECT_EQ(docs.projectPath(), "/my/project.mirevalProject");
     EXPECT_EQ(host.keepCalls, 1);
     EXPECT_EQ(host.pluginRestored, 1);
+    // The view modes survive the new project and are back before the
+    // point's picture is computed.
+    const QStringList& c = host.calls;
+    ASSERT_GE(c.indexOf("rememberViewModes"), 0);
+    EXPECT_LT(c.indexOf("rememberViewModes"), c.indexOf("clearPlugin"));
+    EXPECT_LT(c.indexOf("clearPlugin"), c.indexOf("restoreViewModes"));
+    EXPECT_LT(c.indexOf("restoreViewModes"), c.indexOf("recompute"));
 }
 
 TEST_F(UndoPoints, DeleteRenumbersAndAFailureRebuildsFromDisk)
