@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -129,68 +130,73 @@ bool engineFreeElsewhere()
     return free;
 }
 
-// Ends the test program when a step hangs, so that a deadlock fails the run
-// instead of stalling it.
-class CWatchdog {
-public:
-    explicit CWatchdog(const char* what)
-        : m_Thread([this, what] {
-              std::unique_lock<std::mutex> lock(m_Mutex);
-              if (!m_Done.wait_for(lock, std::chrono::seconds(20), [this] { return m_bDone; })) {
-                  std::fprintf(stderr, "hung: %s\n", what);
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~CWatchdog()
+// A helper thread that its owner lets go on destruction; the helper waits
+// for that, at most a limit, and may tell the owner that it is ready first.
+class CHelperThread {
+protected:
+    ~CHelperThread()
     {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            m_bDone = true;
-        }
-        m_Done.notify_all();
-        m_Thread.join();
-    }
-
-private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Done;
-    bool m_bDone = false;
-    std::thread m_Thread;
-};
-
-// Holds the engine lock on a thread of its own until released (at most ten
-// seconds), as a long preset thumbnail would.
-class CForeignEngineHolder {
-public:
-    CForeignEngineHolder()
-        : m_Thread([this] {
-              const CEngineRunGuard engine(&engineRunLock());
-              std::unique_lock<std::mutex> lock(m_Mutex);
-              m_bHolding = true;
-              m_Changed.notify_all();
-              m_Changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_bRelease; });
-          })
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Changed.wait(lock, [this] { return m_bHolding; });
-    }
-    ~CForeignEngineHolder()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_bRelease = true;
+            m_bReleased = true;
         }
         m_Changed.notify_all();
         m_Thread.join();
+    }
+    void start(std::function<void()> body) { m_Thread = std::thread(std::move(body)); }
+    // On the helper: false when the limit passed first.
+    bool waitForRelease(std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        return m_Changed.wait_for(lock, limit, [this] { return m_bReleased; });
+    }
+    void signalReady()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_bReady = true;
+        m_Changed.notify_all();
+    }
+    void waitReady()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_bReady; });
     }
 
 private:
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
-    bool m_bHolding = false, m_bRelease = false;
+    bool m_bReady = false, m_bReleased = false;
     std::thread m_Thread;
+};
+
+// Ends the test program when a step hangs, so that a deadlock fails the run
+// instead of stalling it.
+class CWatchdog : CHelperThread {
+public:
+    explicit CWatchdog(const char* what)
+    {
+        start([this, what] {
+            if (waitForRelease(std::chrono::seconds(20)))
+                return;
+            std::fprintf(stderr, "hung: %s\n", what);
+            std::abort();
+        });
+    }
+};
+
+// Holds the engine lock on a thread of its own until it goes (at most ten
+// seconds), as a long preset thumbnail would.
+class CForeignEngineHolder : CHelperThread {
+public:
+    CForeignEngineHolder()
+    {
+        start([this] {
+            const CEngineRunGuard engine(&engineRunLock());
+            signalReady();
+            waitForRelease(std::chrono::seconds(10));
+        });
+        waitReady();
+    }
 };
 
 }  // namespace
