@@ -1,7 +1,11 @@
 #include "CRawModuleCalcThread.h"
 
 #include "model/CExposureSeries.h"
+#include "model/EngineRunLock.h"
 #include "model/RawAdjustChain.h"
+
+#include <chrono>
+#include <mutex>
 
 CRawModuleCalcThread* g_pRawModuleCalcThread = nullptr;
 
@@ -14,6 +18,17 @@ void realChain(const SRawValueBlock& values, const CExposureSeries* series, int 
 }
 
 RawModuleChain g_chain = realChain;
+
+// Takes the engine lock in short tries, so that a cancel reaches a worker
+// that waits for it; false when cancelled first.
+bool lockUnlessCancelled(std::unique_lock<QRecursiveMutex>& engine,
+                         const std::atomic<bool>& cancelled)
+{
+    while (!cancelled.load())
+        if (engine.try_lock_for(std::chrono::milliseconds(20)))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -40,6 +55,9 @@ bool CRawModuleCalcThread::jobIsRunnable(const SRawModuleCalcJob& job,
 void CRawModuleCalcThread::run()
 {
     if (!jobIsRunnable(m_Job, m_pSeries))
+        return;
+    std::unique_lock<QRecursiveMutex> engine(engineRunLock(), std::defer_lock);
+    if (!lockUnlessCancelled(engine, m_bCancelled))
         return;
     g_chain(m_Job.values.m_Block, m_pSeries, m_Job.iSourceWidth, m_Job.iSourceHeight, m_Job.pSource,
             m_Job.pTarget);

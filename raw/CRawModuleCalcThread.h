@@ -1,12 +1,15 @@
 // One development of the RAW module: a job (source, target, a copy of the
 // values) run by the chain on a worker thread. Only one runs at a time; the
 // global thread pointer, set and cleared on the GUI thread, is the guard.
+// The chain runs under the engine lock, as it uses the engine's shared
+// scratch buffer and task pool.
 #pragma once
 
 #include "SRawModuleData.h"
 
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
 
 class CExposureSeries;
@@ -46,12 +49,18 @@ public:
     // that differ): such a thread ends without developing.
     static bool jobIsRunnable(const SRawModuleCalcJob& job, const CExposureSeries* series);
 
+    // A worker still waiting for the engine lock gives up and develops
+    // nothing; a running chain is finished. Call it before waiting for the
+    // worker: the waiting thread may hold the engine lock itself.
+    void cancel() { m_bCancelled.store(true); }
+
 protected:
     void run() override;
 
 private:
     SRawModuleCalcJob m_Job;
     const CExposureSeries* m_pSeries = nullptr;
+    std::atomic<bool> m_bCancelled{false};
 };
 
 // The running calculation, null when idle.

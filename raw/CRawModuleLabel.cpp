@@ -6,6 +6,7 @@
 #include "engine/analysis/views/MP_Display.h"
 #include "engine/image/MP_Resample.h"
 #include "model/CExposureSeries.h"
+#include "model/EngineRunLock.h"
 #include "model/ExposureHelpers.h"
 
 #include <QImage>
@@ -53,8 +54,10 @@ CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool thumbnail)
 CRawModuleLabel::~CRawModuleLabel()
 {
     // A running worker is a child of this label: wait for it, so that it
-    // never writes into a buffer that is gone.
+    // never writes into a buffer that is gone. Cancelled first: one still
+    // waiting for the engine lock, which this thread may hold, gives up.
     if (g_pRawModuleCalcThread && g_pRawModuleCalcThread->parent() == this) {
+        g_pRawModuleCalcThread->cancel();
         g_pRawModuleCalcThread->wait();
         g_pRawModuleCalcThread = nullptr;
         if (g_pBusy)
@@ -90,6 +93,7 @@ void CRawModuleLabel::calculatePreview(int exposureIndex, const SRawModuleData& 
         if (!exposure->m_pPreviewImage || w < 1 || h < 1)
             return;
         buffer.Create(uint64_t(w) * uint64_t(h) * 3);
+        const CEngineRunGuard engine(&engineRunLock());
         MP_UI_zoomPreviewPictureMT(
             float(w), float(h), float(w), float(exposure->m_iPreviewWidth),
             float(exposure->m_iPreviewHeight), 0.0f, 0.0f, float(exposure->m_iPreviewWidth),
@@ -166,8 +170,11 @@ void CRawModuleLabel::showBuffer(const SImageView& view)
         return;
     Helper::CGrowingBuffer<uint32_t>& screen = displayBuffer();
     screen.Create(uint64_t(view.width) * uint64_t(view.height));
-    MP_RGB48ToARGB32(view.width, view.height, static_cast<const uint16_t*>(view.data),
-                     screen.Data());
+    {
+        const CEngineRunGuard engine(&engineRunLock());
+        MP_RGB48ToARGB32(view.width, view.height, static_cast<const uint16_t*>(view.data),
+                         screen.Data());
+    }
     const QImage image(reinterpret_cast<const uchar*>(screen.Data()), view.width, view.height,
                        view.width * 4, QImage::Format_ARGB32);
     setPixmap(QPixmap::fromImage(image));

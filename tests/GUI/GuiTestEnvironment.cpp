@@ -19,21 +19,31 @@ QTemporaryDir* g_home = nullptr;
 std::atomic<double> g_now{0.0};
 double manualNow() { return g_now.load(); }
 
+}  // namespace
+
+void useNewHome()
+{
+    delete g_home;
+    g_home = new QTemporaryDir;
+    const QByteArray home = g_home->path().toUtf8();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", home + "/runtime");
+    QDir().mkpath(g_home->filePath("runtime"));
+    QFile::setPermissions(g_home->filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+namespace {
+
 class QtEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        g_home = new QTemporaryDir;
-        const QByteArray home = g_home->path().toUtf8();
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", home + "/.config");
-        qputenv("XDG_DATA_HOME", home + "/.local/share");
-        qputenv("XDG_CACHE_HOME", home + "/.cache");
-        qputenv("XDG_RUNTIME_DIR", home + "/runtime");
-        QDir().mkpath(g_home->filePath("runtime"));
-        QFile::setPermissions(g_home->filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        useNewHome();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -46,6 +56,7 @@ public:
     {
         delete m_pApp;
         delete g_home;
+        g_home = nullptr;
     }
 
 private:

@@ -9,6 +9,10 @@ namespace GuiTest {
 // The temporary folder that HOME and the XDG folders point at.
 QString homeFolder();
 
+// Points HOME and the XDG folders at a new, empty temporary folder (the last
+// one goes), as a test program's start does.
+void useNewHome();
+
 // A manual clock for the library's time-based rules.
 struct ManualClock
 {

@@ -5,6 +5,8 @@
 // button of any window without text or icon.
 #include "MainWindowFixture.h"
 
+#include "../model/EngineScratchChurn.h"
+
 #include "app/EngineStartup.h"
 #include "app/StartupLog.h"
 #include "batch/statistic/HDRStatistic.h"
@@ -18,6 +20,7 @@
 #include "postprocessing/dock/OperatorListWidgets.h"
 #include "raw/CRawModule.h"
 #include "raw/CRawModuleCalcThread.h"
+#include "raw/CRawModuleImage.h"
 #include "views/CCropWindow.h"
 #include "views/tools/CSequencePlayer.h"
 #include "views/tools/CStencilLabel.h"
@@ -245,6 +248,47 @@ TEST_F(MainWindowTools, RawModuleFromExtrasDevelopsTheDngSeries)
     ASSERT_EQ(after.size(), before.size());
     EXPECT_NE(after, before) << "the developed series must differ";
     EXPECT_EQ(statistic("m_iRawWindowOpened"), opened + 1);
+}
+
+// The RAW module's preview while another worker keeps freeing and taking the
+// engine's scratch buffer under the engine lock (as a preset thumbnail does):
+// the developed picture is the one developed without that worker.
+TEST_F(MainWindowTools, RawModulePreviewExactWhileAWorkerUsesTheEngine)
+{
+    if (!loadDng())
+        GTEST_SKIP() << "python3 is needed to write the test DNG";
+    CRawModule* module = m_pWindow->m_pRawModule;
+    auto develop = [module] {
+        module->OnUpdate(7);
+        CRawModuleImage* image = module->m_pImage;
+        const bool idle = QTest::qWaitFor(
+            [image] {
+                return !g_pRawModuleCalcThread && !image->isPending() && !image->isCalculating();
+            },
+            30000);
+        const SImageView& shown = image->resultView();
+        const auto* pixels = static_cast<const uint16_t*>(shown.data);
+        if (!idle || !pixels)
+            return std::vector<uint16_t>();
+        return std::vector<uint16_t>(pixels, pixels + size_t(shown.width) * shown.height * 3);
+    };
+    const CWhileShown inside(module, [&] {
+        // Steps that work in the scratch buffer: black point, colour fringes, lens.
+        module->m_Values.setValue(eEXPOSE_BLACKPOINT, 0.08f);
+        module->m_Values.setValue(eCOLOR_ABERRATION, 0.6f);
+        module->m_Values.setValue(eDISTORTION_ROTATE, 0.58f);
+        const std::vector<uint16_t> alone = develop();
+        ASSERT_FALSE(alone.empty());
+        {
+            const ModelTest::CEngineScratchChurn churn;
+            for (int round = 0; round < 3; ++round)
+                EXPECT_TRUE(develop() == alone) << "round " << round;
+        }
+        QTest::mouseClick(module->m_pCloseButton, Qt::LeftButton);
+    });
+    m_pWindow->rawModuleAct->trigger();
+    EXPECT_TRUE(inside.ran());
+    EXPECT_FALSE(module->isVisible());
 }
 
 TEST_F(MainWindowTools, MessagesWaitWhileTheRawModuleIsOpen)
