@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace test_adaptive_sharpen {
+
 using namespace small_kernels;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(AdaptiveSharpen, OutOfRangeControlsAndTinyImages)
     for (int32_t s : {1, 2, 3})
         RunKernel(kKernel, s, s, *Defaults(1.0f), Noise(s, s));
 }
+
+}  // namespace test_adaptive_sharpen

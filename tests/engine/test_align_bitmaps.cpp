@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+namespace test_align_bitmaps {
+
 namespace {
 
 using testimg::Image;
@@ -360,3 +362,5 @@ TEST_F(AlignBitmaps, BufferProbeStaysWithinOneToThirtyTwo)
     // Far beyond any address space: even two sets fail.
     EXPECT_EQ(MP_GetMaxBufferCount(INT_MAX, INT_MAX, INT_MAX), 1);
 }
+
+}  // namespace test_align_bitmaps

@@ -16,6 +16,8 @@ int32_t MP_ApplyBrightnessCurve(int32_t width, int32_t height, uint16_t* source,
                                 uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,
                                 MP_Params* params);
 
+namespace test_align_brightness {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -106,3 +108,5 @@ TEST_F(MatchBrightness, AMissingPreviewIsRefused)
               MP_ZEROPOINTER);
     EXPECT_EQ(full, before);
 }
+
+}  // namespace test_align_brightness

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_align_search {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -497,3 +499,5 @@ TEST_F(AlignSearch, OutOfRangeSearchParametersStayDefined)
         }
     }
 }
+
+}  // namespace test_align_search

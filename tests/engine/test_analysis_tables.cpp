@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace test_analysis_tables {
+
 TEST(ColorWheel, CentreRimAndHueSectors)
 {
     struct Case {
@@ -55,3 +57,5 @@ TEST(AnalysisCaches, ReleaseFreesAndMarksForRebuild)
     EXPECT_EQ(MP_GetBrushCursorCache(), nullptr);
     MP_ReleaseAnalysisCaches();  // twice is harmless
 }
+
+}  // namespace test_analysis_tables

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_artwork_enhance {
+
 namespace {
 
 using namespace colour_kernels;
@@ -219,3 +221,5 @@ TEST_F(ArtworkEnhance, OutOfRangeControlsStayInsideTheTables)
 }
 
 }  // namespace
+
+}  // namespace test_artwork_enhance

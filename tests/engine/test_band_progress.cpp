@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+namespace test_band_progress {
+
 namespace {
 
 using namespace every_kernel;
@@ -98,3 +100,5 @@ TEST(BandProgress, KernelRunsRiseWithinTheStoredSpanToItsEnd)
         }
     }
 }
+
+}  // namespace test_band_progress

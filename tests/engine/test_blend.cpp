@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_blend {
+
 namespace {
 
 constexpr float kTol = 2e-5f;
@@ -199,3 +201,5 @@ TEST(Blend, BlendStoreMixesByGeometryOpacity)
     MP_BlendStore(s, Grey(0.2f), Grey(1.4f), 0.5f, px);  // 0.5 x 1 + 0.5 x 0.2
     EXPECT_EQ(px[0], uint16_t(0.6f * 65535.0f));
 }
+
+}  // namespace test_blend

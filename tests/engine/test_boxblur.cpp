@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace test_boxblur {
+
 namespace {
 
 // Straightforward reference of one pass on one channel: every output is the
@@ -348,3 +350,5 @@ TEST_F(BoxBlur, SteppedRadiusStopsWhenUsedUp)
     EXPECT_EQ(channelOf(ten, 1, 0),
               referenceBlur(channelOf(orig, 1, 0), 9, 8, std::vector<int>(10, 1), false, false));
 }
+
+}  // namespace test_boxblur

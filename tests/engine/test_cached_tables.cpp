@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace test_cached_tables {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -144,3 +146,5 @@ TEST_F(CachedTables, ChromaMapPowersPassesAndRadius)
     MP_BoxBlurRGB48(6, 2, w, h, expected.data(), expected.data(), 6, 6);
     EXPECT_EQ(plain, expected);
 }
+
+}  // namespace test_cached_tables

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_chained_composites {
+
 using namespace small_kernels;
 using namespace composite_kernels;
 
@@ -197,3 +199,5 @@ TEST_F(ChainedComposites, FlattenLuminanceRunsItsChain)
     ExpectChainBehaviour("MP_calcPixelFlattenLuminance", 70, 9, *p, Noise(70, 9), expected);
     ExpectChainBehaviour("MP_calcPixelFlattenLuminance", 3, 3, *p, Gray(3, 3, 9000), expected);
 }
+
+}  // namespace test_chained_composites

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace test_channel_views {
+
 using namespace testimg;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(ChannelViews, ThreadCountsAndOddSizes)
     MP_UI_ShowChromaticity(nullptr, 5, 5);
     MP_UI_ShowRedChannel(nullptr, 5, 5);
 }
+
+}  // namespace test_channel_views

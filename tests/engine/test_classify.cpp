@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace test_classify {
+
 namespace {
 
 std::unique_ptr<MP_Params> zeroBlock()
@@ -305,3 +307,5 @@ TEST(Classify, SimpleQueries)
 }
 
 }  // namespace
+
+}  // namespace test_classify

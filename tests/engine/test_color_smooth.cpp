@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_color_smooth {
+
 namespace {
 
 using small_kernels::Image;
@@ -329,3 +331,5 @@ TEST_F(ColorSmooth, OutOfRangeControlsStayInsideTables)
 }
 
 }  // namespace
+
+}  // namespace test_color_smooth

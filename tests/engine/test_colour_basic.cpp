@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace test_colour_basic {
+
 using namespace colour_kernels;
 
 namespace {
@@ -139,3 +141,5 @@ TEST_F(HighlightProtect, StrayPassCountsAreHeldToTen)
 }
 
 }  // namespace
+
+}  // namespace test_colour_basic

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_colour_bwpoint {
+
 using namespace small_kernels;
 using namespace colour_levels;
 
@@ -272,3 +274,5 @@ TEST_F(ColourBWPoint, OutOfRangeControlsStayInTheTables)
         RunKernel(kRGB, 20, 9, *p, src);
     }
 }
+
+}  // namespace test_colour_bwpoint

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_colour_exposure {
+
 using namespace colour_kernels;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(ExposureKernels, NegativeWeightsAreHeldToZero)
 }
 
 }  // namespace
+
+}  // namespace test_colour_exposure

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace test_colour_frame {
+
 using namespace colour_kernels;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(ColourFrame, EmptyImagesAreAccepted)
 }
 
 }  // namespace
+
+}  // namespace test_colour_frame

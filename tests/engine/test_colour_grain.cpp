@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace test_colour_grain {
+
 using namespace small_kernels;
 
 namespace {
@@ -240,3 +242,5 @@ TEST_F(ColourGrain, OutOfRangeControlsStayInsideTheTables)
         EXPECT_TRUE(result == MP_SUCCESS || result == MP_OUTOFMEMORY);
     }
 }
+
+}  // namespace test_colour_grain

@@ -1,6 +1,8 @@
 // Hue, saturation and value kernels, run by name.
 #include "colour_test_support.h"
 
+namespace test_colour_hsl {
+
 using namespace colour_kernels;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(HslKernels, StrayControlsStayDefined)
 }
 
 }  // namespace
+
+}  // namespace test_colour_hsl

@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+namespace test_colour_intensity {
+
 using namespace small_kernels;
 using namespace colour_levels;
 
@@ -236,3 +238,5 @@ TEST_F(ColourIntensity, OutOfRangeControlsStayInTheTables)
             EXPECT_EQ(out.size(), src.size());
         }
 }
+
+}  // namespace test_colour_intensity

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace test_colour_look {
+
 using namespace small_kernels;
 using namespace colour_levels;
 
@@ -233,3 +235,5 @@ TEST_F(ColourLook, OutOfRangeControlsStayInsideTheTables)
         RunKernel(kSolarize, 19, 13, *One(v), src);
     }
 }
+
+}  // namespace test_colour_look

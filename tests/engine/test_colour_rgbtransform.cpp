@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace test_colour_rgbtransform {
+
 using namespace small_kernels;
 using namespace colour_levels;
 
@@ -186,3 +188,5 @@ TEST_F(ColourRGBTransform, OutOfRangeControlsStayInTheTables)
             EXPECT_EQ(RunKernel(name, 20, 9, *p, src).size(), src.size()) << name;
         }
 }
+
+}  // namespace test_colour_rgbtransform

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace test_colour_space_table {
+
 namespace {
 
 double entry(const float* m, int row, int column) { return m[row * 3 + column]; }
@@ -45,3 +47,5 @@ TEST(ColourSpaceTable, KnownEntriesAndRange)
     EXPECT_EQ(MP_GetColorSpaceMatrix(-1), nullptr);
     EXPECT_EQ(MP_GetColorSpaceMatrix(MP_COLORSPACE_COUNT), nullptr);
 }
+
+}  // namespace test_colour_space_table

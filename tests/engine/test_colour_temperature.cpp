@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace test_colour_temperature {
+
 using namespace colour_kernels;
 
 namespace {
@@ -102,3 +104,5 @@ TEST_F(Daytime, HoursOutsideTheDayReadNoPastTheTables)
 }
 
 }  // namespace
+
+}  // namespace test_colour_temperature

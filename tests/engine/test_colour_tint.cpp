@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace test_colour_tint {
+
 using namespace small_kernels;
 using namespace colour_levels;
 
@@ -152,3 +154,5 @@ TEST_F(ColourTint, OutOfRangeControlsStayInTheTables)
         EXPECT_EQ(a.size(), b.size());
     }
 }
+
+}  // namespace test_colour_tint

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace test_compare_views {
+
 using namespace testimg;
 
 namespace {
@@ -380,3 +382,5 @@ TEST(LuminanceZones, ZoneTableModes)
     EXPECT_EQ(z[191], 1u);
     EXPECT_EQ(z[192], 0u);
 }
+
+}  // namespace test_compare_views

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace test_contrast_aura_glare {
+
 namespace {
 
 using namespace small_kernels;
@@ -188,3 +190,5 @@ TEST_F(ContrastAuraGlare, GeometryOutsideKeepsGlareSource)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_aura_glare

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace test_contrast_bloom {
+
 using namespace small_kernels;
 
 namespace {
@@ -153,3 +155,5 @@ TEST_F(ImageBloom, ThreadCountsAndInPlaceAgree)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_bloom

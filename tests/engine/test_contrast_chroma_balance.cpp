@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_contrast_chroma_balance {
+
 namespace {
 
 using namespace small_kernels;
@@ -124,3 +126,5 @@ TEST_F(ContrastChromaBalance, HeavyLuminanceWeightsStayFinite)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_chroma_balance

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace test_contrast_dither {
+
 using namespace small_kernels;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(ArtifactsDither, ThreadCountsAndInPlaceAgree)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_dither

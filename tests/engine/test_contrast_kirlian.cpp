@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace test_contrast_kirlian {
+
 using namespace small_kernels;
 
 namespace {
@@ -166,3 +168,5 @@ TEST_F(Kirlian, GeometryAndLayerLeaveOutsidePixelsUntouched)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_kirlian

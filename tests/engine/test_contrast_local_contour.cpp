@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_contrast_local_contour {
+
 using namespace small_kernels;
 
 namespace {
@@ -199,3 +201,5 @@ TEST_F(LocalContour, TinyImagesRun)
             }
         }
 }
+
+}  // namespace test_contrast_local_contour

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 
+namespace test_contrast_local_contrast {
+
 using namespace small_kernels;
 
 namespace {
@@ -288,3 +290,5 @@ TEST_F(LocalContrast, TinyImages)
             }
         }
 }
+
+}  // namespace test_contrast_local_contrast

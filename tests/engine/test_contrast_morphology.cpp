@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace test_contrast_morphology {
+
 using namespace small_kernels;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(Morphology, DopplerTakesTheMeanOfTheUnlikeNeighbours)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_morphology

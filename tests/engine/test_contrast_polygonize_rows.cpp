@@ -5,6 +5,8 @@
 #include "MP_Geometry.h"
 #include "contrast/MP_PolygonizeRows.h"
 
+namespace test_contrast_polygonize_rows {
+
 using namespace small_kernels;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(PolygonizeRows, FinalBlendWithLayerAndGeometry)
     EXPECT_GT(kept, 0);
     EXPECT_GT(blended, 0);
 }
+
+}  // namespace test_contrast_polygonize_rows

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace test_contrast_popart {
+
 using namespace small_kernels;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(PopartTest, TilesRepeatTheReducedImage)
                 EXPECT_GT(v, Get(out, w, x - 1, y, 1) + 4000) << x;  // two source steps apart
         }
 }
+
+}  // namespace test_contrast_popart

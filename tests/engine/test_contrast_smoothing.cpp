@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace test_contrast_smoothing {
+
 namespace {
 
 using namespace small_kernels;
@@ -240,3 +242,5 @@ TEST_F(ContrastSmoothing, PanoramaAndOutOfRangeControls)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_smoothing

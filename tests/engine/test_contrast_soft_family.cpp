@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace test_contrast_soft_family {
+
 using namespace small_kernels;
 using namespace soft_family;
 
@@ -90,3 +92,5 @@ TEST(SoftFamilyPanorama, SoftContrastStableInPanoramaMode)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_soft_family

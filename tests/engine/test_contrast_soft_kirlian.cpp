@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace test_contrast_soft_kirlian {
+
 using namespace small_kernels;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(SoftKirlian, ThreadCountsAndInPlaceAgree)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_soft_kirlian

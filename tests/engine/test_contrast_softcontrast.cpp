@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace test_contrast_softcontrast {
+
 using namespace small_kernels;
 using namespace soft_family;
 
@@ -127,3 +129,5 @@ TEST_F(SoftContrastTest, ChromaticityMapGivesChannelLuminanceOnGrey)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_softcontrast

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace test_contrast_softdetail {
+
 using namespace small_kernels;
 using namespace soft_family;
 
@@ -132,3 +134,5 @@ TEST_F(SoftDetailTest, DetailPassReportsOnceEvenWithoutBuffers)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_softdetail

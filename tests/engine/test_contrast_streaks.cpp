@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_contrast_streaks {
+
 using namespace small_kernels;
 
 namespace {
@@ -217,3 +219,5 @@ TEST_F(Smoke, VariationPicksAFixedSwirlPattern)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_streaks

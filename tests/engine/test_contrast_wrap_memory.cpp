@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_contrast_wrap_memory {
+
 using namespace small_kernels;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(ContrastWrapMemory, MissingWrapTableLeavesTheDestination)
 }
 
 }  // namespace
+
+}  // namespace test_contrast_wrap_memory

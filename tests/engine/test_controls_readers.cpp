@@ -17,6 +17,8 @@
 #include <functional>
 #include <limits>
 
+namespace test_controls_readers {
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -86,3 +88,5 @@ TEST(ControlsReaders, DaytimeHourStaysInsideTheDay)
 }
 
 }  // namespace
+
+}  // namespace test_controls_readers

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_curves {
+
 namespace {
 
 struct Curve {
@@ -324,3 +326,5 @@ TEST_F(Curves, GaussTableRowsAndEntries)
     EXPECT_EQ(at(1, -2), 1.0f);
     EXPECT_NEAR(at(0, 2), std::exp(-1.0), 1e-6);
 }
+
+}  // namespace test_curves

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_deghost {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -325,3 +327,5 @@ TEST_F(DeGhost, MarkedBlockIsPaintedOnceWithItsOwnStrength)
     EXPECT_EQ(preview, p);
     EXPECT_EQ(full, f);
 }
+
+}  // namespace test_deghost

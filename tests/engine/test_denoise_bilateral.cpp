@@ -21,6 +21,8 @@
 #include <set>
 #include <vector>
 
+namespace test_denoise_bilateral {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -801,3 +803,5 @@ TEST_F(DeNoiseBilateral, OutputBytesArePinned)
         }
     }
 }
+
+}  // namespace test_denoise_bilateral

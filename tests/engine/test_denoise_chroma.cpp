@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_denoise_chroma {
+
 namespace {
 
 using namespace small_kernels;
@@ -204,3 +206,5 @@ TEST(DeNoiseChroma, RecordsThatCannotBeHadLeaveTheDestination)
 }
 
 }  // namespace
+
+}  // namespace test_denoise_chroma

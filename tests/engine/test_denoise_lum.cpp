@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_denoise_lum {
+
 namespace {
 
 using lum_hd_tests::Image;
@@ -405,3 +407,5 @@ TEST(DeNoiseLum, OutputBytesArePinned)
         }
     }
 }
+
+}  // namespace test_denoise_lum

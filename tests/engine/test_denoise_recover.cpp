@@ -14,6 +14,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_denoise_recover {
+
 namespace {
 
 using small_kernels::Image;
@@ -281,3 +283,5 @@ TEST_F(DeNoiseRecover, OutOfRangeControlsStayInsideTables)
 }
 
 }  // namespace
+
+}  // namespace test_denoise_recover

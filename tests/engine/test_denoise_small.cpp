@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace test_denoise_small {
+
 using namespace small_kernels;
 
 namespace {
@@ -531,3 +533,5 @@ TEST(SmallDenoise, ProgressReports)
             EXPECT_NEAR(passes[k].second, 0.2f + 0.5f * float(k + 1) / 3.0f, 1e-6f) << k;
     }
 }
+
+}  // namespace test_denoise_small

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_denoise_variance {
+
 namespace {
 
 using namespace small_kernels;
@@ -336,3 +338,5 @@ TEST_F(DeNoiseIterative, ThreadCountsAndInPlaceGiveOneResult)
 }
 
 }  // namespace
+
+}  // namespace test_denoise_variance

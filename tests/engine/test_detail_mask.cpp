@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace test_detail_mask {
+
 namespace {
 
 using Plane = std::vector<uint16_t>;
@@ -236,3 +238,5 @@ TEST_F(DetailMask, ShowPassGreysTowardTheMask)
             EXPECT_NEAR(img[i * 3 + 1], expected, 1) << x << "," << y;
         }
 }
+
+}  // namespace test_detail_mask

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_dispatcher {
+
 namespace {
 
 // A placeholder built by the same macro as the engine's own.
@@ -242,3 +244,5 @@ TEST(Dispatcher, KernelNameQueries)
 }
 
 }  // namespace
+
+}  // namespace test_dispatcher

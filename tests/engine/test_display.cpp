@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace test_display {
+
 using namespace testimg;
 
 namespace {
@@ -347,3 +349,5 @@ TEST(PanoramaView, LooksAlongTheCentreOfTheQuarterColumn)
     MP_UI_DrawPanoramaView(0, 0, 1, 32, 16, 32, 256, 128, src.data(), none.data());
     EXPECT_EQ(none, canvas(32, 32));
 }
+
+}  // namespace test_display

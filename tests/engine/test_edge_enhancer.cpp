@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace test_edge_enhancer {
+
 using namespace small_kernels;
 
 namespace {
@@ -169,3 +171,5 @@ TEST_F(EdgeEnhancer, RadiusLimits)
         RunKernel(kColor, 11, 9, *c, src);
     }
 }
+
+}  // namespace test_edge_enhancer

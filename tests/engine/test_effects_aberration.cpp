@@ -4,6 +4,8 @@
 #include "MP_Curves.h"
 #include "colour_test_support.h"
 
+namespace test_effects_aberration {
+
 namespace {
 
 using namespace colour_kernels;
@@ -122,3 +124,5 @@ TEST_F(Aberration, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_aberration

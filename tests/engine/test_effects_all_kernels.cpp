@@ -6,6 +6,8 @@
 #include "MP_Curves.h"
 #include "colour_test_support.h"
 
+namespace test_effects_all_kernels {
+
 namespace {
 
 using namespace colour_kernels;
@@ -112,3 +114,5 @@ TEST_F(EffectKernels, EveryKernelReturnsZero)
 }
 
 }  // namespace
+
+}  // namespace test_effects_all_kernels

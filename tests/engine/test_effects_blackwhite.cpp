@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace test_effects_blackwhite {
+
 namespace {
 
 using namespace colour_kernels;
@@ -169,3 +171,5 @@ TEST_F(BlackWhite, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_blackwhite

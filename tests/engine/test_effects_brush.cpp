@@ -5,6 +5,8 @@
 #include "MP_Textures.h"
 #include "colour_test_support.h"
 
+namespace test_effects_brush {
+
 namespace {
 
 using namespace colour_kernels;
@@ -196,3 +198,5 @@ TEST_F(Brush, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_brush

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_effects_channel_tone {
+
 namespace {
 
 using namespace colour_kernels;
@@ -101,3 +103,5 @@ TEST_F(ChannelTone, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_channel_tone

@@ -18,6 +18,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_effects_controls {
+
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -114,3 +116,5 @@ TEST(EffectsControls, InRangeValuesPassUnchanged)
 }
 
 }  // namespace
+
+}  // namespace test_effects_controls

@@ -4,6 +4,8 @@
 #include "MP_Curves.h"
 #include "colour_kernel_support.h"
 
+namespace test_effects_drawing {
+
 namespace {
 
 using namespace colour_kernels;
@@ -199,3 +201,5 @@ TEST_F(Drawing, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_drawing

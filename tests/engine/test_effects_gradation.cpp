@@ -3,6 +3,8 @@
 // kernels, the slider curve and the per-channel curves.
 #include "colour_test_support.h"
 
+namespace test_effects_gradation {
+
 namespace {
 
 using namespace colour_kernels;
@@ -137,3 +139,5 @@ TEST_F(Gradation, AdjustLuminanceSlidersAreTheCurveAtNinths)
 }
 
 }  // namespace
+
+}  // namespace test_effects_gradation

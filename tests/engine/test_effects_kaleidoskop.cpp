@@ -2,6 +2,8 @@
 // sector count, flat images, threads and in place.
 #include "colour_test_support.h"
 
+namespace test_effects_kaleidoskop {
+
 namespace {
 
 using namespace colour_kernels;
@@ -64,3 +66,5 @@ TEST_F(Kaleidoskop, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_kaleidoskop

@@ -3,6 +3,8 @@
 // separate buffers, threads and in place.
 #include "colour_test_support.h"
 
+namespace test_effects_lights {
+
 namespace {
 
 using namespace colour_kernels;
@@ -131,3 +133,5 @@ TEST_F(Lights, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_lights

@@ -4,6 +4,8 @@
 #include "MP_State.h"
 #include "colour_test_support.h"
 
+namespace test_effects_lightshadow {
+
 namespace {
 
 using namespace colour_kernels;
@@ -131,3 +133,5 @@ TEST_F(LightShadow, ChromaMapOnlyWithAPowerBit)
 }
 
 }  // namespace
+
+}  // namespace test_effects_lightshadow

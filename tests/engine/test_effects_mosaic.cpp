@@ -3,6 +3,8 @@
 #include "MP_Textures.h"
 #include "colour_test_support.h"
 
+namespace test_effects_mosaic {
+
 namespace {
 
 using namespace colour_kernels;
@@ -82,3 +84,5 @@ TEST_F(Mosaic, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_mosaic

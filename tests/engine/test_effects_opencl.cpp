@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace test_effects_opencl {
+
 namespace {
 
 using namespace opencl_denoise_tests;
@@ -136,3 +138,5 @@ TEST_F(EffectsOpenCL, PencilPaintMatchesTheCPU)
 }
 
 }  // namespace
+
+}  // namespace test_effects_opencl

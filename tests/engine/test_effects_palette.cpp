@@ -1,6 +1,8 @@
 // Colour palette, spectrum and colour-space conversion kernels.
 #include "colour_test_support.h"
 
+namespace test_effects_palette {
+
 namespace {
 
 using namespace colour_kernels;
@@ -96,3 +98,5 @@ TEST_F(Palette, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_palette

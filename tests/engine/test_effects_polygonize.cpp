@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace test_effects_polygonize {
+
 namespace {
 
 using namespace colour_kernels;
@@ -84,3 +86,5 @@ TEST_F(Polygonize, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_polygonize

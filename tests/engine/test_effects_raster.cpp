@@ -2,6 +2,8 @@
 // images and in place, bubbles on black, threads and blends.
 #include "colour_test_support.h"
 
+namespace test_effects_raster {
+
 namespace {
 
 using namespace colour_kernels;
@@ -89,3 +91,5 @@ TEST_F(Raster, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_raster

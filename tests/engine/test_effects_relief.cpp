@@ -5,6 +5,8 @@
 #include "colour_test_support.h"
 #include "effects/MP_Relief.h"
 
+namespace test_effects_relief {
+
 namespace {
 
 using namespace colour_kernels;
@@ -106,3 +108,5 @@ TEST_F(Relief, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_relief

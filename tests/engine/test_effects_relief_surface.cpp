@@ -4,6 +4,8 @@
 #include "colour_test_support.h"
 #include "effects/MP_Relief.h"
 
+namespace test_effects_relief_surface {
+
 namespace {
 
 using namespace colour_kernels;
@@ -125,3 +127,5 @@ TEST_F(ReliefSurface, StableOverThreadsInPlaceAndBlended)
 }
 
 }  // namespace
+
+}  // namespace test_effects_relief_surface

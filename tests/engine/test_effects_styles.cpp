@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+namespace test_effects_styles {
+
 namespace {
 
 using namespace colour_kernels;
@@ -654,3 +656,5 @@ TEST_F(Styles, WorkedValueAtTheCentre)
 }
 
 }  // namespace
+
+}  // namespace test_effects_styles

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_freeimage {
+
 namespace {
 
 struct BitmapDeleter {
@@ -265,3 +267,5 @@ TEST(FreeImageConversionChecks, BitmapsWithoutPixelsAreRefused)
     }
     EXPECT_EQ(img, std::vector<uint16_t>(4 * 4 * 3, 9));
 }
+
+}  // namespace test_freeimage

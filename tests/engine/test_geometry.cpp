@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_geometry {
+
 namespace {
 
 constexpr int kRow = 9;  // geometry row used by the tests
@@ -313,3 +315,5 @@ TEST_F(Geometry, FailedAllocationReportsOutOfMemoryAndKeepsTheTables)
     EXPECT_FLOAT_EQ(MP_calcGeometryMethodOpacity(10, 10, 20, 20, kRow, small.get()), 1.0f);
     EXPECT_TRUE(MP_GetBlendSetup(small.get(), kLayerRow, 20, 20).geometry);
 }
+
+}  // namespace test_geometry

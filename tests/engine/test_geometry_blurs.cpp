@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace test_geometry_blurs {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -216,3 +218,5 @@ TEST_F(GeometryBlurs, RadialBlurWithoutAngleSamplesThePixelItself)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_blurs

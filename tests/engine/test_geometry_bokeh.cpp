@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace test_geometry_bokeh {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -116,3 +118,5 @@ TEST_F(GeometryBokeh, TheGeometryRowLeavesPreparedOnceForTheFullSize)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_bokeh

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace test_geometry_colour {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -387,3 +389,5 @@ TEST_F(GeometryColour, LuminanceWeightsAboveOneStayInsideTheTables)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_colour

@@ -7,6 +7,8 @@
 #include <climits>
 #include <string>
 
+namespace test_geometry_contract {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -120,3 +122,5 @@ TEST_F(GeometryContract, EveryKernelRunsByNameAndOnlyThoseWithANeutralTestAreSki
 }
 
 }  // namespace
+
+}  // namespace test_geometry_contract

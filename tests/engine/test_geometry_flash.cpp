@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace test_geometry_flash {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -86,3 +88,5 @@ TEST_F(GeometryFlash, AStraightBoltAddsTheWorkedEnergies)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_flash

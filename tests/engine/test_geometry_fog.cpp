@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace test_geometry_fog {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -92,3 +94,5 @@ TEST_F(GeometryFog, AnEmptyOrForeignSlotPassesThePictureThrough)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_fog

@@ -3,6 +3,8 @@
 
 #include <set>
 
+namespace test_geometry_iterative {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -96,3 +98,5 @@ TEST_F(GeometryIterative, PointilizeOnNarrowImagesChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_iterative

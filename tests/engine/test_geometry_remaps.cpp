@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_geometry_remaps {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -374,3 +376,5 @@ TEST_F(GeometryRemaps, TwirlAndMagnetSampleAtTheWorkedPositions)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_remaps

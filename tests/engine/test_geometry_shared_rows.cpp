@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace test_geometry_shared_rows {
+
 using namespace colour_kernels;
 
 namespace {
@@ -154,3 +156,5 @@ TEST_F(GeometrySharedRows, BlendG6KeepsTheOriginalOutsideEverySetAndTheEffectOth
 }
 
 }  // namespace
+
+}  // namespace test_geometry_shared_rows

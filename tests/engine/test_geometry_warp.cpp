@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_geometry_warp {
+
 namespace {
 
 using namespace geometry_kernels;
@@ -147,3 +149,5 @@ TEST(GeometryWarpDevice, ControlsOutOfRangeAreHeldAsOnTheCPU)
 }
 
 }  // namespace
+
+}  // namespace test_geometry_warp

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace test_gradient_sharpen {
+
 using namespace small_kernels;
 
 namespace {
@@ -269,3 +271,5 @@ TEST_F(GradientSharpen, KernelsRunByName)
         EXPECT_EQ(RunKernel(name, W, H, *p, noisy, 3, true), RunKernel(name, W, H, *p, noisy, 1));
     }
 }
+
+}  // namespace test_gradient_sharpen

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_hd_sharpen {
+
 namespace {
 
 using namespace small_kernels;
@@ -112,3 +114,5 @@ TEST(HDSharpen, RecordsThatCannotBeHadLeaveTheDestination)
 }
 
 }  // namespace
+
+}  // namespace test_hd_sharpen

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace test_hdr_bilateral_weights {
+
 using namespace small_kernels;
 
 namespace {
@@ -267,3 +269,5 @@ TEST_F(HDRBilateralWeights, OversizedLuminanceWeightsStayInTables)
 }
 
 }  // namespace
+
+}  // namespace test_hdr_bilateral_weights

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace test_hdr_focus_weights {
+
 using namespace small_kernels;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(FocusWeights, OutOfMemoryLeavesTheDestination)
         }
     }
 }
+
+}  // namespace test_hdr_focus_weights

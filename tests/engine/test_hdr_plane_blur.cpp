@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_hdr_plane_blur {
+
 using namespace small_kernels;
 
 namespace {
@@ -174,3 +176,5 @@ TEST_F(HDRPlaneBlur, LargeRadiusOnAWidePlane)
 }
 
 }  // namespace
+
+}  // namespace test_hdr_plane_blur

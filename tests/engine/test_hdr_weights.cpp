@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+namespace test_hdr_weights {
+
 using namespace small_kernels;
 
 namespace {
@@ -247,3 +249,5 @@ TEST_F(HDRWeights, OutOfRangeControlsStayInTheTableAndInRange)
 }
 
 }  // namespace
+
+}  // namespace test_hdr_weights

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace test_hdr_window_weights {
+
 using namespace small_kernels;
 
 namespace {
@@ -243,3 +245,5 @@ TEST_F(HDRWindowWeights, OversizedRadiusAndExtremeExponentsStayInTables)
 }
 
 }  // namespace
+
+}  // namespace test_hdr_window_weights

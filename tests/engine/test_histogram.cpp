@@ -4,6 +4,8 @@
 
 #include <set>
 
+namespace test_histogram {
+
 using namespace testimg;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(Diagrams, Wheels)
     EXPECT_EQ(MP_UI_DrawColorWheel(nullptr, 4, 4, 4), -2);
     EXPECT_EQ(MP_UI_DrawLuminanceWheel(nullptr, 4, 4, 4, 1, 0, 0), -2);
 }
+
+}  // namespace test_histogram

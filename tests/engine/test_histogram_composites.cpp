@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_histogram_composites {
+
 using namespace small_kernels;
 using namespace composite_kernels;
 
@@ -268,3 +270,5 @@ TEST_F(HistogramComposites, DynamicLuminanceRunsItsSteps)
     ExpectChainBehaviour(kDynamic, 70, 9, *p, Noise(70, 9), expected);
     ExpectChainBehaviour(kDynamic, 1, 1, *p, Gray(1, 1, 5), expected);
 }
+
+}  // namespace test_histogram_composites

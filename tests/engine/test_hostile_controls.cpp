@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 
+namespace test_hostile_controls {
+
 namespace {
 
 using namespace every_kernel;
@@ -176,3 +178,5 @@ TEST_P(HostileControls, EveryBuiltKernelWithTexturesLoaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileControls, ::testing::Range(0, hostile::kShards));
+
+}  // namespace test_hostile_controls

@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+namespace test_hostile_curves_headers {
+
 namespace {
 
 using every_kernel::MidBlock;
@@ -213,3 +215,5 @@ TEST_P(HostileCurvesAndHeaders, LongThinPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileCurvesAndHeaders, ::testing::Range(0, hostile::kShards));
+
+}  // namespace test_hostile_curves_headers

@@ -8,6 +8,8 @@
 #include <numeric>
 #include <vector>
 
+namespace test_image_statistics {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -198,3 +200,5 @@ TEST_F(ImageStatistics, FitToMegapixels)
     MP_FitToMegapixels(std::nanf(""), 3000, 1, &w, &h, &f);
     EXPECT_EQ(f, 1.0f);
 }
+
+}  // namespace test_image_statistics

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_init {
+
 namespace {
 
 int32_t QuietInit(const char* path, int32_t threads)
@@ -150,3 +152,5 @@ TEST(Init, ReleaseEmptiesEverything)
     MP_UI_ReleaseEngine();  // a second release is harmless and silent
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
+
+}  // namespace test_init

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace test_kernel_band_edges {
+
 namespace {
 
 using namespace every_kernel;
@@ -116,3 +118,5 @@ TEST(KernelBandEdges, EveryBuiltKernelWritesEveryRow)
     }
     EXPECT_EQ(faults, "");
 }
+
+}  // namespace test_kernel_band_edges

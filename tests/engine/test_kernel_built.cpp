@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace test_kernel_built {
+
 namespace {
 
 TEST(KernelBuilt, OnlyExactNamesOfBuiltKernels)
@@ -29,3 +31,5 @@ TEST(KernelBuilt, OnlyExactNamesOfBuiltKernels)
 }
 
 }  // namespace
+
+}  // namespace test_kernel_built

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace test_kernel_rows {
+
 namespace {
 
 struct RowCase {
@@ -134,3 +136,5 @@ TEST(KernelRows, EveryBuiltKernelHasItsControlsStruct)
 }
 
 }  // namespace
+
+}  // namespace test_kernel_rows

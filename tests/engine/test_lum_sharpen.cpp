@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace test_lum_sharpen {
+
 using namespace lum_hd_tests;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(LumSharpen, BuffersThatCannotBeHadLeaveTheImageAlone)
             EXPECT_EQ(dst, Image(6, 7)) << k.name;
         }
 }
+
+}  // namespace test_lum_sharpen

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_mandelbrot {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -166,3 +168,5 @@ TEST(Mandelbrot, ViewCentredOnTheAxisIsSymmetricAboutTheAxisRow)
     EXPECT_LT(differing * 100, compared);  // under 1 %
     MP_SetThreadCountInternal(1);
 }
+
+}  // namespace test_mandelbrot

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+namespace test_mask_denoise_lum {
+
 using namespace lum_hd_tests;
 
 namespace {
@@ -328,3 +330,5 @@ TEST(MaskDeNoiseLum, BuffersThatCannotBeHadLeaveTheImageAlone)
             EXPECT_EQ(dst, Image(6, 7)) << k.name;
         }
 }
+
+}  // namespace test_mask_denoise_lum

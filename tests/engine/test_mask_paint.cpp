@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace test_mask_paint {
+
 using namespace testimg;
 
 namespace {
@@ -417,3 +419,5 @@ TEST_F(MaskPaint, MaskCreatorFaultsAndThreadCounts)
         }
     }
 }
+
+}  // namespace test_mask_paint

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_noise_estimate {
+
 using namespace testimg;
 
 namespace {
@@ -349,3 +351,5 @@ TEST(NoiseEstimate, NearlyIndependentOfThreadCount)
         EXPECT_NEAR(MP_EstimateNoiseByMask(img.w, img.h, img.data(), 1, 5), m1, 1e-5 * m1);
     }
 }
+
+}  // namespace test_noise_estimate

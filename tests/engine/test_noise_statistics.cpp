@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_noise_statistics {
+
 using namespace testimg;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(NoiseRectangles, SmallAndMissingImages)
     Image one(1, 1, 5);
     MP_UI_ShowDeNoiseRectangles(1, 1, one.data());
 }
+
+}  // namespace test_noise_statistics

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace test_opencl_contrast {
+
 namespace {
 
 using namespace opencl_denoise_tests;
@@ -277,3 +279,5 @@ TEST_F(ContrastDevice, BWPointMatchesTheCPUKernel)
 }
 
 }  // namespace
+
+}  // namespace test_opencl_contrast

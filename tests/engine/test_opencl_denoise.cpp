@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace test_opencl_denoise {
+
 namespace {
 
 using namespace opencl_denoise_tests;
@@ -560,3 +562,5 @@ TEST_F(DeNoiseDevice, StripesGiveTheWholeImageResult)
 }
 
 }  // namespace
+
+}  // namespace test_opencl_denoise

@@ -20,6 +20,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_opencl_device {
+
 namespace {
 
 constexpr int kBpp = 6;
@@ -754,3 +756,5 @@ TEST(OpenCLDevice, ReExposeReferenceEqualsTheCPUKernel)
     MP_TestReExposeCPU(src.data(), reference.data(), src.size(), &p);
     EXPECT_EQ(kernel, reference);
 }
+
+}  // namespace test_opencl_device

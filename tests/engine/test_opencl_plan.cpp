@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_opencl_plan {
+
 TEST(OpenCLPlan, StripesOf500RowsWithRadiusOverlap)
 {
     // Height 1200, radius 10: source rows 0-509, 490-1009, 990-1199; image
@@ -125,3 +127,5 @@ TEST(OpenCLPlan, SpeedCheckRatio)
     EXPECT_FALSE(MP_IsCpuFasterRatio(10.0, 12.2, 2.0));  // 0.9836
     EXPECT_FALSE(MP_IsCpuFasterRatio(9.8, 10.0, 0.0));   // exactly 0.98: the device
 }
+
+}  // namespace test_opencl_plan

@@ -18,6 +18,8 @@
 #include <iostream>
 #include <sstream>
 
+namespace test_opencl_settings {
+
 namespace {
 
 // Points HOME at a temporary folder for the life of the fixture.
@@ -232,3 +234,5 @@ TEST(GpuProbe, ExitCodes)
     EXPECT_EQ(run({"any"}), 0);
 }
 #endif
+
+}  // namespace test_opencl_settings

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace test_overlays {
+
 using namespace testimg;
 
 namespace {
@@ -266,3 +268,5 @@ TEST(SequenceTimeline, NearestFramePixels)
                     << cs.ow << "x" << cs.oh << " " << j << "," << i;
     }
 }
+
+}  // namespace test_overlays

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace test_polar_transform {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -104,3 +106,5 @@ TEST_F(PolarTransform, TwistResultDoesNotDependOnTheThreadCount)
     }
     EXPECT_EQ(MP_PolarTransform(0, 5, src.data(), nullptr, 0, 0, 0, 0, 0, 0), 0);
 }
+
+}  // namespace test_polar_transform

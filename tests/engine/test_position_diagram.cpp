@@ -3,6 +3,8 @@
 #include "analysis/views/MP_PositionDiagram.h"
 #include "engine/analysis/MP_AnalysisDeps.h"
 
+namespace test_position_diagram {
+
 using namespace testimg;
 
 namespace {
@@ -222,3 +224,5 @@ TEST(PositionDiagram, ColourDiamondsCrossAndMark)
     EXPECT_EQ(d.at(32, 24), grey(0xFF));  // mark centre
     EXPECT_EQ(d.at(32, 17), grey(0xFF));  // cross
 }
+
+}  // namespace test_position_diagram

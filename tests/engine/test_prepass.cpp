@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace test_prepass {
+
 namespace {
 
 using namespace colour_kernels;
@@ -178,3 +180,5 @@ TEST_F(PrePass, SameResultForThreadCountsAndInPlace)
 }
 
 }  // namespace
+
+}  // namespace test_prepass

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_raw_geometry {
+
 namespace {
 
 using namespace colour_kernels;
@@ -186,3 +188,5 @@ TEST_F(RawGeometry, ReportsAfterEveryBandOfTheFinalPassOnly)
 }
 
 }  // namespace
+
+}  // namespace test_raw_geometry

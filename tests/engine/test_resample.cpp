@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_resample {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -354,3 +356,5 @@ TEST_F(Resample, ThreadsResamplingAtOnceGetTheirOwnResults)
     EXPECT_EQ(badB, 0);
     EXPECT_EQ(badMirror, 0);
 }
+
+}  // namespace test_resample

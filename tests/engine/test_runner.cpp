@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_runner {
+
 namespace {
 
 std::mutex g_mutex;
@@ -360,3 +362,5 @@ TEST(Runner, BandsReportProgressThroughTheTriple)
     MP_SetProgressSink(nullptr);
     MP_SetProgressTriple(-1, 0.0f, 1.0f);
 }
+
+}  // namespace test_runner

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_runner_coverage {
+
 namespace {
 
 std::vector<int32_t> sweepSizes(int32_t upTo)
@@ -244,3 +246,5 @@ TEST(RunnerCoverage, ARowBandPassWithoutProgressReportsNothing)
     EXPECT_TRUE(g_hits.once(600));
     EXPECT_EQ(g_reports, 0);
 }
+
+}  // namespace test_runner_coverage

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_samplers {
+
 namespace {
 
 // An RGB48 image whose channel c at (i, j) is given by a function.
@@ -234,3 +236,5 @@ TEST(Samplers, ZoomSamplerFollowsTheTable)
     EXPECT_EQ(a[0], img[(3 * 6 + 2) * 3]);
     MP_UI_CalcZoomTable(1);
 }
+
+}  // namespace test_samplers

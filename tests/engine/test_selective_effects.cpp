@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace test_selective_effects {
+
 using namespace testimg;
 using namespace mp_sp;
 
@@ -433,3 +435,5 @@ TEST_F(SelectiveEffects, TexturesAndAllLayersAreThreadCountIndependent)
     EXPECT_EQ(render(1, true, 6), src.px);
     EXPECT_EQ(render(1, true, 1024), src.px);
 }
+
+}  // namespace test_selective_effects

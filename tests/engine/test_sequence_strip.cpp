@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace test_sequence_strip {
+
 namespace {
 
 constexpr uint32_t kGrey = 0xff2e2e2eu;
@@ -74,3 +76,5 @@ TEST(SequenceStrip, MissingFramesLeaveAGreyStrip)
     EXPECT_EQ(out[10 * 40 + 10], kGrey);
     EXPECT_EQ(MP_CalcSequenceStrip(10, 10, 0, 20, 3, nullptr, out.data(), 0), 0);
 }
+
+}  // namespace test_sequence_strip

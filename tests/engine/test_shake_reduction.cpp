@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace test_shake_reduction {
+
 using namespace small_kernels;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(ShakeReduction, OutOfRangeControls)
         RunKernel(kKernel, W, H, *p, Noise(W, H));
     }
 }
+
+}  // namespace test_shake_reduction

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_shared_rows {
+
 namespace {
 
 using Plane = std::vector<uint16_t>;
@@ -186,3 +188,5 @@ TEST(SharedRows, MaskRangeSlotOfEmptySlice)
     EXPECT_EQ(lo[5], 7);
     EXPECT_EQ(hi[5], 9);
 }
+
+}  // namespace test_shared_rows

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace test_sharpen {
+
 using namespace small_kernels;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(Sharpen, SameResultForThreadCountsAndInPlace)
             ExpectStableResult(kSubSharpen, w, h, *sub, src);
         }
 }
+
+}  // namespace test_sharpen

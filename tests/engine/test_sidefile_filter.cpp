@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+namespace test_sidefile_filter {
+
 namespace {
 
 using Buf = std::vector<uint16_t>;
@@ -363,3 +365,5 @@ TEST(SideFileFilter, DctBytesOfKnownBlocks)
         EXPECT_EQ(back, g.inverse) << g.name;
     }
 }
+
+}  // namespace test_sidefile_filter

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace test_spline_lut {
+
 TEST(SplineLut, TwoPointsGiveAStraightLine)
 {
     const float xs[] = {0.0f, 1.0f}, ys[] = {0.0f, 1.0f};
@@ -49,3 +51,5 @@ TEST(SplineLut, DegenerateInput)
     MP_CalcSplineLut(0.0f, 1.0f, 999, many.data(), 1000, mx.data(), my.data());
     EXPECT_NEAR(many[100], 0.5f, 1e-5f);
 }
+
+}  // namespace test_spline_lut

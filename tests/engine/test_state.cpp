@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace test_state {
+
 namespace {
 
 // Each test starts from the start values and an empty scratch buffer.
@@ -348,3 +350,5 @@ TEST_F(State, DiskSpaceOfTheTemporaryFolderAndOfAMissingPath)
     MP_GetDiskSpace(longPath.c_str(), &total, &avail);
     EXPECT_EQ(total, -1.0);
 }
+
+}  // namespace test_state

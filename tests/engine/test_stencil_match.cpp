@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace test_stencil_match {
+
 using namespace testimg;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(StencilMask, EdgesStandOutAndThreadsAgree)
     MP_PrepareStencilMask(0.5f, 0, 4, grey.data(), untouched.data());
     EXPECT_EQ(untouched.px, Image(4, 4, 123).px);
 }
+
+}  // namespace test_stencil_match

@@ -1,6 +1,8 @@
 // Flag and motif overlays.
 #include "overlay_test_support.h"
 
+namespace test_texture_flags {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -125,3 +127,5 @@ TEST_F(OverlayFlags, ThreadsInPlaceAndBlendAgree)
         EXPECT_NE(one, src) << name;
     }
 }
+
+}  // namespace test_texture_flags

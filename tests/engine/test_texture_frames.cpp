@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_texture_frames {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -161,3 +163,5 @@ TEST_F(FrameStructures, DoubleTypeZeroShowsTheImageItself)
     EXPECT_EQ(slot[1], 20000 >> 8);
     EXPECT_EQ(slot[2], 10000 >> 8);
 }
+
+}  // namespace test_texture_frames

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace test_texture_light {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -220,3 +222,5 @@ TEST_F(LightOverlay, FaultExposureMixesTheWorkedLight)
                 EXPECT_NEAR(out[(size_t(y) * 20 + x) * 3 + c], expected[c], 3)
                     << x << "," << y << " channel " << c;
 }
+
+}  // namespace test_texture_light

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace test_texture_moon_glass {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -181,3 +183,5 @@ TEST_F(MoonGlass, GlassRefusalsThreadsAndBlend)
     EXPECT_EQ(one, eight);
     EXPECT_NE(one, src);
 }
+
+}  // namespace test_texture_moon_glass

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_texture_sincity {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -83,3 +85,5 @@ TEST_F(SinCity, ThreadsInPlaceAndBlend)
         EXPECT_NE(one, src) << name;
     }
 }
+
+}  // namespace test_texture_sincity

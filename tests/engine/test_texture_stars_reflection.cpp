@@ -1,6 +1,8 @@
 // Star sky and reflection kernels.
 #include "overlay_test_support.h"
 
+namespace test_texture_stars_reflection {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -108,3 +110,5 @@ TEST_F(StarsReflection, ThreadsInPlaceAndBlend)
         EXPECT_EQ(RunOverlay(name, 71, 133, src, out, *p, 1, false, 8), -1) << name;
     }
 }
+
+}  // namespace test_texture_stars_reflection

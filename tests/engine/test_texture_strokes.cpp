@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace test_texture_strokes {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -395,3 +397,5 @@ TEST_F(Strokes, BubblesAddTheWorkedSpritesAtTheWorkedPlaces)
         }
     }
 }
+
+}  // namespace test_texture_strokes

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace test_texture_structures {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -185,3 +187,5 @@ TEST_F(OverlayStructures, PaperTintWeighsItsStrongestChannel)
     EXPECT_EQ(out[1],
               uint16_t(int32_t(double(P * (tg * 1.0f * (0.001f / 1.0f + 0.5f))) * 65535.0)));
 }
+
+}  // namespace test_texture_structures

@@ -1,6 +1,8 @@
 // Structure tone and dust kernels.
 #include "overlay_test_support.h"
 
+namespace test_texture_tone_dust {
+
 using namespace overlay_tests;
 using small_kernels::Block;
 using small_kernels::Flat;
@@ -217,3 +219,5 @@ TEST_F(ToneDust, CubifyAveragesCellsAndMaskZeroKeepsTheSource)
     EXPECT_EQ(one, three);
     EXPECT_EQ(one, eight);
 }
+
+}  // namespace test_texture_tone_dust

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace test_textures {
+
 namespace {
 
 class Textures : public ::testing::Test {
@@ -87,3 +89,5 @@ TEST_F(Textures, SetTextureHandsTheBlockOverAndFreeAllReleasesIt)
     EXPECT_EQ(MP_GetTextureMemory(), 0.0);
     EXPECT_EQ(MP_GetTextureNeeded(11), 1);  // the needed marks stay
 }
+
+}  // namespace test_textures

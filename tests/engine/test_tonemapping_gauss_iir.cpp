@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace test_tonemapping_gauss_iir {
+
 namespace {
 
 TEST(TonemappingGaussIIR, CoefficientsMatchTheReferenceValues)
@@ -99,3 +101,5 @@ TEST(TonemappingGaussIIR, PlaneBlurEqualsTheLineFilters)
 }
 
 }  // namespace
+
+}  // namespace test_tonemapping_gauss_iir

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tonemapping_iteration {
+
 using namespace small_kernels;
 using tm_model::Controls;
 using tm_model::Scene;
@@ -126,3 +128,5 @@ TEST_F(TonemappingIteration, MissingBuffersLeaveTheDestination)
 }
 
 }  // namespace
+
+}  // namespace test_tonemapping_iteration

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tonemapping_iterative {
+
 using namespace small_kernels;
 
 namespace {
@@ -138,3 +140,5 @@ TEST_F(TonemappingIterative, FailuresLeaveTheDestinationUntouched)
 }
 
 }  // namespace
+
+}  // namespace test_tonemapping_iterative

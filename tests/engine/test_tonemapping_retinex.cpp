@@ -13,6 +13,8 @@
 #include <regex>
 #include <string>
 
+namespace test_tonemapping_retinex {
+
 using namespace small_kernels;
 
 namespace {
@@ -263,3 +265,5 @@ TEST_F(TonemappingRetinex, MissingBuffersReportTheSpanAndLeaveTheDestination)
 }
 
 }  // namespace
+
+}  // namespace test_tonemapping_retinex

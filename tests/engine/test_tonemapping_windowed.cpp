@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 
+namespace test_tonemapping_windowed {
+
 using namespace small_kernels;
 using tm_model::Controls;
 using tm_model::Scene;
@@ -393,3 +395,5 @@ TEST_F(TonemappingWindowed, FailuresLeaveTheDestinationUntouched)
 }
 
 }  // namespace
+
+}  // namespace test_tonemapping_windowed

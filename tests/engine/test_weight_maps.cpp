@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_weight_maps {
+
 namespace {
 
 // A set of up to three w x h exposures with their own planes.
@@ -437,3 +439,5 @@ TEST_F(WeightMaps, BrushCursorIsCachedUntilAValueChanges)
     MP_UI_DrawBrushCursor(0, 9, 255, 128, 0, 20.0f);
     EXPECT_EQ(MP_GetBrushCursorCache(), nullptr);
 }
+
+}  // namespace test_weight_maps
