@@ -134,6 +134,9 @@ void MaskedRows(TaskFuncParams t)
 inline uint16_t Scaled(uint16_t ch, float f)
 {
     const float v = float(ch) * f;
+    // An infinite factor on an empty channel gives NaN, which stays 0.
+    if (!(v > 0.0f))
+        return 0;
     return v >= 65535.0f ? uint16_t(65535) : uint16_t(int32_t(v));
 }
 

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace test_contrast_local_contrast {
 
@@ -244,6 +245,24 @@ TEST_F(LocalContrast, OutOfRangeControlsRunAsTheirHeldValues)
                           RunKernel(name, kW, kH, *held, src, 1))
                     << c.what << " " << name << " panorama " << panorama;
             }
+}
+
+TEST_F(LocalContrast, InfiniteStrengthLeavesEmptyChannelsAtZero)
+{
+    // An infinite strength scales the brighter pixels by an infinite factor:
+    // a channel at 0 stays 0 (no undefined conversion of 0 times infinity),
+    // the others saturate.
+    Image src = Stripes(kW, kH);
+    for (size_t i = 2; i < src.size(); i += 3)
+        src[i] = 0;
+    const auto p = Controls(false, std::numeric_limits<float>::infinity());
+    const Image out = RunKernel(kPlain, kW, kH, *p, src, 1);
+    int32_t saturated = 0;
+    for (size_t i = 0; i < out.size(); i += 3) {
+        ASSERT_EQ(out[i + 2], 0) << "pixel " << i / 3;
+        saturated += out[i] == 65535 ? 1 : 0;
+    }
+    EXPECT_GT(saturated, 0);
 }
 
 TEST_F(LocalContrast, WindowRowsWiderThanTheRadiusAreSampled)
