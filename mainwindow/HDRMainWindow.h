@@ -294,6 +294,7 @@ public slots:
     void saveProject();
     void saveProjectAs();
     void loadImageFromAction();
+    void loadExposureLatitudeFromAction();
     void exposureSeriesBrowse();
     void saveResultImage();
     void sendResultImageTo();
@@ -444,6 +445,7 @@ protected:
     QAction* saveProjectAct = nullptr;
     QAction* saveProjectAsAct = nullptr;
     QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
     QAction* batchBrowserAct = nullptr;
     QAction* saveResultImageAct = nullptr;
     QAction* printResultImageAct = nullptr;
@@ -459,6 +461,7 @@ protected:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
     QAction* rawDevelopmentAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;

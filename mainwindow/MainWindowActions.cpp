@@ -62,6 +62,8 @@ void HDRMainWindow::createFileActions()
     saveProjectAct = makeAction(this, "saveProject", tr("Projekt speichern"), eOFF, false, &W::saveProject);
     saveProjectAsAct = makeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), eOFF, false, &W::saveProjectAs);
     loadImageAct = makeAction(this, "loadImage", tr("Mireval Einzelbild laden..."), eON, false, &W::loadImageFromAction);
+    loadExposureLatitudeAct = makeAction(this, "loadExposureLatitude", tr("Belichtungsreihe laden..."), eON, false,
+                                         &W::loadExposureLatitudeFromAction);
     batchBrowserAct = makeAction(this, "batchbrowser", tr("Bilddaten-Browser..."), eON, false, &W::exposureSeriesBrowse);
     saveResultImageAct = makeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), eOFF, false, &W::saveResultImage);
     printResultImageAct = makeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), eOFF, false, &W::printResultImage);
@@ -90,6 +92,9 @@ void HDRMainWindow::createWindowActions()
     compareWindowAct = makeAction(this, "CompareWindow", tr("Compare Window"), eON, true, &W::OnCompareWindowAct);
     exitAct = makeAction(this, "ProgramQuit", tr("Beenden"), eDEFAULT, false, &W::exit);
     postProcessingAct = makeAction(this, "postProcessing", tr("Tonemapping/Post-Processing"), eOFF, true, &W::postProcessing);
+    // Back from the post-processing stage to the series: exposures and merge.
+    editExposureLatitudeAct = makeAction(this, "editExposureLatitude", tr("Belichtungsreihe bearbeiten"), eOFF, false,
+                                         &W::editExposureLatitude);
     rawDevelopmentAct = makeAction(this, "rawdevelopment", tr("RAW-Entwicklung mireval..."), eDEFAULT, false, &W::rawDevelopment);
     restoreDefaultWindowStateAct = makeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"), eDEFAULT, false, &W::resetWindowState);
     propertiesAct = makeAction(this, "properties", tr("Einstellungen..."), eDEFAULT, false, &W::properties);

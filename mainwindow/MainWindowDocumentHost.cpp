@@ -270,15 +270,14 @@ void CMainWindowDocumentHost::resetDenoiseArea() { m_pWindow->m_pPostProcessingD
 
 // A project read in the merge stage gets back its chosen tile and chain as
 // well: the post-processing stage is entered first, as the user had done
-// before leaving it for the merge stage, and the series is shown again.
+// before leaving it for the merge stage, and then left the way the user
+// left it ("Belichtungsreihe bearbeiten"), so the stage is the same one.
 void CMainWindowDocumentHost::enterStage(bool mergeStage)
 {
     HDRMainWindow& w = *m_pWindow;
     w.postProcessing();
-    if (mergeStage) {
-        w.showWorkflowDocks(1);
-        w.updateExposureView(false, true, true);
-    }
+    if (mergeStage)
+        w.editExposureLatitude();
     w.m_pCompareDock->setVisible(w.compareWindowAct->isChecked());
     w.m_pTimelineDock->setVisible(w.timelineWindowAct->isChecked());
 }

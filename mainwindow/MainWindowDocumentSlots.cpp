@@ -79,6 +79,7 @@ void HDRMainWindow::openProjectFromAction() { m_pDocuments->openProjectFromActio
 void HDRMainWindow::saveProject() { m_pDocuments->saveProject(); }
 void HDRMainWindow::saveProjectAs() { m_pDocuments->saveProjectAs(); }
 void HDRMainWindow::loadImageFromAction() { m_pDocuments->loadImageFromAction(); }
+void HDRMainWindow::loadExposureLatitudeFromAction() { m_pDocuments->loadExposureLatitudeFromAction(); }
 void HDRMainWindow::exposureSeriesBrowse() { m_pDocuments->exposureSeriesBrowse(); }
 void HDRMainWindow::saveResultImage() { m_pDocuments->saveResultImage(); }
 void HDRMainWindow::setUndo() { m_pDocuments->setUndo(); }

@@ -33,7 +33,8 @@ void HDRMainWindow::createMenus()
     fileMenu = new QMenu(tr("Datei"), this);
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
-    fileMenu->addActions({loadImageAct, batchBrowserAct});
+    // The series dialog stands beside the single image: up to three files.
+    fileMenu->addActions({loadImageAct, loadExposureLatitudeAct, batchBrowserAct});
     fileMenu->addSeparator();
     // The print command stands beside the other result-image commands.
     fileMenu->addActions({saveResultImageAct, sendResultImageToAct, printResultImageAct});
@@ -43,9 +44,11 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
     editMenu = new QMenu(tr("Bearbeiten"), this);
-    editMenu->addActions({postProcessingAct, imageCropAct});
+    // The two stages in the order of the work: the series, then the chain.
+    editMenu->addActions({editExposureLatitudeAct, postProcessingAct, imageCropAct});
     viewMenu = new QMenu(tr("Ansicht"), this);
-    viewMenu->addActions({showExifAct, showHistogramMenuAct, showFullscreenAct});
+    // The compare window stands with the other docks it shows and hides.
+    viewMenu->addActions({showExifAct, showHistogramMenuAct, compareWindowAct, showFullscreenAct});
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("StyleMenu")), tr("Styles..."));
     styleMenu->addAction(styleSheetActFree);

@@ -86,8 +86,8 @@ QList<QWidget*> HDRMainWindow::interfaceWidgets() const
 
 void HDRMainWindow::showFullscreenClicked()
 {
-    const QList<QAction*> actions = {postProcessingAct, infoAct, showExifAct, showHistogramAct,
-                                     showHistogramMenuAct, restoreDefaultWindowStateAct};
+    const QList<QAction*> actions = {postProcessingAct, editExposureLatitudeAct, infoAct, showExifAct,
+                                     showHistogramAct, showHistogramMenuAct, restoreDefaultWindowStateAct};
     const QList<QWidget*> widgets = interfaceWidgets();
     if (showFullscreenAct->isChecked()) {
         m_NormalGeometry = geometry();

@@ -31,7 +31,7 @@ constexpr int kIconHeight = 28;
 void HDRMainWindow::updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly)
 {
     QAction* const documentActions[] = {saveResultImageAct, sendResultImageToOrvikAct, printResultImageAct,
-                                        sendResultImageToAct, postProcessingAct, showExifAct,
+                                        sendResultImageToAct, postProcessingAct, editExposureLatitudeAct, showExifAct,
                                         showHistogramAct, showHistogramMenuAct, showFullscreenAct};
     if (!hasExposures()) {
         m_pImagePreview->clear();

@@ -42,6 +42,8 @@ public:
     // Opening images; newDocument closes an open document first.
     void loadImageFromAction(const QString& path = QString(), bool newDocument = true);
     void loadImage(const QString& path = QString(), bool newDocument = true);
+    // The series dialog from the menu; refused in filter-plug-in mode.
+    void loadExposureLatitudeFromAction();
     void loadExposureLatitude(const QStringList& files = QStringList(), bool newDocument = true);
     void loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument = true);
     void afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise);

@@ -65,6 +65,20 @@ VecSExp CDocuments::readableImages(const QStringList& files)
     return images;
 }
 
+// The series dialog comes before the open document is closed: cancelling it
+// keeps the photo the user is working on.
+void CDocuments::loadExposureLatitudeFromAction()
+{
+    if (m_pHost->isFilterPluginMode()) {
+        m_pHost->showPluginModeMessage(1);
+        return;
+    }
+    const QStringList files = askSeriesImages();
+    if (!files.isEmpty()) {
+        loadExposureLatitude(files, true);
+    }
+}
+
 void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDocument)
 {
     if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {

@@ -2671,6 +2671,10 @@
         <translation>Einzelbild laden...</translation>
     </message>
     <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Belichtungsreihe laden...</translation>
+    </message>
+    <message>
         <source>Bilddaten-Browser...</source>
         <translation>Bilddaten-Browser...</translation>
     </message>
@@ -2721,6 +2725,10 @@
     <message>
         <source>Tonemapping/Post-Processing</source>
         <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Belichtungsreihe bearbeiten</translation>
     </message>
     <message>
         <source>RAW-Entwicklung mireval...</source>

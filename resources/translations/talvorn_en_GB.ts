@@ -2671,6 +2671,10 @@
         <translation>Load single picture...</translation>
     </message>
     <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Load exposure series...</translation>
+    </message>
+    <message>
         <source>Bilddaten-Browser...</source>
         <translation>Picture browser...</translation>
     </message>
@@ -2721,6 +2725,10 @@
     <message>
         <source>Tonemapping/Post-Processing</source>
         <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Edit exposure series</translation>
     </message>
     <message>
         <source>RAW-Entwicklung mireval...</source>

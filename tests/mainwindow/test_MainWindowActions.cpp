@@ -49,12 +49,13 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
 {
     CTestMainWindow window;
     const std::pair<const char*, QStringList> menus[] = {
-        {"Datei", {"Startseite", "|", "Mireval Einzelbild laden...", "Bilddaten-Browser...", "|",
+        {"Datei", {"Startseite", "|", "Mireval Einzelbild laden...", "Belichtungsreihe laden...",
+                   "Bilddaten-Browser...", "|",
                    "Ergebnisbild speichern...", "Ergebnisbild extern öffnen>", "Ergebnisbild drucken...",
                    "|", "Projekte...>", "|", "Beenden"}},
         {"Projekte...", {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {"Bearbeiten", {"Tonemapping/Post-Processing", "Bild zuschneiden..."}},
-        {"Ansicht", {"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)>", "|", "Rahmenfarbe: Graukarte",
+        {"Bearbeiten", {"Belichtungsreihe bearbeiten", "Tonemapping/Post-Processing", "Bild zuschneiden..."}},
+        {"Ansicht", {"Exif", "Histogramm", "Compare Window", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)>", "|", "Rahmenfarbe: Graukarte",
                      "|", "Fenster zurücksetzen"}},
         {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
@@ -94,6 +95,7 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
         {"Exif", false, true, false},                       {"Interface ein/ausblenden", false, true, false},
         {"StyleSheet 3", true, true, true},                {"Fontsize 2", true, true, false},
         {"Addon entfernen", true, false, false},            {"Undopunkt holen", false, false, false},
+        {"Belichtungsreihe laden...", true, false, false},  {"Belichtungsreihe bearbeiten", false, false, false},
     };
     const QList<QAction*> actions = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     for (const State& s : states) {

@@ -42,7 +42,6 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +53,7 @@ namespace {
 
 class CRoundTripWindow : public CTestMainWindow {
 public:
+    using HDRMainWindow::editExposureLatitudeAct;
     using HDRMainWindow::imageCropAct;
     using HDRMainWindow::m_pCropWindowSeries;
     using HDRMainWindow::m_pRawModule;
@@ -271,28 +271,35 @@ void whileShown(QWidget* dialog, const std::function<void()>& open, const std::f
     EXPECT_TRUE(ran);
 }
 
-// The merge operator's page in the HDR dock: the stack page with sliders.
-HDRSlider* mergeSlider(CRoundTripWindow& w)
+// The HDR preset the dock's combo shows: its place and its text.
+QString presetChoice(CRoundTripWindow& w)
 {
-    for (QStackedWidget* stack : w.m_pHDROperatorDock->findChildren<QStackedWidget*>())
-        if (QWidget* page = stack->currentWidget())
-            if (HDRSlider* slider = page->findChild<HDRSlider*>())
-                return slider;
-    return nullptr;
+    const GUI::CComboBox* presets = w.m_pHDROperatorDock->presetComboBox();
+    return QString::number(presets->currentIndex()) + QLatin1Char(' ') + presets->currentText();
 }
 
-// The operator the merge takes, the position the dock's shown page holds
-// and the stage the window is in.
+// The operator the merge takes with its parameters, the preset shown and the
+// stage the window is in.
 QString mergeSettings(CRoundTripWindow& w)
 {
     const SOperatorSnapshot s = w.m_pHDROperatorDock->snapshot();
-    const HDRSlider* shown = mergeSlider(w);
-    const QString page =
-        shown ? QString::number(double(shown->valueNormalized()), 'g', 9) : QStringLiteral("none");
     const bool mergeStage = w.m_pHDROperatorDock->isVisible();
     return s.kernel + QLatin1Char(' ') + QString::number(double(s.sigmoid), 'g', 9) + QLatin1Char(' ') +
-           digest(s.block.data(), qsizetype(s.block.size() * sizeof(float))) +
-           QStringLiteral(", shown ") + page + (mergeStage ? QStringLiteral(", merge stage") : QStringLiteral(", chain stage"));
+           digest(s.block.data(), qsizetype(s.block.size() * sizeof(float))) + QStringLiteral(", preset ") +
+           presetChoice(w) + (mergeStage ? QStringLiteral(", merge stage") : QStringLiteral(", chain stage"));
+}
+
+// "Bearbeiten" > "Belichtungsreihe bearbeiten", then the preset chosen in
+// the HDR dock's combo, the merge control the series stage shows.
+void choosePreset(CRoundTripWindow& w, const char* preset)
+{
+    ASSERT_TRUE(w.editExposureLatitudeAct->isEnabled());
+    w.editExposureLatitudeAct->trigger();
+    GUI::CComboBox* presets = w.m_pHDROperatorDock->presetComboBox();
+    ASSERT_TRUE(presets->isVisible());
+    const int index = presets->findText(QLatin1String(preset));
+    ASSERT_GE(index, 0) << preset;
+    presets->setCurrentIndex(index);
 }
 
 // ---- the table ----
@@ -406,16 +413,18 @@ std::vector<SDocumentEdit> documentEdits()
              rawHost().developRawSeries(values.m_Block);
          },
          masterDigest},
-        // Choosing an operator leaves the chain stage for the merge stage.
+        // The merge settings changed in the series stage, which the window
+        // is left in.
         {"MergeSettings", EDocument::eTwoExposures,
+         [](CRoundTripWindow& w) { choosePreset(w, "HDR Preset LumDist normal"); }, mergeSettings},
+        // A preset chosen, then back to post-processing.
+        {"HDRPresetCombo", EDocument::eTwoExposures,
          [](CRoundTripWindow& w) {
-             auto* operators = w.m_pHDROperatorDock->findChild<QListWidget*>();
-             ASSERT_NE(operators, nullptr);
-             ASSERT_GE(operators->count(), 3);
-             operators->setCurrentRow(2);
-             moveSlider(mergeSlider(w));
+             choosePreset(w, "HDR Preset Farbmix weich");
+             w.postProcessingAct->trigger();
+             ASSERT_TRUE(w.postProcessingAct->isChecked());
          },
-         mergeSettings},
+         presetChoice},
     };
 }
 

@@ -76,8 +76,9 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
     EXPECT_EQ(window.m_pPostProcessingDockWidget->radarToolTipKeys(), "M");
     // The undo key goes back to the last undo point.
     EXPECT_EQ(window.getUndoAct->shortcut(), QKeySequence("Ctrl+G"));
-    // The series-load and series-export keys have no action of the main
-    // window; the shortcut overview lists them all the same.
+    // The series-load and series-export keys bind no action of the main
+    // window, not even the menu's series load; the shortcut overview lists
+    // them all the same.
     for (QAction* action : window.findChildren<QAction*>())
         for (const char* key : {"Ctrl+L", "Ctrl+E"})
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->text().toStdString();

@@ -181,7 +181,8 @@ ACTION_ICONS = (
     ("AddonImport", "plus", (120, 220, 140)), ("AddonRemove", "minus", (255, 128, 128)),
     ("AddonInfo", "text_small", (120, 200, 240)), ("menuProject", "two", (230, 200, 90)),
     ("StyleMenu", "halves", (230, 230, 230)), ("RawModule", "thirds", (240, 160, 60)),
-    ("ImageCrop", "frame", (240, 160, 60)),
+    ("ImageCrop", "frame", (240, 160, 60)), ("loadExposureLatitude", "two", (120, 200, 240)),
+    ("editExposureLatitude", "halves", (120, 220, 140)),
 ) + tuple(("StyleSheet%d" % i, "disc", (30 * i + 20, 200 - 20 * i, 120)) for i in range(1, 8)) \
   + tuple(("FontSize%d" % i, ("text_small", "text_medium", "text_large")[i - 1], (230, 230, 230))
           for i in range(1, 4)) \
