@@ -340,20 +340,26 @@ TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepStencilOnOff)
     ASSERT_TRUE(documents().newProject());
     expectSwitch(true, "new project");
 
+    // Shown and saved without the corrections; switched on, with them.
     ASSERT_TRUE(documents().openProject(offProject));
     expectSwitch(false, "project saved with the switch off");
     ASSERT_EQ(table().activeCount(), 1);
-    const std::vector<int> reopened = resultValues();
-    EXPECT_TRUE(spotShown(reopened)) << "no corrections in the result";
-    EXPECT_EQ(reopened, plain);
-    const QString tiff = m_folder.filePath("reopened.tiff");
-    ASSERT_TRUE(documents().saveResultImage(tiff));
-    EXPECT_EQ(readTiff(tiff).values, reopened);
+    EXPECT_TRUE(spotShown(resultValues()));
+    const QString offTiff = m_folder.filePath("off.tiff");
+    ASSERT_TRUE(documents().saveResultImage(offTiff));
+    toggleStencils();
+    const QString onTiff = m_folder.filePath("on.tiff");
+    ASSERT_TRUE(documents().saveResultImage(onTiff));
+    const STiff savedOff = readTiff(offTiff), savedOn = readTiff(onTiff);
+    ASSERT_EQ(savedOff.width, 320);
+    ASSERT_EQ(savedOn.width, 320);
+    expectCorrected(savedOn.values, savedOff.values);
 
     // The reverse: opened while off, the other project switches it on.
+    toggleStencils();
     ASSERT_TRUE(documents().openProject(onProject));
     expectSwitch(true, "project saved with the switch on");
-    EXPECT_EQ(resultValues(), corrected);
+    expectResultCorrected();
 
     // An undo point with the switch off, then on again: taking the point
     // back switches it off.
