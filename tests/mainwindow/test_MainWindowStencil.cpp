@@ -216,6 +216,14 @@ protected:
                     ++outside;
         EXPECT_EQ(outside, 0);
     }
+    // The TIFFs saved with the switch on and off differ by the units only.
+    void expectTiffsCorrected(const QString& on, const QString& off)
+    {
+        const STiff tiffOn = readTiff(on), tiffOff = readTiff(off);
+        ASSERT_EQ(tiffOn.width, 320);
+        ASSERT_EQ(tiffOff.width, 320);
+        expectCorrected(tiffOn.values, tiffOff.values);
+    }
     // The result as it is and with "Stencil an/aus" off, then on again.
     void expectResultCorrected()
     {
@@ -263,10 +271,7 @@ TEST_F(MainWindowStencil, AUnitTakesTheSpotOutOfTheShownResultAndTheSavedTiff)
     EXPECT_EQ(shownAt(spot), shownBefore);
     const QString off = m_folder.filePath("off.tiff");
     ASSERT_TRUE(documents().saveResultImage(off));
-    const STiff tiffOn = readTiff(on), tiffOff = readTiff(off);
-    ASSERT_EQ(tiffOn.width, 320);
-    ASSERT_EQ(tiffOff.width, 320);
-    expectCorrected(tiffOn.values, tiffOff.values);
+    expectTiffsCorrected(on, off);
 
     toggleStencils();
     EXPECT_EQ(resultValues(), corrected);
@@ -350,10 +355,7 @@ TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepStencilOnOff)
     toggleStencils();
     const QString onTiff = m_folder.filePath("on.tiff");
     ASSERT_TRUE(documents().saveResultImage(onTiff));
-    const STiff savedOff = readTiff(offTiff), savedOn = readTiff(onTiff);
-    ASSERT_EQ(savedOff.width, 320);
-    ASSERT_EQ(savedOn.width, 320);
-    expectCorrected(savedOn.values, savedOff.values);
+    expectTiffsCorrected(onTiff, offTiff);
 
     // The reverse: opened while off, the other project switches it on.
     toggleStencils();
