@@ -15,6 +15,7 @@
 #include "views/tools/CSRCompareWindow.h"
 #include "views/tools/CSequencePlayer.h"
 #include "views/tools/CStencilPainter.h"
+#include "views/tools/StencilProject.h"
 #include "views/tools/HDRAlgorithmBrowser.h"
 #include "views/HDRExposureDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
@@ -135,6 +136,10 @@ void HDRMainWindow::createWindows(CStepTimer& timer)
     timer.step(" ms - createGeometyPainterWindow");
     m_pStencilPainter = named(new CStencilPainter(this), "stencil_painter_window");
     m_pStencilPainter->setSafetyPrompts([this] { return safetyPromptsEnabled(); });
+    m_pStencilPainter->project().setSwitchListener([this](bool on) {
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->showStencilSwitch(on);
+    });
     timer.step(" ms - createStencilPainterWindow");
     m_pSequencePlayer = named(new CSequencePlayer(this), "sequence_player_window");
     timer.step(" ms - createSequencePlayerWindow");

@@ -99,7 +99,7 @@ int32_t CChainRun::execute()
     if (MP_GetDeNoiseShow() == 0 && m_pBuffer)
         runOperators();
     if (!m_bThumbnail && m_iResult == MP_SUCCESS)
-        runStencilStep(m_host, m_chain.exposureSeries, m_pBuffer, m_iWidth, m_iHeight);
+        runStencils();
     if (!m_bThumbnail && m_iResult == MP_SUCCESS)
         progressFraction(5, 1.0f);
     if (log && MP_GetFilmTypPrePost() != 0)
@@ -364,16 +364,32 @@ bool CChainRun::pass(const SPass& step)
         step.readBack);
     if (result == MP_SUCCESS || MP_GetCancel() == 1)
         return true;
-    m_iResult = result;
-    if (!m_bThumbnail) {
-        const QString text =
-            result == MP_OUTOFMEMORY
-                ? QCoreApplication::translate("IExposure",
-                                              "Es steht nicht genug Arbeitsspeicher zur Verfügung.")
-                : QStringLiteral("%1: Fehler %2").arg(QLatin1String(step.kernel)).arg(result);
-        progressMessage(5, text, 2, -1.0f);
-    }
+    fail(step.kernel, result);
     return false;
+}
+
+// The run ends with the step's result; a reporting run says why.
+void CChainRun::fail(const char* step, int32_t result)
+{
+    m_iResult = result;
+    if (m_bThumbnail)
+        return;
+    const QString text =
+        result == MP_OUTOFMEMORY
+            ? QCoreApplication::translate("IExposure",
+                                          "Es steht nicht genug Arbeitsspeicher zur Verfügung.")
+            : QStringLiteral("%1: Fehler %2").arg(QLatin1String(step)).arg(result);
+    progressMessage(5, text, 2, -1.0f);
+}
+
+// The stencil corrections; without memory for them the result stays as the
+// operators left it and the run fails as a kernel without memory does.
+void CChainRun::runStencils()
+{
+    const int32_t result =
+        runStencilStep(m_host, m_chain.exposureSeries, m_pBuffer, m_iWidth, m_iHeight);
+    if (result != MP_SUCCESS)
+        fail("MP_DrawStencilMarks", result);
 }
 
 void CChainRun::showNoise()

@@ -56,6 +56,8 @@ private:
     void runLumIterHD(const char* kernel, bool upload, bool readBack, float u, float v);
     void runBwPoint(int index, bool prePassRan);
     bool pass(const SPass& pass);
+    void fail(const char* step, int32_t result);
+    void runStencils();
     void setLayerRowNormal(int row);
     void showNoise();
     void applyChannelView();

@@ -51,11 +51,14 @@ private:
 
 QString operatorGroupName(int k) { return QString::asprintf("Operator_%06i", k); }
 
-// trunc(value x 1000) as an unsigned number; a value outside what the
-// encoding holds (negative, not a number, too large) is stored at its limit.
+// The value in thousandths, rounded to the nearest, as an unsigned number;
+// a value outside what the encoding holds (negative, not a number, too
+// large) is stored at its limit. Rounding (not cutting off) keeps a value
+// that is a float just below a thousandth at that thousandth, so that a
+// read value is written back unchanged.
 uint32_t encodeValue(float value)
 {
-    const double scaled = double(value) * 1000.0;
+    const double scaled = std::round(double(value) * 1000.0);
     if (!(scaled > 0.0))
         return 0;
     if (scaled >= 4294967295.0)
@@ -63,13 +66,17 @@ uint32_t encodeValue(float value)
     return uint32_t(scaled);
 }
 
-float decodeValue(uint32_t stored) { return float(stored) * 0.001f; }
+// The float nearest to stored / 1000: the value a control of thousandths
+// (or of a range they divide) gives for that setting.
+float decodeValue(uint32_t stored) { return float(double(stored) / 1000.0); }
 
-// Values up to and including the last that is not 0.
+// Values up to and including the last whose stored number is not 0; a value
+// stored as 0 (0 itself, one below half a thousandth or below 0) is left
+// out, as the reader takes a missing value for 0.
 int usedValueCount(const SPostProcessingParameter& parameter)
 {
     int count = MP_MAX_PARAMETERSETS;
-    while (count > 0 && parameter.pfValues[count - 1] == 0.0f)
+    while (count > 0 && encodeValue(parameter.pfValues[count - 1]) == 0)
         --count;
     return count;
 }
@@ -80,10 +87,11 @@ void writeParameter(QSettings& settings, const SPostProcessingParameter& paramet
     const int count = usedValueCount(parameter);
     settings.beginWriteArray(QStringLiteral("pfValues"), count);
     for (int i = 0; i < count; ++i) {
-        if (parameter.pfValues[i] == 0.0f)
+        const uint32_t stored = encodeValue(parameter.pfValues[i]);
+        if (stored == 0)
             continue;
         settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("uiValue"), encodeValue(parameter.pfValues[i]));
+        settings.setValue(QStringLiteral("uiValue"), stored);
     }
     settings.endArray();
 }

@@ -65,6 +65,21 @@ void loadPickerPoints(HDRPositionPicker* picker, const float* values, int points
     picker->updatePicture();
 }
 
+// A stored slider fraction as the slider position it stands for. Files keep
+// thousandths, so a position of a range that does not divide 1000 (1..500 px)
+// comes back up to half a thousandth beside its exact fraction, where the
+// slider's own conversion, which cuts off, can show the step below. A
+// fraction that close to a position is taken as that position; any other is
+// left to the slider.
+float sliderFraction(const HDRSlider& slider, float t)
+{
+    const int range = slider.maximum() - slider.minimum();
+    if (range <= 0 || !std::isfinite(t))
+        return t;
+    const double nearest = std::round(double(t) * double(range)) / double(range);
+    return std::fabs(double(t) - nearest) <= 0.0005 + 1e-6 ? float(nearest) : t;
+}
+
 }  // namespace
 
 bool HDRPostProcessingDockWidget::confirm(const QString& title, const QString& text)
@@ -360,7 +375,7 @@ void HDRPostProcessingDockWidget::loadOperatorIntoControls(int row, int t)
         switch (p.eType) {
         case eSLIDER:
             if (HDRSlider* s = at(set.sliders, k.next(eSLIDER)))
-                s->setValueNormalizedSilently(v[0]);
+                s->setValueNormalizedSilently(sliderFraction(*s, v[0]));
             break;
         case ePOS:
             if (HDRPositionPicker* pk = at(set.positions, k.next(ePOS)))

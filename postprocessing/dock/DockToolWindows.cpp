@@ -67,6 +67,12 @@ void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
     markAreaChanged();
 }
 
+void HDRPostProcessingDockWidget::showStencilSwitch(bool on)
+{
+    const QSignalBlocker blocker(m_pStencilActiveButton);
+    m_pStencilActiveButton->setChecked(on);
+}
+
 // --- Variant browser -----------------------------------------------------------
 
 int HDRPostProcessingDockWidget::browseVariants(const QStringList& names,

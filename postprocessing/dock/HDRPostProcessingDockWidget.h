@@ -122,6 +122,11 @@ public:
     void SaveProject(QSettings* settings);
     void LoadProject(QSettings* settings);
 
+    // --- Stencil painter ---
+    // "Stencil an/aus" shows the document's switch (a project, an undo point
+    // or a new project set it).
+    void showStencilSwitch(bool on);
+
     // --- Export to the host application ---
     void setupExportButtons(const QString& sourceApplication, const QString& pluginType);
 

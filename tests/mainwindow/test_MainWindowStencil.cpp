@@ -1,7 +1,8 @@
 // Stencil corrections through the real window: a unit placed in the painter
 // (opened from the post-processing dock) removes a bright spot from the shown
 // result and from a saved 16-bit TIFF; "Stencil an/aus" brings the spot back;
-// project files and undo points keep the units and a new project clears them.
+// project files and undo points keep the units and a new project clears them;
+// they keep "Stencil an/aus" too, which a new project switches on.
 #include "MainWindowFixture.h"
 
 #include "app/SessionState.h"
@@ -187,6 +188,16 @@ protected:
         return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
     }
     void toggleStencils() { QTest::mouseClick(dock()->m_pStencilActiveButton, Qt::LeftButton); }
+    // The switch as the engine has it and the dock's button shows it.
+    void expectSwitch(bool on, const char* when)
+    {
+        EXPECT_EQ(MP_GetStencilActive(), on ? 1 : 0) << when;
+        EXPECT_EQ(dock()->m_pStencilActiveButton->isChecked(), on) << when;
+    }
+    bool spotShown(const std::vector<int>& values) const
+    {
+        return at(values, target())[0] > at(values, source())[0] + 10000;
+    }
 
     // The spot is bright in `plain`; in `corrected` its centre holds the
     // source's centre of `plain` (the blend is all source there) and every
@@ -204,6 +215,14 @@ protected:
                     at(corrected, {x, y}) != at(plain, {x, y}))
                     ++outside;
         EXPECT_EQ(outside, 0);
+    }
+    // The TIFFs saved with the switch on and off differ by the units only.
+    void expectTiffsCorrected(const QString& on, const QString& off)
+    {
+        const STiff tiffOn = readTiff(on), tiffOff = readTiff(off);
+        ASSERT_EQ(tiffOn.width, 320);
+        ASSERT_EQ(tiffOff.width, 320);
+        expectCorrected(tiffOn.values, tiffOff.values);
     }
     // The result as it is and with "Stencil an/aus" off, then on again.
     void expectResultCorrected()
@@ -252,10 +271,7 @@ TEST_F(MainWindowStencil, AUnitTakesTheSpotOutOfTheShownResultAndTheSavedTiff)
     EXPECT_EQ(shownAt(spot), shownBefore);
     const QString off = m_folder.filePath("off.tiff");
     ASSERT_TRUE(documents().saveResultImage(off));
-    const STiff tiffOn = readTiff(on), tiffOff = readTiff(off);
-    ASSERT_EQ(tiffOn.width, 320);
-    ASSERT_EQ(tiffOff.width, 320);
-    expectCorrected(tiffOn.values, tiffOff.values);
+    expectTiffsCorrected(on, off);
 
     toggleStencils();
     EXPECT_EQ(resultValues(), corrected);
@@ -307,4 +323,53 @@ TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepTheUnits)
     ASSERT_EQ(table().activeCount(), 1);
     EXPECT_EQ(table().stencilData(0), m_Unit);
     expectResultCorrected();
+}
+
+TEST_F(MainWindowStencil, ProjectsAndUndoPointsKeepStencilOnOff)
+{
+    placeUnitOnSpot();
+    rememberUnit();
+    const std::vector<int> corrected = resultValues();
+    toggleStencils();
+    expectSwitch(false, "clicked off");
+    const std::vector<int> plain = resultValues();
+    expectCorrected(corrected, plain);
+    const QString offProject = m_folder.filePath("off.mirevalProject");
+    ASSERT_TRUE(m_window.saveProjectTo(offProject));
+    toggleStencils();
+    const QString onProject = m_folder.filePath("on.mirevalProject");
+    ASSERT_TRUE(m_window.saveProjectTo(onProject));
+
+    // Off when the new project starts: the new project switches it on.
+    toggleStencils();
+    ASSERT_TRUE(documents().newProject());
+    expectSwitch(true, "new project");
+
+    // Shown and saved without the corrections; switched on, with them.
+    ASSERT_TRUE(documents().openProject(offProject));
+    expectSwitch(false, "project saved with the switch off");
+    ASSERT_EQ(table().activeCount(), 1);
+    EXPECT_TRUE(spotShown(resultValues()));
+    const QString offTiff = m_folder.filePath("off.tiff");
+    ASSERT_TRUE(documents().saveResultImage(offTiff));
+    toggleStencils();
+    const QString onTiff = m_folder.filePath("on.tiff");
+    ASSERT_TRUE(documents().saveResultImage(onTiff));
+    expectTiffsCorrected(onTiff, offTiff);
+
+    // The reverse: opened while off, the other project switches it on.
+    toggleStencils();
+    ASSERT_TRUE(documents().openProject(onProject));
+    expectSwitch(true, "project saved with the switch on");
+    expectResultCorrected();
+
+    // An undo point with the switch off, then on again: taking the point
+    // back switches it off.
+    toggleStencils();
+    documents().setUndo();
+    toggleStencils();
+    expectSwitch(true, "clicked on");
+    documents().getUndo();
+    expectSwitch(false, "undo");
+    EXPECT_TRUE(spotShown(resultValues()));
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 class PresetFile : public ::testing::Test {
@@ -57,7 +59,7 @@ TEST(PresetNames, ParameterGroupNames)
     EXPECT_TRUE(presetParameterGroupName(16).isEmpty());
 }
 
-TEST_F(PresetFile, RoundTripKeepsMultiplesOfAThousandthAndTruncatesOthers)
+TEST_F(PresetFile, RoundTripKeepsTheHeaderAndTheValues)
 {
     CPostProcessing chain;
     chain.displayName = "Probe";
@@ -77,7 +79,8 @@ TEST_F(PresetFile, RoundTripKeepsMultiplesOfAThousandthAndTruncatesOthers)
     EXPECT_TRUE(chain.filePath.isEmpty());
 
     QSettings raw(path("a.ini"), QSettings::IniFormat);
-    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/1/uiValue").toUInt(), 699u);
+    // 0.7f lies just below 0.7: stored as the nearest thousandth.
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/1/uiValue").toUInt(), 700u);
     EXPECT_EQ(raw.value("Operator_000000/Parameter_3/pfValues/size").toInt(), 256);
     EXPECT_EQ(raw.value("Operator_000001/Parameter_3/pfValues/size").toInt(), 0);
     EXPECT_EQ(raw.value("TimeStamp").toInt(), 1234);
@@ -94,7 +97,7 @@ TEST_F(PresetFile, RoundTripKeepsMultiplesOfAThousandthAndTruncatesOthers)
     EXPECT_EQ(first.iprecalcSmooth, 95);
     EXPECT_TRUE(first.bCalcGradation);
     ASSERT_EQ(first.parameters.size(), 4);
-    EXPECT_FLOAT_EQ(first.parameters[0].pfValues[0], 0.699f);
+    EXPECT_EQ(first.parameters[0].pfValues[0], 0.7f);
     EXPECT_EQ(first.parameters[1].eType, eSPLINE);
     EXPECT_FLOAT_EQ(first.parameters[1].pfValues[9], 1.0f);
     EXPECT_FLOAT_EQ(first.parameters[1].pfValues[8], 0.8f);
@@ -105,6 +108,74 @@ TEST_F(PresetFile, RoundTripKeepsMultiplesOfAThousandthAndTruncatesOthers)
         EXPECT_EQ(v, 0.0f);
     EXPECT_EQ(back.displayName, "Probe");
     EXPECT_EQ(back.timeStamp, 1234);
+}
+
+// One value of each kind the file stores, as the controls give them, with
+// the number the file holds; the read value is the float nearest to that
+// number of thousandths.
+TEST_F(PresetFile, EveryKindKeepsItsValuesThroughSaveOpenSaveOpen)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        int index;
+        float value;
+        uint32_t stored;
+    };
+    const Case cases[] = {
+        {"permille slider 300 of -1000..1000", eSLIDER, 0, 1300.0f / 2000.0f, 650},
+        {"permille slider 650 of 0..1000", eSLIDER, 0, 650.0f / 1000.0f, 650},
+        {"pixel slider 499 of 1..500", eSLIDER, 0, 498.0f / 499.0f, 998},
+        {"position", ePOS, 1, 0.7f, 700},
+        {"line end", eLINE, 3, 0.35f, 350},
+        {"curve point", eSPLINE, 9, 0.8f, 800},
+        {"colour", eCOLOR, 4, 0.29f, 290},
+        {"layer mode", eCOMBO, 0, 21.0f, 21000},
+        {"opacity spin", eCOMBO, 1, 37.0f, 37000},
+        {"geometry", eGEO, 255, 0.123f, 123},
+        {"a dragged value between thousandths", ePOS, 0, 0.1234567f, 123},
+        {"below zero", eLINE, 0, -0.5f, 0},
+        {"beyond the encoding", eGEO, 7, 5.0e6f, 4294967295u},
+    };
+    CPostProcessing chain;
+    for (const Case& c : cases) {
+        SPostProcessingOperator op;
+        op.kernel = "MP_calcPixelSharpen";
+        SPostProcessingParameter p;
+        p.eType = c.kind;
+        p.pfValues[c.index] = c.value;
+        op.parameters.append(p);
+        if (c.kind != eGEO)  // a reader adds the missing geometry row
+            op.parameters.append(SPostProcessingParameter{eGEO});
+        chain.operators.append(op);
+    }
+    ASSERT_TRUE(chain.writePresetTo(path("a.ini"), false));
+    CPostProcessing first;
+    first.filePath = path("a.ini");
+    ASSERT_TRUE(first.readPreset());
+    ASSERT_TRUE(first.writePresetTo(path("b.ini"), false));
+    CPostProcessing second;
+    second.filePath = path("b.ini");
+    ASSERT_TRUE(second.readPreset());
+    ASSERT_EQ(second.operators.size(), int(std::size(cases)));
+
+    QSettings raw(path("a.ini"), QSettings::IniFormat);
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const Case& c = cases[k];
+        const QString key = QString::asprintf("Operator_%06d/Parameter_0/pfValues/%d/uiValue", k,
+                                              c.index + 1);
+        EXPECT_EQ(raw.value(key).toUInt(), c.stored) << c.what;
+        const float read = float(double(c.stored) / 1000.0);
+        EXPECT_EQ(first.operators[k].parameters[0].pfValues[c.index], read) << c.what;
+        EXPECT_EQ(second.operators[k].parameters[0].pfValues[c.index], read) << c.what;
+    }
+    // Typed values of the controls come back as the very floats they gave.
+    for (int k : {0, 1, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_EQ(first.operators[k].parameters[0].pfValues[cases[k].index], cases[k].value)
+            << cases[k].what;
+    QFile a(path("a.ini")), b(path("b.ini"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll().toStdString(), b.readAll().toStdString());
 }
 
 TEST_F(PresetFile, FileRules)

@@ -1,14 +1,18 @@
 // The stencil step after a chain's operators: the document's units are drawn
 // over the result at their normalised places whatever the buffer's size, only
 // while the engine's stencil switch is on, only for the document's own series
-// and never in thumbnail runs.
+// and never in thumbnail runs. Without memory for drawing them as the painter
+// does, the run fails as for a kernel and the result stays as it was.
 #include "postprocessing/CPostProcessing.h"
 
 #include "ChainTestImages.h"
 #include "FakePostProcessingHost.h"
 
 #include "MP_State.h"
+#include "engine/failing_allocation.h"
 #include "model/CExposureSeries.h"
+#include "model/ModelTestSupport.h"
+#include "views/tools/StencilCorrections.h"
 #include "views/tools/StencilTable.h"
 
 #include <gtest/gtest.h>
@@ -113,5 +117,50 @@ INSTANTIATE_TEST_SUITE_P(
                       SStepCase{"Thumbnail", 200, 160, true, true, true, 1, false},
                       SStepCase{"NoUnits", 200, 160, false, true, true, 0, false}),
     [](const ::testing::TestParamInfo<SStepCase>& info) { return std::string(info.param.name); });
+
+// Two units, the second taking its patch from the first one's target: drawn
+// in place, the second would copy the first one's correction.
+TEST_F(StencilStep, WithoutMemoryForTheCopyTheRunFailsAndTheResultStays)
+{
+    const int w = 200, h = 160;
+    SCompactStencils& units = m_host.m_Stencils;
+    units.count = 2;
+    const float places[2][4] = {{0.25f, 0.5f, 0.75f, 0.4f}, {0.6f, 0.7f, 0.25f, 0.5f}};
+    for (int i = 0; i < 2; ++i) {
+        units.targetX[i] = places[i][0];
+        units.targetY[i] = places[i][1];
+        units.sourceX[i] = places[i][2];
+        units.sourceY[i] = places[i][3];
+        units.size[i] = 0.05f;
+    }
+    MP_SetStencilActive(1);
+    const std::vector<uint16_t> image = noisyRamp(w, h, 3);
+    CPostProcessing chain;
+    chain.setExposureSeries(&m_document);
+    const size_t bytes = image.size() * sizeof(uint16_t);
+
+    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(w, h), QSize(w, h), false));
+    ModelTest::ProgressRecorder progress;
+    {
+        const CFailingArrayAllocation noCopy(bytes, bytes);
+        EXPECT_EQ(chain.Process(w, h, false), MP_OUTOFMEMORY);
+        EXPECT_GE(noCopy.refused(), 1);
+    }
+    const uint16_t* result = CPostProcessing::buffer();
+    EXPECT_TRUE(std::equal(image.cbegin(), image.cend(), result)) << "left as it was";
+    EXPECT_EQ(progress.texts(2),
+              QStringList{"Es steht nicht genug Arbeitsspeicher zur Verfügung."});
+
+    // With memory the same units give the painter's picture: each patch from
+    // the image before the first unit.
+    ASSERT_TRUE(CPostProcessing::InitBuffer(image.data(), QSize(w, h), QSize(w, h), false));
+    EXPECT_EQ(chain.Process(w, h, false), MP_SUCCESS);
+    std::vector<uint16_t> painter = image;
+    drawStencils(units, w, h, painter.data(), image.data());
+    EXPECT_TRUE(std::equal(painter.cbegin(), painter.cend(), CPostProcessing::buffer()));
+    std::vector<uint16_t> inPlace = image;
+    drawStencils(units, w, h, inPlace.data(), inPlace.data());
+    EXPECT_NE(inPlace, painter) << "the units show the difference";
+}
 
 }  // namespace

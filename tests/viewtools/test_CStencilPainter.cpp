@@ -175,7 +175,7 @@ TEST_F(StencilPainterTest, TheChainResultIsThePictureThePainterShows)
         },
         [&] { m_Painter.finishButton()->click(); });
     std::vector<unsigned short> result = m_Image;
-    ASSERT_TRUE(applyStencils(table.compactStencils(), result.data(), 640, 640));
+    ASSERT_EQ(applyStencils(table.compactStencils(), result.data(), 640, 640), EStencilsApplied::Drawn);
     QImage drawn(640, 640, QImage::Format_ARGB32);
     MP_RGB48ToARGB32(640, 640, result.data(), reinterpret_cast<uint32_t*>(drawn.bits()));
     ASSERT_EQ(shown.size(), drawn.size());

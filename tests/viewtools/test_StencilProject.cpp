@@ -1,13 +1,19 @@
 // The correction units in a project file: written in slot order and read
 // back exactly; reading replaces the table; entries that cannot be read are
-// left out and values out of range are brought into it.
+// left out and values out of range are brought into it. "Stencil an/aus"
+// is kept with them and reaches the engine and the listener when read.
 #include "views/tools/StencilProject.h"
 #include "views/tools/StencilTable.h"
 
+#include "engine/MP_State.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -92,6 +98,37 @@ TEST_F(StencilProjectTest, UnreadableEntriesAreLeftOutAndValuesKeptInRange)
     ASSERT_EQ(m_Table.activeCount(), 2);
     EXPECT_EQ(m_Table.stencilData(0), (SStencilData{1, kStencilMaxSize, 0.0, 0.4, 1.0, 0.6}));
     EXPECT_EQ(m_Table.stencilData(1), (SStencilData{0, 0.02f, 0.3, 0.4, 0.5, 0.6}));
+}
+
+TEST_F(StencilProjectTest, TheSwitchComesBackWithTheUnitsAndIsOnWhenNotStored)
+{
+    std::vector<bool> told;
+    m_Project.setSwitchListener([&](bool on) { told.push_back(on); });
+    struct Case {
+        const char* what;
+        int stored;  // -1: no key, as in files of older builds
+        bool on;
+    };
+    const Case cases[] = {{"off", 0, false}, {"on", 1, true}, {"not stored", -1, true}};
+    for (const Case& c : cases) {
+        QFile::remove(file());
+        if (c.stored >= 0) {
+            MP_SetStencilActive(c.stored);
+            save();
+        } else {
+            write("StencilPainter/Count", 0);
+        }
+        MP_SetStencilActive(c.on ? 0 : 1);
+        told.clear();
+        load();
+        EXPECT_EQ(MP_GetStencilActive(), c.on ? 1 : 0) << c.what;
+        EXPECT_EQ(told, std::vector<bool>{c.on}) << c.what;
+    }
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).contains("StencilPainter/Active"), false);
+    MP_SetStencilActive(0);
+    save();
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("StencilPainter/Active").toBool(), false);
+    MP_SetStencilActive(1);
 }
 
 }  // namespace

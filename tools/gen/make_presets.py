@@ -52,9 +52,10 @@ def f32(value):
 
 
 def encode(value):
-    """The file's integer form of a row value: trunc(value x 1000)."""
-    scaled = f32(value) * 1000.0
-    return 0 if not scaled > 0.0 else min(int(math.trunc(scaled)), 4294967295)
+    """The file's integer form of a row value: value x 1000 rounded to the nearest,
+    as the program's preset writer stores it."""
+    scaled = math.floor(f32(value) * 1000.0 + 0.5)
+    return 0 if not scaled > 0.0 else min(int(scaled), 4294967295)
 
 
 def slider_start(control):

@@ -222,6 +222,7 @@ void CStencilPainter::reset()
     if (isVisible())
         CloseControlled();
     m_pImageLabel->table().resetStencils();
+    m_pProject->setSwitch(true);
     m_fVariationIntensity = 0.5f;
     m_NewStencil = SStencilData();
     setChecked(m_pVariationButton, false);

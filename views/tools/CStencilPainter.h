@@ -39,7 +39,8 @@ public:
     // Runs the painter for an RGB48 image; true when the user closed it,
     // false when it was closed from outside or did not open.
     bool Show(unsigned short* data, int width, int height);
-    // Defaults for a new project; a visible painter is closed first.
+    // Defaults for a new project (no units, "Stencil an/aus" on); a visible
+    // painter is closed first.
     void reset();
     bool allocateBuffers(int width, int height);
     void freeBuffers();
@@ -58,6 +59,7 @@ public:
     bool m_bShowSources = false;
 
     CStencilLabel* imageLabel() const { return m_pImageLabel; }
+    CStencilProject& project() const { return *m_pProject; }
     CStencilPainterRadarLabel* overview() const { return m_pRadarLabel; }
     QPushButton* recalcAllButton() const { return m_pRecalcAllButton; }
     QPushButton* deleteAllButton() const { return m_pDeleteAllButton; }

@@ -16,17 +16,16 @@ void drawStencils(const SCompactStencils& stencils, int width, int height, uint1
                         height, destination, source);
 }
 
-bool applyStencils(const SCompactStencils& stencils, uint16_t* image, int width, int height)
+EStencilsApplied applyStencils(const SCompactStencils& stencils, uint16_t* image, int width,
+                               int height)
 {
     if (stencils.count <= 0 || !image || width <= 0 || height <= 0)
-        return false;
+        return EStencilsApplied::Nothing;
     const size_t values = size_t(width) * size_t(height) * 3u;
     std::unique_ptr<uint16_t[]> before(new (std::nothrow) uint16_t[values]);
-    if (before)
-        std::memcpy(before.get(), image, values * sizeof(uint16_t));
-    // Without memory for the copy the patches come from the image being
-    // corrected: the same picture as long as no source overlaps an earlier
-    // unit's target, which the best-match search keeps so.
-    drawStencils(stencils, width, height, image, before ? before.get() : image);
-    return true;
+    if (!before)
+        return EStencilsApplied::OutOfMemory;
+    std::memcpy(before.get(), image, values * sizeof(uint16_t));
+    drawStencils(stencils, width, height, image, before.get());
+    return EStencilsApplied::Drawn;
 }

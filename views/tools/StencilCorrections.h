@@ -13,6 +13,12 @@ struct SCompactStencils;
 void drawStencils(const SCompactStencils& stencils, int width, int height, uint16_t* destination,
                   const uint16_t* source);
 
+enum class EStencilsApplied { Nothing, Drawn, OutOfMemory };
+
 // The units drawn over the image in place, every patch taken from the image
-// as it was before the first unit. False when there is nothing to draw.
-bool applyStencils(const SCompactStencils& stencils, uint16_t* image, int width, int height);
+// as it was before the first unit, as the painter shows them. That needs a
+// copy of the image: without memory for it the image is left as it was
+// (reading the patches from the image being corrected would differ from the
+// painter's picture wherever a source overlaps an earlier unit's target).
+EStencilsApplied applyStencils(const SCompactStencils& stencils, uint16_t* image, int width,
+                               int height);

@@ -2,6 +2,8 @@
 
 #include "StencilTable.h"
 
+#include "engine/MP_State.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -12,6 +14,7 @@
 namespace {
 
 const QString kCount = QStringLiteral("StencilPainter/Count");
+const QString kSwitch = QStringLiteral("StencilPainter/Active");
 
 QString unitKey(int slot) { return QStringLiteral("StencilPainter/Unit%1").arg(slot); }
 
@@ -63,6 +66,7 @@ void CStencilProject::Save(QSettings* settings, const QString&)
     settings->setValue(kCount, n);
     for (int slot = 0; slot < n; ++slot)
         settings->setValue(unitKey(slot), unitText(m_Table.stencilData(slot)));
+    saveSwitch(settings);
 }
 
 void CStencilProject::Load(QSettings* settings, const QString&)
@@ -73,4 +77,27 @@ void CStencilProject::Load(QSettings* settings, const QString&)
     for (int k = 0; k < stored; ++k)
         if (const auto unit = unitFromText(settings->value(unitKey(k)).toString()))
             m_Table.setStencilData(slot++, *unit);
+    loadSwitch(settings);
+}
+
+void CStencilProject::setSwitch(bool on)
+{
+    MP_SetStencilActive(on ? 1 : 0);
+    if (m_SwitchListener)
+        m_SwitchListener(on);
+}
+
+void CStencilProject::setSwitchListener(std::function<void(bool)> listener)
+{
+    m_SwitchListener = std::move(listener);
+}
+
+void CStencilProject::saveSwitch(QSettings* settings) const
+{
+    settings->setValue(kSwitch, MP_GetStencilActive() != 0);
+}
+
+void CStencilProject::loadSwitch(QSettings* settings)
+{
+    setSwitch(settings->value(kSwitch, true).toBool());
 }
