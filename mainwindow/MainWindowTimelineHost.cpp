@@ -23,14 +23,10 @@ QSize CMainWindowTimelineHost::hoverPreviewSize() const
     return QSize(width, height);
 }
 
-int CMainWindowTimelineHost::changesSinceUndo() const
+bool CMainWindowTimelineHost::readUndoSnapshot(int index)
 {
-    return m_pWindow->documents()->changesSinceUndo();
+    return m_pWindow->documents()->readUndoSnapshot(index);
 }
-
-void CMainWindowTimelineHost::writeUndoSnapshot() { m_pWindow->documents()->writeUndoSnapshot(); }
-
-void CMainWindowTimelineHost::readUndoSnapshot(int index) { m_pWindow->documents()->readUndoSnapshot(index); }
 
 // The documents delete the folder, renumber the later ones and lower the
 // undo level.

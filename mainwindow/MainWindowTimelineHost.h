@@ -14,9 +14,7 @@ public:
     double freeUndoSpaceGB() const override;
     QRect mainWindowGeometry() const override;
     QSize hoverPreviewSize() const override;
-    int changesSinceUndo() const override;
-    void writeUndoSnapshot() override;
-    void readUndoSnapshot(int index) override;
+    bool readUndoSnapshot(int index) override;
     void deleteUndoPoint(int index) override;
     bool safetyPromptsEnabled() const override;
     bool askQuestion(const QString& title, const QString& text) override;

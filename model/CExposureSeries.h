@@ -132,6 +132,11 @@ public:
     // Fills the empty series; on a bad size or an unreadable side file the
     // series stays empty and "Projekt could not be loaded" is posted.
     void LoadProject(QSettings* settings, const QString& dataFolder);
+    // What LoadProject would refuse, found without reading the images: the
+    // file at fault, the project file itself when its keys name no exposure
+    // or no plausible size; empty when every side file the keys name is
+    // there and announces the size they give (sideFileAnnounces).
+    static QString unreadableStoredFile(QSettings* settings, const QString& dataFolder);
 
     std::vector<CExposure*> m_Exposures;
     CExposure* m_pMaster = nullptr;

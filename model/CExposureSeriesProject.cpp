@@ -6,6 +6,7 @@
 #include "AlignmentThread.h"
 #include "ModelTiming.h"
 #include "PictureSizeLimit.h"
+#include "SideFiles.h"
 
 #include "GUI/Progress.h"
 #include "MP_State.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -72,6 +74,24 @@ bool plausibleSizes(int width, int height, int previewWidth, int previewHeight)
     MP_FitToMegapixels(float(width), float(height), MP_GetPreviewMegapixels(), &fitWidth, &fitHeight, nullptr);
     MP_SetPreviewScalingFactor(factor);  // the stored factor stays the engine's
     return std::abs(previewWidth - int(fitWidth)) <= 1 && std::abs(previewHeight - int(fitHeight)) <= 1;
+}
+
+// The series' size keys as a project stores them; at most three members.
+struct SStoredSize
+{
+    int count, width, height, previewWidth, previewHeight;
+};
+
+SStoredSize storedSize(QSettings* s)
+{
+    return {std::clamp(s->value("ExposureSeries/Size", 0).toInt(), 0, 3),
+            s->value("ExposureSeries/Width", 0).toInt(), s->value("ExposureSeries/Height", 0).toInt(),
+            s->value("ExposureSeries/WidthPrev", 0).toInt(), s->value("ExposureSeries/HeightPrev", 0).toInt()};
+}
+
+bool plausibleSizes(const SStoredSize& size)
+{
+    return plausibleSizes(size.width, size.height, size.previewWidth, size.previewHeight);
 }
 
 }  // namespace
@@ -187,21 +207,20 @@ void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
 {
     const CEngineRunGuard engine(&engineRunLock());
     progressText(10, SExposureSeriesText::tr("Lade Projektdatei."), 0);
-    const int stored = s->value("ExposureSeries/Size", 0).toInt();
-    m_iWidth = s->value("ExposureSeries/Width", 0).toInt();
-    m_iHeight = s->value("ExposureSeries/Height", 0).toInt();
-    m_iPreviewWidth = s->value("ExposureSeries/WidthPrev", 0).toInt();
-    m_iPreviewHeight = s->value("ExposureSeries/HeightPrev", 0).toInt();
+    const SStoredSize size = storedSize(s);
+    m_iWidth = size.width;
+    m_iHeight = size.height;
+    m_iPreviewWidth = size.previewWidth;
+    m_iPreviewHeight = size.previewHeight;
     MP_SetPreviewScalingFactor(s->value("ExposureSeries/ScalingFactor", 0.0f).toFloat());
     const CTimingLine timing;
     std::cout << kSeparator << "\nLoad Project" << std::endl;
     MP_FreeScratchBuffer();
-    const int count = std::clamp(stored, 0, 3);
-    if (count > 0 && !plausibleSizes(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight)) {
+    if (size.count > 0 && !plausibleSizes(size)) {
         abandonProject();
         return;
     }
-    if (!readStoredExposures(s, count) || !readSideFiles(folder)) {
+    if (!readStoredExposures(s, size.count) || !readSideFiles(folder)) {
         abandonProject();
         return;
     }
@@ -218,4 +237,23 @@ void CExposureSeries::LoadProject(QSettings* s, const QString& folder)
     RebuildSyntheticExposures();
     progressMessage(10, SExposureSeriesText::tr("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", zoom.elapsedMs());
+}
+
+// The files as loadMaps reads them: an image file for every member that is
+// not synthetic, a correction map for every member.
+QString CExposureSeries::unreadableStoredFile(QSettings* s, const QString& folder)
+{
+    const SStoredSize size = storedSize(s);
+    if (size.count == 0 || !plausibleSizes(size))
+        return s->fileName();
+    const int64_t pixels = int64_t(size.width) * size.height;
+    for (int i = 0; i < size.count; ++i) {
+        const QString image = slotFile(folder, "CMap%04i.dat", i);
+        if (!s->value(key(i, "Synthetic"), false).toBool() && !sideFileAnnounces(image, pixels * 6))
+            return image;
+        const QString map = slotFile(folder, "MWMap%04i.dat", i);
+        if (!sideFileAnnounces(map, pixels * 2))
+            return map;
+    }
+    return QString();
 }

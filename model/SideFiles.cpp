@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <cstring>
 #include <limits>
@@ -71,6 +72,18 @@ int readCompressedFile(void* buffer, int64_t size, const QString& path)
         return 1;
     std::memcpy(buffer, data.constData(), size_t(size));
     return 0;
+}
+
+bool sideFileAnnounces(const QString& path, int64_t bytes)
+{
+    QFile file(path);
+    if (bytes < 0 || !file.open(QIODevice::ReadOnly))
+        return false;
+    if (MP_GetSideFileCompression() == 0)
+        return file.size() == bytes;
+    const QByteArray header = file.read(4);
+    return header.size() == 4 && file.size() > 4 &&
+           int64_t(qFromBigEndian<quint32>(header.constData())) == bytes;
 }
 
 int writeSideFileImage(uint16_t* image, int width, int height, int flags, const QString& path)

@@ -17,6 +17,12 @@ int writeCompressedFile(const void* buffer, int64_t size, const QString& path);
 // another number of bytes; the buffer is then left untouched.
 int readCompressedFile(void* buffer, int64_t size, const QString& path);
 
+// Whether the file is there and holds a side file of exactly `bytes` bytes,
+// judged as the readers above would without reading it whole: by its size
+// while compression is off, else by the count its header announces. A
+// compressed stream damaged behind its header still passes.
+bool sideFileAnnounces(const QString& path, int64_t bytes);
+
 // An exposure image (width x height pixels of three 16-bit values) as a side
 // file. While compression is on, the image passes the side-file filter of
 // `flags` before it is compressed, and the reader undoes the filter after

@@ -95,9 +95,14 @@ public:
     void setUndo();
     // Writes undo point undoLevel() + 1 and adds its timeline entry.
     void writeUndoSnapshot();
-    // Replaces the document by undo point N and keeps the history.
+    // The timeline's load button: replaces the document by undo point N and
+    // keeps the history. More than 3 changes since the last point are kept
+    // as a point of their own first. False when the point cannot be read: it
+    // stays listed and on disk, the user is told and the document is the one
+    // before wherever a protective point could be written.
     bool readUndoSnapshot(int level);
-    // Restores the newest point and removes it.
+    // Restores the newest point and removes it; a point that cannot be read
+    // stays, as above.
     void getUndo();
     // Deletes point i and renumbers the later ones; on a failure the error
     // is shown and the timeline is rebuilt from the folders on disk.
@@ -162,6 +167,13 @@ private:
     bool closeWithoutExport();
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
+    struct SUndoRead;
+    bool takeBackUndoPoint(int level, bool keepProtection);
+    int writeProtectivePoint(bool keep);
+    SUndoRead beginUndoRead();
+    bool loadUndoPoint(int level, const SUndoRead& read);
+    void endUndoRead(const SUndoRead& read, bool documentShown);
+    void listUndoPoints();
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
     bool offerFullSize(bool send);
     bool refuseExampleExport();

@@ -121,45 +121,15 @@ void CDocuments::setUndo()
 
 bool CDocuments::readUndoSnapshot(int level)
 {
-    const QString projectPath = m_sProjectPath;
-    const bool saveEnabled = m_pHost->isProjectSaveEnabled();
-    const QString path = userUndoFolder(level) + "/undo.mirevalProject";
-    const int prompt = MP_GetSavePrompt();
-    const int compression = MP_GetSideFileCompression();
-    MP_SetSavePrompt(0);
-    MP_SetSideFileCompression(1);
-    const int highest = m_pHost->timelineHighestEntry();
-    const int undoLevel = m_iUndoLevel;
-    m_pHost->rememberPluginTexts();
-    m_pHost->rememberViewModes();
-    const QString application = m_sImportApplication, pluginType = m_sPluginType;
-    newProject();
-    m_pHost->restorePluginTexts();
-    // Taking a point back is no new session: the picture is computed again
-    // in the preview and real-time modes the user works in.
-    m_pHost->restoreViewModes();
-    setImportApplication(application, pluginType);
-    const bool read = openProject(path);
-    m_pHost->setTimelineHighestEntry(highest);
-    setUndoLevel(undoLevel);
-    MP_SetSideFileCompression(compression);
-    MP_SetSavePrompt(prompt);
-    m_pHost->setProjectSaveEnabledState(saveEnabled);
-    m_pHost->countUsage("m_iUndoLoaded");
-    m_sProjectPath = projectPath;
-    m_pHost->updateWindowTitle();
-    m_pHost->updateTimelineTitle();
-    return read;
+    return takeBackUndoPoint(level, m_iChangesSinceUndo > 3);
 }
 
 void CDocuments::getUndo()
 {
-    if (m_iUndoLevel < 0) {
-        return;
+    const int level = m_iUndoLevel;
+    if (level >= 0 && takeBackUndoPoint(level, false)) {
+        deleteUndoPoint(level);
     }
-    m_pHost->keepTimelineEntries();
-    readUndoSnapshot(m_iUndoLevel);
-    deleteUndoPoint(m_iUndoLevel);
 }
 
 bool CDocuments::deleteUndoPoint(int index)
@@ -180,12 +150,6 @@ bool CDocuments::deleteUndoPoint(int index)
 
 void CDocuments::rebuildTimelineFromDisk()
 {
-    m_pHost->clearTimeline();
     setUndoLevel(lastConsecutiveUndoFolder(undoParentFolder(), kMaxUndoFolders - 1));
-    for (int i = 0; i <= m_iUndoLevel; ++i) {
-        m_pHost->addTimelineEntry(undoThumbnail(userUndoFolder(i)), kUndoThumbWidth, kUndoThumbHeight, i,
-                                  undoDateTime(userUndoFolder(i)), i == m_iUndoLevel);
-    }
-    m_pHost->updateTimelineTitle();
-    m_pHost->syncTimelineAction();
+    listUndoPoints();
 }

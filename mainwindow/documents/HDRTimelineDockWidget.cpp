@@ -326,18 +326,11 @@ void HDRTimelineDockWidget::labelLeft() {}
 void HDRTimelineDockWidget::loadButtonClicked()
 {
     const int index = m_vLoadButtons.indexOf(qobject_cast<QPushButton*>(sender()));
-    if (!m_pHost) {
+    if (index < 0 || !m_pHost || !m_pHost->readUndoSnapshot(index)) {
         return;
     }
-    if (m_pHost->changesSinceUndo() > 3) {
-        m_pHost->writeUndoSnapshot();
-    }
-    if (index >= 0) {
-        m_bKeepEntries = true;
-        m_pHost->readUndoSnapshot(index);
-        clearSelection();
-        highlightEntry(index);
-    }
+    clearSelection();
+    highlightEntry(index);
 }
 
 void HDRTimelineDockWidget::deleteButtonClicked()

@@ -19,12 +19,11 @@ public:
     virtual QRect mainWindowGeometry() const = 0;
     virtual QSize hoverPreviewSize() const = 0;
 
-    // The document's change counter since the last undo point.
-    virtual int changesSinceUndo() const = 0;
-    // Writes an undo point of the current state (it becomes the newest entry).
-    virtual void writeUndoSnapshot() = 0;
-    // Replaces the document by undo point i, keeping the history.
-    virtual void readUndoSnapshot(int index) = 0;
+    // Replaces the document by undo point i, keeping the history; changes
+    // made since the last point become the newest point first when there are
+    // more than 3. False when point i cannot be read: it stays, the user has
+    // been told and the document is the one before.
+    virtual bool readUndoSnapshot(int index) = 0;
     // Deletes undo point i and renumbers the later ones; the dock's entry is
     // taken out through HDRTimelineDockWidget::removeEntry.
     virtual void deleteUndoPoint(int index) = 0;

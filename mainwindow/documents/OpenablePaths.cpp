@@ -1,12 +1,16 @@
 #include "OpenablePaths.h"
 
+#include "ProjectPaths.h"
+
 #include "mainwindow/MainWindowText.h"
+#include "model/CExposureSeries.h"
 #include "model/ImageLoader.h"
 
 #include <FreeImage.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -66,6 +70,27 @@ QString unopenableImagesText(const QStringList& paths)
         if (!text.isEmpty()) {
             return text;
         }
+    }
+    return QString();
+}
+
+QString unreadableProjectText(const QString& projectPath)
+{
+    const QString unopenable = unopenableFileText(projectPath);
+    if (!unopenable.isEmpty()) {
+        return unopenable;
+    }
+    QSettings settings(projectPath, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        return SMainWindowText::tr("Die Projektdatei \"%1\" kann nicht gelesen werden.").arg(projectPath);
+    }
+    const QString data = readableDataFolder(projectPaths(projectPath));
+    if (!QFileInfo(data).isDir()) {
+        return SMainWindowText::tr("Der Datenordner \"%1\" fehlt.").arg(data);
+    }
+    const QString file = CExposureSeries::unreadableStoredFile(&settings, data);
+    if (!file.isEmpty()) {
+        return SMainWindowText::tr("Die Datei \"%1\" fehlt oder ist unvollständig.").arg(file);
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 // Whether a path handed in from outside (a second start, a drop, a job file)
-// can be opened, decided before the open document is closed for it.
+// or an undo point can be opened, decided before the open document is closed
+// for it.
 #pragma once
 
 #include <QString>
@@ -12,3 +13,8 @@ QString unopenableFileText(const QString& path);
 // (its type is unknown or its header does not decode); the first path that
 // fails is named.
 QString unopenableImagesText(const QStringList& paths);
+// As unopenableFileText for a project file, and also when it does not read
+// as a settings file, its data folder is missing, or its keys name no
+// exposure or a side file that is missing or not of the size they give
+// (judged as the series would, under the current side-file compression).
+QString unreadableProjectText(const QString& projectPath);

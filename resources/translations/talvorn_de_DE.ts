@@ -2451,6 +2451,30 @@
         <translation>Die Datei "%1" ist kein lesbares Bild.</translation>
     </message>
     <message>
+        <source>Die Projektdatei "%1" kann nicht gelesen werden.</source>
+        <translation>Die Projektdatei "%1" kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner "%1" fehlt.</source>
+        <translation>Der Datenordner "%1" fehlt.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" fehlt oder ist unvollständig.</source>
+        <translation>Die Datei "%1" fehlt oder ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht geladen werden und bleibt erhalten.</source>
+        <translation>Der Undo-Punkt kann nicht geladen werden und bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Das vorherige Dokument wurde wiederhergestellt.</source>
+        <translation>Das vorherige Dokument wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden.</source>
+        <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>

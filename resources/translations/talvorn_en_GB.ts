@@ -2451,6 +2451,30 @@
         <translation>The file "%1" is not a readable picture.</translation>
     </message>
     <message>
+        <source>Die Projektdatei "%1" kann nicht gelesen werden.</source>
+        <translation>The project file "%1" cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner "%1" fehlt.</source>
+        <translation>The data folder "%1" is missing.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" fehlt oder ist unvollständig.</source>
+        <translation>The file "%1" is missing or incomplete.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht geladen werden und bleibt erhalten.</source>
+        <translation>The undo point cannot be loaded and is kept.</translation>
+    </message>
+    <message>
+        <source>Das vorherige Dokument wurde wiederhergestellt.</source>
+        <translation>The previous document has been restored.</translation>
+    </message>
+    <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden.</source>
+        <translation>The previous document could not be restored.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>

@@ -149,27 +149,31 @@ TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
         save(saved);
     }
     QFile::copy(folder() + "/CMap0000.dat", dir.filePath("good.dat"));
-    struct Case { const char* what; std::function<void()> damage; };
+    // named: the file the check before reading names; a compressed image
+    // cut behind its header is found by the read only.
+    struct Case { const char* what; std::function<void()> damage; QString named; };
     const Case cases[] = {
-        {"missing image file", [&] { QFile::remove(folder() + "/CMap0000.dat"); }},
+        {"missing image file", [&] { QFile::remove(folder() + "/CMap0000.dat"); }, folder() + "/CMap0000.dat"},
+        {"image file cut to nothing", [&] { QFile::resize(folder() + "/CMap0000.dat", 0); },
+         folder() + "/CMap0000.dat"},
         {"short image file", [&] {
              QFile f(folder() + "/CMap0000.dat");
              f.open(QIODevice::ReadWrite);
              f.resize(f.size() / 2);
-         }},
-        {"missing map file", [&] { QFile::remove(folder() + "/MWMap0001.dat"); }},
+         }, QString()},
+        {"missing map file", [&] { QFile::remove(folder() + "/MWMap0001.dat"); }, folder() + "/MWMap0001.dat"},
         {"width beyond the picture limit", [&] {
              QSettings s(ini(), QSettings::IniFormat);
              s.setValue("ExposureSeries/Width", 250000u);  // x 400: 100 megapixels
-         }},
+         }, ini()},
         {"zero height", [&] {
              QSettings s(ini(), QSettings::IniFormat);
              s.setValue("ExposureSeries/Height", 0u);
-         }},
+         }, ini()},
         {"preview not matching", [&] {
              QSettings s(ini(), QSettings::IniFormat);
              s.setValue("ExposureSeries/WidthPrev", 10u);
-         }},
+         }, ini()},
     };
     for (const Case& c : cases) {
         // restore the good project, then damage one thing
@@ -179,6 +183,10 @@ TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
         fill(resave, 2);
         save(resave);
         c.damage();
+        {
+            QSettings s(ini(), QSettings::IniFormat);
+            EXPECT_EQ(CExposureSeries::unreadableStoredFile(&s, folder()), c.named) << c.what;
+        }
         ProgressRecorder progress;
         CExposureSeries loaded;
         load(loaded);
@@ -186,6 +194,17 @@ TEST_F(SeriesProject, DamagedFilesAndCraftedSizesLeaveAnEmptySeries)
         EXPECT_EQ(loaded.m_pMaster, nullptr) << c.what;
         EXPECT_EQ(progress.texts(2), QStringList{"Projekt could not be loaded"}) << c.what;
     }
+    // An intact project passes the check; one that names no member is no
+    // document and is named itself.
+    QFile::remove(folder() + "/CMap0000.dat");
+    QFile::copy(dir.filePath("good.dat"), folder() + "/CMap0000.dat");
+    CExposureSeries intact;
+    fill(intact, 2);
+    save(intact);
+    QSettings s(ini(), QSettings::IniFormat);
+    EXPECT_EQ(CExposureSeries::unreadableStoredFile(&s, folder()), QString());
+    s.setValue("ExposureSeries/Size", 0u);
+    EXPECT_EQ(CExposureSeries::unreadableStoredFile(&s, folder()), ini());
 }
 
 TEST_F(SeriesProject, UnwritableFolderKeepsTheEarlierFiles)

@@ -28,7 +28,7 @@ struct FakeTimelineHost : ITimelineHost
 {
     HDRTimelineDockWidget* dock = nullptr;
     double free = 100.0;
-    int changes = 0;
+    bool readWorks = true;
     bool safety = true;
     bool answer = true;
     bool deleteWorks = true;
@@ -37,16 +37,10 @@ struct FakeTimelineHost : ITimelineHost
     double freeUndoSpaceGB() const override { return free; }
     QRect mainWindowGeometry() const override { return QRect(100, 50, 1000, 800); }
     QSize hoverPreviewSize() const override { return QSize(384, 288); }
-    int changesSinceUndo() const override { return changes; }
-    void writeUndoSnapshot() override
-    {
-        calls << "write";
-        dock->addEntry(QByteArray(), 160, 120, dock->highestEntry() + 1, "new", true);
-    }
-    void readUndoSnapshot(int index) override
+    bool readUndoSnapshot(int index) override
     {
         calls << QString("read %1").arg(index);
-        dock->clearEntries();  // the new project of the undo reader
+        return readWorks;
     }
     void deleteUndoPoint(int index) override
     {
@@ -233,25 +227,25 @@ TEST_F(TimelineDock, DeleteButtonRenumbersAfterTheQuestion)
     EXPECT_EQ(dock.entryCount(), 2);
 }
 
-TEST_F(TimelineDock, LoadButtonWritesAPointFirstOnlyAfterChanges)
+// The documents decide about the protective point; the dock highlights the
+// entry only when its point was read.
+TEST_F(TimelineDock, LoadButtonHighlightsOnlyAPointThatWasRead)
 {
     addPoints(3);
-    host.changes = 3;
     dock.loadButton(0)->click();
     EXPECT_EQ(host.calls, QStringList{"read 0"});
-    EXPECT_EQ(dock.entryCount(), 3);  // kept through the undo reader's new project
+    EXPECT_EQ(dock.entryCount(), 3);
     EXPECT_TRUE(dock.entryLabel(0)->isHighlighted());
     EXPECT_FALSE(dock.entryLabel(2)->isHighlighted());
 
     host.calls.clear();
-    host.changes = 4;
-    dock.setHighestEntry(2);
+    host.readWorks = false;
     dock.loadButton(1)->click();
-    EXPECT_EQ(host.calls, QStringList({"write", "read 1"}));
-    EXPECT_EQ(dock.entryCount(), 4);
-    EXPECT_TRUE(dock.entryLabel(1)->isHighlighted());
-    EXPECT_FALSE(dock.entryLabel(3)->isHighlighted());
-    // the next new project empties the dock again
+    EXPECT_EQ(host.calls, QStringList{"read 1"});
+    EXPECT_EQ(dock.entryCount(), 3);
+    EXPECT_TRUE(dock.entryLabel(0)->isHighlighted());
+    EXPECT_FALSE(dock.entryLabel(1)->isHighlighted());
+    // nothing was kept for the failed read: the next new project empties the dock
     dock.clearEntries();
     EXPECT_EQ(dock.entryCount(), 0);
 }

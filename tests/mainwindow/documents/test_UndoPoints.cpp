@@ -8,11 +8,16 @@
 #include "mainwindow/documents/UndoFolders.h"
 
 #include "engine/MP_State.h"
+#include "engine/image/MP_Statistics.h"
 #include "model/IProject.h"
+#include "model/SideFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <functional>
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -31,13 +36,37 @@ void clearUserUndo()
     }
 }
 
-// Writes its number into each project so a read tells which point it was.
+// Writes its number into each project so a read tells which point it was,
+// beside the keys and side files of a small series, so that each point
+// reads as a document. The point of number `failing` reads as no series,
+// as one whose side files are damaged behind intact headers.
 struct CountingParticipant : IProject
 {
+    FakeDocumentHost* host = nullptr;
     int value = 0;
     int loaded = -1;
-    void Save(QSettings* s, const QString&) override { s->setValue("Count/value", value); }
-    void Load(QSettings* s, const QString&) override { loaded = s->value("Count/value").toInt(); }
+    int failing = -1;
+    void Save(QSettings* s, const QString& folder) override
+    {
+        s->setValue("Count/value", value);
+        const float factor = MP_GetPreviewScalingFactor();
+        float previewWidth = 0.0f, previewHeight = 0.0f;
+        MP_FitToMegapixels(8.0f, 6.0f, MP_GetPreviewMegapixels(), &previewWidth, &previewHeight, nullptr);
+        MP_SetPreviewScalingFactor(factor);
+        s->setValue("ExposureSeries/Size", 1);
+        s->setValue("ExposureSeries/Width", 8);
+        s->setValue("ExposureSeries/Height", 6);
+        s->setValue("ExposureSeries/WidthPrev", int(previewWidth));
+        s->setValue("ExposureSeries/HeightPrev", int(previewHeight));
+        const QByteArray pixels(8 * 6 * 6, 0);
+        writeCompressedFile(pixels.constData(), 8 * 6 * 6, folder + "/CMap0000.dat");
+        writeCompressedFile(pixels.constData(), 8 * 6 * 2, folder + "/MWMap0000.dat");
+    }
+    void Load(QSettings* s, const QString&) override
+    {
+        loaded = s->value("Count/value").toInt();
+        host->exposures = loaded == failing ? 0 : 1;
+    }
 };
 
 class UndoPoints : public ::testing::Test
@@ -48,6 +77,7 @@ protected:
         clearUserUndo();
         MP_SetUndoSave(1);
         host.series = true;
+        participant.host = &host;
         docs.setProjectPath("/my/project.mirevalProject");
     }
     void TearDown() override
@@ -136,9 +166,11 @@ TEST_F(UndoPoints, GetUndoWithThreePoints)
     docs.getUndo();
     EXPECT_EQ(participant.loaded, 2);  // the newest point was read
     EXPECT_EQ(docs.undoLevel(), 1);
+    EXPECT_FALSE(QFileInfo::exists(userUndoFolder(3)));
     EXPECT_FALSE(QFileInfo::exists(userUndoFolder(2)));
     EXPECT_TRUE(QFileInfo::exists(userUndoFolder(1)));
-    EXPECT_EQ(host.removedEntries, QList<int>{2});
+    // the protective point went again, then the point taken back
+    EXPECT_EQ(host.removedEntries, QList<int>({3, 2}));
     EXPECT_EQ(host.timeline.size(), 2u);
     EXPECT_EQ(docs.projectPath(), "/my/project.mirevalProject");
     EXPECT_EQ(host.keepCalls, 1);
@@ -195,4 +227,119 @@ TEST(UndoFolders, PruneCount)
         EXPECT_EQ(undoPointsToPrune(c.usage, c.free, c.h, c.allowed, c.minFree), c.expected)
             << c.usage << " " << c.free << " " << c.h;
     }
+}
+
+namespace {
+
+enum class EWayBack { eUndoKey, eGoBackFewChanges, eGoBackManyChanges };
+
+const char* wayName(EWayBack way)
+{
+    switch (way) {
+    case EWayBack::eUndoKey: return "undo key";
+    case EWayBack::eGoBackFewChanges: return "go back after few changes";
+    case EWayBack::eGoBackManyChanges: return "go back after many changes";
+    }
+    return "";
+}
+
+QStringList pointFiles(int level)
+{
+    QStringList files = QDir(userUndoFolder(level)).entryList(QDir::Files);
+    for (const QString& name : QDir(userUndoFolder(level) + "/undo.mirevaldata").entryList(QDir::Files)) {
+        files << name + " " + QString::number(QFileInfo(userUndoFolder(level) + "/undo.mirevaldata/" + name).size());
+    }
+    return files;
+}
+
+}  // namespace
+
+// A point that cannot be read stays listed and on disk and the user is told.
+// The document is the one before: untouched when the check finds the fault,
+// read back from the protective point when only the read does. That point
+// stays only where the timeline keeps changes as a point of their own.
+TEST_F(UndoPoints, APointThatCannotBeReadIsKeptAndTheDocumentStays)
+{
+    const QString sideFile = userUndoFolder(1) + "/undo.mirevaldata/MWMap0000.dat";
+    struct SDamage
+    {
+        const char* what;
+        std::function<void()> damage;
+        bool foundBeforeClosing;
+    };
+    const SDamage damages[] = {
+        {"missing side file", [&] { QFile::remove(sideFile); }, true},
+        {"side file cut to nothing", [&] { QFile::resize(sideFile, 0); }, true},
+        {"missing project file", [] { QFile::remove(userUndoFolder(1) + "/undo.mirevalProject"); }, true},
+        {"damage only the read finds", [this] { participant.failing = 1; }, false},
+    };
+    for (const SDamage& d : damages) {
+        for (EWayBack way : {EWayBack::eUndoKey, EWayBack::eGoBackFewChanges, EWayBack::eGoBackManyChanges}) {
+            SCOPED_TRACE(std::string(d.what) + ", " + wayName(way));
+            clearUserUndo();
+            FakeDocumentHost h;
+            h.series = true;
+            CDocuments documents(&h);
+            documents.setProjectPath("/my/project.mirevalProject");
+            participant.host = &h;
+            participant.failing = -1;
+            for (int i = 0; i < 2; ++i) {
+                participant.value = i;
+                documents.writeUndoSnapshot();
+            }
+            participant.value = 7;  // the open document
+            participant.loaded = -1;
+            if (way == EWayBack::eGoBackManyChanges) {
+                documents.recordChange();
+                documents.recordChange();
+            }
+            d.damage();
+            const QStringList files = pointFiles(1);
+            if (way == EWayBack::eUndoKey) {
+                documents.getUndo();
+            } else {
+                EXPECT_FALSE(documents.readUndoSnapshot(1));
+            }
+            const int kept = way == EWayBack::eGoBackManyChanges && !d.foundBeforeClosing ? 1 : 0;
+            EXPECT_EQ(pointFiles(1), files);
+            EXPECT_EQ(documents.undoLevel(), 1 + kept);
+            ASSERT_EQ(h.timeline.size(), size_t(2 + kept));
+            EXPECT_EQ(h.timeline[1].index, 1);
+            EXPECT_EQ(QFileInfo::exists(userUndoFolder(2)), kept == 1);
+            ASSERT_EQ(h.warnings.size(), 1);
+            EXPECT_TRUE(h.warnings[0].startsWith("Der Undo-Punkt kann nicht geladen werden und bleibt erhalten."));
+            if (d.foundBeforeClosing) {
+                EXPECT_EQ(h.resets, 0);  // never closed
+                EXPECT_EQ(participant.loaded, -1);
+            } else {
+                EXPECT_EQ(participant.loaded, 7);  // read back from the protective point
+                EXPECT_TRUE(h.warnings[0].endsWith("Das vorherige Dokument wurde wiederhergestellt."));
+            }
+            EXPECT_TRUE(h.projectSaveEnabled);
+            EXPECT_EQ(documents.projectPath(), "/my/project.mirevalProject");
+            EXPECT_TRUE(h.getUndoEnabled);
+        }
+    }
+    participant.host = &host;
+}
+
+// With no document open there is nothing to protect: a failed read leaves an
+// empty window that has nothing to save, and the point stays.
+TEST_F(UndoPoints, AFailedReadWithoutADocumentLeavesNothingToSave)
+{
+    participant.value = 0;
+    docs.writeUndoSnapshot();
+    participant.failing = 0;
+    host.series = false;
+    host.projectSaveEnabled = true;
+    docs.getUndo();
+    EXPECT_EQ(participant.loaded, 0);
+    EXPECT_FALSE(host.projectSaveEnabled);
+    EXPECT_TRUE(docs.projectPath().isEmpty());
+    EXPECT_EQ(docs.undoLevel(), 0);
+    EXPECT_TRUE(QFileInfo::exists(userUndoFolder(0) + "/undo.mirevalProject"));
+    ASSERT_EQ(host.timeline.size(), 1u);
+    ASSERT_EQ(host.warnings.size(), 1);
+    EXPECT_TRUE(host.warnings[0].endsWith("Das vorherige Dokument konnte nicht wiederhergestellt werden."));
+    EXPECT_FALSE(host.counted.contains("m_iUndoLoaded"));
 }
