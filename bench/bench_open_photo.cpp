@@ -1,11 +1,16 @@
 // Opening a large photo through the real main window (offscreen), as the
 // user waits for it: the time to the first denoised preview (the open call
-// returns with the default chain's result on the preview) and to the settled
-// window (every preset thumbnail drawn), each as a ratio to the one-thread
-// FreeImage decode of the same file timed in the same iteration.
+// returns once the automatic denoise has walked the ISO tiles and drawn the
+// chosen one on the preview) and to the settled window (every preset
+// thumbnail drawn), each as a ratio to the one-thread FreeImage decode of the
+// same file timed in the same iteration. The window runs in the program's
+// interface language, as the automatic denoise finds its tiles by their
+// translated titles; full_size_runs counts the chain runs at full size of
+// one open and iso the ISO step chosen.
 //
 // The photo is the test photograph (tests/data/coffee.png) enlarged to the
-// size asked for (MP_BENCH_SIZE=WxH, 6000x4000 = 24 megapixels by default)
+// size asked for (MP_BENCH_SIZE=WxH, 6000x4000 = 24 megapixels by default,
+// 8660x5774 for 50)
 // with added noise, written as a JPEG of quality 95 at start.
 //
 // BM_OpenDenoiseSave opens the photo once, waits for the first denoised
@@ -17,6 +22,7 @@
 #include "GUI/HDRExposureLabel.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
@@ -50,6 +56,7 @@ class CBenchWindow : public HDRMainWindow {
 public:
     CBenchWindow() : HDRMainWindow(-2, QString(), QStringLiteral("bench")) {}
     using HDRMainWindow::m_pExposureSeries;
+    using HDRMainWindow::m_pPostProcessingDockWidget;
     using HDRMainWindow::m_pPresetsDockWidget;
 };
 
@@ -128,12 +135,16 @@ void BM_OpenToPreviewAndSettled(benchmark::State& state)
     CBenchWindow window;
     window.show();
     HDRPresetsDockWidget* dock = window.m_pPresetsDockWidget;
+    const HDRPostProcessingDockWidget* noise = window.m_pPostProcessingDockWidget;
     double decode = 0, preview = 0, settled = 0;
+    int runs = 0;
     for (auto _ : state) {
         decode = decodeMs();
+        const int runsBefore = noise->m_iMeasuredResultRuns;
         QElapsedTimer timer;
         timer.start();
         openPhoto(window);
+        runs = noise->m_iMeasuredResultRuns - runsBefore;
         preview = double(timer.nsecsElapsed()) / 1e6;
         waitUntilSettled(dock);
         settled = double(timer.nsecsElapsed()) / 1e6;
@@ -147,6 +158,8 @@ void BM_OpenToPreviewAndSettled(benchmark::State& state)
     state.counters["settled_ms"] = settled;
     state.counters["ratio_preview"] = preview / decode;
     state.counters["ratio_settled"] = settled / decode;
+    state.counters["full_size_runs"] = runs;
+    state.counters["iso"] = noise->m_fDeNoiseBeforeIso;
 }
 
 void BM_OpenDenoiseSave(benchmark::State& state)
@@ -193,7 +206,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     initEngine();
     connectEngineProgress();
-    CSessionState::instance()->reset();  // the program's start values (preview mode off)
+    // The program's start values (preview mode off) and its interface
+    // language: the automatic denoise finds its ISO tiles by their
+    // translated titles.
+    CSessionState* session = CSessionState::instance();
+    session->reset();
+    application.installTranslator(&session->m_QtTranslator);
+    application.installTranslator(&session->m_Translator);
     // Questions are answered "Nein"; message boxes go to standard output.
     HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
     g_photo = writePhoto(folder.path(), photoSize());

@@ -576,6 +576,10 @@ private:
     bool runChain(CPostProcessing* chain, const uint16_t* source, int width, int height, bool thumbnail);
     bool renderMain(CPostProcessing* chain);
     void showMainResult(bool thumbnail);
+    // Shows a selected tile's fresh result, or only notes it while the
+    // display is held (a failed run leaves nothing to show).
+    void showSelectedResult(bool rendered, bool thumbnail);
+    void holdResultDisplay(bool on);
     void refreshAfterChainRun();
     void updatePresetPreviews();
     void renderTileThumbnail(CPostProcessing* chain, HDRPresetGroupBox* tile, const uint16_t* source,
@@ -642,6 +646,8 @@ private:
     std::unique_ptr<CDocuments> m_pDocuments;
     std::unique_ptr<CPostProcessing> m_pDefaultPostProcessing;
     int m_iProgressRuns = 0;
+    bool m_bResultDisplayHeld = false;
+    bool m_bHeldResultPending = false;
 
     // --- The RAW module and the crop of the series, and the messages and
     // drops that wait while the RAW module is open ---

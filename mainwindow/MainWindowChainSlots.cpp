@@ -129,8 +129,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
             bool rendered = true;
             if (chain != m_pCurrentPostProcessing || chain->refreshRequested) {
                 rendered = runChain(chain, source, width, height, thumbnailOnly);
-                if (rendered)
-                    showMainResult(thumbnailOnly);
+                showSelectedResult(rendered, thumbnailOnly);
             }
             if (rendered) {
                 m_pPresetsDockWidget->resetCalculatedStates();
@@ -140,7 +139,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
             }
         }
         refreshAfterChainRun();
-        if (!thumbnailOnly && m_pImagePreview->isFitted() && m_pCurrentPostProcessing == chain)
+        if (!thumbnailOnly && !m_bResultDisplayHeld && m_pImagePreview->isFitted() &&
+            m_pCurrentPostProcessing == chain)
             m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, false));
         chain->refreshRequested = false;
     }

@@ -141,6 +141,8 @@ void CMainWindowPostProcessingDockHost::scrollPresetsToSelected()
         presets()->scrollToSelected();
 }
 
+void CMainWindowPostProcessingDockHost::holdResultDisplay(bool on) { m_pWindow->holdResultDisplay(on); }
+
 void CMainWindowPostProcessingDockHost::clickPresetFilterButton(int filterButton)
 {
     if (presets())

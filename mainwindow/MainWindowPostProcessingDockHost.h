@@ -35,6 +35,7 @@ public:
     bool findPresetTile(const QString& title, bool* highlighted) override;
     void selectPresetTile(const QString& title) override;
     void scrollPresetsToSelected() override;
+    void holdResultDisplay(bool on) override;
     void clickPresetFilterButton(int filterButton) override;
     bool isPresetFilterButtonChecked(int filterButton) override;
     void activateFirstVisiblePreset() override;

@@ -122,6 +122,25 @@ void HDRMainWindow::showMainResult(bool thumbnail)
     m_pDocuments->applyPendingFit();
 }
 
+void HDRMainWindow::showSelectedResult(bool rendered, bool thumbnail)
+{
+    if (m_bResultDisplayHeld && !thumbnail)
+        m_bHeldResultPending = rendered;
+    else if (rendered)
+        showMainResult(thumbnail);
+}
+
+void HDRMainWindow::holdResultDisplay(bool on)
+{
+    m_bResultDisplayHeld = on;
+    if (on || !m_bHeldResultPending)
+        return;
+    m_bHeldResultPending = false;
+    showMainResult(false);
+    if (m_pImagePreview->isFitted())
+        m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, false));
+}
+
 void HDRMainWindow::refreshCompareDock()
 {
     const bool stage = (m_pHDROperatorDock && m_pHDROperatorDock->isVisible()) ||

@@ -76,6 +76,27 @@ template <size_t N> int indexOfButton(const std::array<QPushButton*, N>& buttons
     return -1;
 }
 
+// Holds the main window's result display back for the runs of a level
+// search: they only measure, and the chosen result is drawn once at the end.
+class CHeldResultDisplay {
+public:
+    explicit CHeldResultDisplay(bool on) : m_bOn(on)
+    {
+        if (m_bOn)
+            postProcessingDockHost().holdResultDisplay(true);
+    }
+    ~CHeldResultDisplay()
+    {
+        if (m_bOn)
+            postProcessingDockHost().holdResultDisplay(false);
+    }
+    CHeldResultDisplay(const CHeldResultDisplay&) = delete;
+    CHeldResultDisplay& operator=(const CHeldResultDisplay&) = delete;
+
+private:
+    bool m_bOn;
+};
+
 template <size_t N> void checkExactly(const std::array<QPushButton*, N>& buttons, int index)
 {
     for (size_t i = 0; i < N; ++i)
@@ -248,6 +269,7 @@ void HDRPostProcessingDockWidget::showResultNoise(const QString& text, float lev
         return;
     }
     m_fResultNoiseLevel = level;
+    ++m_iMeasuredResultRuns;
     showNoiseLevel(false, level);
 }
 
@@ -320,6 +342,7 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
     for (QPushButton* b : m_pDeNoiseLevelButtons)
         b->setVisible(m_pDeNoiseAutoButton->isChecked());
     MP_SetDeNoiseAutoStep(m_bDeNoiseAutoLevelSearch ? 1 : 0);
+    const CHeldResultDisplay held(m_bDeNoiseAutoLevelSearch);
     applyIsoTile(2, std::clamp(std::trunc(m_fDeNoiseBeforeIso), 50.0f, 4000000.0f), false);
     if (m_bDeNoiseAutoLevelSearch) {
         runLevelSearch();

@@ -242,6 +242,8 @@ public:
     HDRSlider* m_pDifferenceSlider = nullptr;
     float m_fSourceNoiseLevel = 0.0f;
     float m_fResultNoiseLevel = 0.0f;
+    // Full-size chain runs so far: each one reports its measured result.
+    int m_iMeasuredResultRuns = 0;
     float m_fDeNoiseBeforeIso = 0.0f;
     bool m_bDeNoiseAutoLevelSearch = true;
 

@@ -77,6 +77,10 @@ public:
     // Applies the tile (its chain runs on the image at once) and highlights it.
     virtual void selectPresetTile(const QString&) {}
     virtual void scrollPresetsToSelected() {}
+    // While held back, tile selections still run their chains (and measure
+    // the result noise) but the picture, histogram and fit are not redrawn;
+    // releasing shows the current result once when a run was held back.
+    virtual void holdResultDisplay(bool) {}
     virtual void clickPresetFilterButton(int) {}
     virtual bool isPresetFilterButtonChecked(int) { return false; }
     virtual void activateFirstVisiblePreset() {}

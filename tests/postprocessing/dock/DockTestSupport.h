@@ -81,8 +81,14 @@ public:
         *highlighted = title == m_sHighlighted;
         return m_tiles.contains(title);
     }
+    void holdResultDisplay(bool on) override
+    {
+        m_holds.append(on);
+        m_bHeld = on;
+    }
     void selectPresetTile(const QString& title) override
     {
+        m_iShownSelections += m_bHeld ? 0 : 1;
         m_selected.append(title);
         m_sHighlighted = title;
         if (m_pDock && !m_bPreviewMode)
@@ -119,6 +125,11 @@ public:
     QStringList m_painterNames;
     QStringList m_selected;
     QString m_sHighlighted;
+    // The result display held and released, in call order; the selections
+    // made while it was shown.
+    QList<bool> m_holds;
+    bool m_bHeld = false;
+    int m_iShownSelections = 0;
     QList<int> m_filterClicks;
     QList<int> m_filmTypes;
     QMap<QString, float> m_tiles;

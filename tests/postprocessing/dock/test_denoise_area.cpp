@@ -125,6 +125,10 @@ TEST_F(DockTest, LevelSearchWalksUpReversesOnceAndKeepsTheNearestStep)
         m_pDock->armDenoiseAutoLevelSearch();
         m_pDock->deNoiseAutoButtonClicked();
         EXPECT_EQ(m_host.m_selected, c.selected);
+        // Every run of the search only measures; the display is released once.
+        EXPECT_EQ(m_host.m_iShownSelections, 0);
+        EXPECT_EQ(m_host.m_holds, QList<bool>({true, false}));
+        m_host.m_holds.clear();
         EXPECT_EQ(m_pDock->m_fDeNoiseBeforeIso, c.iso);
         EXPECT_FALSE(m_pDock->m_bDeNoiseAutoLevelSearch);
         EXPECT_EQ(MP_GetDeNoiseAutoStep(), 0);
@@ -136,6 +140,8 @@ TEST_F(DockTest, LevelSearchWalksUpReversesOnceAndKeepsTheNearestStep)
     m_pDock->deNoiseAutoButtonClicked();
     EXPECT_EQ(m_host.m_selected, QStringList({"percent ISO 1000"}));
     EXPECT_TRUE(m_host.m_filterClicks.count(2) > 0);
+    EXPECT_TRUE(m_host.m_holds.isEmpty());
+    EXPECT_EQ(m_host.m_iShownSelections, 1);
 }
 
 TEST_F(DockTest, LevelSearchStaysInsideTheTableAndStopsAfter28Iterations)
