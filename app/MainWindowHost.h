@@ -18,7 +18,8 @@ public:
     virtual void receiveMessage(const QString& text) = 0;
     // The per-user program folder, ending with "/".
     virtual QString settingsPath() const = 0;
-    // Saves the current project to the path when saving is possible now.
+    // Saves the current project to the path when saving is possible now;
+    // true when it was written.
     virtual bool saveProjectTo(const QString& path) = 0;
     // The program's home-page address.
     virtual QString homepageUrl() const = 0;

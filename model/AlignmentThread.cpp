@@ -128,10 +128,14 @@ void CAlignmentThread::saveMaps()
     CExposure* e = m_pExposure;
     if (!e->Synthetic) {
         m_iResult |= writeSideFileImage(e->m_pImage, e->m_iWidth, e->m_iHeight, modelHost().saveModeFlags(), m_sFile1);
-        if (m_iResult != 0)
+        if (m_iResult != 0) {
+            m_sUnwritten = m_sFile1;
             return;
+        }
     }
     m_iResult |= writeCompressedFile(e->m_pCorrectionMap, int64_t(e->m_iWidth) * e->m_iHeight * 2, m_sFile2);
+    if (m_iResult != 0)
+        m_sUnwritten = m_sFile2;
 }
 
 // Failures of the reads, an image that could not be restored included, are

@@ -97,6 +97,8 @@ public:
     float m_fBrushRadius = 1.0f;
     float m_fX = 0.0f, m_fY = 0.0f;
     QString m_sFile1, m_sFile2;
+    // The side file a failed eSAVE_MAPS job could not write.
+    QString m_sUnwritten;
     float m_fBlobStrength = 0.0f;
     int m_iFlag = 0;
     void* m_pWork = nullptr;

@@ -125,10 +125,15 @@ public:
     void ReleaseReserve();
 
     // The series' keys in the project file and its side files
-    // "CMap%04i.dat" and "MWMap%04i.dat" in the data folder.
-    void Save(QSettings* settings, const QString& dataFolder) override { SaveProject(settings, dataFolder); }
+    // "CMap%04i.dat" and "MWMap%04i.dat" in the data folder. False when a
+    // side file could not be written or is not there afterwards; the first
+    // such file goes to *unwritten.
+    bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) override
+    {
+        return SaveProject(settings, dataFolder, unwritten);
+    }
     void Load(QSettings* settings, const QString& dataFolder) override { LoadProject(settings, dataFolder); }
-    void SaveProject(QSettings* settings, const QString& dataFolder);
+    bool SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten = nullptr);
     // Fills the empty series; on a bad size or an unreadable side file the
     // series stays empty and "Projekt could not be loaded" is posted.
     void LoadProject(QSettings* settings, const QString& dataFolder);
@@ -158,6 +163,7 @@ private:
     void removeFrames(bool CExposure::*flag);
     bool readStoredExposures(QSettings* settings, int count);
     bool readSideFiles(const QString& dataFolder);
+    void removeFilesNotOwned(const QString& dataFolder) const;
     void abandonProject();
     void congruenceWeights(bool withLuminance);
     void blurGhostMaps(const std::vector<int>& marked, bool preview, float strength);

@@ -13,6 +13,7 @@
 #include "analysis/align/MP_AlignBitmaps.h"
 #include "image/MP_Statistics.h"
 #include "model/ExposureTexts.h"
+#include "model/IProject.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,9 +95,38 @@ bool plausibleSizes(const SStoredSize& size)
     return plausibleSizes(size.width, size.height, size.previewWidth, size.previewHeight);
 }
 
+// The side file a save job could not write, or one of its files that is not
+// there after the job; empty when both are in place.
+QString unwrittenSideFile(const CAlignmentThread& job)
+{
+    if (job.m_iResult != 0)
+        return job.m_sUnwritten.isEmpty() ? job.m_sFile1 : job.m_sUnwritten;
+    if (!job.m_pExposure->Synthetic && !IProject::isWritten(job.m_sFile1))
+        return job.m_sFile1;
+    return IProject::isWritten(job.m_sFile2) ? QString() : job.m_sFile2;
+}
+
+// Posts the file error once per failed job; the first file that is missing.
+QString firstUnwrittenSideFile(const CAlignmentThreadPool& pool)
+{
+    QString first;
+    for (const CAlignmentThread* job : pool.m_Jobs) {
+        const QString missing = unwrittenSideFile(*job);
+        if (missing.isEmpty())
+            continue;
+        if (first.isEmpty())
+            first = missing;
+        progressText(9,
+                     SExposureSeriesText::tr("Dateifehler:") + QStringLiteral(" ") +
+                         SExposureSeriesText::tr("Eine Datei konnte nicht geschrieben werden"),
+                     2);
+    }
+    return first;
+}
+
 }  // namespace
 
-void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
+bool CExposureSeries::SaveProject(QSettings* s, const QString& folder, QString* unwritten)
 {
     const CEngineRunGuard engine(&engineRunLock());
     progressText(9, SExposureSeriesText::tr("Speichere Projektdatei."), 0);
@@ -127,27 +157,26 @@ void CExposureSeries::SaveProject(QSettings* s, const QString& folder)
     }
     progressText(9, SExposureSeriesText::tr("Bitte Geduld"), 1);
     pool.RunAll();
-    bool failed = false;
-    for (const CAlignmentThread* job : pool.m_Jobs)
-        if (job->m_iResult != 0) {
-            failed = true;
-            progressText(9,
-                         SExposureSeriesText::tr("Dateifehler:") + QStringLiteral(" ") +
-                             SExposureSeriesText::tr("Eine Datei konnte nicht geschrieben werden"),
-                         2);
-        }
-    if (!failed) {
-        // Files the current series does not own any more: empty slots, and
-        // the image file of an exposure that is synthetic now.
-        for (int i = 0; i < 3; ++i) {
-            if (i >= n || m_Exposures[size_t(i)]->Synthetic)
-                QFile::remove(slotFile(folder, "CMap%04i.dat", i));
-            if (i >= n)
-                QFile::remove(slotFile(folder, "MWMap%04i.dat", i));
-        }
-        progressText(9, SExposureSeriesText::tr("Projekt gespeichert"), 0);
-    }
+    const QString missing = firstUnwrittenSideFile(pool);
+    if (missing.isEmpty())
+        removeFilesNotOwned(folder);
+    else if (unwritten)
+        *unwritten = missing;
     std::printf("%11.4f ms Save Project time\n", timing.elapsedMs());
+    return missing.isEmpty();
+}
+
+// Files the current series does not own any more: empty slots, and the
+// image file of an exposure that is synthetic now.
+void CExposureSeries::removeFilesNotOwned(const QString& folder) const
+{
+    const int n = int(m_Exposures.size());
+    for (int i = 0; i < 3; ++i) {
+        if (i >= n || m_Exposures[size_t(i)]->Synthetic)
+            QFile::remove(slotFile(folder, "CMap%04i.dat", i));
+        if (i >= n)
+            QFile::remove(slotFile(folder, "MWMap%04i.dat", i));
+    }
 }
 
 void CExposureSeries::abandonProject()

@@ -30,11 +30,16 @@ void IProject::withdrawFromProjects()
             slot = nullptr;
 }
 
-void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
+bool IProject::SaveAll(QSettings* settings, const QString& dataFolder, QString* unwritten)
 {
+    QString failed;
     for (IProject* participant : g_participants)
-        if (participant)
-            participant->Save(settings, dataFolder);
+        if (participant && !participant->Save(settings, dataFolder, &failed)) {
+            if (unwritten)
+                *unwritten = failed.isEmpty() ? dataFolder : failed;
+            return false;
+        }
+    return true;
 }
 
 void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
@@ -56,4 +61,10 @@ bool IProject::isDataFolder(const QString& folder)
     const bool named =
         name.endsWith(QLatin1String(kDataFolderEnding)) || name.endsWith(QLatin1String(kLegacyDataFolderEnding));
     return named && QFileInfo(folder).isDir();
+}
+
+bool IProject::isWritten(const QString& path, qint64 size)
+{
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink() && (size < 0 ? file.size() > 0 : file.size() == size);
 }

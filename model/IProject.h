@@ -16,14 +16,19 @@ public:
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;
 
-    virtual void Save(QSettings* settings, const QString& dataFolder) = 0;
+    // True when everything the participant stores is in place: its keys and
+    // every file it writes into the data folder. Otherwise it names the first
+    // file it could not write in *unwritten (never null) and returns false.
+    virtual bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) = 0;
     virtual void Load(QSettings* settings, const QString& dataFolder) = 0;
 
     // Leaves the table for good: an object made for display only (a browser's
     // series) is neither saved nor loaded and keeps no slot from the document.
     void withdrawFromProjects();
 
-    static void SaveAll(QSettings* settings, const QString& dataFolder);
+    // Stops at the first participant whose save fails: false, and the file
+    // it could not write in *unwritten.
+    static bool SaveAll(QSettings* settings, const QString& dataFolder, QString* unwritten);
     static void LoadAll(QSettings* settings, const QString& dataFolder);
     // Set while LoadAll runs.
     static bool isLoading();
@@ -37,6 +42,9 @@ public:
     // An existing folder named as a data folder or as one being saved: the
     // only kind of folder a participant may delete its own files in.
     static bool isDataFolder(const QString& folder);
+    // A file just written is there: a regular file of `size` bytes, or of
+    // any size above 0 when size is -1.
+    static bool isWritten(const QString& path, qint64 size = -1);
 
     static constexpr int kSlots = 8;
 };

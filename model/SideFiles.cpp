@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -23,9 +24,10 @@ int writeWhole(const QByteArray& data, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    if (file.write(data) != data.size())
+    if (file.write(data) != data.size() || !file.commit())
         return 1;
-    return file.commit() ? 0 : 1;
+    // The file as it is on disk after the rename: all of it or a failure.
+    return QFileInfo(path).size() == data.size() ? 0 : 1;
 }
 
 bool readWhole(const QString& path, QByteArray* data)

@@ -189,9 +189,10 @@ void HDRExposureDockWidget::ResetPresetToIndex(int index)
 
 void HDRExposureDockWidget::scrollToTop() { scrollArea()->verticalScrollBar()->setValue(0); }
 
-void HDRExposureDockWidget::Save(QSettings* settings, const QString&)
+bool HDRExposureDockWidget::Save(QSettings* settings, const QString&, QString*)
 {
     settings->setValue("ExposureDock/Preset", m_pCombo->currentIndex());
+    return true;
 }
 
 void HDRExposureDockWidget::Load(QSettings* settings, const QString&)

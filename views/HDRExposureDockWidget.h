@@ -37,7 +37,7 @@ public:
     QGroupBox* presetGroup() const { return m_pPresetGroup; }
 
     void helpText(QString& text) override;
-    void Save(QSettings* settings, const QString& dataFolder) override;
+    bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) override;
     void Load(QSettings* settings, const QString& dataFolder) override;
 
 public slots:

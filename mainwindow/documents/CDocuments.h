@@ -15,6 +15,7 @@ struct FIBITMAP;
 struct SCropData;
 struct SJobFile;
 struct SMessagePlan;
+struct SProjectPaths;
 
 // Side files of saved projects use byte planes only (exact); see SaveMode.
 constexpr int kProjectSaveMode = 1;
@@ -60,8 +61,9 @@ public:
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
     const QString& projectPath() const { return m_sProjectPath; }
     // True when the project was written completely; a failed write leaves
-    // the previous project as it was.
-    bool writeProjectFile();
+    // the previous project as it was, the document unsaved, and names the
+    // file it could not write in *unwritten.
+    bool writeProjectFile(QString* unwritten = nullptr);
     bool readProjectFile();
     // The side-file transform flags of the project being written or read.
     int saveModeFlags() const { return m_iSaveMode; }
@@ -82,6 +84,7 @@ public:
     // True when the project was written.
     bool saveProject();
     bool saveProjectAs();
+    // True when the project was written there.
     bool saveProjectTo(const QString& path);
     // 1 saved, 0 not to be saved, -1 cancelled (also when saving failed).
     int askSaveProject();
@@ -93,8 +96,10 @@ public:
     // Deletes the per-user undo folders ("temp" and digits).
     void clearUndo();
     void setUndo();
-    // Writes undo point undoLevel() + 1 and adds its timeline entry.
-    void writeUndoSnapshot();
+    // Writes undo point undoLevel() + 1 and adds its timeline entry. A point
+    // that cannot be written completely is removed again, gets no entry and
+    // no level, and the user is told which file failed: false.
+    bool writeUndoSnapshot();
     // The timeline's load button: replaces the document by undo point N and
     // keeps the history. More than 3 changes since the last point are kept
     // as a point of their own first. False when the point cannot be read: it
@@ -150,13 +155,16 @@ private:
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);
-    bool writeProjectStaged();
+    // writeProjectFile, and on a failure the warning that names the file.
+    bool saveProjectFile();
+    bool writeProjectStaged(QString* unwritten);
+    QString writeStagedProject(const SProjectPaths& paths, const QString& stagedIni, const QString& previous);
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
     // The save dialogs' proposal: the folder (the photo's own folder while
     // none is remembered) and the name.
     QString saveStartFile(const QString& folder, const QString& name) const;
-    void writeUndoProject(int level);
+    bool writeUndoProject(int level, QString* unwritten);
     bool acceptMessage(const QString& message, const SMessagePlan& plan, bool fromStartup, SJobFile* job);
     bool acceptJobFile(const QString& path, bool fromStartup, SJobFile* job);
     bool closeForMessage(const SMessagePlan& plan);
@@ -165,7 +173,8 @@ private:
     bool acceptDroppedImages(const QStringList& paths);
     bool sendTarget(bool besideSource, QString* folder, QString* name, QString* ending);
     bool closeWithoutExport();
-    void writeUndoPictures(int level);
+    bool writeUndoPictures(int level, QString* unwritten);
+    void dropUnwrittenUndoPoint(const QString& unwritten);
     void recoverUndo(const QString& dataFolder);
     struct SUndoRead;
     bool takeBackUndoPoint(int level, bool keepProtection);

@@ -130,7 +130,7 @@ bool CDocuments::saveProject()
             SMainWindowText::tr("Beispielprojekte können nicht überschrieben werden."));
         return false;
     }
-    return writeProjectFile();
+    return saveProjectFile();
 }
 
 bool CDocuments::saveProjectAs()
@@ -151,9 +151,16 @@ bool CDocuments::saveProjectAs()
     if (!path.endsWith(QLatin1String(kProjectEnding), Qt::CaseSensitive)) {
         path += kProjectEnding;
     }
+    const QString previousPath = m_sProjectPath;
     m_sProjectPath = path;
     m_pHost->countUsage("m_iProjectsSaved");
-    return writeProjectFile();
+    if (saveProjectFile()) {
+        return true;
+    }
+    // The document still belongs to its last saved project, if any.
+    m_sProjectPath = previousPath;
+    m_pHost->updateWindowTitle();
+    return false;
 }
 
 bool CDocuments::saveProjectTo(const QString& path)
@@ -162,8 +169,7 @@ bool CDocuments::saveProjectTo(const QString& path)
         return false;
     }
     m_sProjectPath = path;
-    saveProject();
-    return true;
+    return saveProject();
 }
 
 bool CDocuments::closeEvent()

@@ -3,6 +3,7 @@
 // without losing the history.
 #include "CDocuments.h"
 
+#include "FolderTree.h"
 #include "IDocumentHost.h"
 #include "ImageFileSave.h"
 #include "ProjectPaths.h"
@@ -11,9 +12,12 @@
 
 #include "app/ProgramInfo.h"
 #include "engine/MP_State.h"
+#include "mainwindow/MainWindowText.h"
+#include "model/IProject.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QSettings>
 
 #include <algorithm>
@@ -42,6 +46,17 @@ QByteArray rgb48Bytes(const std::vector<uint16_t>& pixels)
     return bytes;
 }
 
+// A file just written is there (of `size` bytes, any above 0 for -1); else
+// it goes to *unwritten.
+bool inPlace(bool written, const QString& path, qint64 size, QString* unwritten)
+{
+    if (written && IProject::isWritten(path, size)) {
+        return true;
+    }
+    *unwritten = path;
+    return false;
+}
+
 }  // namespace
 
 void CDocuments::setUndoLevel(int level)
@@ -63,54 +78,89 @@ void CDocuments::recordChange()
     m_pHost->updateWindowTitle();
 }
 
-void CDocuments::writeUndoProject(int level)
+bool CDocuments::writeUndoProject(int level, QString* unwritten)
 {
     m_sProjectPath = userUndoFolder(level) + "/undo.mirevalProject";
     const int compression = MP_GetSideFileCompression();
     const int threads = MP_GetMultithreading();
     MP_SetSideFileCompression(1);
     MP_SetMultithreading(1);
-    writeProjectFile();
+    const bool written = writeProjectFile(unwritten);
     MP_SetSideFileCompression(compression);
     MP_SetMultithreading(threads);
+    return written;
 }
 
-void CDocuments::writeUndoPictures(int level)
+// The point's picture, thumbnail and date, and only then its timeline entry.
+bool CDocuments::writeUndoPictures(int level, QString* unwritten)
 {
     const SResultSource image = m_pHost->currentImage();
     if (!image.image || image.width <= 0 || image.height <= 0) {
-        return;
+        return true;
     }
     const QString folder = userUndoFolder(level);
     const SUndoCanvas layout = undoCanvasLayout(m_pHost->screenWidth(), image.width, image.height);
     const std::vector<uint16_t> canvas = renderUndoCanvas(layout, image.image, image.width, image.height);
-    writeResultImage(folder + "/undo.pn8", canvas.data(), 98, false, layout.width, layout.height, QString(), nullptr);
+    const bool picture = writeResultImage(folder + "/undo.pn8", canvas.data(), 98, false, layout.width,
+                                          layout.height, QString(), nullptr);
+    if (!inPlace(picture, folder + "/undo.png", -1, unwritten)) {
+        return false;
+    }
     const QByteArray thumbnail = rgb48Bytes(undoThumbnailOf(canvas, layout));
-    saveBytesToFile(thumbnail, folder + "/undo.dat");
+    const QString thumbnailFile = folder + "/undo.dat";
+    if (!inPlace(saveBytesToFile(thumbnail, thumbnailFile), thumbnailFile, thumbnail.size(), unwritten)) {
+        return false;
+    }
     const QString when = nowText();
+    const QString dateFile = folder + "/datetime.ini";
+    if (!inPlace(writeIniValue(dateFile, "datetime", when), dateFile, -1, unwritten)) {
+        return false;
+    }
     m_pHost->addTimelineEntry(thumbnail, kUndoThumbWidth, kUndoThumbHeight, level, when, true);
-    QSettings(folder + "/datetime.ini", QSettings::IniFormat).setValue("datetime", when);
+    return true;
 }
 
-void CDocuments::writeUndoSnapshot()
+bool CDocuments::writeUndoSnapshot()
 {
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = m_pHost->isProjectSaveEnabled();
     const int undoSave = MP_GetUndoSave();
+    const int highest = m_iHighestUndoLevel;
+    const int changes = m_iChangesSinceUndo;
     MP_SetUndoSave(0);
     setUndoLevel(m_iUndoLevel + 1);
     m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
     m_iChangesSinceUndo = 2;
     m_bIsActualProjectUndo = true;
-    writeUndoProject(m_iUndoLevel);
+    QString unwritten;
+    bool written = writeUndoProject(m_iUndoLevel, &unwritten);
     m_pHost->setProjectSaveEnabledState(saveEnabled);
-    writeUndoPictures(m_iUndoLevel);
-    m_pHost->countUsage("m_iUndoSaved");
+    written = written && writeUndoPictures(m_iUndoLevel, &unwritten);
+    if (written) {
+        m_pHost->countUsage("m_iUndoSaved");
+    } else {
+        m_iHighestUndoLevel = highest;
+        m_iChangesSinceUndo = changes;
+        dropUnwrittenUndoPoint(unwritten);
+    }
     m_bIsActualProjectUndo = false;
     MP_SetUndoSave(undoSave);
     m_sProjectPath = projectPath;
     m_pHost->updateWindowTitle();
     m_pHost->syncTimelineAction();
+    return written;
+}
+
+// A point that could not be written completely leaves nothing behind: its
+// folder goes, the level is the one before, and the user is told.
+void CDocuments::dropUnwrittenUndoPoint(const QString& unwritten)
+{
+    removeDir(userUndoFolder(m_iUndoLevel));
+    setUndoLevel(m_iUndoLevel - 1);
+    m_pHost->showWarning(SMainWindowText::tr("Warnung"),
+                         SMainWindowText::tr("Der Undo-Punkt konnte nicht gesetzt werden: Die Datei %1 konnte "
+                                             "nicht geschrieben werden.")
+                             .arg(QDir::toNativeSeparators(unwritten)));
 }
 
 void CDocuments::setUndo()

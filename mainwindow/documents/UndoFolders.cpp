@@ -4,6 +4,7 @@
 #include "ProjectPaths.h"
 
 #include <QDir>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -32,4 +33,12 @@ int undoPointsToPrune(double usage, double free, int h, int allowed, double minF
         return std::max(excess, int((minFree - free) / (usage / double(h + 1))));
     }
     return excess;
+}
+
+bool writeIniValue(const QString& path, const QString& key, const QVariant& value)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Deletes temp<index> and renames temp<m + 1> to temp<m> for m = index ..
 // highest - 1. Stops at the first failure and returns false with the
@@ -11,3 +12,6 @@ bool deleteUndoFolder(int index, int highest, QString* failed);
 // How many of the oldest points are to go: -1 for none (see the rule in
 // the timeline); usage and free space in GB, h the highest entry.
 int undoPointsToPrune(double usage, double free, int h, int allowed, double minFree);
+// Writes one key into an INI file ("undolevel" of a project's timeline.ini,
+// "datetime" of an undo point); false when the file could not be written.
+bool writeIniValue(const QString& path, const QString& key, const QVariant& value);

@@ -28,7 +28,11 @@ QString key(const QString& name) { return kGroup + name; }
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::Save(QSettings* settings, const QString&) { SaveProject(settings); }
+bool HDRPostProcessingDockWidget::Save(QSettings* settings, const QString&, QString*)
+{
+    SaveProject(settings);
+    return true;
+}
 
 void HDRPostProcessingDockWidget::Load(QSettings* settings, const QString&) { LoadProject(settings); }
 

@@ -117,7 +117,7 @@ public:
     void applyLuminanceWeightPreset(int n);
 
     // --- Project state ---
-    void Save(QSettings* settings, const QString& dataFolder) override;
+    bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) override;
     void Load(QSettings* settings, const QString& dataFolder) override;
     void SaveProject(QSettings* settings);
     void LoadProject(QSettings* settings);

@@ -73,7 +73,11 @@ public:
     QPushButton* depthmapInvertButton() const { return m_pDepthmapInvertButton; }
 
     // 10.110: project state, host export and styles.
-    void Save(QSettings* settings, const QString& dataFolder) override { SaveProject(settings, dataFolder); }
+    bool Save(QSettings* settings, const QString& dataFolder, QString*) override
+    {
+        SaveProject(settings, dataFolder);
+        return true;
+    }
     void Load(QSettings* settings, const QString& dataFolder) override { LoadProject(settings, dataFolder); }
     void SaveProject(QSettings* settings, const QString& dataFolder);
     void LoadProject(QSettings* settings, const QString& dataFolder);

@@ -98,15 +98,17 @@ public:
     static int checkPresetFile(const QString& path);
 
     // ---- project
-    void Save(QSettings* settings, const QString& dataFolder) override
+    bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) override
     {
-        SaveProject(settings, dataFolder);
+        return SaveProject(settings, dataFolder, unwritten);
     }
     void Load(QSettings* settings, const QString& dataFolder) override
     {
         LoadProject(settings, dataFolder);
     }
-    void SaveProject(QSettings* settings, const QString& dataFolder);
+    // False when a changed preset's copy could not be written (named in
+    // *unwritten) or the folder is no project data folder.
+    bool SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten = nullptr);
     void LoadProject(QSettings* settings, const QString& dataFolder);
 
     QVector<HDRPresetGroupBox*> m_lPresetGroupBoxes;
@@ -152,6 +154,7 @@ private:
     HDRPresetGroupBox* lastHighlightedTile() const;
     void movePreset(HDRPresetGroupBox* tile, int direction);
     void reportFileError(const QString& text);
+    QString writePresetCopies(const QString& dataFolder);
     // Thumbnails.
     HDRPresetGroupBox* nextStaleTile(const QString& key, const QVector<HDRPresetGroupBox*>& taken) const;
     void dispatchThumbnails(const QVector<HDRPresetGroupBox*>& tiles);

@@ -27,7 +27,7 @@ int storedTimeStamp(const QString& path)
 
 }  // namespace
 
-void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataFolder)
+bool HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten)
 {
     int selected = -1;
     for (int i = 0; i < m_lPresetGroupBoxes.size(); ++i)
@@ -40,9 +40,19 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
                        m_pScrollArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_lFilterButtons.size(); ++i)
         settings->setValue(QStringLiteral("Filter/Button%1").arg(i), m_lFilterButtons[i]->isChecked());
+    const QString failed = writePresetCopies(dataFolder);
+    if (!failed.isEmpty() && unwritten)
+        *unwritten = failed;
+    return failed.isEmpty();
+}
+
+// Replaces the copies of changed presets in the data folder; the first copy
+// that could not be written, or the folder when it is no data folder.
+QString HDRPresetsDockWidget::writePresetCopies(const QString& dataFolder)
+{
     if (!IProject::isDataFolder(dataFolder)) {
         qWarning("Presets not copied: %s is no project data folder", qPrintable(dataFolder));
-        return;
+        return dataFolder;
     }
     const QDir folder(dataFolder);
     for (const QFileInfo& file :
@@ -53,9 +63,12 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
             continue;
         CPostProcessing& chain = *tile->m_pPostProcessing;
         const QString copy = folder.filePath(fileNameOf(chain.filePath));
-        if (!chain.writePresetTo(copy, false))
+        if (!chain.writePresetTo(copy, false) || !IProject::isWritten(copy)) {
             qWarning("Could not write %s", qPrintable(copy));
+            return copy;
+        }
     }
+    return QString();
 }
 
 void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataFolder)

@@ -690,11 +690,11 @@ TEST_F(BatchWindowTest, ListedSeriesStayOutOfProjects)
     struct Document : IProject
     {
         int saved = 0;
-        void Save(QSettings*, const QString&) override { ++saved; }
+        bool Save(QSettings*, const QString&, QString*) override { return ++saved > 0; }
         void Load(QSettings*, const QString&) override {}
     } document;
     QSettings project(m_Dir.filePath("p.mirevalProject"), QSettings::IniFormat);
-    IProject::SaveAll(&project, m_Dir.filePath("p.mirevaldata"));
+    IProject::SaveAll(&project, m_Dir.filePath("p.mirevaldata"), nullptr);
     EXPECT_EQ(document.saved, 1);
     EXPECT_FALSE(project.contains("ExposureSeries/Size"));
 }

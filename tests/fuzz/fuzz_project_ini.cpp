@@ -59,7 +59,8 @@ void saveSmallSeries(const QString& dataFolder)
     series.UpdateMaster();
     series.AddSyntheticExposure(nullptr, 0.7f, true, false);
     QSettings settings(dataFolder + "/../seed.mirevalProject", QSettings::IniFormat);
-    series.SaveProject(&settings, dataFolder);
+    if (!series.SaveProject(&settings, dataFolder))
+        fail("the seed project cannot be written");
 }
 
 // The project's data folder, made once; removed at exit.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -142,6 +143,27 @@ private:
     QTimer m_Timer;
     int m_iClicks = 0;
     QString m_sLog;
+};
+
+// Chooses the path in the first file dialog that shows while the object
+// lives, as a user would.
+class CFileDialogAnswer {
+public:
+    explicit CFileDialogAnswer(const QString& path)
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this, path] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    m_Timer.stop();
+                    dialog->selectFile(path);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+        });
+        m_Timer.start(10);
+    }
+
+private:
+    QTimer m_Timer;
 };
 
 // The job file the filter plug-in leaves beside the picture it hands over.

@@ -34,7 +34,6 @@
 #include "GUI/HDRSlider.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QThread>
 #include <QTranslator>
@@ -266,18 +265,10 @@ TEST_F(MainWindowForwards, TheOperatorDockSavesTheDepthMapAsAGreyPicture)
     series->m_iDepthMapWidth = 4;
     series->m_iDepthMapHeight = 2;
     const QString path = m_dir.filePath("depth.tiff");
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                answer.stop();
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-    });
-    answer.start(10);
-    operatorDockHost().saveDepthMap();
-    answer.stop();
+    {
+        const CFileDialogAnswer answer(path);
+        operatorDockHost().saveDepthMap();
+    }
     FIBITMAP* written = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData());
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(written), 4u);

@@ -19,10 +19,14 @@ struct Participant : IProject
 {
     int id;
     explicit Participant(int i) : id(i) {}
-    void Save(QSettings*, const QString& folder) override
+    // A participant that cannot write its file says so.
+    QString unwritable;
+    bool Save(QSettings*, const QString& folder, QString* unwritten) override
     {
         EXPECT_EQ(folder, "/daten");
         g_saved.push_back(id);
+        *unwritten = unwritable;
+        return unwritable.isEmpty();
     }
     void Load(QSettings*, const QString&) override
     {
@@ -39,13 +43,13 @@ TEST(ProjectParticipants, EightSlotsInOrderAndFreedSlotsReused)
     std::vector<std::unique_ptr<Participant>> all;
     for (int i = 0; i < 9; ++i)
         all.push_back(std::make_unique<Participant>(i));
-    IProject::SaveAll(nullptr, "/daten");
+    IProject::SaveAll(nullptr, "/daten", nullptr);
     EXPECT_EQ(g_saved, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));  // the ninth is not registered
 
     all[2].reset();  // a destroyed participant is not called
     auto late = std::make_unique<Participant>(20);  // takes slot 2
     g_saved.clear();
-    IProject::SaveAll(nullptr, "/daten");
+    IProject::SaveAll(nullptr, "/daten", nullptr);
     EXPECT_EQ(g_saved, (std::vector<int>{0, 1, 20, 3, 4, 5, 6, 7}));
 
     g_loaded.clear();
@@ -66,15 +70,53 @@ TEST(ProjectParticipants, AWithdrawnParticipantIsNeverCalledAndFreesItsSlot)
         all[size_t(i)]->withdrawFromProjects();  // display-only objects
     auto document = std::make_unique<Participant>(30);  // still finds a slot
     g_saved.clear();
-    IProject::SaveAll(nullptr, "/daten");
+    IProject::SaveAll(nullptr, "/daten", nullptr);
     EXPECT_EQ(g_saved, (std::vector<int>{0, 30}));
     g_loaded.clear();
     IProject::LoadAll(nullptr, "/daten");
     EXPECT_EQ(g_loaded, (std::vector<int>{0, 30}));
     all.clear();  // destroying a withdrawn participant leaves the others in place
     g_saved.clear();
-    IProject::SaveAll(nullptr, "/daten");
+    IProject::SaveAll(nullptr, "/daten", nullptr);
     EXPECT_EQ(g_saved, (std::vector<int>{30}));
+}
+
+// The first participant that cannot write its file ends the save: false,
+// its file named, the later ones not asked.
+TEST(ProjectParticipants, TheFirstFailedSaveEndsTheBroadcastAndNamesItsFile)
+{
+    std::vector<std::unique_ptr<Participant>> all;
+    for (int i = 0; i < 4; ++i)
+        all.push_back(std::make_unique<Participant>(i));
+    g_saved.clear();
+    QString unwritten;
+    EXPECT_TRUE(IProject::SaveAll(nullptr, "/daten", &unwritten));
+    EXPECT_TRUE(unwritten.isEmpty());
+    all[1]->unwritable = "/daten/eins.dat";
+    all[2]->unwritable = "/daten/zwei.dat";
+    g_saved.clear();
+    EXPECT_FALSE(IProject::SaveAll(nullptr, "/daten", &unwritten));
+    EXPECT_EQ(unwritten, "/daten/eins.dat");
+    EXPECT_EQ(g_saved, (std::vector<int>{0, 1}));
+}
+
+// A file counts as written when it is a regular file of the expected size.
+TEST(ProjectParticipants, AWrittenFileIsARegularFileOfItsSize)
+{
+    QTemporaryDir dir;
+    QFile three(dir.filePath("drei"));
+    ASSERT_TRUE(three.open(QIODevice::WriteOnly));
+    three.write("abc");
+    three.close();
+    QFile(dir.filePath("leer")).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir("ordner");
+    EXPECT_TRUE(IProject::isWritten(dir.filePath("drei")));
+    EXPECT_TRUE(IProject::isWritten(dir.filePath("drei"), 3));
+    EXPECT_FALSE(IProject::isWritten(dir.filePath("drei"), 4));
+    EXPECT_FALSE(IProject::isWritten(dir.filePath("leer")));
+    EXPECT_TRUE(IProject::isWritten(dir.filePath("leer"), 0));
+    EXPECT_FALSE(IProject::isWritten(dir.filePath("fehlt")));
+    EXPECT_FALSE(IProject::isWritten(dir.filePath("ordner")));
 }
 
 TEST(ProjectParticipants, OnlyDataFoldersAndTheirSavingCopiesCountAsDataFolders)

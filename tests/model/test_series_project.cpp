@@ -55,10 +55,12 @@ struct SeriesProject : ::testing::Test
                 e->m_pCorrectionMap[p] = int16_t(p % 30000 - 15000);
     }
 
-    void save(CExposureSeries& series)
+    // True when every side file is in place; the first missing one in
+    // *unwritten.
+    bool save(CExposureSeries& series, QString* unwritten = nullptr)
     {
         QSettings s(ini(), QSettings::IniFormat);
-        series.SaveProject(&s, folder());
+        return series.SaveProject(&s, folder(), unwritten);
     }
     void load(CExposureSeries& series)
     {
@@ -76,8 +78,9 @@ TEST_F(SeriesProject, ImagesAndMapsComeBackBitIdentical)
     CExposureSeries saved;
     fill(saved, 2);
     ASSERT_EQ(saved.m_Exposures.size(), 2u);
-    save(saved);
-    EXPECT_TRUE(progress.texts(0).contains("Projekt gespeichert"));
+    EXPECT_TRUE(save(saved));
+    // Only the project writer knows that the whole project is in place.
+    EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
     EXPECT_TRUE(exists("CMap0000.dat"));
     EXPECT_FALSE(exists("CMap0001.dat"));  // the synthetic member has no image file
     EXPECT_TRUE(exists("MWMap0001.dat"));
@@ -224,7 +227,9 @@ TEST_F(SeriesProject, UnwritableFolderKeepsTheEarlierFiles)
     plain.close();
     {
         QSettings s(ini(), QSettings::IniFormat);
-        series.SaveProject(&s, dir.filePath("datei"));
+        QString unwritten;
+        EXPECT_FALSE(series.SaveProject(&s, dir.filePath("datei"), &unwritten));
+        EXPECT_EQ(unwritten, dir.filePath("datei") + "/CMap0000.dat");
     }
     EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
     EXPECT_EQ(progress.texts(2).size(), 2);
@@ -274,7 +279,9 @@ TEST_F(SeriesProject, AnImageTheFilterCannotTakeIsNotStored)
         {
             ProgressRecorder progress;
             const CFailingArrayAllocation shortage(work, work);
-            save(series);
+            QString unwritten;
+            EXPECT_FALSE(save(series, &unwritten));
+            EXPECT_EQ(unwritten, folder() + "/CMap0000.dat");
             EXPECT_GE(shortage.refused(), 1);
             EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
             EXPECT_EQ(progress.texts(2).value(0), "Dateifehler: Eine Datei konnte nicht geschrieben werden");
@@ -293,7 +300,7 @@ TEST_F(SeriesProject, AnImageTheFilterCannotTakeIsNotStored)
         {
             ProgressRecorder progress;
             const CFailingArrayAllocation shortage(work, work);
-            save(series);
+            EXPECT_FALSE(save(series));
             EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
         }
         EXPECT_EQ(bytesOf(folder() + "/CMap0000.dat"), stored);

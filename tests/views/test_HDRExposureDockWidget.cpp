@@ -82,7 +82,8 @@ TEST(HDRExposureDockWidget, ProjectKeyWithoutItLeavesTheFirstPresetAndAppliesNon
     f.dock.ResetPresetToIndex(3);
     {
         QSettings written(path, QSettings::IniFormat);
-        f.dock.Save(&written, QString());
+        QString unwritten;
+        EXPECT_TRUE(f.dock.Save(&written, QString(), &unwritten));
     }
     f.dock.ResetPresetToIndex(0);
     QSettings read(path, QSettings::IniFormat);

@@ -37,7 +37,8 @@ protected:
     void save()
     {
         QSettings settings(file(), QSettings::IniFormat);
-        m_Project.Save(&settings, m_Folder.path());
+        QString unwritten;
+        EXPECT_TRUE(m_Project.Save(&settings, m_Folder.path(), &unwritten));
     }
     void load()
     {

@@ -60,13 +60,14 @@ CStencilProject::CStencilProject(CStencilTable& table)
 {
 }
 
-void CStencilProject::Save(QSettings* settings, const QString&)
+bool CStencilProject::Save(QSettings* settings, const QString&, QString*)
 {
     const int n = m_Table.activeCount();
     settings->setValue(kCount, n);
     for (int slot = 0; slot < n; ++slot)
         settings->setValue(unitKey(slot), unitText(m_Table.stencilData(slot)));
     saveSwitch(settings);
+    return true;
 }
 
 void CStencilProject::Load(QSettings* settings, const QString&)

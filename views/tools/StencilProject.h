@@ -17,7 +17,8 @@ class CStencilProject : public IProject
 public:
     explicit CStencilProject(CStencilTable& table);
 
-    void Save(QSettings* settings, const QString& dataFolder) override;
+    // The units are keys of the project file only: nothing to fail.
+    bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) override;
     // A project without units (or an older one without the group) empties
     // the table; unreadable entries are left out.
     void Load(QSettings* settings, const QString& dataFolder) override;

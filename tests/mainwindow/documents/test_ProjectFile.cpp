@@ -25,16 +25,21 @@ namespace {
 
 
 
-// A participant with one key and one side file.
+// A participant with one key and one side file, which it may fail to write.
 struct FakeParticipant : IProject
 {
     QByteArray value = "first";
     QByteArray loaded;
     QString loadedFolder;
-    void Save(QSettings* s, const QString& folder) override
+    bool fails = false;
+    bool Save(QSettings* s, const QString& folder, QString* unwritten) override
     {
         s->setValue("Fake/value", QString(value));
+        *unwritten = folder + "/fake.dat";
+        if (fails)
+            return false;
         writeFile(folder + "/fake.dat", value);
+        return true;
     }
     void Load(QSettings* s, const QString& folder) override
     {
@@ -136,19 +141,34 @@ TEST_F(ProjectFile, FailedSaveKeepsThePreviousProject)
     ASSERT_TRUE(docs.writeProjectFile());
     const QByteArray iniBefore = readFile(path);
     participant.value = "second";
-    // each obstacle breaks one step: staging folder, INI, setting the old folder aside
-    const QString obstacles[] = {data + ".saving", path + ".saving/x", data + ".old"};
-    for (const QString& obstacle : obstacles) {
-        writeFile(obstacle, "in the way");
+    // Each case breaks one step: staging folder, INI, setting the old folder
+    // aside, a participant's file; the file named is the one the user knows.
+    struct SCase {
+        QString obstacle;  // empty: the participant fails
+        QString named;
+    };
+    const SCase cases[] = {{data + ".saving", data},
+                           {path + ".saving/x", path},
+                           {data + ".old", data},
+                           {QString(), data + "/fake.dat"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        if (!c.obstacle.isEmpty())
+            writeFile(c.obstacle, "in the way");
+        participant.fails = c.obstacle.isEmpty();
         host.projectSaveEnabled = true;
-        EXPECT_FALSE(docs.writeProjectFile()) << obstacle.toStdString();
+        QString unwritten;
+        EXPECT_FALSE(docs.writeProjectFile(&unwritten));
+        EXPECT_EQ(unwritten, c.named);
         EXPECT_TRUE(host.projectSaveEnabled);
         EXPECT_EQ(readFile(path), iniBefore);
         EXPECT_EQ(readFile(data + "/fake.dat"), "first");
         EXPECT_EQ(readFile(data + "/temp0/tag"), "keep");
-        QFile::remove(obstacle);
+        EXPECT_FALSE(QFileInfo::exists(data + ".saving") && c.obstacle != data + ".saving");
+        QFile::remove(c.obstacle);
         QDir().rmdir(path + ".saving");
     }
+    participant.fails = false;
     CDocuments reader(&host);
     reader.setProjectPath(path);
     ASSERT_TRUE(reader.readProjectFile());

@@ -46,7 +46,8 @@ struct CountingParticipant : IProject
     int value = 0;
     int loaded = -1;
     int failing = -1;
-    void Save(QSettings* s, const QString& folder) override
+    bool fails = false;
+    bool Save(QSettings* s, const QString& folder, QString* unwritten) override
     {
         s->setValue("Count/value", value);
         const float factor = MP_GetPreviewScalingFactor();
@@ -61,6 +62,8 @@ struct CountingParticipant : IProject
         const QByteArray pixels(8 * 6 * 6, 0);
         writeCompressedFile(pixels.constData(), 8 * 6 * 6, folder + "/CMap0000.dat");
         writeCompressedFile(pixels.constData(), 8 * 6 * 2, folder + "/MWMap0000.dat");
+        *unwritten = folder + "/count.dat";
+        return !fails;
     }
     void Load(QSettings* s, const QString&) override
     {
@@ -153,6 +156,49 @@ TEST_F(UndoPoints, WriteFirstPoint)
     ASSERT_EQ(host.timeline.size(), 1u);
     EXPECT_EQ(host.timeline[0].thumbnail, readFile(folder + "/undo.dat"));
     EXPECT_EQ(reinterpret_cast<const uint16_t*>(host.timeline[0].thumbnail.constData())[0], 40000);
+}
+
+// Whatever part of a point cannot be written, the point goes again: no
+// folder, no timeline entry, the level and the change count as before, the
+// document's path back, and the warning names the file.
+TEST_F(UndoPoints, APointThatCannotBeWrittenLeavesNothing)
+{
+    host.image.assign(size_t(200) * 150 * 3, 30000);
+    host.source.width = 200;
+    host.source.height = 150;
+    ASSERT_TRUE(docs.writeUndoSnapshot());
+    const QString folder = userUndoFolder(1);
+    struct SCase {
+        const char* blocked;  // a folder in this file's place; null: the participant fails
+        QString named;
+    };
+    const SCase cases[] = {{nullptr, folder + "/undo.mirevaldata/count.dat"},
+                           {"undo.png", folder + "/undo.png"},
+                           {"undo.dat", folder + "/undo.dat"},
+                           {"datetime.ini", folder + "/datetime.ini"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        participant.fails = !c.blocked;
+        if (c.blocked) {
+            ASSERT_TRUE(QDir().mkpath(folder + "/" + c.blocked));
+        }
+        host.warnings.clear();
+        docs.recordChange();
+        docs.recordChange();
+        const int changes = docs.changesSinceUndo();
+        EXPECT_FALSE(docs.writeUndoSnapshot());
+        EXPECT_EQ(docs.undoLevel(), 0);
+        EXPECT_EQ(docs.changesSinceUndo(), changes);
+        EXPECT_EQ(host.timeline.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_EQ(docs.projectPath(), "/my/project.mirevalProject");
+        EXPECT_EQ(host.warnings, QStringList{"Der Undo-Punkt konnte nicht gesetzt werden: Die Datei " + c.named +
+                                             " konnte nicht geschrieben werden."});
+    }
+    participant.fails = false;
+    EXPECT_TRUE(docs.writeUndoSnapshot());
+    EXPECT_EQ(docs.undoLevel(), 1);
+    EXPECT_EQ(host.timeline.size(), 2u);
 }
 
 TEST_F(UndoPoints, GetUndoWithThreePoints)

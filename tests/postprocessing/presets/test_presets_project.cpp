@@ -39,7 +39,7 @@ TEST_F(PresetsProject, ChangedPresetsAndTheFilterStateRoundTrip)
     tile(2)->m_pPostProcessing->setDisplayName("changed");
     tile(2)->setResetEnabled(true);
     const QByteArray systemBytes = fileBytes(system("mirevalpp_v2_b.ini"));
-    dock().SaveProject(&project(), m_sData);
+    EXPECT_TRUE(dock().SaveProject(&project(), m_sData));
     EXPECT_EQ(project().value("PresetsDock/Selected").toInt(), 1);
     EXPECT_TRUE(project().value("Filter/Button7").toBool());
     EXPECT_FALSE(project().value("Filter/Button0").toBool());
@@ -97,9 +97,27 @@ TEST_F(PresetsProject, AForeignFolderLosesNothing)
     QDir().mkpath(foreign);
     writePreset(foreign + "mirevalpp_v2_a.ini", "web", "keep me", 1);
     tile(0)->setResetEnabled(true);
-    dock().SaveProject(&project(), foreign);
+    // The changed preset has no copy there: the save says so.
+    QString unwritten;
+    EXPECT_FALSE(dock().SaveProject(&project(), foreign, &unwritten));
+    EXPECT_EQ(unwritten, foreign);
     EXPECT_EQ(QSettings(foreign + "mirevalpp_v2_a.ini", QSettings::IniFormat).value("DisplayName"),
               "keep me");
+}
+
+// A changed preset whose copy cannot be written fails the save and names
+// the copy; the tiles without changes are no reason to fail.
+TEST_F(PresetsProject, ACopyThatCannotBeWrittenFailsTheSave)
+{
+    tile(1)->setResetEnabled(true);
+    ASSERT_TRUE(QDir().mkpath(m_sData + "mirevalpp_v2_b.ini"));  // a folder in the copy's place
+    QString unwritten;
+    EXPECT_FALSE(dock().SaveProject(&project(), m_sData, &unwritten));
+    EXPECT_EQ(unwritten, m_sData + "mirevalpp_v2_b.ini");
+    tile(1)->setResetEnabled(false);
+    unwritten.clear();
+    EXPECT_TRUE(dock().SaveProject(&project(), m_sData, &unwritten));
+    EXPECT_TRUE(unwritten.isEmpty());
 }
 
 // The project writer hands the participants the folder it fills before that
