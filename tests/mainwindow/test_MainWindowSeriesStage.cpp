@@ -44,9 +44,9 @@ public:
 // Answers each file dialog that opens while the object lives: the names
 // typed into its file field in the folder, or "Abbrechen" when there are
 // none. Counts the dialogs and keeps the last one's title.
-class CFileDialogAnswer {
+class CSeriesFilesAnswer {
 public:
-    CFileDialogAnswer(const QString& folder, const QStringList& names)
+    CSeriesFilesAnswer(const QString& folder, const QStringList& names)
     {
         QObject::connect(&m_Poll, &QTimer::timeout, [this, folder, names] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -240,7 +240,7 @@ TEST_F(MainWindowSeriesStage, SeriesDialogFromFileLoadsAtMostThree)
     writePicture("d.png", 60);
     CCapturedOutput output;
     {
-        const CFileDialogAnswer answer(m_Folder.path(), {"a.png", "b.png", "c.png", "d.png"});
+        const CSeriesFilesAnswer answer(m_Folder.path(), {"a.png", "b.png", "c.png", "d.png"});
         load->trigger();
         EXPECT_EQ(answer.shown(), 1);
         EXPECT_EQ(answer.title(), "Bildsequenz laden");
@@ -262,7 +262,7 @@ TEST_F(MainWindowSeriesStage, SeriesDialogKeepsTheOpenPhoto)
     const CExposureSeries* open = m_pWindow->m_pExposureSeries;
     ASSERT_NE(open, nullptr);
     {
-        const CFileDialogAnswer cancel(m_Folder.path(), {});
+        const CSeriesFilesAnswer cancel(m_Folder.path(), {});
         m_pWindow->loadExposureLatitudeAct->trigger();
         EXPECT_EQ(cancel.shown(), 1);
     }
@@ -273,7 +273,7 @@ TEST_F(MainWindowSeriesStage, SeriesDialogKeepsTheOpenPhoto)
     ASSERT_TRUE(m_pWindow->isFilterPluginMode());
     CCapturedOutput output;
     {
-        const CFileDialogAnswer answer(m_Folder.path(), {"photo.png"});
+        const CSeriesFilesAnswer answer(m_Folder.path(), {"photo.png"});
         m_pWindow->loadExposureLatitudeAct->trigger();
         QTest::qWait(30);
         EXPECT_EQ(answer.shown(), 0);
