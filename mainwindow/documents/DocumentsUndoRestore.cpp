@@ -22,6 +22,9 @@ struct CDocuments::SUndoRead
 
 namespace {
 
+// writeProtectivePoint's answer for an open document it could not keep.
+constexpr int kUnprotected = -2;
+
 QString undoProjectPath(int level) { return userUndoFolder(level) + "/undo.mirevalProject"; }
 
 // Undo points are written and read with side-file compression on.
@@ -57,6 +60,11 @@ bool CDocuments::takeBackUndoPoint(int level, bool keepProtection)
         return false;
     }
     const int protection = writeProtectivePoint(keepProtection);
+    if (protection == kUnprotected) {
+        // Without a way back a failed read would lose the open document.
+        tellPointKept(m_pHost, SMainWindowText::tr("Das geöffnete Dokument konnte nicht gesichert werden."));
+        return false;
+    }
     const SUndoRead session = beginUndoRead();
     const bool read = loadUndoPoint(level, session);
     const bool restored = !read && protection >= 0 && loadUndoPoint(protection, session);
@@ -75,17 +83,16 @@ bool CDocuments::takeBackUndoPoint(int level, bool keepProtection)
     return read;
 }
 
-// The open document as the newest undo point; -1 when there is none or the
-// point cannot be read back (a point not to be kept then goes again).
+// The open document as the newest undo point; -1 when no document is open,
+// kUnprotected when the point cannot be written or read back (a point not to
+// be kept then goes again).
 int CDocuments::writeProtectivePoint(bool keep)
 {
     if (!m_pHost->hasSeries()) {
         return -1;
     }
-    const int before = m_iUndoLevel;
-    writeUndoSnapshot();
-    if (m_iUndoLevel == before) {
-        return -1;
+    if (!writeUndoSnapshot()) {
+        return kUnprotected;
     }
     if (unreadableUndoPointText(m_iUndoLevel).isEmpty()) {
         return m_iUndoLevel;
@@ -93,7 +100,7 @@ int CDocuments::writeProtectivePoint(bool keep)
     if (!keep) {
         deleteUndoPoint(m_iUndoLevel);
     }
-    return -1;
+    return kUnprotected;
 }
 
 CDocuments::SUndoRead CDocuments::beginUndoRead()

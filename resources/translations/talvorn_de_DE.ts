@@ -2475,6 +2475,10 @@
         <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
+        <translation>Das geöffnete Dokument konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>

@@ -2475,6 +2475,10 @@
         <translation>The previous document could not be restored.</translation>
     </message>
     <message>
+        <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
+        <translation>The open document could not be kept as a protective point.</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>

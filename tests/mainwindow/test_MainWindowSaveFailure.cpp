@@ -3,6 +3,7 @@
 // and opens with its values and picture, the document stays open and
 // unsaved, and the warning names the file that could not be written. An
 // undo point that cannot be written leaves no entry, no level and no folder.
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 
 #include "app/SessionState.h"
@@ -21,9 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,32 +32,6 @@ namespace {
 class CSaveWindow : public CTestMainWindow {
 public:
     using HDRMainWindow::setUndoAct;
-};
-
-// Files cannot grow past `bytes` while the object lives, as on a disk that
-// fills up: with SIGXFSZ ignored, a write past the process's file size
-// limit fails (also for root), while the small project file still fits.
-class CFileSizeLimit {
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Old);
-        m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Old);
-        std::signal(SIGXFSZ, m_pOldHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_Old{};
-    void (*m_pOldHandler)(int) = nullptr;
 };
 
 // What makes the save fail.

@@ -1,6 +1,7 @@
 // Taking back an undo point that cannot be read, through the window's undo
 // action and the timeline's load button: the point stays listed and on disk,
 // the user is told and the document is the one before.
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 
 #include "app/SessionState.h"
@@ -72,7 +73,7 @@ QString seriesDigest(const CUndoWindow& w)
            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
-class MainWindowUnreadableUndo : public ::testing::TestWithParam<SCase> {
+class CUndoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -102,6 +103,17 @@ protected:
     CUndoWindow m_window;
 };
 
+class MainWindowUnreadableUndo : public CUndoWindowTest, public ::testing::WithParamInterface<SCase> {};
+class MainWindowUndoOnAFullDisk : public CUndoWindowTest, public ::testing::WithParamInterface<EWay> {};
+
+void takeBack(CUndoWindow& w, EWay way)
+{
+    if (way == EWay::eUndoAction)
+        w.getUndoAct->trigger();
+    else
+        w.m_pTimelineDock->loadButton(0)->click();
+}
+
 std::string caseName(const ::testing::TestParamInfo<SCase>& info)
 {
     const auto [damage, way] = info.param;
@@ -129,10 +141,7 @@ TEST_P(MainWindowUnreadableUndo, ThePointStaysAndTheDocumentIsTheOneBefore)
     damage.damage(point);
     const QStringList files = pointFiles(point);
 
-    if (way == EWay::eUndoAction)
-        w.getUndoAct->trigger();
-    else
-        timeline->loadButton(0)->click();
+    takeBack(w, way);
 
     const int entries = keepsChanges && !damage.found ? 2 : 1;
     EXPECT_EQ(pointFiles(point), files);
@@ -154,3 +163,35 @@ INSTANTIATE_TEST_SUITE_P(EveryDamage, MainWindowUnreadableUndo,
                          ::testing::Combine(::testing::Range(0, int(std::size(kDamages))),
                                             ::testing::Values(EWay::eUndoAction, EWay::eTimelineButton)),
                          caseName);
+
+// A readable point on a full disk: the open document cannot be kept as a
+// protective point first, so it is not given up for the point.
+TEST_P(MainWindowUndoOnAFullDisk, TheDocumentIsNotRiskedWithoutAProtectivePoint)
+{
+    CUndoWindow& w = m_window;
+    w.setUndoAct->trigger();
+    ASSERT_EQ(w.m_pTimelineDock->entryCount(), 1);
+    w.RotateRight();
+    const QString before = seriesDigest(w);
+    const QString title = w.windowTitle();
+    const QStringList files = pointFiles(userUndoFolder(0));
+    {
+        const CFileSizeLimit diskFull(48 * 1024);
+        takeBack(w, GetParam());
+    }
+    EXPECT_EQ(pointFiles(userUndoFolder(0)), files);
+    EXPECT_FALSE(QDir(userUndoFolder(1)).exists());
+    EXPECT_EQ(w.m_pTimelineDock->entryCount(), 1);
+    EXPECT_EQ(w.undoLevel(), 0);
+    EXPECT_NE(m_output.text().find("Das geöffnete Dokument konnte nicht gesichert werden."), std::string::npos);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(seriesDigest(w), before);
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    EXPECT_EQ(w.windowTitle(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, MainWindowUndoOnAFullDisk,
+                         ::testing::Values(EWay::eUndoAction, EWay::eTimelineButton),
+                         [](const ::testing::TestParamInfo<EWay>& info) {
+                             return std::string(info.param == EWay::eUndoAction ? "UndoAction" : "TimelineButton");
+                         });
