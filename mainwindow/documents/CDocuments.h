@@ -140,6 +140,15 @@ public:
 
 private:
     QString askSingleImage();
+    QString askProjectPath();
+    // Closes the open document for a file the user chose, after the save
+    // question; false, with the reason shown, when the file cannot be opened
+    // (unusable is not empty), and false when the user keeps the document.
+    bool closeForChosenFile(const QString& unusable);
+    bool closeForProject(const QString& path);
+    // Why the project file cannot be read: missing, without its data folder,
+    // or of an unknown save mode or a later version; empty when it can.
+    static QString unreadableProjectText(const QString& path);
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);
@@ -161,6 +170,7 @@ private:
     void writeUndoPictures(int level);
     void recoverUndo(const QString& dataFolder);
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
+    void rememberResultFolder(const QString& path, bool send);
     bool offerFullSize(bool send);
     bool refuseExampleExport();
     QString sendExtension() const;
