@@ -141,10 +141,11 @@ public:
 private:
     QString askSingleImage();
     QString askProjectPath();
-    // Closes the open document for a file the user chose, after the save
-    // question; false, with the reason shown, when the file cannot be opened
-    // (unusable is not empty), and false when the user keeps the document.
-    bool closeForChosenFile(const QString& unusable);
+    // A chosen file that cannot be opened (unusable names why) is refused
+    // with the reason shown, before the open document is touched.
+    bool refuseChosenFile(const QString& unusable);
+    // Closes the open document for the project after the save question;
+    // false when the project cannot be read or the user keeps the document.
     bool closeForProject(const QString& path);
     // Why the project file cannot be read: missing, without its data folder,
     // or of an unknown save mode or a later version; empty when it can.

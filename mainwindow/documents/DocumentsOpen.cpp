@@ -38,20 +38,20 @@ void CDocuments::loadImage(const QString& givenPath, bool newDocument)
     if (path.isEmpty()) {
         return;
     }
-    if (newDocument && m_pHost->hasSeries() && !closeForChosenFile(unopenableImagesText({path}))) {
+    if (newDocument && m_pHost->hasSeries() &&
+        (refuseChosenFile(unopenableImagesText({path})) || !m_pHost->newProject())) {
         return;
     }
     m_pHost->countUsage("m_iSingleImagesLoaded");
     loadExposureLatitude(QStringList{path}, newDocument);
 }
 
-bool CDocuments::closeForChosenFile(const QString& unusable)
+bool CDocuments::refuseChosenFile(const QString& unusable)
 {
     if (!unusable.isEmpty()) {
         m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
-        return false;
     }
-    return !m_pHost->hasSeries() || m_pHost->newProject();
+    return !unusable.isEmpty();
 }
 
 // Check-only loads; the readable files in list order.

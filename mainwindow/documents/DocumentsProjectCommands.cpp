@@ -106,7 +106,7 @@ bool CDocuments::closeForProject(const QString& path)
     if (unusable.isEmpty()) {
         unusable = unreadableProjectText(path);
     }
-    return closeForChosenFile(unusable);
+    return !refuseChosenFile(unusable) && newProject();
 }
 
 bool CDocuments::openProject(const QString& givenPath)

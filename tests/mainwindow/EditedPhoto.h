@@ -15,7 +15,9 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,8 +44,10 @@ private:
     void answerBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == m_pLastBox)
             return;
+        // A box still closing is not another box.
+        m_pLastBox = box;
         const QString said = box->text() + box->informativeText();
         if (!said.contains(kSaveQuestion)) {
             otherBoxes << said;
@@ -68,6 +72,7 @@ private:
     }
 
     EAnswer m_Answer;
+    QPointer<QMessageBox> m_pLastBox;
     QTimer m_Timer;
 };
 
@@ -81,12 +86,18 @@ public:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            ++dialogs;
+            // A dialog that did not take the answer yet is answered again.
+            if (dialog != m_pLastDialog)
+                ++dialogs;
+            m_pLastDialog = dialog;
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
             }
+            // The name field may still hold the file the dialog started on.
             dialog->selectFile(path);
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         m_Timer.start(20);
@@ -94,6 +105,7 @@ public:
     int dialogs = 0;
 
 private:
+    QPointer<QFileDialog> m_pLastDialog;
     QTimer m_Timer;
 };
 

@@ -4,6 +4,8 @@
 // "Abbrechen" leave the photo, its picture and its unsaved mark as they were.
 #include "EditedPhoto.h"
 
+#include "mainwindow/documents/LastSaveSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,8 @@ protected:
     void SetUp() override
     {
         HDRMainWindow::setQuestionSeam(nullptr);
+        // The dialogs open in the photos' folder.
+        writeLastSaveSetting(m_photos.first, "lastDialogPath", true);
         writeFile(m_notes, "a shopping list, not a picture\n");
         writeFile(m_lonelyProject, "[General]\nVersion=100\n");  // no data folder beside it
     }
@@ -76,7 +80,7 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
         if (c.warning.isEmpty()) {
             EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
         } else {
-            ASSERT_EQ(boxes.otherBoxes.size(), 1);
+            ASSERT_EQ(boxes.otherBoxes.size(), 1) << boxes.otherBoxes.join('\n').toStdString();
             EXPECT_TRUE(boxes.otherBoxes.first().contains(c.warning))
                 << boxes.otherBoxes.first().toStdString();
         }
