@@ -172,11 +172,11 @@ int runProgram(int argc, char** argv)
         writeInstallerLocale(arguments);
         return 0;
     }
+    // A later start hands over before it opens the log, which belongs to
+    // the running program; its own lines go to standard output.
+    if (handOverToRunningInstance(application, arguments))
+        return 0;
     openStartupLog();
     logProgramIdentity();
-    if (handOverToRunningInstance(application, arguments)) {
-        closeStartupLog();
-        return 0;
-    }
     return runFirstInstance(application, arguments, start);
 }

@@ -404,8 +404,8 @@ int CMainWindowDocumentHost::rawMotifType() const
     return m_pWindow->m_pRAWDevelopmentWindow ? m_pWindow->m_pRAWDevelopmentWindow->getImageType() : 0;
 }
 
-// The batch window as image browser, without 32-bit output; the series the
-// user chose to open in it, if any.
+// The batch window as image browser, without 32-bit output, while the open
+// document stays; the series the user chose to open in it, if any.
 bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)
 {
     HDRBatchWindow* browser = m_pWindow->m_pBatchWindow;
@@ -414,7 +414,12 @@ bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)
         return false;
     browser->setBrowserMode(1);
     browser->setHdr32Mode(false);
+    // The browser computes its previews in preview mode and leaves it off;
+    // the open document goes on in the mode its button shows.
+    const bool previewMode = CSessionState::instance()->m_bPreviewMode;
     browser->exec();
+    if (hasSeries())
+        CSessionState::instance()->m_bPreviewMode = previewMode;
     *chosen = browser->m_ProjectFiles;
     return !chosen->empty();
 }

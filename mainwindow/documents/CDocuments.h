@@ -152,6 +152,16 @@ public:
 
 private:
     QString askSingleImage();
+    QString askProjectPath();
+    // A chosen file that cannot be opened (unusable names why) is refused
+    // with the reason shown, before the open document is touched.
+    bool refuseChosenFile(const QString& unusable);
+    // Closes the open document for the project after the save question;
+    // false when the project cannot be read or the user keeps the document.
+    bool closeForProject(const QString& path);
+    // Why the project file cannot be read: missing, without its data folder,
+    // or of an unknown save mode or a later version; empty when it can.
+    static QString unreadableProjectText(const QString& path);
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);
@@ -184,6 +194,7 @@ private:
     void endUndoRead(const SUndoRead& read, bool documentShown);
     void listUndoPoints();
     QString askResultPath(SCropData* crop, bool* useCrop, bool send);
+    void rememberResultFolder(const QString& path, bool send);
     bool offerFullSize(bool send);
     bool refuseExampleExport();
     QString sendExtension() const;

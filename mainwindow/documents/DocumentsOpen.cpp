@@ -3,6 +3,7 @@
 #include "CDocuments.h"
 
 #include "IDocumentHost.h"
+#include "OpenablePaths.h"
 
 #include "engine/MP_State.h"
 #include "mainwindow/MainWindowText.h"
@@ -33,15 +34,24 @@ void CDocuments::loadImage(const QString& givenPath, bool newDocument)
         m_pHost->showPluginModeMessage(1);
         return;
     }
-    if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {
-        return;
-    }
     const QString path = givenPath.isEmpty() ? askSingleImage() : givenPath;
     if (path.isEmpty()) {
         return;
     }
+    if (newDocument && m_pHost->hasSeries() &&
+        (refuseChosenFile(unopenableImagesText({path})) || !m_pHost->newProject())) {
+        return;
+    }
     m_pHost->countUsage("m_iSingleImagesLoaded");
     loadExposureLatitude(QStringList{path}, newDocument);
+}
+
+bool CDocuments::refuseChosenFile(const QString& unusable)
+{
+    if (!unusable.isEmpty()) {
+        m_pHost->showWarning(SMainWindowText::tr("Warnung"), unusable);
+    }
+    return !unusable.isEmpty();
 }
 
 // Check-only loads; the readable files in list order.
@@ -144,19 +154,22 @@ void CDocuments::exposureSeriesBrowse()
         m_pHost->showPluginModeMessage(3);
         return;
     }
-    if (m_pHost->hasSeries() && !m_pHost->newProject()) {
-        return;
-    }
     m_pHost->countUsage("m_iImageBrowserOpened");
     VecSExp chosen;
     const bool open = m_pHost->runImageBrowser(&chosen);
     MP_FreeScratchBuffer();
-    if (open && !chosen.empty()) {
-        loadExposureLatitudeVecSExp(chosen, true);
+    if (!open || chosen.empty()) {
+        // Nothing chosen: an open document stays as it was.
+        if (!m_pHost->hasSeries()) {
+            m_pHost->setProjectSaveEnabled(false);
+            m_pHost->newProject();
+        }
         return;
     }
-    m_pHost->setProjectSaveEnabled(false);
-    m_pHost->newProject();
+    if (m_pHost->hasSeries() && !m_pHost->newProject()) {
+        return;
+    }
+    loadExposureLatitudeVecSExp(chosen, true);
 }
 
 void CDocuments::realTimeModeToggled(bool on)

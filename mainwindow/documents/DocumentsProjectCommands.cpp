@@ -4,6 +4,7 @@
 
 #include "IDocumentHost.h"
 #include "LastSaveSettings.h"
+#include "OpenablePaths.h"
 
 #include "GUI/Progress.h"
 #include "app/ProgramInfo.h"
@@ -83,21 +84,35 @@ void CDocuments::openProjectFromAction(const QString& path)
     openProject(path);
 }
 
+QString CDocuments::askProjectPath()
+{
+    const QString path = m_pHost->askProjectFileName(false, SMainWindowText::tr("Projekt laden"),
+                                                     projectStartFolder(), projectFilter());
+    if (!path.isEmpty() && m_pHost->projectsFolder().isEmpty()) {
+        writeLastSaveSetting(path, "lastDialogPath", true);
+    }
+    m_pHost->countUsage("m_iProjectsLoaded");
+    return path;
+}
+
+// The open document stays when the project cannot be read or the user
+// cancels the save question.
+bool CDocuments::closeForProject(const QString& path)
+{
+    if (!m_pHost->hasSeries()) {
+        return true;
+    }
+    QString unusable = unopenableFileText(path);
+    if (unusable.isEmpty()) {
+        unusable = unreadableProjectText(path);
+    }
+    return !refuseChosenFile(unusable) && newProject();
+}
+
 bool CDocuments::openProject(const QString& givenPath)
 {
-    if (m_pHost->hasSeries() && !newProject()) {
-        return false;
-    }
-    QString path = givenPath;
-    if (path.isEmpty()) {
-        path = m_pHost->askProjectFileName(false, SMainWindowText::tr("Projekt laden"),
-                                           projectStartFolder(), projectFilter());
-        if (!path.isEmpty() && m_pHost->projectsFolder().isEmpty()) {
-            writeLastSaveSetting(path, "lastDialogPath", true);
-        }
-        m_pHost->countUsage("m_iProjectsLoaded");
-    }
-    if (path.isEmpty()) {
+    const QString path = givenPath.isEmpty() ? askProjectPath() : givenPath;
+    if (path.isEmpty() || !closeForProject(path)) {
         return false;
     }
     m_sProjectPath = path;
@@ -112,7 +127,7 @@ void CDocuments::exampleProject(int number)
     }
     const QString path = Program::programFolderPath() + "/examples/mireval/" +
                          QString::number(number) + kProjectEnding;
-    if (m_pHost->hasSeries() && !newProject()) {
+    if (!closeForProject(path)) {
         return;
     }
     m_bExampleProject = true;

@@ -39,19 +39,28 @@ bool CDocuments::refuseProject(const QString& text)
     return false;
 }
 
+QString CDocuments::unreadableProjectText(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || !QFileInfo(readableDataFolder(projectPaths(path))).isDir()) {
+        return SMainWindowText::tr("Projektdateien unvollständig.");
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    if (projectSaveMode(settings) < 0 || settings.value("Version", 0).toInt() > 200) {
+        return SMainWindowText::tr("Projektdateien sind nicht kompatibel.");
+    }
+    return QString();
+}
+
 bool CDocuments::readProjectFile()
 {
-    const SProjectPaths p = projectPaths(m_sProjectPath);
-    const QString data = readableDataFolder(p);
-    if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(data).isDir()) {
-        return refuseProject(SMainWindowText::tr("Projektdateien unvollständig."));
+    const QString refused = unreadableProjectText(m_sProjectPath);
+    if (!refused.isEmpty()) {
+        return refuseProject(refused);
     }
+    const QString data = readableDataFolder(projectPaths(m_sProjectPath));
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
     const int mode = projectSaveMode(settings);
     std::printf("Loading with Mode: %d\n", mode);
-    if (mode < 0 || settings.value("Version", 0).toInt() > 200) {
-        return refuseProject(SMainWindowText::tr("Projektdateien sind nicht kompatibel."));
-    }
     m_iSaveMode = mode;
     m_pHost->createProjectSeries();
     m_pHost->openProgressWindow(1, 0);

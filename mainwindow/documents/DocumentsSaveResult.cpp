@@ -53,7 +53,8 @@ bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, un
 }
 
 // Crop window (when the post-processing dock shows) and save dialog; empty
-// when either is cancelled.
+// when either is cancelled. The chosen folder is remembered only once the
+// file has been written (rememberResultFolder).
 QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
 {
     if (m_pHost->postProcessingDockVisible()) {
@@ -72,13 +73,18 @@ QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
     }
     QString name = m_pHost->proposedResultFileName();
     name = name.isEmpty() ? SMainWindowText::tr("MyImage") : name + kResultSuffix;
-    const QString path = m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"),
-                                                  saveStartFile(folder, name),
-                                                  resultFileFilters().join(";;"), &filter);
-    if (!path.isEmpty() && results.isEmpty() && !send) {
+    return m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"),
+                                    saveStartFile(folder, name), resultFileFilters().join(";;"),
+                                    &filter);
+}
+
+// The next dialog starts in the folder of the file just written, unless the
+// options name a results folder; saves for sending leave it alone.
+void CDocuments::rememberResultFolder(const QString& path, bool send)
+{
+    if (!send && m_pHost->resultsFolder().isEmpty()) {
         writeLastSaveSetting(path, "lastDialogPath", true);
     }
-    return path;
 }
 
 // True when the user chose to recompute at full size (to be undone later).
@@ -100,7 +106,8 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
 {
     SCropData crop;
     bool useCrop = false;
-    const QString path = givenPath.isEmpty() ? askResultPath(&crop, &useCrop, send) : givenPath;
+    const bool asked = givenPath.isEmpty();
+    const QString path = asked ? askResultPath(&crop, &useCrop, send) : givenPath;
     if (path.isEmpty()) {
         return false;
     }
@@ -128,6 +135,9 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     m_pHost->closeProgressWindow();
     if (toggled) {
         m_pHost->togglePreviewModeButton();
+    }
+    if (written && asked) {
+        rememberResultFolder(path, send);
     }
     return written;
 }

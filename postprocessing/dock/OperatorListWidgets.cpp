@@ -5,6 +5,23 @@
 #include <QIcon>
 #include <QMenu>
 
+#include <memory>
+
+namespace {
+
+// Shows a list's context menu until it closes, then deletes it. The chosen
+// entry runs inside the menu's own mouse handler and may run the chain,
+// whose progress window processes events; a menu that deleted itself on
+// closing would be freed there under its own handler. The menu keeps the
+// list as parent for its style only.
+void runContextMenu(QMenu* menu, const QPoint& at)
+{
+    const std::unique_ptr<QMenu> owned(menu);
+    owned->exec(at);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Template lists
 
@@ -77,9 +94,7 @@ QMenu* HDRPostProcessListWidget::buildContextMenu(QListWidgetItem* item)
 
 void HDRPostProcessListWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = buildContextMenu(itemAt(event->pos()));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    runContextMenu(buildContextMenu(itemAt(event->pos())), event->globalPos());
     QListWidget::contextMenuEvent(event);
 }
 
@@ -192,9 +207,7 @@ QMenu* _QListWidget::buildContextMenu(QListWidgetItem* item)
 
 void _QListWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = buildContextMenu(itemAt(event->pos()));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    runContextMenu(buildContextMenu(itemAt(event->pos())), event->globalPos());
     QListWidget::contextMenuEvent(event);
 }
 

@@ -44,7 +44,8 @@ public:
     HDRPostProcessListWidget(QWidget* dock, CategoryCheckedFn categoryChecked);
 
     // Fills a new menu for the item under the mouse (null over empty space)
-    // and keeps that item as the context item; the caller shows the menu.
+    // and keeps that item as the context item; the caller shows the menu and
+    // deletes it.
     QMenu* buildContextMenu(QListWidgetItem* item);
 
 signals:

@@ -2636,47 +2636,47 @@
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation>is saved as 8-bit .tif.</translation>
+        <translation>is being saved as 8-bit .tif.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation>is saved as 8-bit .png.</translation>
+        <translation>is being saved as 8-bit .png.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation>is saved as 8-bit .jpg.</translation>
+        <translation>is being saved as 8-bit .jpg.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation>is saved as 16-bit .tiff.</translation>
+        <translation>is being saved as 16-bit .tiff.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation>is saved as 16-bit .png.</translation>
+        <translation>is being saved as 16-bit .png.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation>is saved as 16-bit .jp2.</translation>
+        <translation>is being saved as 16-bit .jp2.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation>is saved as 16-bit .ppm.</translation>
+        <translation>is being saved as 16-bit .ppm.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation>is saved as HDR .hdr.</translation>
+        <translation>is being saved as HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation>is saved as OpenEXR .exr.</translation>
+        <translation>is being saved as OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation>is saved as 32-bit .tif32.</translation>
+        <translation>is being saved as 32-bit .tif32.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation>is saved as 32-bit .pfm.</translation>
+        <translation>is being saved as 32-bit .pfm.</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>

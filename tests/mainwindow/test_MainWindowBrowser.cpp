@@ -1,10 +1,10 @@
 // The image browser opened from the window: by its action, with the series
-// the user chose in it, or on a dropped folder.
-#include "MainWindowFixture.h"
+// the user chose in it, or on a dropped folder. An open photo gives way only
+// to a chosen series, after the save question.
+#include "EditedPhoto.h"
 
+#include "app/SessionState.h"
 #include "batch/browser/HDRBatchWindow.h"
-#include "mainwindow/documents/CDocuments.h"
-#include "model/CExposureSeries.h"
 
 #include "GUI/Controls.h"
 
@@ -49,7 +49,7 @@ private:
 
 }  // namespace
 
-TEST(MainWindowBrowser, TheChosenSeriesIsOpenedAndNoChoiceLeavesAnEmptyDocument)
+TEST(MainWindowBrowser, TheChosenSeriesIsOpenedAndNoChoiceLeavesAnEmptyWindowEmpty)
 {
     QTemporaryDir dir;
     const QString photo = writeNoisyPhoto(dir);
@@ -57,26 +57,68 @@ TEST(MainWindowBrowser, TheChosenSeriesIsOpenedAndNoChoiceLeavesAnEmptyDocument)
     window.show();
     HDRBatchWindow* browser = window.m_pBatchWindow;
     {
-        CBrowserAnswer answer(browser, [&] { browser->m_ProjectFiles = {SExp{photo}}; });
+        CBrowserAnswer answer(browser, nullptr);
         window.exposureSeriesBrowse();
-        ASSERT_TRUE(answer.answered());
-        EXPECT_EQ(answer.m_sTitle, "Bilddaten-Browser");
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_FALSE(window.saveProjectAct->isEnabled());
     }
+    CBrowserAnswer answer(browser, [&] { browser->m_ProjectFiles = {SExp{photo}}; });
+    window.exposureSeriesBrowse();
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.m_sTitle, "Bilddaten-Browser");
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     ASSERT_EQ(window.m_pExposureSeries->m_Exposures.size(), 1u);
     EXPECT_EQ(QDir::cleanPath(window.m_pExposureSeries->m_Exposures[0]->m_sFilePath),
               QDir::cleanPath(photo));
+}
 
-    // Leaving the browser without a choice: no document, nothing to save.
-    // The open document is not saved first.
-    window.saveProjectAct->setEnabled(true);
-    HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
-    CBrowserAnswer answer(browser, nullptr);
-    window.exposureSeriesBrowse();
+// The browser is chosen in first; the save question follows a choice. A kept
+// photo keeps its picture, its unsaved mark and its preview mode, which the
+// browser switches while it computes its previews.
+TEST(MainWindowBrowser, AnEditedPhotoGivesWayOnlyToAChosenSeriesAndTheSaveQuestion)
+{
     HDRMainWindow::setQuestionSeam(nullptr);
-    EXPECT_TRUE(answer.answered());
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    SPhotoFolder photos;
+    struct SCase {
+        const char* name;
+        bool choose;
+        EAnswer answer;
+        int saveQuestions;
+        bool replaced;
+    };
+    const SCase cases[] = {{"nothing chosen", false, EAnswer::Nein, 0, false},
+                           {"Abbrechen", true, EAnswer::Abbrechen, 1, false},
+                           {"Nein", true, EAnswer::Nein, 1, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestMainWindow window;
+        openEditedPhoto(window, photos.first, photos.project);
+        // The browser leaves preview mode off when it closes.
+        CSessionState::instance()->m_bPreviewMode = true;
+        const SDocumentState before = documentState(window);
+
+        HDRBatchWindow* browser = window.m_pBatchWindow;
+        CBoxAnswerer boxes(c.answer);
+        CBrowserAnswer answer(browser, [&] {
+            if (c.choose)
+                browser->m_ProjectFiles = {SExp{photos.other}};
+        });
+        window.exposureSeriesBrowse();
+
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(boxes.saveQuestions.size(), c.saveQuestions);
+        EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+        const SDocumentState after = documentState(window);
+        if (c.replaced) {
+            EXPECT_EQ(after.master, photos.other);
+            EXPECT_EQ(after.width, 300);
+        } else {
+            EXPECT_TRUE(after == before) << after.master.toStdString() << " " << after.width
+                                         << " unsaved " << after.unsaved;
+            EXPECT_TRUE(CSessionState::instance()->m_bPreviewMode);
+        }
+    }
 }
 
 TEST(MainWindowBrowser, ADroppedFolderOpensTheBrowserOnIt)

@@ -2,23 +2,13 @@
 // open: a second start's message, a drop, the export plug-in's job file. The
 // open photo is replaced only after the save question of the open commands,
 // and never for a file that cannot be read.
-#include "MainWindowFixture.h"
+#include "EditedPhoto.h"
 
-#include "mainwindow/documents/CDocuments.h"
-#include "model/CExposure.h"
-#include "model/CExposureSeries.h"
-
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -26,110 +16,14 @@
 namespace {
 
 enum class ERoute { Message, Drop, JobFile };
-enum class EAnswer { Ja, Nein, Abbrechen, CloseButton };
-
-const char* const kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
-
-// Answers every message box the window shows while the object lives: the
-// save question as told, any other box with its only button; keeps what
-// each box said.
-class CBoxAnswerer {
-public:
-    explicit CBoxAnswerer(EAnswer saveAnswer) : m_Answer(saveAnswer)
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { answerBox(); });
-        m_Timer.start(20);
-    }
-    QStringList saveQuestions;
-    QStringList otherBoxes;
-
-private:
-    void answerBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        const QString said = box->text() + box->informativeText();
-        if (!said.contains(kSaveQuestion)) {
-            otherBoxes << said;
-            box->reject();
-            return;
-        }
-        saveQuestions << said;
-        if (m_Answer == EAnswer::CloseButton) {
-            box->close();
-            return;
-        }
-        const QString caption = m_Answer == EAnswer::Ja     ? "Ja"
-                                : m_Answer == EAnswer::Nein ? "Nein"
-                                                            : "Abbrechen";
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == caption) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no button " << caption.toStdString();
-        box->reject();
-    }
-
-    EAnswer m_Answer;
-    QTimer m_Timer;
-};
-
-// What a user sees of the open document.
-struct SDocumentState {
-    QString master;
-    QByteArray photo;
-    int width = 0;
-    int height = 0;
-    bool unsaved = false;
-    QString projectPath;
-    QString importApplication;
-
-    bool operator==(const SDocumentState&) const = default;
-};
 
 class MainWindowOpenFromOutside : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        HDRMainWindow::setQuestionSeam(nullptr);
-        m_folder = QDir(m_dir.path()).canonicalPath();
-        const QString photo = writeNoisyPhoto(m_dir);
-        m_first = m_folder + "/first.png";
-        m_other = m_folder + "/other.png";
-        ASSERT_TRUE(QFile::rename(photo, m_first));
-        // The other photo differs in size, so a replacement shows.
-        ASSERT_TRUE(QImage(m_first).scaled(300, 252).save(m_other));
-        m_project = m_folder + "/first.mirevalProject";
-    }
+    void SetUp() override { HDRMainWindow::setQuestionSeam(nullptr); }
 
-    // A fresh window with the first photo, saved as a project once and then
-    // turned, so that it holds an unsaved edit.
-    void openEditedPhoto(CTestMainWindow& window)
-    {
-        window.show();
-        window.documents()->loadImage(m_first, true);
-        ASSERT_EQ(state(window).master, m_first);
-        ASSERT_TRUE(window.documents()->saveProjectTo(m_project));
-        window.RotateLeft();
-        ASSERT_TRUE(window.saveProjectAct->isEnabled()) << "the turn left nothing to save";
-        ASSERT_EQ(state(window).width, 256);
-    }
+    void openEditedPhoto(CTestMainWindow& window) { ::openEditedPhoto(window, m_first, m_project); }
 
-    static SDocumentState state(const CTestMainWindow& window)
-    {
-        SDocumentState s;
-        const CExposureSeries* series = window.m_pExposureSeries;
-        s.master = series && series->m_pMaster ? series->m_pMaster->FilePath() : QString();
-        const uint16_t* photo = window.seriesImage(s.width, s.height);
-        if (photo)
-            s.photo = QByteArray(reinterpret_cast<const char*>(photo), qsizetype(s.width) * s.height * 6);
-        s.unsaved = window.saveProjectAct->isEnabled();
-        s.projectPath = window.documents()->projectPath();
-        s.importApplication = window.documents()->importApplication();
-        return s;
-    }
+    static SDocumentState state(const CTestMainWindow& window) { return documentState(window); }
 
     static void drop(CTestMainWindow& window, const QString& path)
     {
@@ -173,8 +67,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir m_dir;
-    QString m_folder, m_first, m_other, m_project;
+    SPhotoFolder m_photos;
+    const QString m_folder = m_photos.folder, m_first = m_photos.first, m_other = m_photos.other,
+                  m_project = m_photos.project;
     CContinueClicker m_continue;
 };
 

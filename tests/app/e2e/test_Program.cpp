@@ -57,12 +57,17 @@ TEST(Program, LaterStartsHandTheirArgumentsToTheFirst)
                                           QFileDevice::ReadOther | QFileDevice::WriteOther)),
               0);
 
-    EXPECT_EQ(home.run({"a", "b"}), 0);
+    // The running program's log stays whole; the later start reports on
+    // its standard output.
+    const QByteArray firstLog = readAll(home.settingsFolder() + "startup.log");
+    ASSERT_TRUE(firstLog.contains("Starting...")) << firstLog.constData();
+    QByteArray handOver;
+    EXPECT_EQ(home.run({"a", "b"}, &handOver), 0);
     const QString ab = resolved("a") + " " + resolved("b");
-    EXPECT_EQ(readAll(home.settingsFolder() + "startup.log"),
-              QByteArray("Programm-ID: MIREVAL_1_2_FBC348A0\nProgramm-Version: 1.21.2653\n"
-                         "Application already running: terminating\nSendMessage: ") +
-                  ab.toUtf8() + "\n");
+    EXPECT_EQ(readAll(home.settingsFolder() + "startup.log"), firstLog);
+    EXPECT_TRUE(handOver.contains(
+        "Application already running: terminating\nSendMessage: " + ab.toUtf8() + "\n"))
+        << handOver.constData();
     EXPECT_TRUE(waitForOutput(first, output, ("Message received: " + ab + "\n").toUtf8()))
         << output.constData();
 

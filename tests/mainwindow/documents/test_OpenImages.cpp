@@ -70,15 +70,23 @@ TEST_F(OpenImages, NoReadableFileLoadsNothing)
     EXPECT_FALSE(host.series);
 }
 
-TEST_F(OpenImages, CancelledDialogClosesTheDocumentAndKeepsTheFilter)
+// The file is chosen and checked before the open document is closed.
+TEST_F(OpenImages, CancelledDialogOrUnreadableFileKeepsTheDocument)
 {
     host.series = true;
     docs.loadImage();
-    EXPECT_EQ(host.newProjects, 1);
-    EXPECT_FALSE(host.series);
+    EXPECT_EQ(host.newProjects, 0);
+    EXPECT_TRUE(host.series);
     EXPECT_EQ(readLastFileFilter(), "PNG (*.png)");
     EXPECT_TRUE(host.loadedPaths.isEmpty());
     EXPECT_FALSE(host.counted.contains("m_iSingleImagesLoaded"));
+
+    host.openAnswer = path("missing.png");
+    docs.loadImage();
+    EXPECT_EQ(host.newProjects, 0);
+    EXPECT_TRUE(host.series);
+    ASSERT_EQ(host.warnings.size(), 1);
+    EXPECT_TRUE(host.warnings.first().contains(path("missing.png")));
 
     // the save question cancelled: nothing happens
     FakeDocumentHost h2;

@@ -137,9 +137,15 @@ TEST_F(ProjectCommands, SaveAsAppendsTheEnding)
 
 TEST_F(ProjectCommands, ExampleIsNeverOverwritten)
 {
+    // The example itself is not installed here: the open document stays.
     host.saveAnswers = {0};
-    docs.exampleProject(2);  // the example itself is not installed here
-    EXPECT_EQ(host.saveQuestions, 1);
+    docs.exampleProject(2);
+    EXPECT_EQ(host.saveQuestions, 0);
+    EXPECT_TRUE(host.series);
+    EXPECT_EQ(host.warnings.size(), 1);
+    EXPECT_FALSE(docs.isExampleProject());
+    host.series = false;
+    docs.exampleProject(2);
     EXPECT_TRUE(docs.isExampleProject());
     docs.setProjectPath(dir.filePath("ex.mirevalProject"));
     EXPECT_FALSE(docs.saveProject());

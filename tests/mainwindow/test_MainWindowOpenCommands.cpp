@@ -1,0 +1,104 @@
+// The window's own open commands with an edited photo open: the file is
+// chosen and checked first, then the save question is asked, and only then
+// the photo gives way. A cancelled dialog, a file that cannot be opened and
+// "Abbrechen" leave the photo, its picture and its unsaved mark as they were.
+#include "EditedPhoto.h"
+
+#include "mainwindow/documents/LastSaveSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class ECommand { Image, Project };
+
+struct SOpenCase {
+    const char* name;
+    ECommand command;
+    QString chosen;  // empty: the dialog is cancelled
+    EAnswer answer;
+    int saveQuestions;
+    QString warning;  // part of the one warning box; empty: none
+    bool replaced;
+};
+
+class MainWindowOpenCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HDRMainWindow::setQuestionSeam(nullptr);
+        // The dialogs open in the photos' folder.
+        writeLastSaveSetting(m_photos.first, "lastDialogPath", true);
+        writeFile(m_notes, "a shopping list, not a picture\n");
+        writeFile(m_lonelyProject, "[General]\nVersion=100\n");  // no data folder beside it
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    SPhotoFolder m_photos;
+    const QString m_notes = m_photos.folder + "/notes.png";
+    const QString m_lonelyProject = m_photos.folder + "/lonely.mirevalProject";
+    CContinueClicker m_continue;
+};
+
+}  // namespace
+
+TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
+{
+    const SOpenCase cases[] = {
+        {"image dialog cancelled", ECommand::Image, "", EAnswer::Nein, 0, "", false},
+        {"no picture", ECommand::Image, m_notes, EAnswer::Nein, 0,
+         m_notes + "\" ist kein lesbares Bild", false},
+        {"image, Abbrechen", ECommand::Image, m_photos.other, EAnswer::Abbrechen, 1, "", false},
+        {"image, box closed", ECommand::Image, m_photos.other, EAnswer::CloseButton, 1, "", false},
+        {"image, Nein", ECommand::Image, m_photos.other, EAnswer::Nein, 1, "", true},
+        {"project dialog cancelled", ECommand::Project, "", EAnswer::Nein, 0, "", false},
+        {"project without data", ECommand::Project, m_lonelyProject, EAnswer::Nein, 0,
+         "Projektdateien unvollständig.", false},
+        {"project, Abbrechen", ECommand::Project, m_photos.project, EAnswer::Abbrechen, 1, "", false},
+        {"project, Nein", ECommand::Project, m_photos.project, EAnswer::Nein, 1, "", true},
+    };
+    for (const SOpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestMainWindow window;
+        openEditedPhoto(window, m_photos.first, m_photos.project);
+        const SDocumentState before = documentState(window);
+
+        CBoxAnswerer boxes(c.answer);
+        CFileDialogAnswerer dialog(c.chosen);
+        if (c.command == ECommand::Image)
+            window.loadImageFromAction();
+        else
+            window.openProjectFromAction();
+
+        EXPECT_EQ(dialog.dialogs, 1);
+        EXPECT_EQ(boxes.saveQuestions.size(), c.saveQuestions);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(boxes.otherBoxes.size(), 1) << boxes.otherBoxes.join('\n').toStdString();
+            EXPECT_TRUE(boxes.otherBoxes.first().contains(c.warning))
+                << boxes.otherBoxes.first().toStdString();
+        }
+        const SDocumentState after = documentState(window);
+        if (!c.replaced) {
+            EXPECT_TRUE(after == before) << after.master.toStdString() << " " << after.width << "x"
+                                         << after.height << " unsaved " << after.unsaved;
+        } else if (c.command == ECommand::Image) {
+            EXPECT_EQ(after.master, m_photos.other);
+            EXPECT_EQ(after.width, 300);
+            EXPECT_EQ(after.height, 252);
+            EXPECT_TRUE(after.projectPath.isEmpty());
+        } else {
+            // The project holds the photo as it was saved, before the turn.
+            EXPECT_EQ(after.master, m_photos.first);
+            EXPECT_EQ(after.width, 320);
+            EXPECT_EQ(after.projectPath, m_photos.project);
+            EXPECT_FALSE(after.unsaved);
+        }
+    }
+}
