@@ -161,7 +161,7 @@ private:
     bool closeForProject(const QString& path);
     // Why the project file cannot be read: missing, without its data folder,
     // or of an unknown save mode or a later version; empty when it can.
-    static QString unreadableProjectText(const QString& path);
+    static QString incompatibleProjectText(const QString& path);
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
     VecSExp readableImages(const QStringList& files);

@@ -104,7 +104,7 @@ bool CDocuments::closeForProject(const QString& path)
     }
     QString unusable = unopenableFileText(path);
     if (unusable.isEmpty()) {
-        unusable = unreadableProjectText(path);
+        unusable = incompatibleProjectText(path);
     }
     return !refuseChosenFile(unusable) && newProject();
 }

@@ -39,7 +39,7 @@ bool CDocuments::refuseProject(const QString& text)
     return false;
 }
 
-QString CDocuments::unreadableProjectText(const QString& path)
+QString CDocuments::incompatibleProjectText(const QString& path)
 {
     if (!QFileInfo(path).isFile() || !QFileInfo(readableDataFolder(projectPaths(path))).isDir()) {
         return SMainWindowText::tr("Projektdateien unvollständig.");
@@ -53,7 +53,7 @@ QString CDocuments::unreadableProjectText(const QString& path)
 
 bool CDocuments::readProjectFile()
 {
-    const QString refused = unreadableProjectText(m_sProjectPath);
+    const QString refused = incompatibleProjectText(m_sProjectPath);
     if (!refused.isEmpty()) {
         return refuseProject(refused);
     }
