@@ -8,6 +8,7 @@
 #include "app/ProgramInfo.h"
 #include "engine/MP_State.h"
 #include "model/IProject.h"
+#include "model/ModelTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,12 @@ protected:
 TEST_F(ProjectFile, RoundTrip)
 {
     makeUserUndo(1, "one");
-    ASSERT_TRUE(docs.writeProjectFile());
+    {
+        ModelTest::ProgressRecorder progress;
+        ASSERT_TRUE(docs.writeProjectFile());
+        // Said once the whole project is in place.
+        EXPECT_TRUE(progress.texts(0).contains("Projekt gespeichert"));
+    }
     QSettings ini(path, QSettings::IniFormat);
     EXPECT_EQ(ini.value("Version").toInt(), 200);
     EXPECT_EQ(ini.value("PostProcessing").toBool(), true);
@@ -158,7 +164,11 @@ TEST_F(ProjectFile, FailedSaveKeepsThePreviousProject)
         participant.fails = c.obstacle.isEmpty();
         host.projectSaveEnabled = true;
         QString unwritten;
-        EXPECT_FALSE(docs.writeProjectFile(&unwritten));
+        {
+            ModelTest::ProgressRecorder progress;
+            EXPECT_FALSE(docs.writeProjectFile(&unwritten));
+            EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
+        }
         EXPECT_EQ(unwritten, c.named);
         EXPECT_TRUE(host.projectSaveEnabled);
         EXPECT_EQ(readFile(path), iniBefore);
