@@ -13,6 +13,7 @@
 #include "StepTimer.h"
 #include "addons/CAddonManager.h"
 #include "documents/HDRTimelineDockWidget.h"
+#include "documents/LastSaveSettings.h"
 #include "web/CWebDownloads.h"
 
 #include "GUI/CThreadSafePixmap.h"
@@ -174,9 +175,7 @@ void HDRMainWindow::startServices(CStepTimer& timer)
 void HDRMainWindow::createFileFilters()
 {
     m_sOpenFileFilter = CDocuments::openFileFilter();
-    m_sSaveFileFilter = QStringLiteral(
-        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
-        ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+    m_sSaveFileFilter = resultFileFilters().join(QStringLiteral(";;"));
     m_sSaveFileFilterHDR = QStringLiteral(
         "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
         ";;Portable Floatmap 32-Bit (*.pfm)");

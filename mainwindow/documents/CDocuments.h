@@ -13,6 +13,7 @@
 class IDocumentHost;
 struct FIBITMAP;
 struct SCropData;
+struct SResultSaveTarget;
 struct SJobFile;
 struct SMessagePlan;
 struct SProjectPaths;
@@ -193,7 +194,9 @@ private:
     bool loadUndoPoint(int level, const SUndoRead& read);
     void endUndoRead(const SUndoRead& read, bool documentShown);
     void listUndoPoints();
-    QString askResultPath(SCropData* crop, bool* useCrop, bool send);
+    SResultSaveTarget askResultTarget(SCropData* crop, bool* useCrop);
+    SResultSaveTarget askSaveTarget(const QString& title, QString start, const QStringList& filters,
+                                    QString* filter);
     void rememberResultFolder(const QString& path, bool send);
     bool offerFullSize(bool send);
     bool refuseExampleExport();

@@ -4,6 +4,7 @@
 #include "IDocumentHost.h"
 #include "LastSaveSettings.h"
 #include "ResultImageWriter.h"
+#include "ResultSaveName.h"
 
 #include "GUI/Progress.h"
 #include "mainwindow/MainWindowText.h"
@@ -35,12 +36,13 @@ bool CDocuments::saveDepthMap()
     if (name.isEmpty()) {
         name = SMainWindowText::tr("MyImage");
     }
-    QString filter = "TIFF 16-Bit (*.tiff)";
-    const QString filters =
-        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
-    const QString path =
-        m_pHost->askSaveFileName(SMainWindowText::tr("Tiefenkarte speichern"),
-                                 saveStartFile(folder, name + "_depthmap"), filters, &filter);
+    QString filter = savedFormatFilter(2);
+    const QStringList filters{savedFormatFilter(0), savedFormatFilter(1), savedFormatFilter(2),
+                              savedFormatFilter(7)};
+    const SResultSaveTarget target =
+        askSaveTarget(SMainWindowText::tr("Tiefenkarte speichern"),
+                      saveStartFile(folder, name + "_depthmap"), filters, &filter);
+    const QString& path = target.path;
     if (path.isEmpty()) {
         return false;
     }
@@ -57,8 +59,8 @@ bool CDocuments::saveDepthMap()
     if (map.image && map.width > 0 && map.height > 0) {
         try {
             const std::vector<uint16_t> grey = greyFromGreen(map);
-            written = writeResultImage(path, grey.data(), 100, false, map.width, map.height,
-                                       QString(), nullptr);
+            written = writeResultImageAs(m_pHost, path, target.format, grey.data(), 100, false,
+                                         map.width, map.height, QString(), nullptr);
         } catch (const std::bad_alloc&) {
             progressText(4, SMainWindowText::tr("Nicht genug RAM zum Speichern verfügbar."), 0);
         }

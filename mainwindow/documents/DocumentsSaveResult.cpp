@@ -6,6 +6,7 @@
 #include "IDocumentHost.h"
 #include "LastSaveSettings.h"
 #include "ResultImageWriter.h"
+#include "ResultSaveName.h"
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
@@ -52,10 +53,11 @@ bool CDocuments::writeResultImage(const QString& path, const uint16_t* image, un
                               crop);
 }
 
-// Crop window (when the post-processing dock shows) and save dialog; empty
-// when either is cancelled. The chosen folder is remembered only once the
-// file has been written (rememberResultFolder).
-QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
+// Crop window (when the post-processing dock shows) and save dialog; no
+// path when either is cancelled. The chosen file type decides the format.
+// The chosen folder is remembered only once the file has been written
+// (rememberResultFolder).
+SResultSaveTarget CDocuments::askResultTarget(SCropData* crop, bool* useCrop)
 {
     if (m_pHost->postProcessingDockVisible()) {
         const SCropResult result = m_pHost->showResultCropWindow();
@@ -73,9 +75,27 @@ QString CDocuments::askResultPath(SCropData* crop, bool* useCrop, bool send)
     }
     QString name = m_pHost->proposedResultFileName();
     name = name.isEmpty() ? SMainWindowText::tr("MyImage") : name + kResultSuffix;
-    return m_pHost->askSaveFileName(SMainWindowText::tr("Ergebnisbild speichern"),
-                                    saveStartFile(folder, name), resultFileFilters().join(";;"),
-                                    &filter);
+    return askSaveTarget(SMainWindowText::tr("Ergebnisbild speichern"), saveStartFile(folder, name),
+                         resultFileFilters(), &filter);
+}
+
+// A name that gets the type's ending and then names a file that is there
+// already is asked about, as the dialog asks about the name it was given;
+// "Nein" shows the dialog again.
+SResultSaveTarget CDocuments::askSaveTarget(const QString& title, QString start,
+                                            const QStringList& filters, QString* filter)
+{
+    for (;;) {
+        const SResultSaveTarget target = resultSaveTarget(
+            m_pHost->askSaveFileName(title, start, filters.join(";;"), filter), *filter);
+        if (!target.endingAdded || !QFileInfo::exists(target.path) ||
+            m_pHost->askYesNo(SMainWindowText::tr("Warnung"),
+                              SMainWindowText::tr("Die Datei %1 existiert bereits. Ersetzen?")
+                                  .arg(QFileInfo(target.path).fileName()))) {
+            return target;
+        }
+        start = target.path;
+    }
 }
 
 // The next dialog starts in the folder of the file just written, unless the
@@ -107,13 +127,13 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     SCropData crop;
     bool useCrop = false;
     const bool asked = givenPath.isEmpty();
-    const QString path = asked ? askResultPath(&crop, &useCrop, send) : givenPath;
-    if (path.isEmpty()) {
+    const SResultSaveTarget target =
+        asked ? askResultTarget(&crop, &useCrop) : resultPathTarget(givenPath);
+    if (target.path.isEmpty()) {
         return false;
     }
-    const int code = savedFormatCode(path);
-    if (!send && code >= 0) {
-        writeLastSavedFormat(unsigned(code));
+    if (!send && target.code >= 0) {
+        writeLastSavedFormat(unsigned(target.code));
     }
     const bool toggled = offerFullSize(send);
     SResultSource source = m_pHost->resultSource();
@@ -129,15 +149,16 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
     beginProgressLevel(4, false);
     progressText(4, SMainWindowText::tr("Speichern wird vorbereitet."), 0);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-    const bool written =
-        writeResultImage(path, source.image, 100, source.blend, source.width, source.height,
-                         m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
+    // No image: the chain's run failed (and said why); nothing is written.
+    const bool written = writeResultImageAs(
+        m_pHost, target.path, target.format, source.image, 100, source.blend, source.width,
+        source.height, m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
     m_pHost->closeProgressWindow();
     if (toggled) {
         m_pHost->togglePreviewModeButton();
     }
     if (written && asked) {
-        rememberResultFolder(path, send);
+        rememberResultFolder(target.path, send);
     }
     return written;
 }

@@ -6,6 +6,7 @@
 #include "ImageFileSave.h"
 #include "MasterMetadata.h"
 #include "ResultImageFormats.h"
+#include "ResultImageWriter.h"
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
@@ -17,14 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-void reportFileError(const QString& path)
-{
-    progressText(4,
-                 SMainWindowText::tr("Dateifehler:") + " " + path + " " +
-                     SMainWindowText::tr("konnte nicht erstellt werden"),
-                 2);
-}
 
 uint16_t alphaOf(bool alpha, uint16_t weight, int16_t correction)
 {
@@ -82,7 +75,7 @@ bool saveFloatImage(const QString& path, FIBITMAP* bitmap)
     progressMessage(4, path + " " + SMainWindowText::tr(format->message), 0, 0.5f);
     const int flags = format->format == FIF_TIFF ? TIFF_LZW : format->format == FIF_EXR ? EXR_NONE : 0;
     if (!saveBitmapToFile(bitmap, format->format, flags, resultFileName(path, *format))) {
-        reportFileError(path);
+        reportResultFileError(path);
         return false;
     }
     progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
@@ -109,7 +102,7 @@ bool writeExposureImage(IDocumentHost* host, const QString& path, const SExposur
         copyMasterMetadata(host, bitmap.get(), master.get());
     }
     if (!saveBitmapToFile(bitmap.get(), FIF_TIFF, TIFF_NONE, path)) {
-        reportFileError(path);
+        reportResultFileError(path);
         return false;
     }
     return true;

@@ -50,7 +50,7 @@ int jpegFlags(const SImageWriteOptions& o, unsigned quality)
 const SResultFormat* resultFormatFor(const QString& path)
 {
     for (const SResultFormat& f : kFormats) {
-        if (path.endsWith(QLatin1String(f.ending), Qt::CaseSensitive)) {
+        if (path.endsWith(QLatin1String(f.ending), Qt::CaseInsensitive)) {
             return &f;
         }
     }

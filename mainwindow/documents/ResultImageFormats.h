@@ -1,5 +1,5 @@
 // The result image endings: which FreeImage type, save format, extras and
-// message each one gets. The ending alone decides, compared case-sensitively.
+// message each one gets. Endings are compared without regard to case.
 #pragma once
 
 #include "IDocumentHost.h"
@@ -21,7 +21,8 @@ struct SResultFormat
     const char* message;  // translated in the context "HDRMainWindow"
 };
 
-// The table entry whose ending ends the path; null for any other path.
+// The table entry whose ending ends the path ("x.TIFF" as "x.tiff"); null
+// for any other path.
 const SResultFormat* resultFormatFor(const QString& path);
 // The path the file is written under (".pn8" and ".tif32" replace the ending).
 QString resultFileName(const QString& path, const SResultFormat& format);

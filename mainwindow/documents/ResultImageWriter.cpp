@@ -86,10 +86,7 @@ bool writePpm(const QString& target, const uint16_t* image, int width, int heigh
                                          [height](int y) { reportRow(y, height, true); });
     progressMessage(4, target + " " + SMainWindowText::tr(format.message), 0, 0.5f);
     if (!written) {
-        progressText(4,
-                     SMainWindowText::tr("Dateifehler:") + " " + target + " " +
-                         SMainWindowText::tr("konnte nicht erstellt werden"),
-                     2);
+        reportResultFileError(target);
         return false;
     }
     progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
@@ -98,9 +95,25 @@ bool writePpm(const QString& target, const uint16_t* image, int width, int heigh
 
 }  // namespace
 
+void reportResultFileError(const QString& path)
+{
+    progressText(4,
+                 SMainWindowText::tr("Dateifehler:") + " " + path + " " +
+                     SMainWindowText::tr("konnte nicht erstellt werden"),
+                 2);
+}
+
 bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* image, unsigned quality,
                       bool blend, int width, int height, const QString& masterPath,
                       const SCropData* crop)
+{
+    return writeResultImageAs(host, path, resultFormatFor(path), image, quality, blend, width,
+                              height, masterPath, crop);
+}
+
+bool writeResultImageAs(IDocumentHost* host, const QString& path, const SResultFormat* format,
+                        const uint16_t* image, unsigned quality, bool blend, int width, int height,
+                        const QString& masterPath, const SCropData* crop)
 {
     const CEngineRunGuard engine(&engineRunLock());
     const QString target = path;
@@ -108,8 +121,8 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
     if (!crop && MP_GetTimingLog()) {
         std::printf("CropData=NULL\n");
     }
-    const SResultFormat* format = resultFormatFor(target);
     if (!format || !image || width <= 0 || height <= 0) {
+        reportResultFileError(target);
         return false;
     }
     SCroppedImage cut;
@@ -142,10 +155,7 @@ bool writeResultImage(IDocumentHost* host, const QString& path, const uint16_t* 
     const SImageWriteOptions options = host ? host->imageWriteOptions() : SImageWriteOptions{};
     const int flags = resultSaveFlags(*format, options, quality);
     if (!saveBitmapToFile(bitmap.get(), format->format, flags, resultFileName(target, *format))) {
-        progressText(4,
-                     SMainWindowText::tr("Dateifehler:") + " " + target + " " +
-                         SMainWindowText::tr("konnte nicht erstellt werden"),
-                     2);
+        reportResultFileError(target);
         return false;
     }
     progressMessage(4, SMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);

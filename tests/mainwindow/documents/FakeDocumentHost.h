@@ -42,6 +42,7 @@ struct FakeDocumentHost : IDocumentHost
     bool postProcessingVisible = false;
     SCropResult cropAnswer;
     QString saveAnswer;             // what the save dialog returns
+    QString saveFilterAnswer;       // the file type chosen in it; empty: the preselected one
     QString dialogStartFile, dialogFilters, dialogFilter;
     int dialogCalls = 0;
     QString results, proposedName;
@@ -66,6 +67,9 @@ struct FakeDocumentHost : IDocumentHost
         dialogStartFile = startFile;
         dialogFilters = filters;
         dialogFilter = *filter;
+        if (!saveFilterAnswer.isEmpty()) {
+            *filter = saveFilterAnswer;
+        }
         return saveAnswer;
     }
     QString resultsFolder() const override { return results; }

@@ -75,8 +75,11 @@ TEST(ResultImageCrop, FrameInPixels)
 
 TEST(ResultImageFormats, EndingsAndFlags)
 {
-    EXPECT_EQ(resultFormatFor("a.TIF"), nullptr);
-    EXPECT_EQ(resultFormatFor("a.JPG"), nullptr);
+    // endings without regard to case
+    EXPECT_EQ(resultFormatFor("a.TIF"), resultFormatFor("a.tif"));
+    EXPECT_EQ(resultFormatFor("a.JPG"), resultFormatFor("a.jpg"));
+    EXPECT_EQ(resultFormatFor("a.Tiff")->depth, EResultDepth::Bits16);
+    EXPECT_EQ(resultFormatFor("a.TIF32")->depth, EResultDepth::Float);
     EXPECT_EQ(resultFormatFor("a.bmp"), nullptr);
     EXPECT_EQ(resultFormatFor("a.tif.bak"), nullptr);
     ASSERT_NE(resultFormatFor("a.tif32"), nullptr);
@@ -106,15 +109,36 @@ TEST(ResultImageFormats, EndingsAndFlags)
     EXPECT_EQ(resultSaveFlags(*resultFormatFor("a.exr"), o, 0), EXR_NONE);
 }
 
-TEST(ResultImageWriter, UnknownEndingWritesNothing)
+// Upper-case endings are the same formats; other endings write nothing.
+TEST(ResultImageWriter, EndingsDecideWithoutRegardToCase)
 {
     QTemporaryDir dir;
     FakeDocumentHost host;
     const auto img = testImage(8, 6);
-    for (const char* name : {"a.TIF", "a.JPG", "a.bmp", "a.Png"}) {
+    for (const char* name : {"a.bmp", "a.tif.bak"}) {
         EXPECT_FALSE(writeResultImage(&host, dir.filePath(name), img.data(), 0, false, 8, 6, {}, nullptr));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        unsigned bpp;
+    } cases[] = {{"a.TIF", FIF_TIFF, 24},
+                 {"b.JPG", FIF_JPEG, 24},
+                 {"c.Png", FIF_PNG, 48},
+                 {"d.TIFF", FIF_TIFF, 48}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            writeResultImage(&host, dir.filePath(c.name), img.data(), 0, false, 8, 6, {}, nullptr))
+            << c.name;
+        FIBITMAP* b = load(dir.filePath(c.name));
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(dir.filePath(c.name)).constData(), 0),
+                  c.format)
+            << c.name;
+        EXPECT_EQ(FreeImage_GetBPP(b), c.bpp) << c.name;
+        FreeImage_Unload(b);
+    }
 }
 
 namespace {

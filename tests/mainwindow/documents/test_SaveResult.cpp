@@ -168,6 +168,8 @@ TEST(LastSaveSettings, Stores)
     EXPECT_EQ(readLastFileFilter(), "Jpeg (*.jpg)");
     EXPECT_EQ(savedFormatCode("a.tiff"), 2);
     EXPECT_EQ(savedFormatCode("a.tif"), 0);
-    EXPECT_EQ(savedFormatCode("a.TIF"), -1);
+    EXPECT_EQ(savedFormatCode("a.TIF"), 0);
+    EXPECT_EQ(savedFormatCode("a.Tif32"), 5);
+    EXPECT_EQ(savedFormatCode("a.bmp"), -1);
     EXPECT_EQ(savedFormatFilter(10), "");
 }
