@@ -256,8 +256,10 @@ public:
     bool seriesStageShown() const;
     // In the post-processing stage, a chain result of the series image's
     // current size: the current chain runs again when its result is of
-    // another size, the default chain when there is no current chain.
-    void ensureChainResult();
+    // another size or its last run failed, the default chain when there is
+    // no current chain. False when that run failed: the buffer then holds
+    // no result to save.
+    bool ensureChainResult();
 
     void updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly);
     void refreshCompareDock();
@@ -648,6 +650,9 @@ private:
     int m_iProgressRuns = 0;
     bool m_bResultDisplayHeld = false;
     bool m_bHeldResultPending = false;
+    // The main buffer holds the whole result of the last main chain run (a
+    // failed run leaves a partly processed picture there).
+    bool m_bChainResultComplete = false;
 
     // --- The RAW module and the crop of the series, and the messages and
     // drops that wait while the RAW module is open ---

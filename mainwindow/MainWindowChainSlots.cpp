@@ -124,9 +124,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
         }
         if (thumbnailOnly || chain->refreshRequested)
             renderTileThumbnail(chain, tile, source, width, height);
+        bool rendered = true;
         if (!thumbnailOnly || chain->refreshRequested) {
             m_pPostProcessingDockWidget->setPostProcessing(chain);
-            bool rendered = true;
             if (chain != m_pCurrentPostProcessing || chain->refreshRequested) {
                 rendered = runChain(chain, source, width, height, thumbnailOnly);
                 showSelectedResult(rendered, thumbnailOnly);
@@ -139,8 +139,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
             }
         }
         refreshAfterChainRun();
-        if (!thumbnailOnly && !m_bResultDisplayHeld && m_pImagePreview->isFitted() &&
-            m_pCurrentPostProcessing == chain)
+        // A failed run leaves the previous picture in the fitted preview.
+        if (!thumbnailOnly && rendered && m_bChainResultComplete && !m_bResultDisplayHeld &&
+            m_pImagePreview->isFitted() && m_pCurrentPostProcessing == chain)
             m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, false));
         chain->refreshRequested = false;
     }
@@ -148,20 +149,24 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
         m_pExposureSeriesDock->resetLabelHighlights();
 }
 
-void HDRMainWindow::ensureChainResult()
+bool HDRMainWindow::ensureChainResult()
 {
     int width = 0, height = 0;
     if (seriesStageShown() || !seriesImage(width, height))
-        return;
-    if (m_pCurrentPostProcessing && CPostProcessing::buffer() &&
-        CPostProcessing::bufferSize() == QSize(width, height))
-        return;
+        return true;
+    const auto complete = [&] {
+        return m_pCurrentPostProcessing && m_bChainResultComplete && CPostProcessing::buffer() &&
+               CPostProcessing::bufferSize() == QSize(width, height);
+    };
+    if (complete())
+        return true;
     CPostProcessing* chain =
         m_pCurrentPostProcessing ? m_pCurrentPostProcessing : defaultPostProcessing();
     if (!chain)
-        return;
+        return true;
     chain->refreshRequested = true;
     updatePostProcessing(chain, nullptr);
+    return complete() && m_pCurrentPostProcessing == chain;
 }
 
 void HDRMainWindow::postProcessing()

@@ -117,10 +117,12 @@ bool CMainWindowDocumentHost::askYesNo(const QString& title, const QString& text
 void CMainWindowDocumentHost::togglePreviewModeButton() { m_pWindow->m_pImagePreview->previewModeButton()->toggle(); }
 
 // The merged series image in the series stage; otherwise the chain's result,
-// run first when there is none of the current size.
+// run first when there is none of the current size; no image when that run
+// failed (the run said why).
 SResultSource CMainWindowDocumentHost::resultSource()
 {
-    m_pWindow->ensureChainResult();
+    if (!m_pWindow->ensureChainResult())
+        return {};
     SResultSource source = currentImage();
     source.blend = m_pWindow->seriesStageShown();
     return source;

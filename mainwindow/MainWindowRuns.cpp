@@ -95,6 +95,8 @@ bool HDRMainWindow::runChain(CPostProcessing* chain, const uint16_t* source, int
         return false;
     chain->setExposureSeries(m_pExposureSeries);
     const QSize size(width, height);
+    if (!thumbnail)
+        m_bChainResultComplete = false;
     if (!CPostProcessing::InitBuffer(source, size, size, thumbnail))
         return false;
     const int32_t result = chain->Process(width, height, thumbnail);
@@ -102,6 +104,8 @@ bool HDRMainWindow::runChain(CPostProcessing* chain, const uint16_t* source, int
         std::cout << "Post processing failed: " << result << std::endl;
         return false;
     }
+    if (!thumbnail)
+        m_bChainResultComplete = true;
     return true;
 }
 

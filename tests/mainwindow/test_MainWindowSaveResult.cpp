@@ -2,8 +2,8 @@
 // folder of the last file written, never in that of a save that failed; the
 // progress window says the file is being saved while it is written. The
 // chosen file type decides the format and adds its ending to a bare name; a
-// disk that fills up is told and leaves the good file and the remembered
-// folder as they were.
+// disk that fills up and a chain run that fails are told and leave the good
+// file, the remembered folder and the shown picture as they were.
 #include "EditedPhoto.h"
 
 #include "FileSizeLimit.h"
@@ -12,7 +12,11 @@
 #include "app/SessionState.h"
 #include "mainwindow/documents/LastSaveSettings.h"
 #include "mainwindow/documents/ResultImageFormats.h"
+#include "postprocessing/KernelRecorder.h"
 #include "views/CCropWindow.h"
+#include "views/HDRHistogramDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/PreviewLabel.h"
 
 #include <QPushButton>
 #include <QTranslator>
@@ -239,6 +243,7 @@ protected:
         m_Window.saveResultImageAct->trigger();
         return driver.dialogs;
     }
+    QImage shownPicture() const { return m_Window.m_pImagePreview->label()->pixmap().toImage(); }
 
     SPhotoFolder m_Photos;
     QString m_sFolder = m_Photos.folder + "/results";
@@ -367,6 +372,47 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
             EXPECT_TRUE(name.startsWith("good") || name.startsWith("probe"))
                 << "left behind: " << name.toStdString();
     }
+}
+
+// A full-size chain run that fails when the result is saved: the run says
+// why, nothing is written, the user reads that the file was not made, and
+// the fitted preview keeps the picture it showed. Once the run works again
+// the save writes the chain's result.
+TEST_F(MainWindowResultSave, AFailedChainRunWritesNothingAndKeepsThePreview)
+{
+    // The histogram shown large in the preview (the fitted preview).
+    emit m_Window.m_pHistogramDock->showHistogram();
+    ASSERT_TRUE(m_Window.m_pImagePreview->isFitted());
+    const QImage shown = shownPicture();
+    const QString file = m_sFolder + "/failed.tiff";
+    {
+        CKernelRecorder failing;
+        failing.m_bForward = true;
+        failing.m_failOn = QStringLiteral("MP_calcPixelDeNoiseColor");
+        // The last run fails...
+        m_Window.refreshClicked();
+        EXPECT_GE(m_Clicker.clicks(), 1);
+        EXPECT_TRUE(
+            m_Clicker.log().contains(QString::fromUtf8("Es steht nicht genug Arbeitsspeicher")))
+            << m_Clicker.log().toStdString();
+        EXPECT_EQ(shownPicture(), shown);
+        // ... and so does the run the save makes.
+        const int calls = failing.m_calls.size();
+        EXPECT_EQ(save({{type(2), file}}), 1);
+        EXPECT_GT(failing.m_calls.size(), calls) << "the save ran the chain again";
+        EXPECT_FALSE(m_Clicker.log().contains("Speichern erfolgreich"));
+        EXPECT_TRUE(m_Clicker.log().contains(
+            QString::fromUtf8("Dateifehler: %1 konnte nicht erstellt werden").arg(file)))
+            << m_Clicker.log().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QDir(m_sFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(shownPicture(), shown);
+    EXPECT_TRUE(readLastSaveSetting("lastDialogPath").isEmpty());
+
+    EXPECT_EQ(save({{type(2), file}}), 1);
+    EXPECT_EQ(pictureFile(file), (SPictureFile{FIF_TIFF, 320, 256, 48}));
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), m_sFolder);
 }
 
 // The file types in English, and the English type chosen decides as the
