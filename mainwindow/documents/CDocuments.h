@@ -168,7 +168,7 @@ private:
     // writeProjectFile, and on a failure the warning that names the file.
     bool saveProjectFile();
     bool writeProjectStaged(QString* unwritten);
-    QString writeStagedProject(const SProjectPaths& paths, const QString& stagedIni, const QString& previous);
+    QString writeStagedProject(const SProjectPaths& paths, const QString& previous);
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
     // The save dialogs' proposal: the folder (the photo's own folder while
