@@ -186,6 +186,7 @@ private:
     bool writeUndoPictures(int level, QString* unwritten);
     void dropUnwrittenUndoPoint(const QString& unwritten);
     void recoverUndo(const QString& dataFolder);
+    void tellUndoPointsLeftOut(int copied, int points, const QString& failed);
     struct SUndoRead;
     bool takeBackUndoPoint(int level, bool keepProtection);
     int writeProtectivePoint(bool keep);

@@ -1,23 +1,34 @@
 // The undo history through failures, in the real window: a project whose
-// timeline.ini cannot be written keeps its last save and its undo points.
+// timeline.ini cannot be written keeps its last save and its undo points; a
+// point copied back from a project only in part is left out and said; a
+// take-back whose document cannot be read back keeps the protective point;
+// a take-back in an example project keeps it an example.
 #include "FailingWrite.h"
 #include "MainWindowFixture.h"
 #include "ProjectOnDisk.h"
 
+#include "app/ProgramInfo.h"
 #include "app/SessionState.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"
 #include "mainwindow/documents/ProjectPaths.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
 class CHistoryWindow : public CTestMainWindow {
 public:
+    using HDRMainWindow::example3Act;
     using HDRMainWindow::setUndoAct;
 };
 
@@ -106,3 +117,171 @@ TEST_F(MainWindowUndoHistory, ATimelineThatCannotBeWrittenKeepsTheLastProjectAnd
     EXPECT_EQ(m_Window.undoLevel(), 1);
     EXPECT_TRUE(shownPicture(m_Window) == saved);
 }
+
+// The project's second point cannot be copied back into the per-user folder
+// when the project opens: the first is listed, the damaged copy is gone and
+// the user reads which point was left out; the next save carries the first
+// point as it was and never a damaged copy.
+TEST_F(MainWindowUndoHistory, APointThatCannotBeCopiedBackIsLeftOutAndSaid)
+{
+    saveWithTwoPoints();
+    const SFolderBytes pointZero = folderBytes(m_sData + "/temp0");
+    {
+        const CFailingWrite full([](const QString& path) { return path.contains("/Mireval standard/temp1/"); });
+        ASSERT_TRUE(docs().openProject(m_sProject));
+        EXPECT_GT(full.refused(), 0);
+    }
+    EXPECT_TRUE(told("Warnung: Nur 1 von 2 Undo-Punkten des Projekts konnten übernommen werden; " + m_sData +
+                     "/temp1 konnte nicht nach " + userUndoFolder(1) + " kopiert werden."))
+        << m_Output.text();
+    EXPECT_EQ(m_Window.m_pTimelineDock->entryCount(), 1);
+    EXPECT_EQ(m_Window.undoLevel(), 0);
+    EXPECT_TRUE(folderBytes(userUndoFolder(0)) == pointZero);
+    EXPECT_FALSE(QFileInfo::exists(userUndoFolder(1)));
+    EXPECT_TRUE(folderBytes(m_sData + "/temp1").size() > 0) << "the project keeps its point until saved";
+
+    m_Window.RotateRight();
+    m_Window.saveProjectAct->trigger();
+    ASSERT_FALSE(m_Window.saveProjectAct->isEnabled());
+    EXPECT_TRUE(folderBytes(m_sData + "/temp0") == pointZero);
+    EXPECT_FALSE(QFileInfo::exists(m_sData + "/temp1"));
+    ASSERT_TRUE(docs().openProject(m_sProject));
+    EXPECT_EQ(m_Window.m_pTimelineDock->entryCount(), 1);
+}
+
+namespace {
+
+enum class EWay { eUndoAction, eTimelineButton };
+
+void takeBack(CHistoryWindow& w, EWay way)
+{
+    if (way == EWay::eUndoAction)
+        w.getUndoAct->trigger();
+    else
+        w.m_pTimelineDock->loadButton(0)->click();
+}
+
+std::string wayName(const ::testing::TestParamInfo<EWay>& info)
+{
+    return info.param == EWay::eUndoAction ? "UndoAction" : "TimelineButton";
+}
+
+QString sideFile(const QString& point) { return point + "/undo.mirevaldata/CMap0000.dat"; }
+
+// A side file cut in half passes the check before the document is closed;
+// only reading it fails.
+void cutInHalf(const QString& point) { QFile::resize(sideFile(point), QFileInfo(sideFile(point)).size() / 2); }
+
+// Does `before` once, when the first progress window waits for "Fortfahren",
+// then answers it and every later one, as a user would.
+class CFirstContinue {
+public:
+    explicit CFirstContinue(std::function<void()> before) : m_Before(std::move(before))
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<HDRProgressWindow*>(widget))
+                    if (window->continueButton()->isVisible()) {
+                        if (m_Before)
+                            std::exchange(m_Before, nullptr)();
+                        window->continueButton()->click();
+                    }
+        });
+        m_Timer.start(10);
+    }
+
+private:
+    std::function<void()> m_Before;
+    QTimer m_Timer;
+};
+
+// The example the test saves into the program folder goes with the test.
+class CInstalledExample {
+public:
+    explicit CInstalledExample(const QString& folder) : m_sFolder(folder) {}
+    ~CInstalledExample()
+    {
+        QFile::remove(m_sFolder + "/3.mirevalProject");
+        QDir(m_sFolder + "/3.mirevaldata").removeRecursively();
+        QDir().rmdir(m_sFolder);
+        QDir().rmdir(QFileInfo(m_sFolder).path());
+    }
+    CInstalledExample(const CInstalledExample&) = delete;
+    CInstalledExample& operator=(const CInstalledExample&) = delete;
+
+private:
+    QString m_sFolder;
+};
+
+class MainWindowUndoTakeBack : public CUndoHistoryTest, public ::testing::WithParamInterface<EWay> {};
+
+}  // namespace
+
+// The point cannot be read, and by the time the document is to be read back
+// its protective point cannot be read either (cut in half while the first
+// failure waits for the user): the protective point, the only copy of the
+// work, stays on disk and listed as the newest point, and the user is told
+// so. The window is left empty with nothing to save.
+TEST_P(MainWindowUndoTakeBack, AProtectivePointThatCannotBeReadBackIsKeptAndListed)
+{
+    CHistoryWindow& w = m_Window;
+    w.setUndoAct->trigger();
+    w.RotateRight();
+    cutInHalf(userUndoFolder(0));
+    const QStringList pointZero = QDir(userUndoFolder(0) + "/undo.mirevaldata").entryList(QDir::Files);
+    const SFolderBytes damaged = folderBytes(userUndoFolder(0));
+    {
+        const CFirstContinue damageProtection([] { cutInHalf(userUndoFolder(1)); });
+        takeBack(w, GetParam());
+    }
+    EXPECT_TRUE(folderBytes(userUndoFolder(0)) == damaged);
+    EXPECT_TRUE(QFileInfo::exists(userUndoFolder(1) + "/undo.mirevalProject"));
+    EXPECT_EQ(QDir(userUndoFolder(1) + "/undo.mirevaldata").entryList(QDir::Files), pointZero);
+    EXPECT_EQ(w.m_pTimelineDock->entryCount(), 2);
+    EXPECT_EQ(w.undoLevel(), 1);
+    EXPECT_TRUE(w.getUndoAct->isEnabled());
+    EXPECT_TRUE(told("Warnung: Der Undo-Punkt kann nicht geladen werden und bleibt erhalten.\nDas vorherige "
+                     "Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der "
+                     "Timeline erhalten."))
+        << m_Output.text();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(docs().projectPath().isEmpty());
+}
+
+// An example project in the program folder, a point taken back in it, then
+// Ctrl+S: refused as for the example itself, and the example stays byte for
+// byte.
+TEST_P(MainWindowUndoTakeBack, AnExampleStaysAnExampleAfterATakeBack)
+{
+    CHistoryWindow& w = m_Window;
+    const QString examples = Program::programFolderPath() + "/examples/mireval";
+    const QString example = examples + "/3.mirevalProject";
+    ASSERT_FALSE(QFileInfo::exists(example)) << "an example is installed beside the tests";
+    const CInstalledExample installed(examples);
+    docs().setProjectPath(example);
+    w.saveProjectAct->trigger();
+    ASSERT_FALSE(w.saveProjectAct->isEnabled());
+    const QByteArray ini = fileBytes(example);
+    const SFolderBytes data = folderBytes(examples + "/3.mirevaldata");
+
+    w.example3Act->trigger();
+    ASSERT_TRUE(docs().isExampleProject());
+    w.RotateRight();
+    w.setUndoAct->trigger();
+    w.RotateRight();
+    takeBack(w, GetParam());
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(docs().isExampleProject());
+    EXPECT_EQ(docs().projectPath(), example);
+    ASSERT_TRUE(w.saveProjectAct->isEnabled());
+    w.saveProjectAct->trigger();  // Ctrl+S
+    EXPECT_TRUE(told(QString::fromUtf8("Projekt überschreiben nicht nöglich: Beispielprojekte können nicht "
+                                       "überschrieben werden.")))
+        << m_Output.text();
+    EXPECT_EQ(fileBytes(example), ini);
+    EXPECT_TRUE(folderBytes(examples + "/3.mirevaldata") == data);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, MainWindowUndoTakeBack,
+                         ::testing::Values(EWay::eUndoAction, EWay::eTimelineButton), wayName);
