@@ -251,8 +251,9 @@ TEST_P(MainWindowUndoTakeBack, AProtectivePointThatCannotBeReadBackIsKeptAndList
 
 // An example project in the program folder, a point taken back in it, then
 // Ctrl+S: refused as for the example itself, and the example stays byte for
-// byte.
-TEST_P(MainWindowUndoTakeBack, AnExampleStaysAnExampleAfterATakeBack)
+// byte. Both ways in one test: the program folder is shared by every test
+// process, and example 3 is this test's alone.
+TEST_F(MainWindowUndoHistory, AnExampleStaysAnExampleAfterATakeBack)
 {
     CHistoryWindow& w = m_Window;
     const QString examples = Program::programFolderPath() + "/examples/mireval";
@@ -265,22 +266,28 @@ TEST_P(MainWindowUndoTakeBack, AnExampleStaysAnExampleAfterATakeBack)
     const QByteArray ini = fileBytes(example);
     const SFolderBytes data = folderBytes(examples + "/3.mirevaldata");
 
-    w.example3Act->trigger();
-    ASSERT_TRUE(docs().isExampleProject());
-    w.RotateRight();
-    w.setUndoAct->trigger();
-    w.RotateRight();
-    takeBack(w, GetParam());
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(docs().isExampleProject());
-    EXPECT_EQ(docs().projectPath(), example);
-    ASSERT_TRUE(w.saveProjectAct->isEnabled());
-    w.saveProjectAct->trigger();  // Ctrl+S
-    EXPECT_TRUE(told(QString::fromUtf8("Projekt überschreiben nicht nöglich: Beispielprojekte können nicht "
-                                       "überschrieben werden.")))
-        << m_Output.text();
-    EXPECT_EQ(fileBytes(example), ini);
-    EXPECT_TRUE(folderBytes(examples + "/3.mirevaldata") == data);
+    for (const EWay way : {EWay::eUndoAction, EWay::eTimelineButton}) {
+        SCOPED_TRACE(way == EWay::eUndoAction ? "undo action" : "timeline button");
+        w.example3Act->trigger();
+        ASSERT_TRUE(docs().isExampleProject());
+        w.RotateRight();
+        w.setUndoAct->trigger();
+        w.RotateRight();
+        takeBack(w, way);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        EXPECT_TRUE(docs().isExampleProject());
+        EXPECT_EQ(docs().projectPath(), example);
+        ASSERT_TRUE(w.saveProjectAct->isEnabled());
+        const size_t said = m_Output.text().size();
+        w.saveProjectAct->trigger();  // Ctrl+S
+        EXPECT_NE(m_Output.text().find("Projekt überschreiben nicht nöglich: Beispielprojekte können nicht "
+                                       "überschrieben werden.",
+                                       said),
+                  std::string::npos)
+            << m_Output.text();
+        EXPECT_EQ(fileBytes(example), ini);
+        EXPECT_TRUE(folderBytes(examples + "/3.mirevaldata") == data);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, MainWindowUndoTakeBack,
