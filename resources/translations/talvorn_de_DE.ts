@@ -2475,6 +2475,14 @@
         <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</source>
+        <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</source>
+        <translation>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</translation>
+    </message>
+    <message>
         <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
         <translation>Das geöffnete Dokument konnte nicht gesichert werden.</translation>
     </message>

@@ -2475,6 +2475,14 @@
         <translation>The previous document could not be restored.</translation>
     </message>
     <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</source>
+        <translation>The previous document could not be restored; it is kept as the newest undo point in the timeline.</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</source>
+        <translation>Only %1 of the project's %2 undo points could be taken over; %3 could not be copied to %4.</translation>
+    </message>
+    <message>
         <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
         <translation>The open document could not be kept as a protective point.</translation>
     </message>
