@@ -2695,8 +2695,16 @@
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Beispiel laden: rauscharmes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Beispiel laden: verrauschtes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Beispiel laden: dunkles, stark verrauschtes Foto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>

@@ -2695,8 +2695,16 @@
         <translation>Open project...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Load example: clean photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Load example: noisy photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Load example: dark, very noisy photo</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
