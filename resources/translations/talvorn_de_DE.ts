@@ -2791,6 +2791,10 @@
         <translation>Mireval-Homepage</translation>
     </message>
     <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</translation>
+    </message>
+    <message>
         <source>Bestellen</source>
         <translation>Bestellen</translation>
     </message>

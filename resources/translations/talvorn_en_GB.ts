@@ -2791,6 +2791,10 @@
         <translation>Mireval home page</translation>
     </message>
     <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>No home page address is set for this version of the program.</translation>
+    </message>
+    <message>
         <source>Bestellen</source>
         <translation>Order</translation>
     </message>
