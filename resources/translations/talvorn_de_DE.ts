@@ -2703,8 +2703,16 @@
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Beispiel laden: rauscharmes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Beispiel laden: verrauschtes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Beispiel laden: dunkles, stark verrauschtes Foto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
@@ -2789,6 +2797,10 @@
     <message>
         <source>Mireval Homepage</source>
         <translation>Mireval-Homepage</translation>
+    </message>
+    <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</translation>
     </message>
     <message>
         <source>Bestellen</source>

@@ -2703,8 +2703,16 @@
         <translation>Open project...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Load example: clean photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Load example: noisy photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Load example: dark, very noisy photo</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
@@ -2789,6 +2797,10 @@
     <message>
         <source>Mireval Homepage</source>
         <translation>Mireval home page</translation>
+    </message>
+    <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>No home page address is set for this version of the program.</translation>
     </message>
     <message>
         <source>Bestellen</source>
