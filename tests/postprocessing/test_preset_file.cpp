@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,58 @@ SPostProcessingOperator sharpenOperator()
     op.parameters.append(combo);
     op.parameters.append(geometry);
     return op;
+}
+
+// A chain whose values are all whole thousandths, as the controls give
+// them (slider steps as value / range): the documented example operator and
+// an inactive one with a value of every kind, zeros between them.
+CPostProcessing wholeThousandthsChain()
+{
+    CPostProcessing chain;
+    chain.displayName = "Whole thousandths";
+    chain.category = "sharpen";
+    chain.searchTag = "ISO 100";
+    chain.timeStamp = 1700000000;
+    chain.operators.append(sharpenOperator());
+    SPostProcessingOperator op;
+    op.kernel = "MP_calcPixelBasicTools";
+    op.eType = 2;
+    op.bActive = false;
+    op.iprecalcSmooth = 95;
+    op.bCalcBW = true;
+    const struct {
+        int kind;
+        std::vector<std::pair<int, float>> values;  // index, value
+    } rows[] = {
+        {eSLIDER, {{0, 1300.0f / 2000.0f}}},   // 300 of -1000..1000
+        {eSLIDER, {{0, 2.0f / 2000.0f}}},      // -998 of -1000..1000
+        {eSLIDER, {{0, 6750.0f / 13500.0f}}},  // 7750 K of 1000..14500
+        {eSLIDER, {{0, 650.0f / 1000.0f}}},
+        {eSLIDER, {{0, 7.0f / 100.0f}}},
+        {eSLIDER, {{0, 1.0f}}},
+        {eSLIDER, {}},
+        {ePOS, {{0, 0.7f}, {1, 0.25f}}},
+        {eLINE, {{1, 0.35f}, {3, 0.9f}}},
+        {eSPLINE, {{0, 0.1f}, {1, 0.9f}, {4, 0.5f}, {9, 0.731f}}},
+        {eCOLOR, {{2, 0.29f}, {4, 1.0f}}},
+        {eCOMBO, {{0, 21.0f}, {1, 37.0f}}},
+        {eGEO, {{0, 1.0f}, {1, 0.5f}, {255, 0.123f}}},
+    };
+    for (const auto& row : rows) {
+        SPostProcessingParameter p;
+        p.eType = row.kind;
+        for (const auto& [index, value] : row.values)
+            p.pfValues[index] = value;
+        op.parameters.append(p);
+    }
+    chain.operators.append(op);
+    return chain;
+}
+
+QByteArray fileBytes(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 TEST(PresetNames, ParameterGroupNames)
@@ -363,6 +417,24 @@ TEST_F(PresetFile, DocumentedExampleReadsAsWritten)
     EXPECT_EQ(written.allKeys(), example.allKeys());
     for (const QString& key : example.allKeys())
         EXPECT_EQ(written.value(key).toString(), example.value(key).toString()) << qPrintable(key);
+}
+
+// A file whose values are all whole thousandths is what this writer always
+// wrote, byte for byte (the fixture was written before values finer than a
+// thousandth were kept), whether the chain comes from the controls or from
+// the file itself.
+TEST_F(PresetFile, AFileOfWholeThousandthsKeepsItsBytes)
+{
+    const QByteArray fixture = fileBytes(MP_TEST_DATA_DIR "/whole_thousandths.ini");
+    ASSERT_FALSE(fixture.isEmpty());
+    ASSERT_TRUE(wholeThousandthsChain().writePresetTo(path("typed.ini"), false));
+    EXPECT_EQ(fileBytes(path("typed.ini")).toStdString(), fixture.toStdString());
+
+    CPostProcessing read;
+    read.filePath = MP_TEST_DATA_DIR "/whole_thousandths.ini";
+    ASSERT_TRUE(read.readPreset());
+    ASSERT_TRUE(read.writePresetTo(path("again.ini"), false));
+    EXPECT_EQ(fileBytes(path("again.ini")).toStdString(), fixture.toStdString());
 }
 
 }  // namespace
