@@ -27,6 +27,9 @@ std::vector<SWriterRow> settingsWriterRows();
 // A project's side files, its timeline.ini and undo-point INI files, and
 // copies of undo points.
 std::vector<SWriterRow> projectWriterRows();
+// Result pictures of each offered type, an undo point's picture, the result
+// dialogs' store.
+std::vector<SWriterRow> resultWriterRows();
 // Start-up files, add-ons, web and family files, file-type registration, the
 // plug-in hand-back file, the OpenCL speed check.
 std::vector<SWriterRow> programWriterRows();

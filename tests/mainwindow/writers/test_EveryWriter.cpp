@@ -59,6 +59,8 @@ std::vector<SWriterRow> everyRow()
         rows.push_back(std::move(row));
     for (SWriterRow& row : projectWriterRows())
         rows.push_back(std::move(row));
+    for (SWriterRow& row : resultWriterRows())
+        rows.push_back(std::move(row));
     return rows;
 }
 
