@@ -539,6 +539,7 @@ private:
     void createSendToMenu();
     void createMenus();
     void createOtherMenus();
+    void offerHomepage();
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();
