@@ -45,9 +45,13 @@ int keyCodeOf(const QString& name)
 
 }  // namespace
 
+// The file is read once: no settings object stays open on it, so nothing
+// can write back what it held.
 CShortcutSettings::CShortcutSettings(const QString& path)
-    : m_pSettings(new QSettings(path, QSettings::IniFormat))
 {
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        m_Values.insert(key, settings.value(key));
 }
 
 CShortcutSettings::~CShortcutSettings()
@@ -56,7 +60,6 @@ CShortcutSettings::~CShortcutSettings()
         qDeleteAll(group->actions);
         delete group;
     }
-    delete m_pSettings;
 }
 
 QString CShortcutSettings::defaultPath()
@@ -77,9 +80,9 @@ QKeySequence CShortcutSettings::parseValue(const QString& value, int modifiers)
 
 QKeySequence CShortcutSettings::keySequence(const QString& action, int modifiers)
 {
-    if (m_sGroup.isEmpty() || !m_pSettings)
+    if (m_sGroup.isEmpty())
         return QKeySequence();
-    const QVariant raw = m_pSettings->value(QStringLiteral("%1/%2").arg(m_sGroup, action));
+    const QVariant raw = m_Values.value(QStringLiteral("%1/%2").arg(m_sGroup, action));
     // The INI reader splits unquoted text at commas ("Ctrl+Q, X"); such a
     // value is a key-sequence text of several keys and is joined again.
     const QString value = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(QStringLiteral(", "))

@@ -4,11 +4,12 @@
 // in force.
 #pragma once
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
-class QSettings;
 class QShortcut;
 class QWidget;
 
@@ -47,7 +48,8 @@ private:
     void record(const QString& action, const QKeySequence& sequence);
     const SShortcutAction* findAction(const QString& group, const QString& action) const;
 
-    QSettings* m_pSettings = nullptr;
+    // Every key of the file, as read when the reader was made.
+    QHash<QString, QVariant> m_Values;
     QString m_sGroup;
     QList<SShortcutGroup*> m_Recorded;
 };

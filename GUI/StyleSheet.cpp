@@ -1,5 +1,7 @@
 #include "StyleSheet.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -198,13 +200,16 @@ bool styleBorderFromFile(const QString& path)
     return border;
 }
 
-void saveStyleCodeToFile(const QString& path, const SStyleSettings& settings)
+bool saveStyleCodeToFile(const QString& path, const SStyleSettings& settings, QString* error)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("stylecode"), settings.code);
-    file.setValue(QStringLiteral("stylecolor"), settings.color);
-    file.setValue(QStringLiteral("styleborder"), settings.border);
-    file.setValue(QStringLiteral("stylefontsize"), settings.fontMode);
-    file.sync();
     g_settings = settings;
+    return MP_WriteIniWhole(
+        path,
+        [&settings](QSettings& file) {
+            file.setValue(QStringLiteral("stylecode"), settings.code);
+            file.setValue(QStringLiteral("stylecolor"), settings.color);
+            file.setValue(QStringLiteral("styleborder"), settings.border);
+            file.setValue(QStringLiteral("stylefontsize"), settings.fontMode);
+        },
+        MP_IniKeep, error);
 }

@@ -37,4 +37,6 @@ QString expandStyleSheet(const QString& sheet, int mask = 2147483647);
 int styleCodeFromFile(const QString& path);
 int styleColorFromFile(const QString& path);
 bool styleBorderFromFile(const QString& path);
-void saveStyleCodeToFile(const QString& path, const SStyleSettings& settings);
+// The settings become the current ones; false (with the reason) when the
+// file could not be written whole, which then keeps its previous contents.
+bool saveStyleCodeToFile(const QString& path, const SStyleSettings& settings, QString* error = nullptr);

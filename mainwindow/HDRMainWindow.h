@@ -193,8 +193,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // "window.ini": written (true) or read and applied (false).
-    void storeWindowState(bool save);
+    // "window.ini": written (true) or read and applied (false). False when
+    // the file could not be written (logged; the previous file is kept).
+    bool storeWindowState(bool save);
     QString windowStatePath() const;
     // Shows the docks of workflow stage 1 to 4 (any other value hides them).
     void showWorkflowDocks(int stage);

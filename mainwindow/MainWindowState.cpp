@@ -2,6 +2,8 @@
 // two dock sizes and the check states of the dock actions.
 #include "HDRMainWindow.h"
 
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRInfoDockWidget.h"
@@ -34,13 +36,19 @@ QString HDRMainWindow::windowStatePath() const
     return m_sSettingsPath + QStringLiteral("window.ini");
 }
 
-void HDRMainWindow::storeWindowState(bool save)
+bool HDRMainWindow::storeWindowState(bool save)
 {
-    QSettings ini(windowStatePath(), QSettings::IniFormat);
-    if (save)
-        writeWindowState(ini);
-    else
+    const QString path = windowStatePath();
+    if (!save) {
+        QSettings ini(path, QSettings::IniFormat);
         readWindowState(ini);
+        return true;
+    }
+    QString why;
+    if (MP_WriteIniWhole(path, [this](QSettings& ini) { writeWindowState(ini); }, MP_IniKeep, &why))
+        return true;
+    logUnwrittenFile(path, why);
+    return false;
 }
 
 void HDRMainWindow::writeWindowState(QSettings& ini) const
@@ -59,7 +67,6 @@ void HDRMainWindow::writeWindowState(QSettings& ini) const
                  m_pImagePreview->additionalButton()->isChecked());
     ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
     ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
-    ini.sync();
 }
 
 void HDRMainWindow::readWindowState(QSettings& ini)

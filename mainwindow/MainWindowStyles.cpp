@@ -3,6 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "GUI/StyleSheet.h"
+#include "GUI/UnwrittenFile.h"
 #include "app/windows/HDRStyleSelectWindow.h"
 #include "engine/MP_State.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -73,7 +74,9 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() const
 void HDRMainWindow::saveStyleCode(int code, int color, bool border, int fontMode)
 {
     const SStyleSettings settings{code, color, border, fontMode};
-    saveStyleCodeToFile(styleCodePath(), settings);
+    QString why;
+    if (!saveStyleCodeToFile(styleCodePath(), settings, &why))
+        logUnwrittenFile(styleCodePath(), why);
     setCurrentStyleSettings(settings);
 }
 

@@ -17,6 +17,7 @@
 
 class CExposureSeries;
 class IPostProcessingHost;
+class QSettings;
 struct SHistogramChannels;
 
 // The structure assistant's values the post-processing dock keeps for every
@@ -88,6 +89,7 @@ public:
     void readOperators(const QString& path);
     bool writePreset(bool asUserPreset);
     bool writePresetTo(const QString& path, bool asUserPreset);
+    void writePresetKeys(QSettings& settings, bool asUserPreset) const;
 
     QVector<SPostProcessingOperator> operators;
     QString displayName;

@@ -4,6 +4,8 @@
 #include "CPostProcessing.h"
 #include "PostProcessingHost.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QSettings>
@@ -223,8 +225,15 @@ bool CPostProcessing::writePreset(bool asUserPreset)
 {
     if (filePath.isEmpty())
         return false;
-    QSettings settings(filePath, QSettings::IniFormat);
-    settings.clear();
+    // The whole file is written anew beside the previous one and replaces it
+    // only once every key is on the disk.
+    return MP_WriteIniWhole(
+        filePath, [this, asUserPreset](QSettings& settings) { writePresetKeys(settings, asUserPreset); },
+        MP_IniReplace);
+}
+
+void CPostProcessing::writePresetKeys(QSettings& settings, bool asUserPreset) const
+{
     const bool freshStamp = asUserPreset && category != QLatin1String("user");
     settings.setValue(QStringLiteral("TimeStamp"),
                       uint32_t(freshStamp ? currentUtcTimeT() : timeStamp));
@@ -240,8 +249,6 @@ bool CPostProcessing::writePreset(bool asUserPreset)
         writeOperator(settings, operators[k]);
         settings.endGroup();
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 bool CPostProcessing::writePresetTo(const QString& path, bool asUserPreset)

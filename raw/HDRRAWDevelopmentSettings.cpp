@@ -6,6 +6,8 @@
 
 #include "GUI/Controls.h"
 #include "GUI/HDRSlider.h"
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -128,12 +130,24 @@ QString HDRRAWDevelopmentWindow::widgetStatesPath(const QString& name)
     return rawHost().settingsPath() + name + ".ini";
 }
 
-void HDRRAWDevelopmentWindow::saveWidgetStates(const QString& name)
+bool HDRRAWDevelopmentWindow::saveWidgetStates(const QString& name)
 {
-    QSettings settings(widgetStatesPath(name), QSettings::IniFormat);
+    QList<QPair<const char*, QVariant>> states;
     for (const char* key : kStoredControls)
         if (const QObject* control = findChild<QObject*>(key))
-            settings.setValue(key, stateOf(control));
+            states.append({key, stateOf(control)});
+    const QString path = widgetStatesPath(name);
+    QString why;
+    const bool written = MP_WriteIniWhole(
+        path,
+        [&states](QSettings& settings) {
+            for (const auto& [key, state] : states)
+                settings.setValue(key, state);
+        },
+        MP_IniKeep, &why);
+    if (!written)
+        logUnwrittenFile(path, why);
+    return written;
 }
 
 void HDRRAWDevelopmentWindow::restoreWidgetStates(const QString& name)

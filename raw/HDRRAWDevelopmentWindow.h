@@ -91,7 +91,9 @@ public:
     void syncDeghostFromOperatorDock(const SDeghostSettings& dock);
 
     // "rawdev.ini" (base name "rawdev") in the per-user program folder.
-    void saveWidgetStates(const QString& name);
+    // False when the file could not be written (logged; the previous file
+    // is kept).
+    bool saveWidgetStates(const QString& name);
     void restoreWidgetStates(const QString& name);
     static QString widgetStatesPath(const QString& name);
 

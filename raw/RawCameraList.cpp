@@ -1,7 +1,8 @@
 #include "RawCameraList.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 // Outside any namespace: the resource's init function is a global one.
@@ -91,18 +92,7 @@ QString buildRawformatHtml(const QStringList& cameras, const QStringList& produc
 
 bool writeRawformatHtml(const QString& path, const QString& html, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = QByteArray("<meta charset=\"utf-8\">\n") +
                              "<font face=Arial,Verdana>" + html.toUtf8() + "\n";
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return MP_WriteFileWhole(path, bytes, error);
 }

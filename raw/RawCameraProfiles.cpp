@@ -2,6 +2,8 @@
 
 #include "RawHost.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSettings>
@@ -35,10 +37,8 @@ bool saveRawProfile(const QString& folder, const SRawModuleProfile& profile)
     if (profile.strFileName.isEmpty() || !profile.hasName())
         return true;
     QDir().mkpath(folder);
-    QSettings settings(folder + profile.strFileName, QSettings::IniFormat);
-    profile.data.Store(&settings);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return MP_WriteIniWhole(folder + profile.strFileName,
+                            [&profile](QSettings& settings) { profile.data.Store(&settings); });
 }
 
 int findRawProfile(const QVector<SRawModuleProfile>& profiles, const QString& key)

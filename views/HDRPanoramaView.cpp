@@ -7,11 +7,13 @@
 
 #include "analysis/views/MP_Display.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WholeFile.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
 #include "GUI/Cursors.h"
 #include "GUI/FittingSize.h"
+#include "GUI/UnwrittenFile.h"
 #include "model/EngineRunLock.h"
 
 #include <QFileInfo>
@@ -264,14 +266,24 @@ void HDRPanoramaView::readSettings()
     m_pHorizontalInvert->setChecked(m_bHorizontalInvert);
 }
 
-void HDRPanoramaView::writeSettings()
+bool HDRPanoramaView::writeSettings()
 {
-    if (settingsFile().isEmpty())
-        return;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue("mousevertikalinvert", m_bVerticalInvert);
-    settings.setValue("mousehorizontalinvert", m_bHorizontalInvert);
-    settings.sync();
+    const QString path = settingsFile();
+    if (path.isEmpty())
+        return true;
+    const bool vertical = m_bVerticalInvert;
+    const bool horizontal = m_bHorizontalInvert;
+    QString why;
+    const bool written = MP_WriteIniWhole(
+        path,
+        [vertical, horizontal](QSettings& settings) {
+            settings.setValue("mousevertikalinvert", vertical);
+            settings.setValue("mousehorizontalinvert", horizontal);
+        },
+        MP_IniKeep, &why);
+    if (!written)
+        logUnwrittenFile(path, why);
+    return written;
 }
 
 void HDRPanoramaView::mouseVertikalInvertClicked()

@@ -66,7 +66,9 @@ private:
     void stopAutomatic();
     QString settingsFile() const;
     void readSettings();
-    void writeSettings();
+    // False when the file could not be written (logged; the previous file
+    // is kept).
+    bool writeSettings();
 
     panoviewQScrollArea* m_pArea = nullptr;
     panoviewQLabel* m_pLabel = nullptr;

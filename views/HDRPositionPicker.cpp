@@ -12,6 +12,7 @@
 #include "GUI/Controls.h"
 #include "GUI/Cursors.h"
 #include "GUI/Helpers.h"
+#include "GUI/UnwrittenFile.h"
 #include "engine/MP_State.h"
 #include "engine/analysis/views/MP_ColorWheel.h"
 #include "engine/analysis/views/MP_PositionDiagram.h"
@@ -679,8 +680,9 @@ static QString clipboardPath()
 
 void HDRPositionPicker::toClipboardButtonClicked()
 {
-    if (!clipboardPath().isEmpty())
-        saveSpline(clipboardPath());
+    const QString path = clipboardPath();
+    if (!path.isEmpty() && !saveSpline(path))
+        warnUnwrittenFile(this, path);
 }
 
 void HDRPositionPicker::fromClipboardButtonClicked()
@@ -692,8 +694,8 @@ void HDRPositionPicker::fromClipboardButtonClicked()
 void HDRPositionPicker::saveButtonClicked()
 {
     const QString path = viewsHost() ? viewsHost()->saveCurveFileDialog() : QString();
-    if (!path.isEmpty())
-        saveSpline(path);
+    if (!path.isEmpty() && !saveSpline(path))
+        warnUnwrittenFile(this, path);
 }
 
 void HDRPositionPicker::loadButtonClicked()

@@ -2,6 +2,8 @@
 
 #include "PointConstraints.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -29,17 +31,19 @@ bool risesEverywhere(const SPickerBlock& block)
 
 bool saveSplineFile(const QString& path, const SPickerBlock& block)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.setAtomicSyncRequired(true);
-    for (int k = 0; k < SPLINE_POINTS; ++k) {
-        const QString n = QString::number(k + 1);
-        file.setValue("x" + n, QVariant(block.x(k)));
-        file.setValue("y" + n, QVariant(block.y(k)));
+    for (int k = 0; k < SPLINE_POINTS; ++k)
         std::printf("x%d: %f - y%d: %f\n", k + 1, double(block.x(k)), k + 1, double(block.y(k)));
-    }
     std::fflush(stdout);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return MP_WriteIniWhole(
+        path,
+        [&block](QSettings& file) {
+            for (int k = 0; k < SPLINE_POINTS; ++k) {
+                const QString n = QString::number(k + 1);
+                file.setValue("x" + n, QVariant(block.x(k)));
+                file.setValue("y" + n, QVariant(block.y(k)));
+            }
+        },
+        MP_IniKeep);
 }
 
 bool loadSplineFile(const QString& path, SPickerBlock& block)

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// Writes points 0 to 5 (atomically); false when the file cannot be written.
+// Writes points 0 to 5 (other keys of the file stay); false when the file
+// cannot be written whole, and the previous file is then unchanged.
 bool saveSplineFile(const QString& path, const SPickerBlock& block);
 
 // Reads the points whose two keys both exist into block and returns true. A

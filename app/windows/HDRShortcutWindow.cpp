@@ -6,13 +6,14 @@
 #include "app/UrlOpener.h"
 
 #include "GUI/ShortcutSettings.h"
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -218,13 +219,11 @@ void HDRShortcutWindow::browserClicked()
 {
     const QString path = htmlFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray page = (QStringLiteral("<font face=Arial,Verdana>") + m_sPage + QLatin1Char('\n')).toUtf8();
+    if (!MP_WriteFileWhole(path, page)) {
+        warnUnwrittenFile(this, path);
         return;
-    file.write(
-        (QStringLiteral("<font face=Arial,Verdana>") + m_sPage + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        return;
+    }
     openExternalUrl(QUrl::fromLocalFile(path));
 }
 

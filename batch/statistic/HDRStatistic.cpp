@@ -1,5 +1,8 @@
 #include "HDRStatistic.h"
 
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -124,16 +127,24 @@ QString HDRStatistic::filePath() const { return m_sSettingsPath + QStringLiteral
 
 void HDRStatistic::add(QString name, qint32 delta)
 {
+    bool changed = false;
     for (size_t i = 0; i < kCounters.size(); ++i) {
         if (name != QLatin1String(kCounters[i].name))
             continue;
         qint32& counter = m_aiCounters[i];
+        const qint32 before = counter;
         if (kCounters[i].kind == eMAXIMUM)
             counter = std::max(counter, delta);
         else
             counter = saturatedSum(counter, delta);
+        changed = counter != before;
     }
-    save();
+    // The chain reports its run time after every run, preset thumbnails
+    // included (some seventy after the options' OK); most runs set no new
+    // record, and the file is written only for a change. A write that failed
+    // is made again, with every counter, at the next change.
+    if (changed)
+        save();
 }
 
 qint32 HDRStatistic::value(const QString& name) const
@@ -145,21 +156,27 @@ qint32 HDRStatistic::value(const QString& name) const
     return 0;
 }
 
-void HDRStatistic::save()
+bool HDRStatistic::save()
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Title"),
-                      QStringLiteral("This values are generated for support and debug purposes."));
-    settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Mireval"));
-    settings.setValue(QStringLiteral("VERSION"), 200);
-    settings.setValue(QStringLiteral("VERSION_MAJOR"), 1);
-    settings.setValue(QStringLiteral("VERSION_MINOR"), 21);
-    settings.setValue(QStringLiteral("VERSION_BUILD"), 2653);
-    for (size_t i = 0; i < kCounters.size(); ++i)
-        settings.setValue(QLatin1String(kCounters[i].name), m_aiCounters[i]);
-    // The write's outcome is not examined: the counters go on in memory and
-    // the next add tries again.
-    settings.sync();
+    QString why;
+    const bool written = MP_WriteIniWhole(
+        filePath(),
+        [this](QSettings& settings) {
+            settings.setValue(QStringLiteral("Title"),
+                              QStringLiteral("This values are generated for support and debug purposes."));
+            settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Mireval"));
+            settings.setValue(QStringLiteral("VERSION"), 200);
+            settings.setValue(QStringLiteral("VERSION_MAJOR"), 1);
+            settings.setValue(QStringLiteral("VERSION_MINOR"), 21);
+            settings.setValue(QStringLiteral("VERSION_BUILD"), 2653);
+            for (size_t i = 0; i < kCounters.size(); ++i)
+                settings.setValue(QLatin1String(kCounters[i].name), m_aiCounters[i]);
+        },
+        MP_IniKeep, &why);
+    // A failed write keeps the previous file; the counters go on in memory.
+    if (!written)
+        logUnwrittenFile(filePath(), why);
+    return written;
 }
 
 void HDRStatistic::load()

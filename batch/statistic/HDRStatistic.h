@@ -17,10 +17,12 @@ public:
     virtual ~HDRStatistic();
 
     // Adds delta to the counter of that name (the larger of both for the
-    // three record counters), then rewrites the file. Unknown names change
-    // nothing, but the file is still written.
+    // three record counters), then rewrites the file when the counter
+    // changed. Unknown names change nothing.
     void add(QString name, qint32 delta);
-    void save();
+    // Writes the file whole; false when it could not be written (logged; the
+    // previous file is kept).
+    bool save();
     void load();
     void setSettingsPath(const QString& path);
 

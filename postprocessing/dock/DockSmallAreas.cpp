@@ -7,6 +7,8 @@
 #include "PostProcessingDockHost.h"
 
 #include "GUI/HDRCollapsible.h"
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
 #include "MP_State.h"
 
 #include <QIcon>
@@ -85,12 +87,22 @@ void HDRPostProcessingDockWidget::loadCollapsibleState()
         m_pRadarSection->setExpanded(settings.value(radar).toBool());
 }
 
-void HDRPostProcessingDockWidget::saveCollapsibleState()
+bool HDRPostProcessingDockWidget::saveCollapsibleState()
 {
-    QSettings settings(m_sSettingsFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("PostProcessingDock/PostProcess"), m_pPostProcessSection->isExpanded());
-    settings.setValue(QStringLiteral("PostProcessingDock/Radar"), m_pRadarSection->isExpanded());
-    settings.sync();
+    const QString path = m_sSettingsFolder + QStringLiteral("collapsibles.ini");
+    const bool post = m_pPostProcessSection->isExpanded();
+    const bool radar = m_pRadarSection->isExpanded();
+    QString why;
+    const bool written = MP_WriteIniWhole(
+        path,
+        [post, radar](QSettings& settings) {
+            settings.setValue(QStringLiteral("PostProcessingDock/PostProcess"), post);
+            settings.setValue(QStringLiteral("PostProcessingDock/Radar"), radar);
+        },
+        MP_IniKeep, &why);
+    if (!written)
+        logUnwrittenFile(path, why);
+    return written;
 }
 
 void HDRPostProcessingDockWidget::saveCollapsibleStateIfIdle()

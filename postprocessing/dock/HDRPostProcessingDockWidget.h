@@ -154,7 +154,9 @@ public:
     // --- Collapsible sections ---
     void setSettingsFolder(const QString& folder) { m_sSettingsFolder = folder; }
     void loadCollapsibleState();
-    void saveCollapsibleState();
+    // False when "collapsibles.ini" could not be written (logged; the
+    // previous file is kept).
+    bool saveCollapsibleState();
     // On closing: writes the sections unless the engine is busy or animating.
     void saveCollapsibleStateIfIdle();
 

@@ -60,9 +60,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     setFileFormatDefaults();
     setAutomaticsDefaults();
     if (!QFile::exists(optionsFilePath()))
-        applyClicked();
+        applyOptions(false);
     readOptions();
-    applyClicked();
+    applyOptions(false);
     m_pConfirmButton->setFocus();
     addInfoArea();
 }

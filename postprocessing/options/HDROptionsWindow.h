@@ -122,6 +122,7 @@ protected:
 private:
     friend class COptionsWindowTest;
 
+    void applyOptions(bool userAsked);
     void buildProgramPage();
     QGroupBox* buildPathGroup();
     QGroupBox* buildGammaGroup();

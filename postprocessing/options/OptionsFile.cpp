@@ -1,8 +1,9 @@
 #include "OptionsFile.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QDir>
 #include <QSettings>
-#include <QtDebug>
 
 namespace {
 
@@ -113,15 +114,14 @@ QVariantMap readOptionsFile(const QString& path)
     return stored;
 }
 
-bool writeOptionsFile(const QString& path, const SOptionsRecord& options)
+bool writeOptionsFile(const QString& path, const SOptionsRecord& options, QString* error)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
-    for (const auto& [key, value] : optionsToEntries(options))
-        settings.setValue(key, value);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    qWarning("Die Optionen konnten nicht gespeichert werden: %s", qPrintable(path));
-    return false;
+    const SOptionsEntries entries = optionsToEntries(options);
+    return MP_WriteIniWhole(
+        path,
+        [&entries](QSettings& settings) {
+            for (const auto& [key, value] : entries)
+                settings.setValue(key, value);
+        },
+        MP_IniReplace, error);
 }

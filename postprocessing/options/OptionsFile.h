@@ -29,5 +29,5 @@ QString optionsFilePath(const QString& settingsFolder);
 QVariantMap readOptionsFile(const QString& path);
 
 // Replaces the file's whole content by the 27 keys. A failed write leaves
-// the previous file as it was, logs a warning naming it and returns false.
-bool writeOptionsFile(const QString& path, const SOptionsRecord& options);
+// the previous file as it was and returns false, with the reason in error.
+bool writeOptionsFile(const QString& path, const SOptionsRecord& options, QString* error = nullptr);

@@ -9,6 +9,7 @@
 
 #include "GUI/Controls.h"
 #include "GUI/HDRSlider.h"
+#include "GUI/UnwrittenFile.h"
 #include "app/SessionState.h"
 #include "engine/MP_State.h"
 
@@ -164,13 +165,23 @@ void HDROptionsWindow::readOptions()
     }
 }
 
-void HDROptionsWindow::applyClicked()
+void HDROptionsWindow::applyClicked() { applyOptions(true); }
+
+// Stores the options and hands them on. A file that cannot be written keeps
+// its previous contents; the failure is told when the user asked for the
+// write (OK, "Übernehmen") and logged when the window writes on its own.
+void HDROptionsWindow::applyOptions(bool userAsked)
 {
     m_bApplied = true;
     const QString path = optionsFilePath();
-    if (!writeOptionsFile(path, record()))
-        optionsHost().warning(this, tr("Die Einstellungen konnten nicht gespeichert werden:") + QLatin1Char('\n') +
-                                        QDir::toNativeSeparators(path));
+    QString why;
+    if (!writeOptionsFile(path, record(), &why)) {
+        if (userAsked)
+            optionsHost().warning(this, tr("Die Einstellungen konnten nicht gespeichert werden:") +
+                                            QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        else
+            logUnwrittenFile(path, why);
+    }
     MP_SetGamma(float(m_pGammaSpinBox->value()));
     const QString locale = m_pLanguageComboBox->currentData().toString();
     if (CSessionState::isSupportedLocale(locale))

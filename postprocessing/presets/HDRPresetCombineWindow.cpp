@@ -8,6 +8,7 @@
 #include "GUI/FittingSize.h"
 #include "GUI/HDRExposureLabel.h"
 #include "GUI/MainWindowLink.h"
+#include "GUI/UnwrittenFile.h"
 
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,14 @@ QString HDRPresetCombineWindow::workingFile(const char* name) const
     return presetsHost().settingsPath() + QLatin1String(name);
 }
 
+// The window's own files: a failure is logged, the tile then shows what the
+// file held before.
+void HDRPresetCombineWindow::writeWorkingFile(CPostProcessing& chain, const QString& path)
+{
+    if (!chain.writePresetTo(path, false))
+        logUnwrittenFile(path, QStringLiteral("the preset could not be written whole"));
+}
+
 void HDRPresetCombineWindow::showTile(HDRPresetGroupBox* tile, const QString& path)
 {
     tile->loadFromFile(path);
@@ -154,8 +163,8 @@ void HDRPresetCombineWindow::presetSelected(int)
         return;
     const QString fileA = workingFile("_tempA.ini");
     const QString fileB = workingFile("_tempB.ini");
-    a->m_pPostProcessing->writePresetTo(fileA, false);
-    b->m_pPostProcessing->writePresetTo(fileB, false);
+    writeWorkingFile(*a->m_pPostProcessing, fileA);
+    writeWorkingFile(*b->m_pPostProcessing, fileB);
     showTile(m_pPresetAGroupBox, fileA);
     showTile(m_pPresetBGroupBox, fileB);
     QFile::remove(m_sResultFilePath);
@@ -166,7 +175,7 @@ void HDRPresetCombineWindow::presetSelected(int)
                             b->m_pPostProcessing->translatedName());
     combined.setCategory(QStringLiteral("user"));
     combined.timeStamp = m_pPresetsDock->uniqueTimeStamp();
-    combined.writePresetTo(m_sResultFilePath, false);
+    writeWorkingFile(combined, m_sResultFilePath);
     showTile(m_pResultGroupBox, m_sResultFilePath);
 }
 

@@ -5,6 +5,7 @@
 
 #include "GUI/Dialogs.h"
 
+class CPostProcessing;
 class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
 class QPushButton;
@@ -41,6 +42,7 @@ public slots:
 private:
     HDRPresetGroupBox* createPreviewTile(QWidget* page, const char* toolTip);
     QString workingFile(const char* name) const;
+    void writeWorkingFile(CPostProcessing& chain, const QString& path);
     void showTile(HDRPresetGroupBox* tile, const QString& path);
 
     QString m_sInfoDockCopy;

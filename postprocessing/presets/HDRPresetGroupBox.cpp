@@ -105,10 +105,13 @@ bool HDRPresetGroupBox::readFavourite(const QString& path) const
     return isFavourite(presetsHost().settingsPath(), path);
 }
 
-void HDRPresetGroupBox::writeFavourite(bool on, const QString& path)
+bool HDRPresetGroupBox::writeFavourite(bool on, const QString& path)
 {
-    if (!::writeFavourite(presetsHost().settingsPath(), on, path))
-        qWarning("Could not write %s", qPrintable(presetsHost().settingsPath() + "favourites.ini"));
+    if (::writeFavourite(presetsHost().settingsPath(), on, path))
+        return true;
+    tellUnwritten(trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favoriten")),
+                  presetsHost().settingsPath() + QStringLiteral("favourites.ini"));
+    return false;
 }
 
 void HDRPresetGroupBox::updateFavouriteIcon()
@@ -178,20 +181,28 @@ bool HDRPresetGroupBox::writeOwnFile()
 {
     if (m_pPostProcessing->writePreset(false))
         return true;
+    tellUnwritten(trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung speichern")),
+                  m_pPostProcessing->filePath);
+    return false;
+}
+
+void HDRPresetGroupBox::tellUnwritten(const QString& title, const QString& path)
+{
     presetsHost().showInformation(
-        this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung speichern")),
+        this, title,
         trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox",
                                  "Die Datei \"%1\" konnte nicht geschrieben werden."))
-            .arg(m_pPostProcessing->filePath.toHtmlEscaped()),
+            .arg(path.toHtmlEscaped()),
         trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Ok")));
-    return false;
 }
 
 void HDRPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
 void HDRPresetGroupBox::favouriteClicked()
 {
-    writeFavourite(m_pFavouriteButton->isChecked(), m_pPostProcessing->filePath);
+    // The button shows what the file holds.
+    if (!writeFavourite(m_pFavouriteButton->isChecked(), m_pPostProcessing->filePath))
+        m_pFavouriteButton->setChecked(!m_pFavouriteButton->isChecked());
     updateFavouriteIcon();
     emit favouritePresetClicked(this);
 }
@@ -228,8 +239,13 @@ void HDRPresetGroupBox::renameClicked()
             QLatin1String(kQuestionStyle)))
         return;
     presetsHost().countUsage("m_iPresetRenamed");
+    const QString previous = m_pPostProcessing->displayName;
     m_pPostProcessing->setDisplayName(name);
-    writeOwnFile();
+    // A name the file does not hold is not shown: the tile keeps the old one.
+    if (!writeOwnFile()) {
+        m_pPostProcessing->setDisplayName(previous);
+        return;
+    }
     setTitle(m_pPostProcessing->categoryAndName());
     disableResetAndSave();
 }

@@ -21,7 +21,8 @@ public:
 
     void loadFromFile(const QString& path);
     bool readFavourite(const QString& path) const;
-    void writeFavourite(bool on, const QString& path);
+    // Writes the favourites file; a failure is told and returns false.
+    bool writeFavourite(bool on, const QString& path);
     void updateFavouriteIcon();
     // Renders the thumbnail now (on the calling thread, under the run lock).
     void calculatePreview();
@@ -82,6 +83,8 @@ private:
     void disableResetAndSave();
     // Writes the chain to its file; a failure is reported and keeps the tile.
     bool writeOwnFile();
+    // Tells the user that the file could not be written.
+    void tellUnwritten(const QString& title, const QString& path);
 };
 
 // "<H4><p>" + text + "</p></H4><p></p>".

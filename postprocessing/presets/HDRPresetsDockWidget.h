@@ -164,7 +164,7 @@ private:
     QString startFolder() const;
     // Gallery.
     void writeGalleryPage(const QString& path, const QString& caption,
-                          const QStringList& files) const;
+                          const QStringList& files);
 
     QWidget* m_pFilterWidget = nullptr;
     QVector<_QPushButton*> m_lFilterButtons;

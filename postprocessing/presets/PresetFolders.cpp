@@ -1,9 +1,10 @@
 #include "PresetFolders.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -73,14 +74,10 @@ bool writeFavourite(const QString& folder, bool on, const QString& presetPath)
         lines.removeIf([&](const QString& line) {
             return line.compare(presetPath, Qt::CaseInsensitive) == 0;
         });
-    QSaveFile file(favouritesPath(folder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QByteArray text;
     for (const QString& line : lines)
-        out << line << '\n';
-    out.flush();
-    return file.commit();
+        text += line.toUtf8() + '\n';
+    return MP_WriteFileWhole(favouritesPath(folder), text);
 }
 
 void printTimingLine(qint64 milliseconds, const char* label)

@@ -7,12 +7,12 @@
 #include "PresetGallery.h"
 #include "PresetsHost.h"
 
+#include "engine/MP_WholeFile.h"
 #include "postprocessing/VariantPicture.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTime>
 #include <QUrl>
@@ -139,7 +139,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
 }
 
 void HDRPresetsDockWidget::writeGalleryPage(const QString& path, const QString& caption,
-                                            const QStringList& files) const
+                                            const QStringList& files)
 {
     IPresetsHost& host = presetsHost();
     const QString program = (programName() + QLatin1Char(' ') +
@@ -149,12 +149,8 @@ void HDRPresetsDockWidget::writeGalleryPage(const QString& path, const QString& 
     const QString title = program + QStringLiteral(" - ") + gallery;
     const QString folder = QStringLiteral("images/") + caption + QLatin1Char('/');
     const QString link = QString::fromUtf8(QUrl::toPercentEncoding(folder, "/"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning("Could not write %s", qPrintable(path));
-        return;
-    }
-    QTextStream out(&file);
+    QString page;
+    QTextStream out(&page);
     out << "<!DOCTYPE html>\n    <html>\n    <font face=\"Arial\">\n    <head>\n";
     out << "        <title>" << title << "</title>\n    </head>\n\n";
     out << "    <h1 align=\"center\">" << title << " '" << caption.toHtmlEscaped() << "'</h1>\n"
@@ -195,10 +191,10 @@ void HDRPresetsDockWidget::writeGalleryPage(const QString& path, const QString& 
         << QDate::currentDate().toString(Qt::TextDate) << "</p>\n\n";
     out << "</font>\n</html>\n";
     out.flush();
-    if (file.commit())
+    if (MP_WriteFileWhole(path, page.toUtf8()))
         host.openUrl(QUrl::fromLocalFile(path));
     else
-        qWarning("Could not write %s", qPrintable(path));
+        reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path.toHtmlEscaped()));
 }
 
 void HDRPresetsDockWidget::presetBrowserButtonClicked()

@@ -6,6 +6,8 @@
 #include "PresetFolders.h"
 #include "PresetsHost.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -131,6 +133,7 @@ void HDRPresetsDockWidget::importButtonClicked()
         QStringLiteral("<font color=\"#bf5f5f\">") + tr("Fehlerhafte Presets:"),
         QStringLiteral("<font color=\"#bf5f5f\">") + tr("Zu Addons gehörende Presets:")};
     int counts[5] = {};
+    QString unwritten;
     for (QString path : paths) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toHtmlEscaped();
@@ -140,9 +143,11 @@ void HDRPresetsDockWidget::importButtonClicked()
         if (code == kImported) {
             host.countUsage("m_iPresetsImported");
             const QString target = createNewPresetFilePath();
-            if (QFile::copy(path, target)) {
+            if (MP_CopyFileWhole(path, target)) {
                 createNewPresetFromFilePath(target);
                 section = 0;
+            } else if (unwritten.isEmpty()) {
+                unwritten = target;
             }
         } else if (code == kIncompatible) {
             section = 2;
@@ -163,6 +168,9 @@ void HDRPresetsDockWidget::importButtonClicked()
     host.showInformation(this, tr("Preset Import Messagetitle"),
                          shown.join(QStringLiteral("<br/><br/>")), tr("Ok"),
                          QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    if (!unwritten.isEmpty())
+        reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                            .arg(unwritten.toHtmlEscaped()));
 }
 
 void HDRPresetsDockWidget::exportButtonClicked()

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 
+#include <cstdio>
+
 namespace {
 
 enum { kAll = 0, kUser = 1 };
@@ -18,6 +20,35 @@ enum { kAll = 0, kUser = 1 };
 int presetKind(const HDRPresetGroupBox* tile)
 {
     return tile->m_bUserPreset ? 2 : (tile->m_bEditable ? 1 : 0);
+}
+
+// Each chain takes the other's file. Both are written beside their new
+// files first and only then moved into place, so that a write the disk
+// cannot take changes neither file; failed names the file not written.
+bool swapPresetFiles(CPostProcessing& a, CPostProcessing& b, QString* failed)
+{
+    const QString aStaged = b.filePath + QStringLiteral(".moving");
+    const QString bStaged = a.filePath + QStringLiteral(".moving");
+    if (!a.writePresetTo(aStaged, false)) {
+        *failed = b.filePath;
+        return false;
+    }
+    if (!b.writePresetTo(bStaged, false)) {
+        QFile::remove(aStaged);
+        *failed = a.filePath;
+        return false;
+    }
+    const bool placed =
+        std::rename(QFile::encodeName(aStaged).constData(), QFile::encodeName(b.filePath).constData()) == 0 &&
+        std::rename(QFile::encodeName(bStaged).constData(), QFile::encodeName(a.filePath).constData()) == 0;
+    QFile::remove(aStaged);
+    QFile::remove(bStaged);
+    if (!placed) {
+        *failed = a.filePath;
+        return false;
+    }
+    std::swap(a.filePath, b.filePath);
+    return true;
 }
 
 }  // namespace
@@ -111,12 +142,13 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox* tile, int direction)
     CPostProcessing& b = *other->m_pPostProcessing;
     if (presetKind(tile) == 0 || presetKind(tile) != presetKind(other) || a.category != b.category)
         return;
-    std::swap(a.filePath, b.filePath);
-    const bool written = a.writePreset(false) && b.writePreset(false);
-    m_lPresetGroupBoxes.swapItemsAt(i, j);
-    if (!written)
+    QString failed;
+    if (!swapPresetFiles(a, b, &failed)) {
         reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
-                            .arg(a.filePath.toHtmlEscaped()));
+                            .arg(failed.toHtmlEscaped()));
+        return;
+    }
+    m_lPresetGroupBoxes.swapItemsAt(i, j);
     relayoutPresetGroupBoxes();
 }
 

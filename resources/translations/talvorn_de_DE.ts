@@ -5573,6 +5573,10 @@
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
         <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -8403,6 +8407,21 @@
     <message>
         <source>Programmstarts</source>
         <translation>Programmstarts</translation>
+    </message>
+</context>
+<context>
+    <name>UnwrittenFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

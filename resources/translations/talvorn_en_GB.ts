@@ -5573,6 +5573,10 @@
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
         <translation>Really delete the preset "%1"?</translation>
     </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favourites</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -8403,6 +8407,21 @@
     <message>
         <source>Programmstarts</source>
         <translation>Program starts</translation>
+    </message>
+</context>
+<context>
+    <name>UnwrittenFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "mainwindow/HDRMainWindow.h"
 
+#include "CapturedOutput.h"
 #include "GUI/Progress.h"
 
 #include <QApplication>
@@ -181,14 +182,3 @@ inline void writeFilterJob(const QString& folder, const QString& image, const QS
             .toUtf8());
 }
 
-// Standard output while the object lives.
-class CCapturedOutput {
-public:
-    CCapturedOutput() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~CCapturedOutput() { std::cout.rdbuf(m_pOld); }
-    std::string text() const { return m_Stream.str(); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};

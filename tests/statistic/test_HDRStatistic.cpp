@@ -1,6 +1,8 @@
 #include "batch/statistic/HDRStatistic.h"
 #include "batch/statistic/HDRStatisticWindow.h"
 
+#include "CapturedOutput.h"
+#include "FileSizeLimit.h"
 #include "GUI/GuiTestEnvironment.h"
 
 #include <QDir>
@@ -27,6 +29,11 @@ protected:
     QVariant readKey(const QString& key) const
     {
         return QSettings(file(), QSettings::IniFormat).value(key);
+    }
+    QByteArray bytes() const
+    {
+        QFile in(file());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
     QTemporaryDir m_Dir;
@@ -78,21 +85,56 @@ TEST_F(StatisticTest, SumsStopAtTheIntegerLimits)
     EXPECT_EQ(statistic.value("m_iAboutOpened"), -2147483647 - 1);
 }
 
-TEST_F(StatisticTest, UnknownNamesChangeNoCounterButRewriteTheFile)
+// The chain reports its run time after every run (thumbnails included):
+// only a report that changes a counter writes the file.
+TEST_F(StatisticTest, OnlyAChangedCounterRewritesTheFile)
 {
     HDRStatistic statistic(folder());
     statistic.add("m_iHelpOpened", 4);
+    statistic.add("m_iHighestPPCalcTime", 900);
     writeKey("Title", "edited");
     writeKey("VERSION", 1);
 
     for (const char* name : {"m_ihelpopened", "M_IHELPOPENED", "m_iSequencePlayerOpened", ""})
         statistic.add(QLatin1String(name), 7);
+    statistic.add("m_iHighestPPCalcTime", 120);
+    statistic.add("m_iHighestPPCalcTime", 900);
+    statistic.add("m_iHelpOpened", 0);
 
     EXPECT_EQ(statistic.value("m_iHelpOpened"), 4);
     EXPECT_EQ(statistic.value("m_iSequencePlayerOpened"), 0);
+    EXPECT_EQ(statistic.value("m_iHighestPPCalcTime"), 900);
+    EXPECT_EQ(readKey("Title").toString(), "edited");
+
+    statistic.add("m_iHighestPPCalcTime", 901);
+    EXPECT_EQ(readKey("m_iHighestPPCalcTime").toInt(), 901);
     EXPECT_EQ(readKey("Title").toString(), "This values are generated for support and debug purposes.");
     EXPECT_EQ(readKey("VERSION").toInt(), 200);
     EXPECT_FALSE(QSettings(file(), QSettings::IniFormat).contains("m_iSequencePlayerOpened"));
+}
+
+// A write the disk cuts short keeps the previous file and is logged; the
+// next report that changes a counter writes them all.
+TEST_F(StatisticTest, AFailedWriteKeepsTheFileAndTheNextReportWritesAgain)
+{
+    HDRStatistic statistic(folder());
+    statistic.add("m_iHelpOpened", 1);
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    std::string log;
+    {
+        CCapturedOutput captured;
+        const CFileSizeLimit full(before.size() / 2);
+        statistic.add("m_iHelpOpened", 1);
+        log = captured.text();
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_NE(log.find("statistic.ini"), std::string::npos) << log;
+    statistic.add("no counter", 1);
+    EXPECT_EQ(bytes(), before);
+    statistic.add("m_iAboutOpened", 1);
+    EXPECT_EQ(readKey("m_iHelpOpened").toInt(), 2);
+    EXPECT_EQ(readKey("m_iAboutOpened").toInt(), 1);
 }
 
 TEST_F(StatisticTest, LoadReadsCountersOnlyAndTreatsNonNumbersAsZero)

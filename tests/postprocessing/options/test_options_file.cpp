@@ -45,23 +45,6 @@ QStringList sorted(QStringList keys)
     return keys;
 }
 
-// Collects the warnings logged while it lives.
-class CWarningCatcher {
-public:
-    CWarningCatcher() { s_messages.clear(); m_previous = qInstallMessageHandler(&handler); }
-    ~CWarningCatcher() { qInstallMessageHandler(m_previous); }
-    static QStringList s_messages;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            s_messages.append(text);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
-QStringList CWarningCatcher::s_messages;
-
 class OptionsFile : public ::testing::Test {
 protected:
     QString path() const { return optionsFilePath(m_dir.path()); }
@@ -211,7 +194,7 @@ TEST_F(OptionsFile, EveryStoredValueSurvivesTheRoundTrip)
     EXPECT_EQ(optionsFromEntries(readOptionsFile(path()), SOptionsRecord(), true), options);
 }
 
-TEST_F(OptionsFile, FailedWriteKeepsTheOldFileAndWarnsOnce)
+TEST_F(OptionsFile, FailedWriteKeepsTheOldFileAndSaysWhy)
 {
     // A name too long for a temporary file beside it: the write cannot
     // happen even for a privileged user.
@@ -220,11 +203,10 @@ TEST_F(OptionsFile, FailedWriteKeepsTheOldFileAndWarnsOnce)
     const QByteArray before = readBytes(longPath);
     ASSERT_FALSE(before.isEmpty());
 
-    CWarningCatcher warnings;
-    EXPECT_FALSE(writeOptionsFile(longPath, defaultOptions(500.0, true)));
+    QString why;
+    EXPECT_FALSE(writeOptionsFile(longPath, defaultOptions(500.0, true), &why));
     EXPECT_EQ(readBytes(longPath), before);
-    ASSERT_EQ(CWarningCatcher::s_messages.size(), 1);
-    EXPECT_TRUE(CWarningCatcher::s_messages.first().contains(longPath));
+    EXPECT_FALSE(why.isEmpty());
 }
 
 TEST_F(OptionsFile, ReadOnlyFolderKeepsTheOldFile)
@@ -235,12 +217,12 @@ TEST_F(OptionsFile, ReadOnlyFolderKeepsTheOldFile)
     const QByteArray before = readBytes(path());
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
 
-    CWarningCatcher warnings;
-    const bool written = writeOptionsFile(path(), defaultOptions(500.0, true));
+    QString why;
+    const bool written = writeOptionsFile(path(), defaultOptions(500.0, true), &why);
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(path()), before);
-    EXPECT_EQ(CWarningCatcher::s_messages.size(), 1);
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "postprocessing/presets/PresetGallery.h"
 
+#include "FileSizeLimit.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -88,6 +90,22 @@ TEST_F(PresetGallery, NamesStayInTheFolderAreEscapedAndFailedPicturesAreLeftOff)
     EXPECT_TRUE(html.contains(">web .._a&lt;i&gt;</a>"));
     EXPECT_FALSE(html.contains("002_"));
     EXPECT_FALSE(html.contains("<i>"));
+}
+
+// A page the disk cuts short is told and not opened.
+TEST_F(PresetGallery, APageTheDiskCutsShortIsToldAndNotOpened)
+{
+    presets(2);
+    HDRPresetsDockWidget& dock = makeDock();
+    dock.show();
+    {
+        const CFileSizeLimit full(64);
+        dock.galleryButtonClicked();
+    }
+    EXPECT_TRUE(m_host.m_opened.isEmpty());
+    EXPECT_TRUE(page("Alle").isEmpty());
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_TRUE(m_host.m_messages[0].contains(galleryFolder() + "/Alle.html")) << m_host.m_messages[0].toStdString();
 }
 
 TEST_F(PresetGallery, EscapeAnsweredNoGoesOnAndLeavesTheQuestionOutOfTheTime)

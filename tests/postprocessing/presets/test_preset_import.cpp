@@ -1,6 +1,8 @@
 // Import checks, the import report and export.
 #include "DockFixture.h"
 
+#include "FileSizeLimit.h"
+
 namespace {
 
 class PresetImport : public DockFixture {
@@ -103,12 +105,32 @@ TEST_F(PresetImport, OnlyFaultyFilesGiveOnlyThatSectionAndAFailedCopyNoTile)
     m_host.m_openFiles = {make("fine.ini")};
     dock.importButtonClicked();
     EXPECT_EQ(dock.presetGroupBoxCount(), 2);
-    ASSERT_EQ(m_host.m_messages.size(), 1);
+    ASSERT_EQ(m_host.m_messages.size(), 2);
     EXPECT_EQ(m_host.m_messages[0].toStdString(),
               "Preset Import Messagetitle|<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - fine.ini</font>");
+    // The copy that was not made is named.
+    EXPECT_TRUE(m_host.m_messages[1].contains("konnte nicht geschrieben werden"));
+    EXPECT_TRUE(m_host.m_messages[1].contains(m_host.path("blocked/sub/mirevalpp_vu_")));
     m_host.m_openFiles.clear();
     dock.importButtonClicked();  // cancelled: nothing shown
-    EXPECT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_EQ(m_host.m_messages.size(), 2);
+}
+
+// A copy the disk cuts short leaves no user preset behind.
+TEST_F(PresetImport, ACopyTheDiskCutsShortLeavesNoPreset)
+{
+    HDRPresetsDockWidget& dock = makeDock();
+    m_host.m_openFiles = {make("fine.ini")};
+    const QString target = dock.createNewPresetFilePath();
+    {
+        const CFileSizeLimit full(rlim_t(fileBytes(file("fine.ini")).size() - 1));
+        dock.importButtonClicked();
+    }
+    EXPECT_EQ(dock.presetGroupBoxCount(), 2);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QDir(m_host.user()).entryList({"mirevalpp_vu_000001*"}, QDir::Files | QDir::Hidden), QStringList());
+    ASSERT_EQ(m_host.m_messages.size(), 2);
+    EXPECT_TRUE(m_host.m_messages[1].contains(target)) << m_host.m_messages[1].toStdString();
 }
 
 TEST_F(PresetImport, ExportWritesAUserPresetWithANewStampAndKeepsTheChain)

@@ -3,6 +3,8 @@
 
 #include "postprocessing/presets/PresetFolders.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -194,6 +196,86 @@ TEST_F(PresetsDock, MoveSwapsFilesOnlyBetweenUserPresetsOfOneCategory)
     EXPECT_EQ(QSettings(user("mirevalpp_vu_000000.ini"), QSettings::IniFormat).value("DisplayName"), "two");
     EXPECT_EQ(QSettings(user("mirevalpp_vu_000001.ini"), QSettings::IniFormat).value("DisplayName"), "one");
     EXPECT_EQ(m_host.m_counters.count("m_iPresetResorted"), 4);
+}
+
+// The first file of a move is written, the second not: both presets stay
+// in their own files and the tiles in their places.
+TEST_F(PresetsDock, AMoveTheDiskCutsShortKeepsBothFilesAndTheOrder)
+{
+    writePreset(system("mirevalpp_v2_a.ini"), "user", "sys", 1);
+    writePreset(user("mirevalpp_vu_000000.ini"), "user", "one", 2);
+    writePreset(user("mirevalpp_vu_000001.ini"), "user", "two with a much longer name than the other", 3);
+    makeDock();
+    // Each chain as the dock writes it.
+    const auto written = [this](HDRPresetGroupBox* t) {
+        EXPECT_TRUE(t->m_pPostProcessing->writePresetTo(m_host.path("probe.ini"), false));
+        return fileBytes(m_host.path("probe.ini"));
+    };
+    const QByteArray one = fileBytes(user("mirevalpp_vu_000000.ini"));
+    const QByteArray two = fileBytes(user("mirevalpp_vu_000001.ini"));
+    ASSERT_LT(written(tile(1)).size(), written(tile(2)).size());
+    {
+        // "one" fits into the second file's place, "two" not into the first's.
+        const CFileSizeLimit full{rlim_t(written(tile(1)).size())};
+        tile(1)->moveDownClicked();
+    }
+    EXPECT_EQ(titles(), QStringList({"user sys", "user one", "user two with a much longer name than the other"}));
+    EXPECT_EQ(fileBytes(user("mirevalpp_vu_000000.ini")), one);
+    EXPECT_EQ(fileBytes(user("mirevalpp_vu_000001.ini")), two);
+    EXPECT_EQ(QDir(m_host.user()).entryList({"*.moving*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(tile(1)->m_pPostProcessing->filePath, user("mirevalpp_vu_000000.ini"));
+    EXPECT_EQ(tile(2)->m_pPostProcessing->filePath, user("mirevalpp_vu_000001.ini"));
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_TRUE(m_host.m_messages[0].contains("mirevalpp_vu_000000.ini")) << m_host.m_messages[0].toStdString();
+
+    tile(1)->moveDownClicked();  // with room: swapped
+    EXPECT_EQ(titles(), QStringList({"user sys", "user two with a much longer name than the other", "user one"}));
+    EXPECT_EQ(QSettings(user("mirevalpp_vu_000000.ini"), QSettings::IniFormat).value("DisplayName"),
+              "two with a much longer name than the other");
+}
+
+// A favourite the disk cannot take is told, and the star shows what the
+// file holds.
+TEST_F(PresetsDock, AFavouriteTheDiskCannotTakeIsToldAndTheStarStaysOff)
+{
+    writePreset(system("mirevalpp_v2_a.ini"), "user", "sys", 1);
+    writePreset(user("mirevalpp_vu_000000.ini"), "user", "one", 2);
+    makeDock();
+    tile(0)->m_pFavouriteButton->click();
+    const QByteArray before = fileBytes(user("favourites.ini"));
+    ASSERT_FALSE(before.isEmpty());
+    {
+        const CFileSizeLimit full(rlim_t(before.size()));
+        tile(1)->m_pFavouriteButton->click();
+    }
+    EXPECT_FALSE(tile(1)->m_pFavouriteButton->isChecked());
+    EXPECT_EQ(fileBytes(user("favourites.ini")), before);
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_TRUE(m_host.m_messages[0].contains("favourites.ini")) << m_host.m_messages[0].toStdString();
+    tile(1)->m_pFavouriteButton->click();
+    EXPECT_TRUE(tile(1)->m_pFavouriteButton->isChecked());
+    EXPECT_TRUE(isFavourite(user(""), user("mirevalpp_vu_000000.ini")));
+}
+
+// A rename the disk cannot take keeps the old name on the tile and in the file.
+TEST_F(PresetsDock, ARenameTheDiskCannotTakeKeepsTheOldName)
+{
+    writePreset(system("mirevalpp_v2_a.ini"), "user", "sys", 1);
+    writePreset(user("mirevalpp_vu_000000.ini"), "user", "one", 2);
+    makeDock();
+    const QByteArray before = fileBytes(user("mirevalpp_vu_000000.ini"));
+    m_host.m_bAnswer = true;
+    m_host.m_sText = "a new and longer name";
+    {
+        const CFileSizeLimit full(rlim_t(before.size()));
+        tile(1)->renameClicked();
+    }
+    EXPECT_EQ(tile(1)->m_pPostProcessing->displayName, "one");
+    EXPECT_EQ(tile(1)->title(), "user one");
+    EXPECT_EQ(fileBytes(user("mirevalpp_vu_000000.ini")), before);
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    tile(1)->renameClicked();
+    EXPECT_EQ(tile(1)->title(), "user a new and longer name");
 }
 
 TEST_F(PresetsDock, UserFlagComesFromTheFileNameOnly)

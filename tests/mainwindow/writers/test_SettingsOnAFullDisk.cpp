@@ -1,0 +1,166 @@
+// The options and a user's own preset saved through the real window on a
+// disk that is full: the user is told which file was not written, the
+// previous file keeps every byte, and once there is room again the same
+// action writes the change.
+#include "../EditedPhoto.h"
+#include "OptionsOk.h"
+#include "CapturedOutput.h"
+#include "FileSizeLimit.h"
+
+#include "app/ProgramInfo.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "postprocessing/options/OptionsFile.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Files of the per-user folder whose name starts with the file's: a write
+// that failed leaves nothing beside the file.
+QStringList besides(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().entryList({info.fileName() + "*"}, QDir::Files | QDir::Hidden);
+}
+
+// The window over the shipped preset library, with a photo open and every
+// preset's thumbnail drawn.
+class SettingsOnAFullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sOld = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+        installPresetLibrary();
+        m_pWindow = std::make_unique<CTestMainWindow>();
+        m_pWindow->show();
+        m_pWindow->documents()->loadImage(writeNoisyPhoto(m_folder), true);
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        waitForThumbnails();
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        QDir::setCurrent(m_sOld);
+    }
+    // Every tile's thumbnail drawn and handed over.
+    void waitForThumbnails()
+    {
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [dock] {
+                for (HDRPresetGroupBox* tile : dock->m_lPresetGroupBoxes)
+                    if (!tile->m_bPreviewCalculated)
+                        return false;
+                return dock->waitForThumbnails(0);
+            },
+            20000));
+        QTest::qWait(50);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_sOld;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
+};
+
+TEST_F(SettingsOnAFullDisk, TheOptionsOkIsToldAndEveryOptionStays)
+{
+    const QString path = m_pWindow->m_pOptionsWindow->optionsFilePath();
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(readOptionsFile(path).value("ToolTips/enabled").toInt() == 2);
+    QStringList told;
+    std::string log;
+    {
+        CBoxAnswerer boxes(EAnswer::Nein);
+        const CCapturedOutput output;
+        const CFileSizeLimit full(rlim_t(before.size() - 1));
+        confirmOptions(*m_pWindow, false);
+        // The chain runs again for the picture and every thumbnail.
+        waitForThumbnails();
+        told = boxes.otherBoxes;
+        log = output.text();
+    }
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(path))) << told[0].toStdString();
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(besides(path), QStringList{"options.ini"});
+    // The statistics count the options' opening; the seventy-odd runs of the
+    // chain after OK report their times, and only a new record is written.
+    size_t statisticWrites = 0;
+    for (size_t at = log.find("statistic.ini"); at != std::string::npos; at = log.find("statistic.ini", at + 1))
+        ++statisticWrites;
+    EXPECT_LE(statisticWrites, 3u) << log;
+
+    // With room again every option is there, and OK writes the change.
+    const QVariantMap kept = readOptionsFile(path);
+    EXPECT_EQ(kept.size(), optionsToEntries(SOptionsRecord()).size());
+    EXPECT_EQ(kept.value("ToolTips/enabled").toInt(), 2);
+    CBoxAnswerer boxes(EAnswer::Nein);
+    confirmOptions(*m_pWindow, false);
+    EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join("\n").toStdString();
+    const QVariantMap written = readOptionsFile(path);
+    EXPECT_EQ(written.size(), kept.size());
+    EXPECT_EQ(written.value("ToolTips/enabled").toInt(), 0);
+}
+
+TEST_F(SettingsOnAFullDisk, AUserPresetSavedWithItsButtonIsToldAndKeepsTheFile)
+{
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    CPostProcessing chain(*m_pWindow->defaultPostProcessing());
+    ASSERT_FALSE(chain.operators.isEmpty());
+    chain.operators[0].bActive = true;
+    chain.setDisplayName("Mine");
+    chain.setCategory("user");
+    const QString path = dock->createNewPresetFilePath();
+    ASSERT_TRUE(chain.writePresetTo(path, false));
+    dock->createNewPresetFromFilePath(path);
+    HDRPresetGroupBox* tile = dock->m_lPresetGroupBoxes.last();
+    ASSERT_EQ(tile->m_pPostProcessing->filePath, path);
+    const QByteArray before = fileBytes(path);
+
+    // The user switches an operator off; the tile offers to save it.
+    tile->m_pPostProcessing->operators[0].bActive = false;
+    tile->setSaveEnabled(true);
+    QStringList told;
+    {
+        CBoxAnswerer boxes(EAnswer::Nein);
+        const CFileSizeLimit full(rlim_t(before.size() / 2));
+        tile->saveButton()->click();
+        told = boxes.otherBoxes;
+    }
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(besides(path), QStringList{QFileInfo(path).fileName()});
+    EXPECT_TRUE(tile->saveButton()->isEnabled()) << "the change is kept for another try";
+
+    CBoxAnswerer boxes(EAnswer::Nein);
+    tile->saveButton()->click();
+    EXPECT_TRUE(boxes.otherBoxes.isEmpty());
+    EXPECT_FALSE(tile->saveButton()->isEnabled());
+    CPostProcessing saved;
+    saved.filePath = path;
+    saved.readPreset();
+    ASSERT_EQ(saved.operators.size(), chain.operators.size());
+    EXPECT_FALSE(saved.operators[0].bActive);
+    EXPECT_EQ(saved.displayName, "Mine");
+}
+
+}  // namespace
