@@ -7,6 +7,7 @@
 
 #include "analysis/views/MP_Display.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WholeFile.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
@@ -264,14 +265,23 @@ void HDRPanoramaView::readSettings()
     m_pHorizontalInvert->setChecked(m_bHorizontalInvert);
 }
 
+// Written whole; a file the disk cut short is left as it was and the
+// failure goes to the log (the flags stay as chosen for this window).
 void HDRPanoramaView::writeSettings()
 {
-    if (settingsFile().isEmpty())
+    const QString path = settingsFile();
+    if (path.isEmpty())
         return;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue("mousevertikalinvert", m_bVerticalInvert);
-    settings.setValue("mousehorizontalinvert", m_bHorizontalInvert);
-    settings.sync();
+    QString error;
+    const bool written = MP_WriteIniWhole(
+        path,
+        [this](QSettings& settings) {
+            settings.setValue("mousevertikalinvert", m_bVerticalInvert);
+            settings.setValue("mousehorizontalinvert", m_bHorizontalInvert);
+        },
+        MP_IniKeep, &error);
+    if (!written)
+        logLine(QString("HDRPanoramaView: %1 not written: %2").arg(path, error));
 }
 
 void HDRPanoramaView::mouseVertikalInvertClicked()
