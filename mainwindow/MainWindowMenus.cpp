@@ -71,7 +71,8 @@ void HDRMainWindow::createOtherMenus()
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
     extrasMenu->addSeparator();
-    extrasMenu->addActions({setUndoAct, timelineWindowAct, sequencePlayerAct});
+    // The panorama viewer stands beside the other player of the picture.
+    extrasMenu->addActions({setUndoAct, timelineWindowAct, sequencePlayerAct, panoramaViewAct});
     // Members come and go without a new document (deleted, made from the
     // master): the menu's tools follow the series as it stands when it opens.
     connect(extrasMenu, &QMenu::aboutToShow, this, &HDRMainWindow::updateToolActions);

@@ -53,8 +53,9 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
     : HDRDockWidget(title, parent, flags)
 {
     double since = MP_GetPerfCounter();
-    // No fixed-size constraint on the layout: it would override the height
-    // that updateFromSeries gives the inner widget.
+    // No fixed-size constraint on the layout: it would also fix the inner
+    // widget's width, which the base gives it; updateFromSeries fits the
+    // height.
     contentLayout()->setSpacing(5);
     contentLayout()->setContentsMargins(9, 11, 7, 11);
     buildPresetGroup();
@@ -139,7 +140,6 @@ void HDRExposureDockWidget::updateFromSeries(bool picturesOnly)
         releaseExposures();
         return;
     }
-    const int boxHeight = m_pBoxes[0]->height();
     m_iShown = 0;
     for (int i = 0; i < kBoxes; ++i) {
         CExposure* exposure = i < count ? host.seriesExposure(i) : nullptr;
@@ -147,7 +147,16 @@ void HDRExposureDockWidget::updateFromSeries(bool picturesOnly)
         m_iShown += exposure ? 1 : 0;
     }
     m_sTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, count);
-    contentWidget()->setFixedHeight((boxHeight + 20) * m_iShown);
+    fitContentHeight();
+}
+
+// The inner widget is as high as its layout asks for with the boxes as they
+// are now filled. A box's own height is no measure: a box not laid out yet
+// still has its initial 30 px, and the boxes were squeezed to a few pixels.
+void HDRExposureDockWidget::fitContentHeight()
+{
+    contentLayout()->invalidate();
+    contentWidget()->setFixedHeight(contentLayout()->sizeHint().height());
 }
 
 void HDRExposureDockWidget::releaseExposures()

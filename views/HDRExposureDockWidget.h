@@ -48,6 +48,7 @@ public slots:
 
 private:
     void buildPresetGroup();
+    void fitContentHeight();
     void connectToReceiver(HDRExposureGroupBox* box, QObject* receiver);
 
     HDRExposureGroupBox* m_pBoxes[kBoxes] = {};

@@ -89,11 +89,10 @@ void CDocuments::loadExposureLatitudeFromAction()
     }
 }
 
+// The files are chosen and checked before the open document is closed for
+// them: a cancelled dialog or a file that cannot be opened keeps it.
 void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDocument)
 {
-    if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {
-        return;
-    }
     QStringList files = givenFiles.isEmpty() ? askSeriesImages() : givenFiles;
     if (files.isEmpty()) {
         return;
@@ -103,6 +102,10 @@ void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDoc
             SMainWindowText::tr("Hinweis"),
             SMainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages));
         files = files.mid(0, kMaxImages);
+    }
+    if (newDocument && m_pHost->hasSeries() &&
+        (refuseChosenFile(unopenableImagesText(files)) || !m_pHost->newProject())) {
+        return;
     }
     VecSExp images = readableImages(files);
     if (!images.empty()) {

@@ -96,7 +96,9 @@ QString CDocuments::askProjectPath()
 }
 
 // The open document stays when the project cannot be read or the user
-// cancels the save question.
+// cancels the save question. Besides what the reader refuses, the project is
+// checked as an undo point is (its keys and every side file they name), so
+// that a read failing after the save question cannot cost the document.
 bool CDocuments::closeForProject(const QString& path)
 {
     if (!m_pHost->hasSeries()) {
@@ -105,6 +107,9 @@ bool CDocuments::closeForProject(const QString& path)
     QString unusable = unopenableFileText(path);
     if (unusable.isEmpty()) {
         unusable = incompatibleProjectText(path);
+    }
+    if (unusable.isEmpty()) {
+        unusable = unreadableProjectText(path);
     }
     return !refuseChosenFile(unusable) && newProject();
 }

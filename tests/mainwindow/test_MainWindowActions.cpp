@@ -61,7 +61,7 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
         {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                        "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}},
         {"Extras", {"RAW-Entwicklung mireval...", "RAW-Modul...", "|", "Benchmark", "|", "Einstellungen...", "|",
-                    "Undopunkt setzen", "Timeline", "Bildsequenz Player"}},
+                    "Undopunkt setzen", "Timeline", "Bildsequenz Player", "Panorama Viewer"}},
         {"Information", {"Mireval Homepage", "Shortcut Window...", "Rawformat Window...", "Hilfe",
                          "Statistik", "|", "Über Mireval..."}},
         {"Addons", {"Addon importieren", "Addon entfernen", "Addon Informationen"}},
@@ -97,6 +97,7 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
         {"StyleSheet 3", true, true, true},                {"Fontsize 2", true, true, false},
         {"Addon entfernen", true, false, false},            {"Undopunkt holen", false, false, false},
         {"Belichtungsreihe laden...", true, false, false},  {"Belichtungsreihe bearbeiten", false, false, false},
+        {"Panorama Viewer", true, false, false},
     };
     const QList<QAction*> actions = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     for (const State& s : states) {

@@ -4,13 +4,17 @@
 // "Abbrechen" leave the photo, its picture and its unsaved mark as they were.
 #include "EditedPhoto.h"
 
+#include "mainwindow/documents/FolderTree.h"
 #include "mainwindow/documents/LastSaveSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-enum class ECommand { Image, Project };
+enum class ECommand { Image, Series, Project };
+
+// What is wrong with the copy of the saved project that is chosen.
+enum class EDamage { None, SideFileMissing, SideFileCutToNothing };
 
 struct SOpenCase {
     const char* name;
@@ -20,6 +24,7 @@ struct SOpenCase {
     int saveQuestions;
     QString warning;  // part of the one warning box; empty: none
     bool replaced;
+    EDamage damage = EDamage::None;
 };
 
 class MainWindowOpenCommands : public ::testing::Test {
@@ -32,6 +37,21 @@ protected:
         writeFile(m_notes, "a shopping list, not a picture\n");
         writeFile(m_lonelyProject, "[General]\nVersion=100\n");  // no data folder beside it
     }
+    // The project just saved, copied as "damaged" with its first side file
+    // damaged as told.
+    void copyDamagedProject(EDamage damage) const
+    {
+        removeDir(m_photos.folder + "/damaged.mirevaldata");
+        QFile::remove(m_damaged);
+        ASSERT_TRUE(QFile::copy(m_photos.project, m_damaged));
+        ASSERT_TRUE(copyDir(m_photos.folder + "/first.mirevaldata", m_photos.folder + "/damaged.mirevaldata", true));
+        const QString side = m_photos.folder + "/damaged.mirevaldata/CMap0000.dat";
+        ASSERT_TRUE(QFile::exists(side));
+        if (damage == EDamage::SideFileMissing)
+            ASSERT_TRUE(QFile::remove(side));
+        else
+            ASSERT_TRUE(QFile::resize(side, 0));
+    }
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
@@ -42,6 +62,7 @@ protected:
     SPhotoFolder m_photos;
     const QString m_notes = m_photos.folder + "/notes.png";
     const QString m_lonelyProject = m_photos.folder + "/lonely.mirevalProject";
+    const QString m_damaged = m_photos.folder + "/damaged.mirevalProject";
     CContinueClicker m_continue;
 };
 
@@ -56,9 +77,19 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
         {"image, Abbrechen", ECommand::Image, m_photos.other, EAnswer::Abbrechen, 1, "", false},
         {"image, box closed", ECommand::Image, m_photos.other, EAnswer::CloseButton, 1, "", false},
         {"image, Nein", ECommand::Image, m_photos.other, EAnswer::Nein, 1, "", true},
+        {"series dialog cancelled", ECommand::Series, "", EAnswer::Nein, 0, "", false},
+        {"series of no picture", ECommand::Series, m_notes, EAnswer::Nein, 0,
+         m_notes + "\" ist kein lesbares Bild", false},
+        {"series, Abbrechen", ECommand::Series, m_photos.other, EAnswer::Abbrechen, 1, "", false},
+        {"series, Nein", ECommand::Series, m_photos.other, EAnswer::Nein, 1, "", true},
         {"project dialog cancelled", ECommand::Project, "", EAnswer::Nein, 0, "", false},
         {"project without data", ECommand::Project, m_lonelyProject, EAnswer::Nein, 0,
          "Projektdateien unvollständig.", false},
+        {"project missing a side file", ECommand::Project, m_damaged, EAnswer::Nein, 0,
+         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false, EDamage::SideFileMissing},
+        {"project with a side file cut to nothing", ECommand::Project, m_damaged, EAnswer::Nein, 0,
+         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false,
+         EDamage::SideFileCutToNothing},
         {"project, Abbrechen", ECommand::Project, m_photos.project, EAnswer::Abbrechen, 1, "", false},
         {"project, Nein", ECommand::Project, m_photos.project, EAnswer::Nein, 1, "", true},
     };
@@ -66,12 +97,16 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
         SCOPED_TRACE(c.name);
         CTestMainWindow window;
         openEditedPhoto(window, m_photos.first, m_photos.project);
+        if (c.damage != EDamage::None)
+            copyDamagedProject(c.damage);
         const SDocumentState before = documentState(window);
 
         CBoxAnswerer boxes(c.answer);
         CFileDialogAnswerer dialog(c.chosen);
         if (c.command == ECommand::Image)
             window.loadImageFromAction();
+        else if (c.command == ECommand::Series)
+            window.loadExposureLatitudeFromAction();
         else
             window.openProjectFromAction();
 
@@ -88,7 +123,7 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
         if (!c.replaced) {
             EXPECT_TRUE(after == before) << after.master.toStdString() << " " << after.width << "x"
                                          << after.height << " unsaved " << after.unsaved;
-        } else if (c.command == ECommand::Image) {
+        } else if (c.command != ECommand::Project) {
             EXPECT_EQ(after.master, m_photos.other);
             EXPECT_EQ(after.width, 300);
             EXPECT_EQ(after.height, 252);

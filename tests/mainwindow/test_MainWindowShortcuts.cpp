@@ -61,6 +61,7 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
 {
     useFile("[Menu]\nnewProjectAct=Ctrl+N\nhelpAct=\nexitAct=QKeySequence::Quit\n"
             "getUndoAct=Ctrl+G\nloadExposureLatitudeAct=Ctrl+L\nexportExposureSeriesAct=Ctrl+E\n"
+            "panoramaViewAct=Ctrl+P\n"
             "[Other]\nzoomIn=Ctrl++\nzoomActualSize=Ctrl+0\nmagnifierLock=M\n");
     CTestMainWindow window;
     EXPECT_EQ(window.newProjectAct->shortcut(), QKeySequence("Ctrl+N"));
@@ -89,4 +90,8 @@ TEST_F(MainWindowShortcuts, KeysOfTheFileAndEmptyOrMissingOnesLeftOut)
                             "[Menu]exportExposureSeriesAct</font><br><font size=4><b>KEY_Ctrl E"})
         EXPECT_TRUE(overview->page().contains(QLatin1String(row))) << row;
     EXPECT_FALSE(overview->page().contains("[Menu]helpAct"));
+    // The panorama viewer's key is neither bound nor listed.
+    for (QAction* action : window.findChildren<QAction*>())
+        EXPECT_NE(action->shortcut(), QKeySequence("Ctrl+P")) << action->text().toStdString();
+    EXPECT_FALSE(overview->page().contains("panoramaViewAct"));
 }

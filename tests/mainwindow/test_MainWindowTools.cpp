@@ -22,6 +22,8 @@
 #include "raw/CRawModuleCalcThread.h"
 #include "raw/CRawModuleImage.h"
 #include "views/CCropWindow.h"
+#include "views/HDRPanoramaView.h"
+#include "views/PanoramaScrollArea.h"
 #include "views/tools/CSequencePlayer.h"
 #include "views/tools/CStencilLabel.h"
 #include "views/tools/CStencilPainter.h"
@@ -67,10 +69,12 @@ public:
     using HDRMainWindow::infoMenu;
     using HDRMainWindow::statisticAct;
     using HDRMainWindow::m_pRawModule;
+    using HDRMainWindow::m_pPanoramaView;
     using HDRMainWindow::m_pSequencePlayer;
     using HDRMainWindow::m_pStencilPainter;
     using HDRMainWindow::rawDevelopmentAct;
     using HDRMainWindow::rawModuleAct;
+    using HDRMainWindow::panoramaViewAct;
     using HDRMainWindow::sequencePlayerAct;
 };
 
@@ -549,6 +553,92 @@ TEST_F(MainWindowTools, SequencePlayerFromExtras)
     ASSERT_EQ(m_pWindow->m_pExposureSeries->m_Exposures.size(), 1u);
     emit m_pWindow->extrasMenu->aboutToShow();
     EXPECT_FALSE(m_pWindow->sequencePlayerAct->isEnabled());
+}
+
+// An equirectangular picture of 400 x 200: a flat orange middle (the
+// columns of 30..70 % and the rows of 25..75 %) in a blue surround.
+QString writePanoramaPhoto(const QTemporaryDir& dir)
+{
+    QImage image(400, 200, QImage::Format_RGB888);
+    image.fill(QColor(20, 40, 220));
+    for (int y = 50; y < 150; ++y)
+        for (int x = 120; x < 280; ++x)
+            image.setPixel(x, y, qRgb(230, 120, 30));
+    const QString path = dir.filePath("rundum.png");
+    image.save(path);
+    return path;
+}
+
+// "Extras" > "Panorama Viewer" runs the viewer modally over the picture of
+// the current stage, the camera looking at its middle; the mouse inversion
+// the user chose there is kept in "panorama.ini" and comes back with the
+// next window.
+TEST_F(MainWindowTools, PanoramaViewerFromExtras)
+{
+    QAction* action = m_pWindow->panoramaViewAct;
+    const QList<QAction*> extras = m_pWindow->extrasMenu->actions();
+    ASSERT_TRUE(extras.contains(action));
+    EXPECT_EQ(extras.indexOf(action), extras.indexOf(m_pWindow->sequencePlayerAct) + 1)
+        << "beside the sequence player";
+    EXPECT_TRUE(action->shortcut().isEmpty());
+    m_pWindow->documents()->loadImage(writePanoramaPhoto(m_Folder), true);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(m_pWindow->postProcessingAct->isChecked());
+    emit m_pWindow->extrasMenu->aboutToShow();
+    ASSERT_TRUE(action->isEnabled());
+
+    HDRPanoramaView* viewer = m_pWindow->m_pPanoramaView;
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->objectName(), "panorama_window");
+    bool modal = false;
+    QImage view;
+    QRgb middle = 0;
+    const CWhileShown inside(viewer, [&] {
+        modal = QApplication::activeModalWidget() == viewer;
+        view = viewer->label()->pixmap().toImage();
+        int width = 0, height = 0;
+        const uint16_t* picture = m_pWindow->currentImage(width, height);
+        ASSERT_NE(picture, nullptr);
+        const uint16_t* p = picture + (size_t(height / 2) * size_t(width) + size_t(width / 2)) * 3;
+        middle = qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+        QTest::mouseClick(viewer->verticalInvertButton(), Qt::LeftButton);
+        for (QPushButton* button : viewer->findChildren<QPushButton*>())
+            if (button->text() == "Panorama Exit")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    action->trigger();
+    ASSERT_TRUE(inside.ran());
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(viewer->isVisible());
+    ASSERT_EQ(view.size(), viewer->view());
+    // The camera starts on the middle of the picture, which fills the view:
+    // every pixel is the picture's middle, none of its surround.
+    int others = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            others += (view.pixel(x, y) & 0xffffff) != (middle & 0xffffff);
+    EXPECT_EQ(others, 0) << "view pixel " << std::hex << view.pixel(0, 0) << ", middle " << middle;
+    EXPECT_GT(qRed(middle), 200);
+    EXPECT_LT(qBlue(middle), 60);
+    EXPECT_EQ(statistic("m_iPanoramaViewerOpened"), 1);
+    const QString file = m_pWindow->settingsPath() + "panorama.ini";
+    ASSERT_TRUE(QFile::exists(file));
+
+    // The next window's viewer reads the choice back when it opens.
+    m_pWindow.reset();
+    m_pWindow = std::make_unique<CToolsWindow>();
+    m_pWindow->show();
+    viewer = m_pWindow->m_pPanoramaView;
+    bool vertical = false, horizontal = true;
+    const CWhileShown again(viewer, [&] {
+        vertical = viewer->verticalInvertButton()->isChecked();
+        horizontal = viewer->horizontalInvertButton()->isChecked();
+    });
+    m_pWindow->panoramaViewAct->trigger();
+    ASSERT_TRUE(again.ran());
+    EXPECT_TRUE(vertical);
+    EXPECT_FALSE(horizontal);
+    EXPECT_TRUE(viewer->isVerticalInverted());
 }
 
 // A file the image library cannot read: the progress log names the file

@@ -48,13 +48,15 @@ struct ExposureFixture {
 TEST(HDRExposureDockWidget, OneExposureOneBox)
 {
     ExposureFixture f(1);
-    const int boxHeight = f.box(0)->height();
     f.dock.updateFromSeries(false);
     EXPECT_EQ(f.dock.shownCount(), 1);
     EXPECT_FALSE(f.box(0)->isHidden());
     EXPECT_TRUE(f.box(1)->isHidden());
     EXPECT_TRUE(f.box(2)->isHidden());
-    EXPECT_EQ(f.dock.contentWidget()->height(), boxHeight + 20);
+    // The box gets the height it asks for, its sliders inside it.
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.box(0)->height(), f.box(0)->sizeHint().height());
+    EXPECT_LE(f.box(0)->exposureValueSlider()->geometry().bottom(), f.box(0)->contentsRect().bottom());
     EXPECT_EQ(f.dock.titleText(), QString("Belichtungsreihe mit 1 Bild(ern)"));
     EXPECT_EQ(f.box(0)->title(), QString("bild0.jpg"));
     EXPECT_TRUE(f.box(0)->isChecked());

@@ -1,4 +1,5 @@
 #include "FakeViewsHost.h"
+#include "FileSizeLimit.h"
 
 #include "views/HDRPanoramaView.h"
 #include "views/PanoramaScrollArea.h"
@@ -145,4 +146,37 @@ TEST(HDRPanoramaView, InvertFlagsTurnTheDragAndRoundTripThroughTheFile)
     EXPECT_FALSE(f.view.isVerticalInverted());
     EXPECT_FALSE(f.view.verticalInvertButton()->isChecked());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A disk that is full when the flag changes: the file keeps what it held
+// (the next window reads the earlier choice), the flag of this window
+// follows the click.
+TEST(HDRPanoramaView, AFullDiskKeepsTheEarlierFile)
+{
+    PanoramaFixture f;
+    const QString path = f.host.settings + "panorama.ini";
+    f.view.verticalInvertButton()->click();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray first = before.readAll();
+    before.close();
+    ASSERT_FALSE(first.isEmpty());
+
+    // Room for part of the file, and for none of it.
+    for (const rlim_t limit : {rlim_t(first.size() / 2), rlim_t(0)}) {
+        SCOPED_TRACE(limit);
+        f.view.horizontalInvertButton()->setChecked(false);
+        {
+            const CFileSizeLimit full(limit);
+            f.view.horizontalInvertButton()->click();
+        }
+        EXPECT_TRUE(f.view.horizontalInvertButton()->isChecked());
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), first);
+    }
+    HDRPanoramaView next;
+    next.show();
+    EXPECT_TRUE(next.isVerticalInverted());
+    EXPECT_FALSE(next.horizontalInvertButton()->isChecked());
 }

@@ -1,4 +1,5 @@
 #include "FakeDocumentHost.h"
+#include "SmallSeries.h"
 
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/documents/FolderTree.h"
@@ -33,11 +34,14 @@ protected:
     }
     void TearDown() override { MP_SetSavePrompt(0); }
 
-    // A readable project at the path.
+    // A readable project at the path: a series of one exposure.
     void makeProject(const QString& path)
     {
-        QSettings(path, QSettings::IniFormat).setValue("Version", 200);
-        QDir().mkpath(projectPaths(path).dataFolder);
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("Version", 200);
+        const QString data = projectPaths(path).dataFolder;
+        QDir().mkpath(data);
+        DocTest::writeSmallSeries(settings, data);
     }
 
     QTemporaryDir dir;

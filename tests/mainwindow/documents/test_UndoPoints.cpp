@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FakeDocumentHost.h"
+#include "SmallSeries.h"
 
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/documents/FolderTree.h"
@@ -8,9 +9,7 @@
 #include "mainwindow/documents/UndoFolders.h"
 
 #include "engine/MP_State.h"
-#include "engine/image/MP_Statistics.h"
 #include "model/IProject.h"
-#include "model/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,18 +49,7 @@ struct CountingParticipant : IProject
     bool Save(QSettings* s, const QString& folder, QString* unwritten) override
     {
         s->setValue("Count/value", value);
-        const float factor = MP_GetPreviewScalingFactor();
-        float previewWidth = 0.0f, previewHeight = 0.0f;
-        MP_FitToMegapixels(8.0f, 6.0f, MP_GetPreviewMegapixels(), &previewWidth, &previewHeight, nullptr);
-        MP_SetPreviewScalingFactor(factor);
-        s->setValue("ExposureSeries/Size", 1);
-        s->setValue("ExposureSeries/Width", 8);
-        s->setValue("ExposureSeries/Height", 6);
-        s->setValue("ExposureSeries/WidthPrev", int(previewWidth));
-        s->setValue("ExposureSeries/HeightPrev", int(previewHeight));
-        const QByteArray pixels(8 * 6 * 6, 0);
-        writeCompressedFile(pixels.constData(), 8 * 6 * 6, folder + "/CMap0000.dat");
-        writeCompressedFile(pixels.constData(), 8 * 6 * 2, folder + "/MWMap0000.dat");
+        DocTest::writeSmallSeries(*s, folder);
         *unwritten = folder + "/count.dat";
         return !fails;
     }

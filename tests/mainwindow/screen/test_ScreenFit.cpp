@@ -6,10 +6,21 @@
 #include "ScreenCheck.h"
 
 #include "mainwindow/documents/CDocuments.h"
+#include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "views/HDRExposureDockWidget.h"
+
+#include "GUI/HDRSlider.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -97,6 +108,51 @@ SBox openedBox(Call call)
     return box;
 }
 
+// The series stage's action, which the window keeps to itself.
+class CStageWindow : public CTestMainWindow {
+public:
+    using HDRMainWindow::editExposureLatitudeAct;
+};
+
+// Three 320 x 256 exposures of one scene, darker to lighter; their paths.
+QStringList writeThreeExposures(const QTemporaryDir& dir)
+{
+    QStringList paths;
+    for (int shift : {-60, 0, 60}) {
+        QImage image(320, 256, QImage::Format_RGB888);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(qBound(0, x * 255 / 320 + shift, 255), qBound(0, y + shift, 255),
+                                          qBound(0, 128 + (x ^ y) % 40 + shift, 255)));
+        paths << dir.filePath(QStringLiteral("exposure%1.png").arg(paths.size()));
+        image.save(paths.last());
+    }
+    return paths;
+}
+
+// Every shown control of the dock smaller than it needs to be operated: its
+// minimum size hint, or the most it may have where that is less (a small
+// icon button). One line each.
+QStringList squeezedControls(QDockWidget* dock)
+{
+    QStringList found;
+    for (QWidget* w : dock->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            !(qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+              qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLabel*>(w)))
+            continue;
+        const QSize needed = w->minimumSizeHint().boundedTo(w->maximumSize());
+        if (w->height() + 2 < needed.height() || w->width() + 2 < needed.width())
+            found << QStringLiteral("%1 \"%2\" %3x%4, needs %5x%6")
+                         .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(needed.width())
+                         .arg(needed.height());
+    }
+    return found;
+}
+
 class ScreenFit : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -152,6 +208,37 @@ TEST_P(ScreenFit, EveryWindowAndDialogOfTheMainWindow)
             << shown->metaObject()->className() << " " << shown->objectName().toStdString();
         if (!wasVisible)
             shown->hide();
+    }
+}
+
+// "Bearbeiten" > "Belichtungsreihe bearbeiten" with three exposures, at the
+// window's default size and at 1280 x 800: the exposure dock's boxes with
+// their pictures and sliders and the HDR operator dock show every control
+// whole, at the size it needs and inside its dock (scrolled to where the
+// dock is too short).
+TEST_P(ScreenFit, TheSeriesStageAtTheDefaultSizeAndAt1280x800)
+{
+    CStageWindow window;
+    window.show();
+    QTemporaryDir dir;
+    window.documents()->loadExposureLatitude(writeThreeExposures(dir), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_EQ(window.m_pExposureSeries->m_Exposures.size(), 3u);
+    window.editExposureLatitudeAct->trigger();
+    QDockWidget* exposures = window.m_pExposureSeriesDock;
+    ASSERT_TRUE(exposures->isVisible());
+    ASSERT_TRUE(window.m_pHDROperatorDock->isVisible());
+    for (const QSize size : {window.size(), QSize(1280, 800)}) {
+        window.resize(size);
+        settle();
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(joined(pageProblems(&window)), std::string()) << at;
+        for (QDockWidget* dock : {exposures, static_cast<QDockWidget*>(window.m_pHDROperatorDock)})
+            EXPECT_EQ(joined(squeezedControls(dock)), std::string()) << at << " " << dock->objectName().toStdString();
+        int sliders = 0;
+        for (HDRSlider* slider : exposures->findChildren<HDRSlider*>())
+            sliders += slider->isVisible();
+        EXPECT_EQ(sliders, 6) << at << ": a weight and an exposure slider for each exposure";
     }
 }
 
