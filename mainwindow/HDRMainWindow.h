@@ -286,6 +286,10 @@ public:
     // How often a progress run ran (for tests).
     int progressRuns() const { return m_iProgressRuns; }
 
+signals:
+    // A chain's result was drawn on the preview (picture, histogram, fit).
+    void chainResultShown();
+
 public slots:
     // Documents.
     void newProjectFromAction();

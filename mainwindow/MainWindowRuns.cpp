@@ -120,6 +120,7 @@ void HDRMainWindow::showMainResult(bool thumbnail)
     m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, thumbnail));
     drawDockHistogram(nullptr, true);
     m_pDocuments->applyPendingFit();
+    emit chainResultShown();
 }
 
 void HDRMainWindow::showSelectedResult(bool rendered, bool thumbnail)
