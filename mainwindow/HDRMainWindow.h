@@ -582,8 +582,11 @@ private:
     void showMainResult(bool thumbnail);
     // Shows a selected tile's fresh result, or only notes it while the
     // display is held (a failed run leaves nothing to show).
-    void showSelectedResult(bool rendered, bool thumbnail);
+    void showSelectedResult(CPostProcessing* chain, bool rendered, bool thumbnail);
     void holdResultDisplay(bool on);
+    // Draws the result noted while the display is held, unless the picture
+    // shown is that chain's result drawn earlier in the same hold.
+    void showHeldResult();
     void refreshAfterChainRun();
     void updatePresetPreviews();
     void renderTileThumbnail(CPostProcessing* chain, HDRPresetGroupBox* tile, const uint16_t* source,
@@ -651,7 +654,10 @@ private:
     std::unique_ptr<CPostProcessing> m_pDefaultPostProcessing;
     int m_iProgressRuns = 0;
     bool m_bResultDisplayHeld = false;
-    bool m_bHeldResultPending = false;
+    // While held: the chain of the last run when it succeeded, and the chain
+    // whose result the hold has drawn.
+    CPostProcessing* m_pHeldResult = nullptr;
+    CPostProcessing* m_pHeldResultShown = nullptr;
 
     // --- The RAW module and the crop of the series, and the messages and
     // drops that wait while the RAW module is open ---
