@@ -542,6 +542,7 @@ private:
     void createSendToMenu();
     void createMenus();
     void createOtherMenus();
+    void offerHomepage();
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();

@@ -1,0 +1,213 @@
+#include "MP_WholeFile.h"
+
+#include "FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace test_whole_file {
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
+// `keys` keys of `value` and their number each.
+void fillKeys(QSettings& settings, int keys, const QString& value)
+{
+    settings.beginGroup(QStringLiteral("Values"));
+    for (int i = 0; i < keys; ++i)
+        settings.setValue(QStringLiteral("key%1").arg(i, 4, 10, QLatin1Char('0')), value + QString::number(i));
+    settings.endGroup();
+}
+
+QStringList entries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+// One way of writing `target`, which it makes about kSize bytes long; a
+// copy is made of "source.bin" in the same folder.
+struct Writer {
+    const char* name;
+    std::function<bool(const QString& folder, const QString& target)> write;
+};
+
+const int kSize = 64 * 1024;
+
+std::vector<Writer> writers()
+{
+    return {
+        {"bytes", [](const QString&, const QString& target) { return MP_WriteFileWhole(target, pattern(kSize)); }},
+        {"copy",
+         [](const QString& folder, const QString& target) {
+             return MP_CopyFileWhole(folder + QStringLiteral("/source.bin"), target);
+         }},
+        {"pieces with a seek back",
+         [](const QString&, const QString& target) {
+             MP_WholeFile file(target);
+             const QByteArray data = pattern(kSize);
+             bool ok = file.open() && file.write(QByteArray(8, '\0'));
+             ok = file.write(data) && ok;
+             ok = file.seek(0) && file.write(QByteArray("HEADER!!")) && ok;
+             return file.commit() && ok;
+         }},
+        {"ini, keys kept",
+         [](const QString&, const QString& target) {
+             return MP_WriteIniWhole(target, [](QSettings& s) { fillKeys(s, kSize / 20, QString(20, QLatin1Char('v'))); });
+         }},
+        {"ini, replaced",
+         [](const QString&, const QString& target) {
+             return MP_WriteIniWhole(
+                 target, [](QSettings& s) { fillKeys(s, kSize / 20, QString(20, QLatin1Char('w'))); }, MP_IniReplace);
+         }},
+    };
+}
+
+}  // namespace
+
+// Every way of writing a file, on a disk that fills up before its end, at
+// the first byte, in the middle and just short of the end: the write is told
+// as failed and the previous file is as it was, with nothing left beside it.
+TEST(WholeFile, AWriteCutShortIsToldAndKeepsThePreviousFile)
+{
+    const QByteArray previous = "[Old]\nkept=1\n";
+    for (const Writer& writer : writers()) {
+        for (rlim_t limit : {rlim_t(0), rlim_t(4096), rlim_t(kSize / 2), rlim_t(kSize - 1)}) {
+            SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
+            QTemporaryDir dir;
+            const QString target = dir.filePath(QStringLiteral("target.ini"));
+            put(target, previous);
+            put(dir.filePath(QStringLiteral("source.bin")), pattern(kSize));
+            const QStringList before = entries(dir.path());
+            bool written = true;
+            {
+                const CFileSizeLimit full(limit);
+                written = writer.write(dir.path(), target);
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(bytesOf(target), previous);
+            EXPECT_EQ(entries(dir.path()), before);
+        }
+    }
+}
+
+TEST(WholeFile, WithRoomEachWriterWritesItsWholeFile)
+{
+    for (const Writer& writer : writers()) {
+        SCOPED_TRACE(writer.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.ini"));
+        put(target, "[Old]\nkept=1\n");
+        put(dir.filePath(QStringLiteral("source.bin")), pattern(kSize));
+        ASSERT_TRUE(writer.write(dir.path(), target));
+        const QByteArray bytes = bytesOf(target);
+        const std::string name = writer.name;
+        if (name == "bytes" || name == "copy") {
+            EXPECT_EQ(bytes, pattern(kSize));
+        } else if (name == "pieces with a seek back") {
+            EXPECT_EQ(bytes, QByteArray("HEADER!!") + pattern(kSize));
+        } else {
+            const QSettings read(target, QSettings::IniFormat);
+            EXPECT_EQ(read.value(QStringLiteral("Values/key0123")).toString(),
+                      QString(20, QLatin1Char(name == "ini, keys kept" ? 'v' : 'w')) + QStringLiteral("123"));
+            EXPECT_EQ(read.contains(QStringLiteral("Old/kept")), name == "ini, keys kept");
+        }
+        QStringList left = entries(dir.path());
+        left.removeAll(QStringLiteral("source.bin"));
+        EXPECT_EQ(left, QStringList{QStringLiteral("target.ini")});
+    }
+}
+
+// The INI writer changes only what it is given: the file's other keys stay and
+// the bytes are those QSettings itself writes for that change.
+TEST(WholeFile, AnIniChangeKeepsTheRestOfTheFileAsQSettingsWritesIt)
+{
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.ini"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.ini"));
+    const QByteArray start = "[Zeta]\nb=2\n\n[Alpha]\na=1\n";
+    put(ours, start);
+    put(theirs, start);
+    ASSERT_TRUE(MP_WriteIniWhole(ours, [](QSettings& s) { s.setValue(QStringLiteral("Alpha/c"), 3); }));
+    {
+        QSettings direct(theirs, QSettings::IniFormat);
+        direct.setValue(QStringLiteral("Alpha/c"), 3);
+    }
+    EXPECT_EQ(bytesOf(ours), bytesOf(theirs));
+}
+
+// QSettings reads a file again only when its size or time changed: a file
+// replaced by one of the same size at once is read anew all the same. In
+// memory (where a write takes no time) most replacements fall within the
+// millisecond of the one before.
+TEST(WholeFile, AReaderSeesEachReplacementOfTheSameSize)
+{
+    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/wholefile-XXXXXX")
+                                                                : QString());
+    const QString target = dir.filePath(QStringLiteral("same.ini"));
+    for (int value = 1; value <= 9; ++value) {
+        ASSERT_TRUE(MP_WriteIniWhole(target, [&](QSettings& s) { s.setValue(QStringLiteral("v"), value); }));
+        ASSERT_EQ(QSettings(target, QSettings::IniFormat).value(QStringLiteral("v")).toInt(), value);
+    }
+}
+
+TEST(WholeFile, AFolderThatTakesNoFileIsTold)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/file.ini"));
+    QString why;
+    EXPECT_FALSE(MP_WriteFileWhole(missing, "x", &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(MP_WriteIniWhole(missing, [](QSettings& s) { s.setValue(QStringLiteral("a"), 1); }));
+    EXPECT_FALSE(MP_CopyFileWhole(dir.filePath(QStringLiteral("absent")), dir.filePath(QStringLiteral("t"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t"))));
+}
+
+// After a failed write an encoder that is not told goes on as on a good
+// disk: positions and size still follow what it wrote.
+TEST(WholeFile, PositionsFollowTheWritesAfterAFailure)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("cut.bin"));
+    put(target, "previous");
+    MP_WholeFile file(target);
+    ASSERT_TRUE(file.open());
+    {
+        const CFileSizeLimit full(100);
+        EXPECT_FALSE(file.write(pattern(300)));
+    }
+    EXPECT_TRUE(file.failed());
+    EXPECT_FALSE(file.write(pattern(50)));
+    EXPECT_EQ(file.pos(), 350);
+    EXPECT_TRUE(file.seek(10));
+    EXPECT_FALSE(file.write(pattern(5)));
+    EXPECT_EQ(file.pos(), 15);
+    EXPECT_EQ(file.size(), 350);
+    EXPECT_FALSE(file.commit());
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_EQ(bytesOf(target), QByteArray("previous"));
+}
+
+}  // namespace test_whole_file

@@ -1,0 +1,3 @@
+#include "EveryWriter.h"
+
+std::vector<SWriterRow> settingsWriterRows() { return {}; }
