@@ -1,19 +1,24 @@
 // Opening a large photo through the real main window (offscreen), as the
-// user waits for it: the time to the first denoised preview (the open call
-// returns once the automatic denoise has walked the ISO tiles and drawn the
-// chosen one on the preview) and to the settled window (every preset
-// thumbnail drawn), each as a ratio to the one-thread FreeImage decode of the
-// same file timed in the same iteration. The window runs in the program's
-// interface language, as the automatic denoise finds its tiles by their
-// translated titles; full_size_runs counts the chain runs at full size of
-// one open and iso the ISO step chosen.
+// user waits for it, each time as a ratio to the one-thread FreeImage decode
+// of the same file timed in the same iteration:
+// - first_denoised: the first chain result drawn on the preview (the noisy
+//   photo is shown before it);
+// - first_painted: the preview label first painted after that draw, what
+//   the user sees;
+// - chosen: the open call returns, the automatic denoise having walked the
+//   ISO tiles and drawn the chosen one;
+// - settled: every preset thumbnail drawn.
+// The window runs in the program's interface language, as the automatic
+// denoise finds its tiles by their translated titles; full_size_runs counts
+// the chain runs at full size of one open, draws the chain results drawn on
+// the preview, and iso the ISO step chosen.
 //
 // The photo is the test photograph (tests/data/coffee.png) enlarged to the
 // size asked for (MP_BENCH_SIZE=WxH, 6000x4000 = 24 megapixels by default,
 // 8660x5774 for 50)
 // with added noise, written as a JPEG of quality 95 at start.
 //
-// BM_OpenDenoiseSave opens the photo once, waits for the first denoised
+// BM_OpenDenoiseSave opens the photo once, waits for the chosen denoised
 // preview and saves the full-size result as a 16-bit TIFF; its counter
 // peak_rss_mb is the process's peak resident memory (run it alone:
 // --benchmark_filter=BM_OpenDenoiseSave).
@@ -26,6 +31,8 @@
 #include "model/CExposureSeries.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/PreviewLabel.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -33,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QSize>
@@ -56,6 +64,7 @@ class CBenchWindow : public HDRMainWindow {
 public:
     CBenchWindow() : HDRMainWindow(-2, QString(), QStringLiteral("bench")) {}
     using HDRMainWindow::m_pExposureSeries;
+    using HDRMainWindow::m_pImagePreview;
     using HDRMainWindow::m_pPostProcessingDockWidget;
     using HDRMainWindow::m_pPresetsDockWidget;
 };
@@ -122,6 +131,45 @@ void waitUntilSettled(HDRPresetsDockWidget* dock)
     QCoreApplication::processEvents();
 }
 
+// The times of one open, from its start: the first chain result drawn on
+// the preview and the preview's first paint after it (-1 until then).
+class COpenWatch : public QObject {
+public:
+    explicit COpenWatch(CBenchWindow& window)
+    {
+        QObject::connect(&window, &HDRMainWindow::chainResultShown, this, [this] {
+            ++m_iDraws;
+            if (m_dFirstDrawn < 0)
+                m_dFirstDrawn = elapsedMs();
+        });
+        window.m_pImagePreview->label()->installEventFilter(this);
+    }
+    void start()
+    {
+        m_dFirstDrawn = m_dFirstPainted = -1;
+        m_iDraws = 0;
+        m_Timer.start();
+    }
+    double elapsedMs() const { return double(m_Timer.nsecsElapsed()) / 1e6; }
+    double firstDrawn() const { return m_dFirstDrawn; }
+    double firstPainted() const { return m_dFirstPainted; }
+    int draws() const { return m_iDraws; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_dFirstDrawn >= 0 && m_dFirstPainted < 0)
+            m_dFirstPainted = elapsedMs();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_Timer;
+    double m_dFirstDrawn = -1;
+    double m_dFirstPainted = -1;
+    int m_iDraws = 0;
+};
+
 void openPhoto(CBenchWindow& window)
 {
     if (window.m_pExposureSeries)
@@ -136,29 +184,37 @@ void BM_OpenToPreviewAndSettled(benchmark::State& state)
     window.show();
     HDRPresetsDockWidget* dock = window.m_pPresetsDockWidget;
     const HDRPostProcessingDockWidget* noise = window.m_pPostProcessingDockWidget;
-    double decode = 0, preview = 0, settled = 0;
-    int runs = 0;
+    COpenWatch watch(window);
+    double decode = 0, firstDrawn = 0, firstPainted = 0, chosen = 0, settled = 0;
+    int runs = 0, draws = 0;
     for (auto _ : state) {
         decode = decodeMs();
         const int runsBefore = noise->m_iMeasuredResultRuns;
-        QElapsedTimer timer;
-        timer.start();
+        watch.start();
         openPhoto(window);
         runs = noise->m_iMeasuredResultRuns - runsBefore;
-        preview = double(timer.nsecsElapsed()) / 1e6;
+        chosen = watch.elapsedMs();
+        draws = watch.draws();
+        firstDrawn = watch.firstDrawn();
+        firstPainted = watch.firstPainted();
         waitUntilSettled(dock);
-        settled = double(timer.nsecsElapsed()) / 1e6;
+        settled = watch.elapsedMs();
         state.SetIterationTime(settled / 1000.0);
     }
     const CExposureSeries* series = window.m_pExposureSeries;
     state.counters["megapixels"] = series ? double(series->m_iWidth) * series->m_iHeight / 1e6 : 0.0;
     state.counters["presets"] = dock->presetGroupBoxCount();
     state.counters["decode_ms"] = decode;
-    state.counters["preview_ms"] = preview;
+    state.counters["first_denoised_ms"] = firstDrawn;
+    state.counters["first_painted_ms"] = firstPainted;
+    state.counters["chosen_ms"] = chosen;
     state.counters["settled_ms"] = settled;
-    state.counters["ratio_preview"] = preview / decode;
+    state.counters["ratio_first_denoised"] = firstDrawn / decode;
+    state.counters["ratio_first_painted"] = firstPainted / decode;
+    state.counters["ratio_chosen"] = chosen / decode;
     state.counters["ratio_settled"] = settled / decode;
     state.counters["full_size_runs"] = runs;
+    state.counters["draws"] = draws;
     state.counters["iso"] = noise->m_fDeNoiseBeforeIso;
 }
 

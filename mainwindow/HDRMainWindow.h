@@ -289,6 +289,10 @@ public:
     // How often a progress run ran (for tests).
     int progressRuns() const { return m_iProgressRuns; }
 
+signals:
+    // A chain's result was drawn on the preview (picture, histogram, fit).
+    void chainResultShown();
+
 public slots:
     // Documents.
     void newProjectFromAction();
@@ -582,8 +586,11 @@ private:
     void showMainResult(bool thumbnail);
     // Shows a selected tile's fresh result, or only notes it while the
     // display is held (a failed run leaves nothing to show).
-    void showSelectedResult(bool rendered, bool thumbnail);
+    void showSelectedResult(CPostProcessing* chain, bool rendered, bool thumbnail);
     void holdResultDisplay(bool on);
+    // Draws the result noted while the display is held, unless the picture
+    // shown is that chain's result drawn earlier in the same hold.
+    void showHeldResult();
     void refreshAfterChainRun();
     void updatePresetPreviews();
     void renderTileThumbnail(CPostProcessing* chain, HDRPresetGroupBox* tile, const uint16_t* source,
@@ -651,10 +658,13 @@ private:
     std::unique_ptr<CPostProcessing> m_pDefaultPostProcessing;
     int m_iProgressRuns = 0;
     bool m_bResultDisplayHeld = false;
-    bool m_bHeldResultPending = false;
     // The main buffer holds the whole result of the last main chain run (a
     // failed run leaves a partly processed picture there).
     bool m_bChainResultComplete = false;
+    // While held: the chain of the last run when it succeeded, and the chain
+    // whose result the hold has drawn.
+    CPostProcessing* m_pHeldResult = nullptr;
+    CPostProcessing* m_pHeldResultShown = nullptr;
 
     // --- The RAW module and the crop of the series, and the messages and
     // drops that wait while the RAW module is open ---

@@ -129,7 +129,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupB
             m_pPostProcessingDockWidget->setPostProcessing(chain);
             if (chain != m_pCurrentPostProcessing || chain->refreshRequested) {
                 rendered = runChain(chain, source, width, height, thumbnailOnly);
-                showSelectedResult(rendered, thumbnailOnly);
+                showSelectedResult(chain, rendered, thumbnailOnly);
             }
             if (rendered) {
                 m_pPresetsDockWidget->resetCalculatedStates();

@@ -142,6 +142,7 @@ void CMainWindowPostProcessingDockHost::scrollPresetsToSelected()
 }
 
 void CMainWindowPostProcessingDockHost::holdResultDisplay(bool on) { m_pWindow->holdResultDisplay(on); }
+void CMainWindowPostProcessingDockHost::showHeldResult() { m_pWindow->showHeldResult(); }
 
 void CMainWindowPostProcessingDockHost::clickPresetFilterButton(int filterButton)
 {

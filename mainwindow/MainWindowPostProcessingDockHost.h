@@ -36,6 +36,7 @@ public:
     void selectPresetTile(const QString& title) override;
     void scrollPresetsToSelected() override;
     void holdResultDisplay(bool on) override;
+    void showHeldResult() override;
     void clickPresetFilterButton(int filterButton) override;
     bool isPresetFilterButtonChecked(int filterButton) override;
     void activateFirstVisiblePreset() override;

@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -124,25 +125,35 @@ void HDRMainWindow::showMainResult(bool thumbnail)
     m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, thumbnail));
     drawDockHistogram(nullptr, true);
     m_pDocuments->applyPendingFit();
+    emit chainResultShown();
 }
 
-void HDRMainWindow::showSelectedResult(bool rendered, bool thumbnail)
+void HDRMainWindow::showSelectedResult(CPostProcessing* chain, bool rendered, bool thumbnail)
 {
     if (m_bResultDisplayHeld && !thumbnail)
-        m_bHeldResultPending = rendered;
+        m_pHeldResult = rendered ? chain : nullptr;
     else if (rendered)
         showMainResult(thumbnail);
 }
 
-void HDRMainWindow::holdResultDisplay(bool on)
+void HDRMainWindow::showHeldResult()
 {
-    m_bResultDisplayHeld = on;
-    if (on || !m_bHeldResultPending)
+    CPostProcessing* chain = std::exchange(m_pHeldResult, nullptr);
+    if (!chain || chain == m_pHeldResultShown)
         return;
-    m_bHeldResultPending = false;
+    m_pHeldResultShown = chain;
     showMainResult(false);
     if (m_pImagePreview->isFitted())
         m_pImagePreview->setPixmap(CPostProcessing::resultPixmap(true, false));
+}
+
+void HDRMainWindow::holdResultDisplay(bool on)
+{
+    if (!on)
+        showHeldResult();
+    m_bResultDisplayHeld = on;
+    m_pHeldResult = nullptr;
+    m_pHeldResultShown = nullptr;
 }
 
 void HDRMainWindow::refreshCompareDock()

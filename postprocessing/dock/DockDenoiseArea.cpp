@@ -77,7 +77,8 @@ template <size_t N> int indexOfButton(const std::array<QPushButton*, N>& buttons
 }
 
 // Holds the main window's result display back for the runs of a level
-// search: they only measure, and the chosen result is drawn once at the end.
+// search: the first run's result is drawn as soon as it exists, the further
+// runs only measure, and the chosen result is drawn once at the end.
 class CHeldResultDisplay {
 public:
     explicit CHeldResultDisplay(bool on) : m_bOn(on)
@@ -375,6 +376,7 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
     const CHeldResultDisplay held(m_bDeNoiseAutoLevelSearch);
     applyIsoTile(2, std::clamp(std::trunc(m_fDeNoiseBeforeIso), 50.0f, 4000000.0f), false);
     if (m_bDeNoiseAutoLevelSearch) {
+        postProcessingDockHost().showHeldResult();
         runLevelSearch();
         m_bDeNoiseAutoLevelSearch = false;
     }

@@ -81,6 +81,9 @@ public:
     // the result noise) but the picture, histogram and fit are not redrawn;
     // releasing shows the current result once when a run was held back.
     virtual void holdResultDisplay(bool) {}
+    // While held back: draws the last run's result now (nothing after a
+    // failed run). Releasing does not draw that chain's result again.
+    virtual void showHeldResult() {}
     virtual void clickPresetFilterButton(int) {}
     virtual bool isPresetFilterButtonChecked(int) { return false; }
     virtual void activateFirstVisiblePreset() {}

@@ -1,12 +1,17 @@
 // The automatic denoise as the user meets it: opening a photo in the real
 // window (in the program's language, with the shipped ISO presets) walks the
 // ISO tiles at full size and keeps the one whose result noise is nearest the
-// level's target. The walk's runs only measure; the chosen result is drawn
-// once at its end.
+// level's target. The first tile's result is drawn as soon as it exists,
+// the walk's further runs only measure, and the chosen result is drawn once
+// at its end unless it is the one already shown.
+#include "EditedPhoto.h"
 #include "MainWindowFixture.h"
 
 #include "app/SessionState.h"
+#include "engine/MP_State.h"
+#include "engine/failing_allocation.h"
 #include "mainwindow/documents/CDocuments.h"
+#include "model/CExposureSeries.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/NoiseIsoSteps.h"
@@ -15,6 +20,7 @@
 #include "views/HDRImagePreview.h"
 #include "views/PreviewLabel.h"
 
+#include <QEvent>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -22,6 +28,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +69,64 @@ template <typename Measure> SWalk referenceWalk(int startIso, float target, Meas
     return SWalk{best, runs + (best != last ? 1 : 0)};
 }
 
+// The picture the preview shows, without the busy text painted over it
+// while the search runs.
+QImage previewPicture(CTestMainWindow* window) { return window->m_pImagePreview->label()->pixmap().toImage(); }
+
+// What the preview showed each time a chain result was drawn while
+// watching: the measured runs so far, the search's step counter (0 once the
+// search has ended) and the picture; and whether the preview was painted
+// between the first draw and the search's end.
+class CDrawWatch : public QObject {
+public:
+    struct SDraw {
+        int runs;
+        int step;
+        QImage picture;
+    };
+    CDrawWatch(CTestMainWindow& window, const HDRPostProcessingDockWidget& dock) : m_Window(window), m_Dock(dock)
+    {
+        QObject::connect(&window, &HDRMainWindow::chainResultShown, this, [this] {
+            if (m_bWatching)
+                m_Draws.push_back(SDraw{m_Dock.m_iMeasuredResultRuns - m_iRunsBefore, MP_GetDeNoiseAutoStep(),
+                                        previewPicture(&m_Window)});
+        });
+        window.m_pImagePreview->label()->installEventFilter(this);
+    }
+    void start()
+    {
+        m_Draws.clear();
+        m_bPaintedWhileSearching = false;
+        m_iRunsBefore = m_Dock.m_iMeasuredResultRuns;
+        m_bWatching = true;
+    }
+    void stop()
+    {
+        m_bWatching = false;
+        m_iRuns = m_Dock.m_iMeasuredResultRuns - m_iRunsBefore;
+    }
+    int runs() const { return m_iRuns; }
+    const std::vector<SDraw>& draws() const { return m_Draws; }
+    bool paintedWhileSearching() const { return m_bPaintedWhileSearching; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_bWatching && event->type() == QEvent::Paint && !m_Draws.empty() && MP_GetDeNoiseAutoStep() > 0)
+            m_bPaintedWhileSearching = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CTestMainWindow& m_Window;
+    const HDRPostProcessingDockWidget& m_Dock;
+    std::vector<SDraw> m_Draws;
+    int m_iRunsBefore = 0;
+    int m_iRuns = 0;
+    bool m_bWatching = false;
+    bool m_bPaintedWhileSearching = false;
+};
+
 class MainWindowAutoDenoise : public ::testing::Test {
 protected:
     void SetUp() override
@@ -87,12 +152,12 @@ protected:
         QCoreApplication::removeTranslator(&m_Translator);
     }
 
-    // The test photograph at half size with noise of the given amplitude
-    // (8-bit levels).
-    QString noisyCoffee(int amplitude)
+    // The test photograph at half size (or the size given) with noise of
+    // the given amplitude (8-bit levels).
+    QString noisyCoffee(int amplitude, QSize size = QSize(300, 200))
     {
         QImage image = QImage(QStringLiteral(MP_SOURCE_DIR "/tests/data/coffee.png"))
-                           .scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_RGB888);
         uint32_t state = 12345;
         for (int y = 0; y < image.height(); ++y) {
@@ -137,33 +202,41 @@ protected:
 
 // Per photo noise and level button: the ISO kept and the full-size runs equal
 // those of the walk over tiles measured one by one, and the preview shows
-// the kept tile's result.
+// the kept tile's result. Opening draws the first tile's result right after
+// its run, while the search goes on, and the chosen one at the end only when
+// it is another tile; a level button draws only the chosen result (the
+// picture before it is denoised already).
 TEST_F(MainWindowAutoDenoise, OpeningKeepsTheFullSizeWalksChoiceAndDrawsItOnce)
 {
+    CDrawWatch watch(*m_pWindow, *m_pDock);
     struct Case {
         int amplitude;
         int levelButton;  // 1 "homogen" (the open's own search), else clicked afterwards
         float target;
     };
-    for (const Case& c : {Case{2, 1, 0.0071f}, Case{24, 1, 0.0071f}, Case{24, 0, 0.0025f}, Case{60, 2, 0.0165f}}) {
+    // Noise 40: the first tile is the one kept, after one step away and back.
+    for (const Case& c : {Case{2, 1, 0.0071f}, Case{24, 1, 0.0071f}, Case{40, 1, 0.0071f}, Case{24, 0, 0.0025f},
+                          Case{60, 2, 0.0165f}}) {
         SCOPED_TRACE(testing::Message() << "noise " << c.amplitude << " level " << c.levelButton);
-        const int runsBefore = m_pDock->m_iMeasuredResultRuns;
-        m_pWindow->documents()->loadImage(noisyCoffee(c.amplitude), true);
+        const QString photo = noisyCoffee(c.amplitude);
+        watch.start();
+        m_pWindow->documents()->loadImage(photo, true);
         ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
         int startIso = int(isoStep(isoStepOfLevel(m_pDock->m_fSourceNoiseLevel)).iso);
-        int runs = m_pDock->m_iMeasuredResultRuns - runsBefore;
         if (c.levelButton != 1) {
             startIso = int(m_pDock->m_fDeNoiseBeforeIso);
-            const int before = m_pDock->m_iMeasuredResultRuns;
+            watch.start();
             m_pDock->m_pDeNoiseLevelButtons[size_t(c.levelButton)]->click();
-            runs = m_pDock->m_iMeasuredResultRuns - before;
         }
+        watch.stop();
+        const int runs = watch.runs();
         const int keptIso = int(m_pDock->m_fDeNoiseBeforeIso);
         HDRPresetGroupBox* chosen = m_pWindow->m_pPresetsDockWidget->selectedPresetGroupBox();
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(m_pWindow->m_pCurrentPostProcessing, chosen->m_pPostProcessing.get());
         QCoreApplication::processEvents();
         const QImage shown = shownPicture();
+        const QImage picture = previewPicture(m_pWindow.get());
 
         const SWalk walk = referenceWalk(startIso, c.target, [this](int k) { return measureTile(k); });
         EXPECT_EQ(chosen, isoTile(walk.step));
@@ -171,10 +244,63 @@ TEST_F(MainWindowAutoDenoise, OpeningKeepsTheFullSizeWalksChoiceAndDrawsItOnce)
         EXPECT_EQ(keptIso, walk.step < kIsoSteps - 1 ? isoStep(walk.step).iso : startIso);
         // A level button starts from the tile already shown: it does not run again.
         EXPECT_EQ(runs, walk.runs - (c.levelButton != 1 ? 1 : 0));
+
+        // Opening draws the first tile's result, and the chosen one at the
+        // end when it is another tile; a level button draws the chosen one
+        // when it ran a tile.
+        const std::vector<CDrawWatch::SDraw>& draws = watch.draws();
+        const bool opening = c.levelButton == 1;
+        const int startStep = isoStepOfValue(float(startIso));
+        const size_t expected = opening ? (walk.step == startStep ? 1u : 2u) : (runs > 0 ? 1u : 0u);
+        ASSERT_EQ(draws.size(), expected);
+        if (opening) {
+            // Drawn after the first run while the search goes on, and painted
+            // before it ends: the first tile's result.
+            EXPECT_EQ(draws.front().runs, 1);
+            EXPECT_GT(draws.front().step, 0);
+            EXPECT_TRUE(watch.paintedWhileSearching());
+            measureTile(startStep);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(previewPicture(m_pWindow.get()), draws.front().picture);
+        }
+        if (expected > (opening ? 1u : 0u)) {
+            // The chosen result, drawn once when the search has ended.
+            EXPECT_EQ(draws.back().runs, runs);
+            EXPECT_EQ(draws.back().step, 0);
+            EXPECT_EQ(draws.back().picture, picture);
+        }
         // The kept tile drawn again on its own looks as the search left it.
         chosen->m_pPostProcessing->refreshRequested = true;
         m_pWindow->updatePostProcessing(chosen->m_pPostProcessing.get(), chosen);
         QCoreApplication::processEvents();
         EXPECT_EQ(shownPicture(), shown);
     }
+}
+
+// A run that fails draws nothing: with every chain run of the open refused
+// its work buffer, the preview keeps the photo as loaded.
+TEST_F(MainWindowAutoDenoise, FailedRunsDrawNothing)
+{
+    CDrawWatch watch(*m_pWindow, *m_pDock);
+    // A size the open keeps (no side below 251 pixels) and no other case
+    // gives the chain's work buffer (three 16-bit samples a pixel), so the
+    // open's first run asks for that buffer and every later one again.
+    const QSize size(390, 260);
+    const QString photo = noisyCoffee(24, size);
+    CBoxAnswerer boxes(EAnswer::Nein);
+    {
+        const size_t bytes = size_t(size.width()) * size_t(size.height()) * 3u * sizeof(uint16_t);
+        const CFailingArrayAllocation noMemory(bytes, bytes);
+        watch.start();
+        m_pWindow->documents()->loadImage(photo, true);
+        watch.stop();
+        EXPECT_GT(noMemory.refused(), 1);
+    }
+    // The failed runs told the user why.
+    ASSERT_FALSE(boxes.otherBoxes.isEmpty());
+    EXPECT_EQ(boxes.otherBoxes.front(),
+              QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(watch.draws().empty());
+    EXPECT_EQ(previewPicture(m_pWindow.get()), m_pWindow->m_pExposureSeries->Pixmap(-1, -1).toImage());
 }

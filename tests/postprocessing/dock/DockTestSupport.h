@@ -86,6 +86,7 @@ public:
         m_holds.append(on);
         m_bHeld = on;
     }
+    void showHeldResult() override { m_heldResultsShown.append(m_selected.size()); }
     void selectPresetTile(const QString& title) override
     {
         m_iShownSelections += m_bHeld ? 0 : 1;
@@ -126,8 +127,10 @@ public:
     QStringList m_selected;
     QString m_sHighlighted;
     // The result display held and released, in call order; the selections
-    // made while it was shown.
+    // made while it was shown; for each held result drawn, the selections
+    // made before it.
     QList<bool> m_holds;
+    QList<int> m_heldResultsShown;
     bool m_bHeld = false;
     int m_iShownSelections = 0;
     QList<int> m_filterClicks;

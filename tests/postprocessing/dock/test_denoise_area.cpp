@@ -125,10 +125,13 @@ TEST_F(DockTest, LevelSearchWalksUpReversesOnceAndKeepsTheNearestStep)
         m_pDock->armDenoiseAutoLevelSearch();
         m_pDock->deNoiseAutoButtonClicked();
         EXPECT_EQ(m_host.m_selected, c.selected);
-        // Every run of the search only measures; the display is released once.
+        // The first tile's result is drawn right after its selection; the
+        // search's runs only measure; the display is released once.
         EXPECT_EQ(m_host.m_iShownSelections, 0);
+        EXPECT_EQ(m_host.m_heldResultsShown, QList<int>({1}));
         EXPECT_EQ(m_host.m_holds, QList<bool>({true, false}));
         m_host.m_holds.clear();
+        m_host.m_heldResultsShown.clear();
         EXPECT_EQ(m_pDock->m_fDeNoiseBeforeIso, c.iso);
         EXPECT_FALSE(m_pDock->m_bDeNoiseAutoLevelSearch);
         EXPECT_EQ(MP_GetDeNoiseAutoStep(), 0);
@@ -141,6 +144,7 @@ TEST_F(DockTest, LevelSearchWalksUpReversesOnceAndKeepsTheNearestStep)
     EXPECT_EQ(m_host.m_selected, QStringList({"percent ISO 1000"}));
     EXPECT_TRUE(m_host.m_filterClicks.count(2) > 0);
     EXPECT_TRUE(m_host.m_holds.isEmpty());
+    EXPECT_TRUE(m_host.m_heldResultsShown.isEmpty());
     EXPECT_EQ(m_host.m_iShownSelections, 1);
 }
 
