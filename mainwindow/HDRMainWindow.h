@@ -538,6 +538,7 @@ private:
     void createSendToMenu();
     void createMenus();
     void createOtherMenus();
+    void offerHomepage();
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();

@@ -56,9 +56,11 @@ void HDRMainWindow::createFileActions()
     using W = HDRMainWindow;
     newProjectAct = makeAction(this, "newProject", tr("Startseite"), eON, false, &W::newProjectFromAction);
     openProjectAct = makeAction(this, "openProject", tr("Projekt öffnen..."), eON, false, &W::openProjectFromAction);
-    example1Act = makeAction(this, "Example1", tr("Beispiel laden"), eON, false, &W::exampleProject);
-    example2Act = makeAction(this, "Example2", tr("Beispiel laden"), eON, false, &W::exampleProject);
-    example3Act = makeAction(this, "Example3", tr("Beispiel laden"), eON, false, &W::exampleProject);
+    // Each example names the photo it opens: the start page shows two of them.
+    example1Act = makeAction(this, "Example1", tr("Beispiel laden: rauscharmes Foto"), eON, false, &W::exampleProject);
+    example2Act = makeAction(this, "Example2", tr("Beispiel laden: verrauschtes Foto"), eON, false, &W::exampleProject);
+    example3Act = makeAction(this, "Example3", tr("Beispiel laden: dunkles, stark verrauschtes Foto"), eON, false,
+                             &W::exampleProject);
     saveProjectAct = makeAction(this, "saveProject", tr("Projekt speichern"), eOFF, false, &W::saveProject);
     saveProjectAsAct = makeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), eOFF, false, &W::saveProjectAs);
     loadImageAct = makeAction(this, "loadImage", tr("Mireval Einzelbild laden..."), eON, false, &W::loadImageFromAction);

@@ -415,9 +415,14 @@ bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)
     browser->setBrowserMode(1);
     browser->setHdr32Mode(false);
     // The browser computes its previews in preview mode and leaves it off;
-    // the open document goes on in the mode its button shows.
+    // the open document goes on in the mode its button shows. It measures
+    // each series it lists through the dock's noise rows, which then show
+    // the open document's values again.
     const bool previewMode = CSessionState::instance()->m_bPreviewMode;
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    const SNoiseReadouts noise = dock->noiseReadouts();
     browser->exec();
+    dock->restoreNoiseReadouts(noise);
     if (hasSeries())
         CSessionState::instance()->m_bPreviewMode = previewMode;
     *chosen = browser->m_ProjectFiles;

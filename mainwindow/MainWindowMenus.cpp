@@ -78,6 +78,7 @@ void HDRMainWindow::createOtherMenus()
     infoMenu = new QMenu(tr("Information"), this);
     // The usage counters stand with the other information windows.
     infoMenu->addActions({homepageAct, shortcutAct, rawformatAct, helpAct, statisticAct});
+    offerHomepage();
     infoMenu->addSeparator();
     infoMenu->addAction(aboutAct);
     addonMenu = new QMenu(tr("Addons"), this);

@@ -2,6 +2,7 @@
 #include "HDRMainWindow.h"
 
 #include "documents/CDocuments.h"
+#include "documents/ProjectPaths.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,10 +15,14 @@ QString recoveryProjectPath(const QString& settingsPath)
     return settingsPath + QStringLiteral("Recover.mirevalProject");
 }
 
+// The project file and every folder a save of it leaves beside it.
 void removeRecoveryFiles(const QString& project)
 {
+    const SProjectPaths paths = projectPaths(project);
     QFile::remove(project);
-    QDir(project + QStringLiteral(".mirevaldata")).removeRecursively();
+    QFile::remove(paths.stagedFile());
+    for (const QString& folder : {paths.dataFolder, paths.aside(), paths.staging(), paths.discarded()})
+        QDir(folder).removeRecursively();
 }
 
 }  // namespace

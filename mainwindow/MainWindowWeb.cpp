@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPushButton>
 
 #include <iostream>
@@ -72,6 +73,14 @@ void openWebPage(const char* templateKey, const char* placeholder, const QString
 
 QString homepageCode() { return QCoreApplication::translate("HDRMainWindow", "HomepageURL MIREVAL NORMAL"); }
 
+// The home page's address from the translated template; empty when this
+// language's translation holds none.
+QString homepageAddress()
+{
+    return webPageAddress(QCoreApplication::translate("HDRMainWindow", "Homepage URL"),
+                          QStringLiteral("CODE_HOMEPAGEURL"), homepageCode());
+}
+
 }  // namespace
 
 void HDRMainWindow::LoadAllLinkIniInformation()
@@ -97,6 +106,16 @@ void HDRMainWindow::varnholtLogo()
         return;
     }
     m_pWebHost->showInformation(tr("Neuigkeiten"), news, false);
+}
+
+// Without an address the entry stays in its menu, greyed, and its tool tip
+// says why, rather than doing nothing when chosen.
+void HDRMainWindow::offerHomepage()
+{
+    const bool known = !homepageAddress().isEmpty();
+    homepageAct->setEnabled(known);
+    homepageAct->setToolTip(known ? QString() : tr("Für diese Programmversion ist keine Adresse der Homepage hinterlegt."));
+    infoMenu->setToolTipsVisible(true);
 }
 
 void HDRMainWindow::homepage()

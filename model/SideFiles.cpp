@@ -2,12 +2,11 @@
 
 #include "MP_Core.h"
 #include "MP_State.h"
+#include "MP_WholeFile.h"
 #include "analysis/sidefile/MP_SideFileFilter.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -19,16 +18,7 @@ namespace {
 // of the compressed form is 32 bits.
 bool fitsCompressed(int64_t size) { return size >= 0 && size <= int64_t(std::numeric_limits<uint32_t>::max()); }
 
-int writeWhole(const QByteArray& data, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    if (file.write(data) != data.size() || !file.commit())
-        return 1;
-    // The file as it is on disk after the rename: all of it or a failure.
-    return QFileInfo(path).size() == data.size() ? 0 : 1;
-}
+int writeWhole(const QByteArray& data, const QString& path) { return MP_WriteFileWhole(path, data) ? 0 : 1; }
 
 bool readWhole(const QString& path, QByteArray* data)
 {

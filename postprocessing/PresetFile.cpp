@@ -9,8 +9,10 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -70,13 +72,61 @@ uint32_t encodeValue(float value)
 // (or of a range they divide) gives for that setting.
 float decodeValue(uint32_t stored) { return float(double(stored) / 1000.0); }
 
-// Values up to and including the last whose stored number is not 0; a value
-// stored as 0 (0 itself, one below half a thousandth or below 0) is left
-// out, as the reader takes a missing value for 0.
+// A value its thousandths do not give back as the same float (a step of a
+// range finer than a thousandth: 1/2000 of a -1000..1000 slider, 1/13500 of
+// the colour temperature; a step of a range a thousandth does not divide:
+// 1/499 of a 1..500 slider) is also kept exactly in a second key of its
+// array element, "fValue", beside its nearest thousandth in "uiValue".
+// Readers that know only "uiValue" ignore it and read the thousandth as
+// before; a value of whole thousandths has no such key, so its file is what
+// it always was.
+const QLatin1String kExactKey("fValue");
+
+// True for a value whose thousandths the encoding holds without cutting
+// them to its limits: finite, 0 or more, at most the largest stored number.
+bool withinEncoding(float value)
+{
+    return std::isfinite(value) && value >= 0.0f && std::round(double(value) * 1000.0) <= 4294967295.0;
+}
+
+// True for a value the thousandths do not give back as the same float.
+bool needsExactKey(float value)
+{
+    return withinEncoding(value) && decodeValue(encodeValue(value)) != value;
+}
+
+// The shortest decimal that reads back as the same float.
+QString exactText(float value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text), value);
+    return QString::fromLatin1(text, int(result.ptr - text));
+}
+
+// The value of an "fValue" text that is one float and nothing else and lies
+// at the stored thousandth; any other text is not taken, so the key never
+// says anything else than "uiValue" does, only more precisely.
+std::optional<float> exactValue(const QVariant& text, uint32_t stored)
+{
+    if (!text.isValid())
+        return std::nullopt;
+    const QByteArray bytes = text.toString().toLatin1();
+    float value = 0.0f;
+    const auto result = std::from_chars(bytes.cbegin(), bytes.cend(), value);
+    if (result.ec != std::errc() || result.ptr != bytes.cend() || !withinEncoding(value) ||
+        encodeValue(value) != stored)
+        return std::nullopt;
+    return value;
+}
+
+// Values up to and including the last that the file holds: one whose
+// thousandths are not 0 or that is kept exactly. A value stored as 0 (0
+// itself, below 0) is left out, as the reader takes a missing value for 0.
 int usedValueCount(const SPostProcessingParameter& parameter)
 {
     int count = MP_MAX_PARAMETERSETS;
-    while (count > 0 && encodeValue(parameter.pfValues[count - 1]) == 0)
+    while (count > 0 && encodeValue(parameter.pfValues[count - 1]) == 0 &&
+           !needsExactKey(parameter.pfValues[count - 1]))
         --count;
     return count;
 }
@@ -87,11 +137,16 @@ void writeParameter(QSettings& settings, const SPostProcessingParameter& paramet
     const int count = usedValueCount(parameter);
     settings.beginWriteArray(QStringLiteral("pfValues"), count);
     for (int i = 0; i < count; ++i) {
-        const uint32_t stored = encodeValue(parameter.pfValues[i]);
-        if (stored == 0)
+        const float value = parameter.pfValues[i];
+        const uint32_t stored = encodeValue(value);
+        const bool exact = needsExactKey(value);
+        if (stored == 0 && !exact)
             continue;
         settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("uiValue"), stored);
+        if (stored != 0)
+            settings.setValue(QStringLiteral("uiValue"), stored);
+        if (exact)
+            settings.setValue(kExactKey, exactText(value));
     }
     settings.endArray();
 }
@@ -125,9 +180,10 @@ bool readParameter(const CIniView& ini, const QString& prefix, SPostProcessingPa
     const QString array = prefix + QStringLiteral("pfValues/");
     const int count = std::clamp(ini.value(array + QStringLiteral("size")).toInt(), 0, kindCount);
     for (int i = 0; i < count; ++i) {
-        const QString key = array + QString::number(i + 1) + QStringLiteral("/uiValue");
-        if (ini.contains(key))
-            parameter->pfValues[i] = decodeValue(ini.value(key).toUInt());
+        const QString element = array + QString::number(i + 1) + QLatin1Char('/');
+        const uint32_t stored = ini.value(element + QStringLiteral("uiValue")).toUInt();
+        parameter->pfValues[i] =
+            exactValue(ini.value(element + kExactKey), stored).value_or(decodeValue(stored));
     }
     return true;
 }

@@ -168,7 +168,7 @@ private:
     // writeProjectFile, and on a failure the warning that names the file.
     bool saveProjectFile();
     bool writeProjectStaged(QString* unwritten);
-    QString writeStagedProject(const SProjectPaths& paths, const QString& stagedIni, const QString& previous);
+    QString writeStagedProject(const SProjectPaths& paths, const QString& previous);
     bool refuseProject(const QString& text);
     QString projectStartFolder() const;
     // The save dialogs' proposal: the folder (the photo's own folder while
@@ -186,6 +186,7 @@ private:
     bool writeUndoPictures(int level, QString* unwritten);
     void dropUnwrittenUndoPoint(const QString& unwritten);
     void recoverUndo(const QString& dataFolder);
+    void tellUndoPointsLeftOut(int copied, int points, const QString& failed);
     struct SUndoRead;
     bool takeBackUndoPoint(int level, bool keepProtection);
     int writeProtectivePoint(bool keep);

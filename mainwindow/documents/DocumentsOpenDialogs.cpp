@@ -1,5 +1,6 @@
 // The file dialogs of opening: single image, series and curve files, with
-// the dialog memory.
+// the dialog memory. Each remembers the chosen file's folder, where every
+// other dialog (the result save among them) starts next.
 #include "CDocuments.h"
 
 #include "IDocumentHost.h"
@@ -56,7 +57,7 @@ QString CDocuments::askSingleImage()
                                  startFolder(options, picturesFolder()), openFileFilter(), &filter);
     writeLastFileFilter(filter);
     if (!path.isEmpty() && options.isEmpty()) {
-        writeLastSaveSetting(path, "lastDialogPath", false);
+        writeLastSaveSetting(path, "lastDialogPath", true);
     }
     return path;
 }
@@ -70,7 +71,7 @@ QStringList CDocuments::askSeriesImages()
                                                         openFileFilter(), &filter);
     writeLastFileFilter(filter);
     if (!files.isEmpty() && options.isEmpty()) {
-        writeLastSaveSetting(files.first(), "lastDialogPath", false);
+        writeLastSaveSetting(files.first(), "lastDialogPath", true);
     }
     if (!files.isEmpty()) {
         m_pHost->countUsage("m_iExposureSeriesLoaded");
@@ -89,7 +90,7 @@ QString CDocuments::curveFileDialog(bool save)
         m_pHost->askCurveFileName(save, title, startFolder(options, Program::settingsFolderPath()),
                                   SMainWindowText::tr("Kuvendatei") + " (*.ini)");
     if (!path.isEmpty() && options.isEmpty()) {
-        writeLastSaveSetting(path, "lastDialogPath", false);
+        writeLastSaveSetting(path, "lastDialogPath", true);
     }
     return path;
 }

@@ -1,15 +1,17 @@
 // Writing a project all or nothing: the participants write into a fresh
-// staging data folder and the INI into a temporary file; both then move into
-// place, the old data folder set aside until the INI is committed.
+// staging data folder and the project file into a staged file, both checked
+// whole; then both move into place (ProjectCommit.h).
 #include "CDocuments.h"
 
 #include "FolderTree.h"
 #include "IDocumentHost.h"
+#include "ProjectCommit.h"
 #include "ProjectPaths.h"
 #include "UndoFolders.h"
 
 #include "GUI/Progress.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WholeFile.h"
 #include "mainwindow/MainWindowText.h"
 #include "model/ExposureTexts.h"
 #include "model/IProject.h"
@@ -38,22 +40,24 @@ QString shownPath(const SProjectPaths& p, const QString& path)
     return path.startsWith(p.staging()) ? p.dataFolder + path.mid(p.staging().size()) : path;
 }
 
-// The undo points of the user (switch on) or those of the previous save;
-// the first folder or file that could not be copied, empty when all are.
-QString stageUndoPoints(const QString& staging, const QString& previous, int undoLevel)
+// The user's undo points and the level of the newest.
+QString stageUserUndoPoints(const QString& staging, int undoLevel)
 {
-    if (MP_GetUndoSave()) {
-        for (int i = 0; i <= undoLevel; ++i) {
-            const QString target = undoFolderIn(staging, i);
-            std::printf("copyDir: %s -> %s\n", qPrintable(userUndoFolder(i)), qPrintable(target));
-            if (!copyDir(userUndoFolder(i), target, true)) {
-                return target;
-            }
-            progressFraction(9, 0.75f + 0.25f * float(i + 1) / float(undoLevel + 1));
+    for (int i = 0; i <= undoLevel; ++i) {
+        const QString target = undoFolderIn(staging, i);
+        std::printf("copyDir: %s -> %s\n", qPrintable(userUndoFolder(i)), qPrintable(target));
+        if (!copyDir(userUndoFolder(i), target, true)) {
+            return target;
         }
-        const QString timeline = staging + "/timeline.ini";
-        return writeIniValue(timeline, "undolevel", undoLevel) ? QString() : timeline;
+        progressFraction(9, 0.75f + 0.25f * float(i + 1) / float(undoLevel + 1));
     }
+    const QString timeline = staging + "/timeline.ini";
+    return writeIniValue(timeline, "undolevel", undoLevel) ? QString() : timeline;
+}
+
+// The undo points the previous save carried, as they are.
+QString carryUndoPoints(const QString& staging, const QString& previous)
+{
     const int last = lastConsecutiveUndoFolder(previous, kMaxUndoFolders - 1);
     for (int i = 0; i <= last; ++i) {
         if (!copyDir(undoFolderIn(previous, i), undoFolderIn(staging, i), true)) {
@@ -61,37 +65,20 @@ QString stageUndoPoints(const QString& staging, const QString& previous, int und
         }
     }
     const QString timeline = previous + "/timeline.ini";
-    if (QFileInfo::exists(timeline) && !QFile::copy(timeline, staging + "/timeline.ini")) {
+    if (QFileInfo::exists(timeline) && !MP_CopyFileWhole(timeline, staging + "/timeline.ini")) {
         return staging + "/timeline.ini";
     }
     return QString();
 }
 
-// Moves the staged folder and INI into place; the old folder is set aside
-// and removed only after the INI is committed. The path that could not be
-// moved, empty on success; the previous project is then as it was.
-QString commitProject(const SProjectPaths& p, const QString& stagedIni, const QString& projectPath)
+// The undo points of the user (switch on) or those of the previous save;
+// the first folder or file that could not be copied, empty when all are.
+QString stageUndoPoints(const QString& staging, const QString& previous, int undoLevel)
 {
-    const bool hadData = QFileInfo(p.dataFolder).isDir();
-    removeDir(p.aside());
-    if (hadData && !QDir().rename(p.dataFolder, p.aside())) {
-        return p.dataFolder;
+    if (MP_GetUndoSave()) {
+        return stageUserUndoPoints(staging, undoLevel);
     }
-    if (!QDir().rename(p.staging(), p.dataFolder)) {
-        if (hadData) {
-            QDir().rename(p.aside(), p.dataFolder);
-        }
-        return p.dataFolder;
-    }
-    if (std::rename(QFile::encodeName(stagedIni).constData(), QFile::encodeName(projectPath).constData()) != 0) {
-        removeDir(p.dataFolder);
-        if (hadData) {
-            QDir().rename(p.aside(), p.dataFolder);
-        }
-        return projectPath;
-    }
-    removeDir(p.aside());
-    return QString();
+    return previous.isEmpty() ? QString() : carryUndoPoints(staging, previous);
 }
 
 }  // namespace
@@ -135,23 +122,26 @@ bool CDocuments::saveProjectFile()
 bool CDocuments::writeProjectStaged(QString* unwritten)
 {
     const SProjectPaths p = projectPaths(m_sProjectPath);
-    const QString stagedIni = m_sProjectPath + ".saving";
     *unwritten = m_sProjectPath;
     if (!QDir().mkpath(p.folder) || QFileInfo(m_sProjectPath).isSymLink() || QFileInfo(p.dataFolder).isSymLink()) {
         reportFileError(m_sProjectPath);
         return false;
     }
     const QString previous = readableDataFolder(p);
-    QFile::remove(stagedIni);
+    QFile::remove(p.stagedFile());
     removeDir(p.staging());
     if (!QDir().mkdir(p.staging())) {
         *unwritten = p.dataFolder;
         reportFileError(p.folder);
         return false;
     }
-    QString failed = writeStagedProject(p, stagedIni, previous);
+    QString failed = writeStagedProject(p, previous);
     if (failed.isEmpty()) {
-        failed = commitProject(p, stagedIni, m_sProjectPath);
+        const SProjectCommit commit = commitProject(p);
+        if (commit.stopped) {
+            return false;  // everything stays as a killed program leaves it
+        }
+        failed = commit.failed;
     }
     if (failed.isEmpty()) {
         return true;
@@ -159,28 +149,39 @@ bool CDocuments::writeProjectStaged(QString* unwritten)
     *unwritten = shownPath(p, failed);
     reportFileError(*unwritten);
     removeDir(p.staging());
-    QFile::remove(stagedIni);
+    QFile::remove(p.stagedFile());
     return false;
 }
 
-// The INI, the participants' files and the undo points in the staging
-// places; the first file that could not be written, empty when all are.
-QString CDocuments::writeStagedProject(const SProjectPaths& p, const QString& stagedIni, const QString& previous)
+// The project file, the participants' files, the undo points and the save's
+// generation in the staging places; the first file that could not be
+// written, empty when all are.
+QString CDocuments::writeStagedProject(const SProjectPaths& p, const QString& previous)
 {
-    QSettings settings(stagedIni, QSettings::IniFormat);
-    settings.clear();
-    settings.setValue("Version", 200);
-    settings.setValue("PostProcessing", !m_pHost->exposureDockVisible());
-    settings.setValue("SaveMode", m_iSaveMode);
-    settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
+    const QString generation = newSaveGeneration();
     QString failed;
-    if (!IProject::SaveAll(&settings, p.staging(), &failed)) {
+    bool saved = false;
+    const bool fileWritten = MP_WriteIniWhole(
+        p.stagedFile(),
+        [&](QSettings& settings) {
+            settings.setValue("Version", 200);
+            settings.setValue("PostProcessing", !m_pHost->exposureDockVisible());
+            settings.setValue("SaveMode", m_iSaveMode);
+            settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
+            settings.setValue(kSaveGenerationKey, generation);
+            saved = IProject::SaveAll(&settings, p.staging(), &failed);
+        },
+        MP_IniReplace);
+    if (!saved) {
         return failed;
+    }
+    if (!fileWritten) {
+        return p.file;
     }
     failed = stageUndoPoints(p.staging(), previous, m_iUndoLevel);
     if (!failed.isEmpty()) {
         return failed;
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError && IProject::isWritten(stagedIni) ? QString() : m_sProjectPath;
+    const QString generationFile = p.staging() + "/" + kGenerationFileName;
+    return writeIniValue(generationFile, kSaveGenerationKey, generation) ? QString() : generationFile;
 }

@@ -5,13 +5,13 @@
 
 #include "FolderTree.h"
 #include "IDocumentHost.h"
-#include "ImageFileSave.h"
 #include "ProjectPaths.h"
 #include "UndoCanvas.h"
 #include "UndoFolders.h"
 
 #include "app/ProgramInfo.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WholeFile.h"
 #include "mainwindow/MainWindowText.h"
 #include "model/IProject.h"
 
@@ -108,7 +108,7 @@ bool CDocuments::writeUndoPictures(int level, QString* unwritten)
     }
     const QByteArray thumbnail = rgb48Bytes(undoThumbnailOf(canvas, layout));
     const QString thumbnailFile = folder + "/undo.dat";
-    if (!inPlace(saveBytesToFile(thumbnail, thumbnailFile), thumbnailFile, thumbnail.size(), unwritten)) {
+    if (!inPlace(MP_WriteFileWhole(thumbnailFile, thumbnail), thumbnailFile, thumbnail.size(), unwritten)) {
         return false;
     }
     const QString when = nowText();

@@ -7,8 +7,10 @@
 #include "ProjectPaths.h"
 
 #include "GUI/Progress.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -37,6 +39,29 @@ QString undoDateTime(const QString& undoFolder)
     return QSettings(undoFolder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
 }
 
+namespace {
+
+// The project's points 0 .. level into the per-user folders, up to the first
+// that cannot be copied whole: that copy goes again, so that it never stands
+// for the project's point (a later save would carry it into the project).
+// The number of points copied; the folder that failed in *failed.
+int copyBackUndoPoints(const QString& data, int level, QString* failed)
+{
+    const float count = float(level + 1);
+    for (int i = 0; i <= level; ++i) {
+        std::printf("copyDir: %s -> %s\n", qPrintable(undoFolderIn(data, i)), qPrintable(userUndoFolder(i)));
+        if (!removeDir(userUndoFolder(i)) || !copyDir(undoFolderIn(data, i), userUndoFolder(i), true)) {
+            removeDir(userUndoFolder(i));
+            *failed = undoFolderIn(data, i);
+            return i;
+        }
+        progressFraction(16, 0.8f * float(i + 1) / count);
+    }
+    return level + 1;
+}
+
+}  // namespace
+
 void CDocuments::recoverUndo(const QString& data)
 {
     m_pHost->stopPresetPreviews();
@@ -49,14 +74,11 @@ void CDocuments::recoverUndo(const QString& data)
     beginProgressLevel(16, false);
     setProgressTitle(QCoreApplication::translate("HDRMainWindow", "Undo recovery"));
     progressFraction(16, 0.0f);
-    const float count = float(m_iUndoLevel + 1);
-    for (int i = 0; i <= m_iUndoLevel; ++i) {
-        std::printf("copyDir: %s -> %s\n", qPrintable(undoFolderIn(data, i)), qPrintable(userUndoFolder(i)));
-        removeDir(userUndoFolder(i));
-        copyDir(undoFolderIn(data, i), userUndoFolder(i), true);
-        progressFraction(16, 0.8f * float(i + 1) / count);
-    }
+    const int points = m_iUndoLevel + 1;
+    QString failed;
+    setUndoLevel(copyBackUndoPoints(data, m_iUndoLevel, &failed) - 1);
     m_pHost->clearTimeline();
+    const float count = float(m_iUndoLevel + 1);
     for (int j = 0; j <= m_iUndoLevel; ++j) {
         m_pHost->addTimelineEntry(undoThumbnail(undoFolderIn(data, j)), kUndoThumbWidth, kUndoThumbHeight, j,
                                   undoDateTime(undoFolderIn(data, j)), j == m_iUndoLevel);
@@ -64,6 +86,21 @@ void CDocuments::recoverUndo(const QString& data)
     }
     progressFraction(16, 1.0f);
     m_pHost->closeProgressWindow();
+    if (!failed.isEmpty()) {
+        tellUndoPointsLeftOut(m_iUndoLevel + 1, points, failed);
+    }
     m_pHost->checkUndoSpace(false);
     m_pHost->restartPresetPreviews();
+}
+
+void CDocuments::tellUndoPointsLeftOut(int copied, int points, const QString& failed)
+{
+    m_pHost->syncTimelineAction();
+    m_pHost->showWarning(SMainWindowText::tr("Warnung"),
+                         SMainWindowText::tr("Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; "
+                                             "%3 konnte nicht nach %4 kopiert werden.")
+                             .arg(copied)
+                             .arg(points)
+                             .arg(QDir::toNativeSeparators(failed),
+                                  QDir::toNativeSeparators(userUndoFolder(copied))));
 }

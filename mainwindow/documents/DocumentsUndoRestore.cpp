@@ -15,7 +15,7 @@
 struct CDocuments::SUndoRead
 {
     QString projectPath;
-    bool saveEnabled;
+    bool saveEnabled, example;
     int prompt, compression, highestEntry, undoLevel;
     QString application, pluginType;
 };
@@ -44,10 +44,14 @@ void tellPointKept(IDocumentHost* host, const QString& reason)
                           "\n" + reason);
 }
 
-QString documentAfterText(bool restored)
+QString documentAfterText(bool restored, bool protectionKept)
 {
-    return restored ? SMainWindowText::tr("Das vorherige Dokument wurde wiederhergestellt.")
-                    : SMainWindowText::tr("Das vorherige Dokument konnte nicht wiederhergestellt werden.");
+    if (restored) {
+        return SMainWindowText::tr("Das vorherige Dokument wurde wiederhergestellt.");
+    }
+    return protectionKept ? SMainWindowText::tr("Das vorherige Dokument konnte nicht wiederhergestellt werden; es "
+                                                "bleibt als neuester Undo-Punkt in der Timeline erhalten.")
+                          : SMainWindowText::tr("Das vorherige Dokument konnte nicht wiederhergestellt werden.");
 }
 
 }  // namespace
@@ -74,11 +78,14 @@ bool CDocuments::takeBackUndoPoint(int level, bool keepProtection)
     } else {
         listUndoPoints();  // the failed read emptied the timeline
     }
-    if (protection >= 0 && !keepProtection) {
+    // Until the document is back, its protective point is the only copy of
+    // the user's work.
+    const bool protectionNeeded = protection >= 0 && !read && !restored;
+    if (protection >= 0 && !keepProtection && !protectionNeeded) {
         deleteUndoPoint(protection);
     }
     if (!read) {
-        tellPointKept(m_pHost, documentAfterText(restored));
+        tellPointKept(m_pHost, documentAfterText(restored, protectionNeeded));
     }
     return read;
 }
@@ -107,6 +114,7 @@ CDocuments::SUndoRead CDocuments::beginUndoRead()
 {
     const SUndoRead read{m_sProjectPath,
                          m_pHost->isProjectSaveEnabled(),
+                         m_bExampleProject,
                          MP_GetSavePrompt(),
                          MP_GetSideFileCompression(),
                          m_pHost->timelineHighestEntry(),
@@ -136,7 +144,8 @@ bool CDocuments::loadUndoPoint(int level, const SUndoRead& read)
 }
 
 // Without a document shown, the window is left as an empty one: nothing to
-// save and no project path.
+// save and no project path. A shown document is still the one it was
+// taken from, an example project included.
 void CDocuments::endUndoRead(const SUndoRead& read, bool documentShown)
 {
     m_pHost->setTimelineHighestEntry(read.highestEntry);
@@ -145,6 +154,7 @@ void CDocuments::endUndoRead(const SUndoRead& read, bool documentShown)
     MP_SetSavePrompt(read.prompt);
     m_pHost->setProjectSaveEnabledState(documentShown && read.saveEnabled);
     m_sProjectPath = documentShown ? read.projectPath : QString();
+    m_bExampleProject = documentShown && read.example;
     m_pHost->updateWindowTitle();
     m_pHost->updateTimelineTitle();
 }

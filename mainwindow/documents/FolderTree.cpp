@@ -1,5 +1,7 @@
 #include "FolderTree.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +23,15 @@ bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite)
     if (entry.isDir()) {
         return QDir().mkpath(target) && copyDir(entry.filePath(), target, overwrite);
     }
-    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target)) {
-        if (!overwrite || !QFile::remove(target)) {
+    // A file is replaced whole, or stays; a link is removed first, so that
+    // the copy is not written through it.
+    const QFileInfo existing(target);
+    if (existing.isSymLink() || existing.exists()) {
+        if (!overwrite || (existing.isSymLink() && !QFile::remove(target))) {
             return false;
         }
     }
-    return QFile::copy(entry.filePath(), target);
+    return MP_CopyFileWhole(entry.filePath(), target);
 }
 
 }  // namespace

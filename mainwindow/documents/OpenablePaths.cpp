@@ -84,9 +84,10 @@ QString unreadableProjectText(const QString& projectPath)
     if (settings.status() != QSettings::NoError) {
         return SMainWindowText::tr("Die Projektdatei \"%1\" kann nicht gelesen werden.").arg(projectPath);
     }
-    const QString data = readableDataFolder(projectPaths(projectPath));
-    if (!QFileInfo(data).isDir()) {
-        return SMainWindowText::tr("Der Datenordner \"%1\" fehlt.").arg(data);
+    const SProjectPaths paths = projectPaths(projectPath);
+    const QString data = readableDataFolder(paths);
+    if (data.isEmpty()) {
+        return SMainWindowText::tr("Der Datenordner \"%1\" fehlt.").arg(paths.dataFolder);
     }
     const QString file = CExposureSeries::unreadableStoredFile(&settings, data);
     if (!file.isEmpty()) {

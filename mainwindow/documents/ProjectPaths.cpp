@@ -4,12 +4,17 @@
 #include "model/IProject.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <QUuid>
 
 const char* const kLegacyProjectEnding = IProject::kLegacyDataFolderEnding;
+const char* const kSaveGenerationKey = "SaveGeneration";
+const char* const kGenerationFileName = "generation.ini";
 
 SProjectPaths projectPaths(const QString& projectPath)
 {
     SProjectPaths p;
+    p.file = projectPath;
     const int slash = projectPath.lastIndexOf('/');
     p.folder = projectPath.left(slash);
     const QString name = projectPath.mid(slash + 1);
@@ -23,12 +28,31 @@ SProjectPaths projectPaths(const QString& projectPath)
 
 QString SProjectPaths::staging() const { return dataFolder + QLatin1String(IProject::kStagingEnding); }
 
+QString SProjectPaths::stagedFile() const { return file + QLatin1String(IProject::kStagingEnding); }
+
+QString newSaveGeneration() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QString fileGeneration(const QString& projectFile)
+{
+    return QSettings(projectFile, QSettings::IniFormat).value(kSaveGenerationKey).toString();
+}
+
+QString folderGeneration(const QString& dataFolder)
+{
+    return fileGeneration(dataFolder + "/" + kGenerationFileName);
+}
+
+// A staging folder is never a candidate: its project file is the staged one
+// until the folder has taken the data folder's place.
 QString readableDataFolder(const SProjectPaths& paths)
 {
-    if (!QFileInfo(paths.dataFolder).isDir() && QFileInfo(paths.aside()).isDir()) {
-        return paths.aside();
+    const QString generation = QFileInfo(paths.file).isFile() ? fileGeneration(paths.file) : QString();
+    for (const QString& folder : {paths.dataFolder, paths.aside()}) {
+        if (QFileInfo(folder).isDir() && folderGeneration(folder) == generation) {
+            return folder;
+        }
     }
-    return paths.dataFolder;
+    return QString();
 }
 
 QString undoFolderIn(const QString& folder, int index) { return folder + QString("/temp%1").arg(index); }

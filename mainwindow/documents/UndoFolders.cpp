@@ -3,6 +3,8 @@
 #include "FolderTree.h"
 #include "ProjectPaths.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -37,8 +39,5 @@ int undoPointsToPrune(double usage, double free, int h, int allowed, double minF
 
 bool writeIniValue(const QString& path, const QString& key, const QVariant& value)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return MP_WriteIniWhole(path, [&](QSettings& settings) { settings.setValue(key, value); });
 }

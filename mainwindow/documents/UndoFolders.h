@@ -13,5 +13,6 @@ bool deleteUndoFolder(int index, int highest, QString* failed);
 // the timeline); usage and free space in GB, h the highest entry.
 int undoPointsToPrune(double usage, double free, int h, int allowed, double minFree);
 // Writes one key into an INI file ("undolevel" of a project's timeline.ini,
-// "datetime" of an undo point); false when the file could not be written.
+// "datetime" of an undo point, a save's generation), whole; false when the
+// file could not be written, which then is as it was.
 bool writeIniValue(const QString& path, const QString& key, const QVariant& value);

@@ -278,11 +278,8 @@ void HDRPostProcessingDockWidget::showNoiseLevel(bool source, float level)
     if (!m_pSourceBadge)
         return;
     const SIsoStep& step = isoStep(isoStepOfLevel(level));
-    if (MP_GetBatchMode() == 0) {
-        QLabel* badge = source ? m_pSourceBadge : m_pResultBadge;
-        badge->setPixmap(QIcon::fromTheme(QLatin1String(step.badge)).pixmap(64, 20));
-        badge->setProperty("badge", QLatin1String(step.badge));
-    }
+    if (MP_GetBatchMode() == 0)
+        showBadge(source ? m_pSourceBadge : m_pResultBadge, QLatin1String(step.badge));
     if (source)
         m_fDeNoiseBeforeIso = float(step.iso);
 }
@@ -291,9 +288,42 @@ void HDRPostProcessingDockWidget::clearNoiseBadge(bool source)
 {
     if (!m_pSourceBadge || MP_GetBatchMode() != 0)
         return;
-    QLabel* badge = source ? m_pSourceBadge : m_pResultBadge;
-    badge->setPixmap(QPixmap());
-    badge->setProperty("badge", QString());
+    showBadge(source ? m_pSourceBadge : m_pResultBadge, QString());
+}
+
+// The badge's picture by its icon name; none for an empty name.
+void HDRPostProcessingDockWidget::showBadge(QLabel* badge, const QString& name)
+{
+    badge->setPixmap(name.isEmpty() ? QPixmap() : QIcon::fromTheme(name).pixmap(64, 20));
+    badge->setProperty("badge", name);
+}
+
+SNoiseReadouts HDRPostProcessingDockWidget::noiseReadouts() const
+{
+    SNoiseReadouts kept;
+    kept.sourceLevel = m_fSourceNoiseLevel;
+    kept.resultLevel = m_fResultNoiseLevel;
+    kept.sourceIso = m_fDeNoiseBeforeIso;
+    kept.sourceText = m_pSourceNoiseText->text();
+    kept.resultText = m_pResultNoiseText->text();
+    kept.colourText = m_pColorNoiseValue->text();
+    kept.isoText = m_pIsoValueLabel->text();
+    kept.sourceBadge = m_pSourceBadge->property("badge").toString();
+    kept.resultBadge = m_pResultBadge->property("badge").toString();
+    return kept;
+}
+
+void HDRPostProcessingDockWidget::restoreNoiseReadouts(const SNoiseReadouts& kept)
+{
+    m_fSourceNoiseLevel = kept.sourceLevel;
+    m_fResultNoiseLevel = kept.resultLevel;
+    m_fDeNoiseBeforeIso = kept.sourceIso;
+    setSourceNoiseText(kept.sourceText);
+    setResultNoiseText(kept.resultText);
+    setColorNoiseText(kept.colourText);
+    m_pIsoValueLabel->setText(kept.isoText);
+    showBadge(m_pSourceBadge, kept.sourceBadge);
+    showBadge(m_pResultBadge, kept.resultBadge);
 }
 
 void HDRPostProcessingDockWidget::setIsoLabel(int iso)

@@ -55,6 +55,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// What the noise rows show for the open photo: its levels, texts, badges
+// and ISO. The image browser measures its own series through these rows, so
+// the window keeps them across a visit to it.
+struct SNoiseReadouts {
+    float sourceLevel = 0.0f;
+    float resultLevel = 0.0f;
+    float sourceIso = 0.0f;
+    QString sourceText, resultText, colourText, isoText;
+    QString sourceBadge, resultBadge;
+};
+
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
@@ -106,6 +117,8 @@ public:
     void setSourceNoiseText(const QString& text);
     void setResultNoiseText(const QString& text);
     void setColorNoiseText(const QString& text);
+    SNoiseReadouts noiseReadouts() const;
+    void restoreNoiseReadouts(const SNoiseReadouts& kept);
     void resetNoiseAnalysis();
     void resetDenoiseView();
     void resetDenoiseAutoLevel();
@@ -307,6 +320,7 @@ private:
     void buildDeNoiseRows(class QVBoxLayout* layout);
     void buildLuminanceRow(class QVBoxLayout* layout);
     void buildViewRow(class QVBoxLayout* layout);
+    static void showBadge(QLabel* badge, const QString& name);
     void markChanged();
     void markAreaChanged();
     void applyIsoTile(int filterButton, float iso, bool onlyUnhighlighted);

@@ -2475,6 +2475,14 @@
         <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</source>
+        <translation>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</source>
+        <translation>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</translation>
+    </message>
+    <message>
         <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
         <translation>Das geöffnete Dokument konnte nicht gesichert werden.</translation>
     </message>
@@ -2699,8 +2707,16 @@
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Beispiel laden: rauscharmes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Beispiel laden: verrauschtes Foto</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Beispiel laden: dunkles, stark verrauschtes Foto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
@@ -2785,6 +2801,10 @@
     <message>
         <source>Mireval Homepage</source>
         <translation>Mireval-Homepage</translation>
+    </message>
+    <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</translation>
     </message>
     <message>
         <source>Bestellen</source>

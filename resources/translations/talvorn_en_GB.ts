@@ -2475,6 +2475,14 @@
         <translation>The previous document could not be restored.</translation>
     </message>
     <message>
+        <source>Das vorherige Dokument konnte nicht wiederhergestellt werden; es bleibt als neuester Undo-Punkt in der Timeline erhalten.</source>
+        <translation>The previous document could not be restored; it is kept as the newest undo point in the timeline.</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Undo-Punkten des Projekts konnten übernommen werden; %3 konnte nicht nach %4 kopiert werden.</source>
+        <translation>Only %1 of the project's %2 undo points could be taken over; %3 could not be copied to %4.</translation>
+    </message>
+    <message>
         <source>Das geöffnete Dokument konnte nicht gesichert werden.</source>
         <translation>The open document could not be kept as a protective point.</translation>
     </message>
@@ -2699,8 +2707,16 @@
         <translation>Open project...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
+        <source>Beispiel laden: rauscharmes Foto</source>
+        <translation>Load example: clean photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: verrauschtes Foto</source>
+        <translation>Load example: noisy photo</translation>
+    </message>
+    <message>
+        <source>Beispiel laden: dunkles, stark verrauschtes Foto</source>
+        <translation>Load example: dark, very noisy photo</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
@@ -2785,6 +2801,10 @@
     <message>
         <source>Mireval Homepage</source>
         <translation>Mireval home page</translation>
+    </message>
+    <message>
+        <source>Für diese Programmversion ist keine Adresse der Homepage hinterlegt.</source>
+        <translation>No home page address is set for this version of the program.</translation>
     </message>
     <message>
         <source>Bestellen</source>

@@ -180,7 +180,7 @@ TEST(HDRMainWindow, RecoveryOffer)
     };
     const QString settings = Program::settingsFolderPath();
     const QString project = settings + "Recover.mirevalProject";
-    const QString data = project + ".mirevaldata";
+    const QString data = settings + "Recover.mirevaldata";
     const CContinueClicker clicker;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.arguments) + (c.fileThere ? " file" : " none") +
@@ -315,5 +315,6 @@ TEST(HDRMainWindow, AnAcceptedRecoveryProjectLoadsAndItsFilesGo)
     }
     HDRMainWindow::setQuestionSeam(nullptr);
     EXPECT_FALSE(QFile::exists(project));
-    EXPECT_FALSE(QDir(project + ".mirevaldata").exists());
+    EXPECT_FALSE(QDir(settings + "Recover.mirevaldata").exists());
+    EXPECT_EQ(QDir(settings).entryList({"Recover*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWidgetAction>
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST(MainWindowActions, ToolBarByStage)
     CTestMainWindow window;
     const QStringList loading = {"QPushButton", "|", "Bilddaten-Browser...", "|",
                                  "Mireval Einzelbild laden...", "Projekt öffnen...", "|",
-                                 "Beispiel laden", "Beispiel laden"};
+                                 "Beispiel laden: rauscharmes Foto", "Beispiel laden: verrauschtes Foto"};
     const QStringList editing = {"Startseite", "|", "Projekt speichern", "|",
                                  "Tonemapping/Post-Processing", "RAW-Modul...", "|",
                                  "Ergebnisbild speichern...", "|",
@@ -179,4 +180,34 @@ TEST(MainWindowActions, ExitClosesTheWindow)
     ASSERT_TRUE(window.isVisible());
     window.exitAct->trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+// The start page's two example buttons say which photo each one opens, in
+// both languages: their tool tips differ.
+TEST(MainWindowActions, TheStartPagesExampleButtonsNameTheirPhotos)
+{
+    struct SCase {
+        const char* locale;
+        QStringList tips;
+    };
+    const SCase cases[] = {
+        {"de_DE", {"Beispiel laden: rauscharmes Foto", "Beispiel laden: verrauschtes Foto"}},
+        {"en_GB", {"Load example: clean photo", "Load example: noisy photo"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + QLatin1String(c.locale)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            CTestMainWindow window;
+            window.show();
+            QStringList tips;
+            for (QAction* action : window.toolBar->actions())
+                if (action->icon().name().startsWith("Example"))
+                    tips << window.toolBar->widgetForAction(action)->toolTip();
+            EXPECT_EQ(tips, c.tips);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

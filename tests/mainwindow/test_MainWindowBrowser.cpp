@@ -5,6 +5,7 @@
 
 #include "app/SessionState.h"
 #include "batch/browser/HDRBatchWindow.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "GUI/Controls.h"
 
@@ -134,4 +135,47 @@ TEST(MainWindowBrowser, ADroppedFolderOpensTheBrowserOnIt)
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(answer.m_sFolder)),
               QDir::cleanPath(dir.path()));
     EXPECT_EQ(window.m_pExposureSeries, nullptr);
+}
+
+// The browser measures each series it lists through the dock's noise rows;
+// once it closes they show the open photo's values again, not the last
+// listed series' (which read 0.0 %).
+TEST(MainWindowBrowser, TheOpenPhotosNoiseReadoutsComeBackAfterBrowsing)
+{
+    HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
+    CSessionState::instance()->m_bPreviewMode = false;
+    QTemporaryDir photos;
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(MP_SOURCE_DIR "/tests/data/coffee.png", folder.filePath("coffee.png")));
+    CTestMainWindow window;
+    window.show();
+    window.documents()->loadImage(writeNoisyPhoto(photos), true);
+    HDRPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    const SNoiseReadouts before = dock->noiseReadouts();
+    ASSERT_GT(before.sourceLevel, 0.0f);
+    ASSERT_NE(before.sourceText, "---");
+
+    HDRBatchWindow* browser = window.m_pBatchWindow;
+    browser->setStartFolder(folder.path());
+    bool measured = false;
+    CBrowserAnswer answer(browser, [&] {
+        measured = QTest::qWaitFor([&] { return dock->m_pSourceNoiseText->text() != before.sourceText; }, 20000);
+    });
+    window.exposureSeriesBrowse();
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(measured) << "the browser measured nothing through the dock";
+
+    const SNoiseReadouts after = dock->noiseReadouts();
+    EXPECT_EQ(after.sourceLevel, before.sourceLevel);
+    EXPECT_EQ(after.resultLevel, before.resultLevel);
+    EXPECT_EQ(after.sourceIso, before.sourceIso);
+    const std::pair<QString, QString> shown[] = {{after.sourceText, before.sourceText},
+                                                 {after.resultText, before.resultText},
+                                                 {after.colourText, before.colourText},
+                                                 {after.isoText, before.isoText},
+                                                 {after.sourceBadge, before.sourceBadge},
+                                                 {after.resultBadge, before.resultBadge}};
+    for (const auto& [now, then] : shown)
+        EXPECT_EQ(now.toStdString(), then.toStdString());
+    HDRMainWindow::setQuestionSeam(nullptr);
 }

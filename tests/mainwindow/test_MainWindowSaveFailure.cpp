@@ -5,6 +5,7 @@
 // undo point that cannot be written leaves no entry, no level and no folder.
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
+#include "ProjectOnDisk.h"
 
 #include "app/SessionState.h"
 #include "engine/failing_allocation.h"
@@ -16,13 +17,10 @@
 #include "model/CExposureSeries.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -40,34 +38,6 @@ enum class EFailure { eDiskFull, eNoFilterMemory };
 enum class EStart { eSave, eSaveAs, eCloseQuestion, eQuitQuestion, eNewProjectQuestion, eOpenQuestion,
                     eSecondStartQuestion, eUndoPoint };
 using SCase = std::tuple<EFailure, EStart>;
-
-// A file's bytes by its path inside a folder tree.
-using SFolderBytes = std::map<QString, QByteArray>;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-SFolderBytes folderBytes(const QString& folder)
-{
-    SFolderBytes bytes;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        bytes[path.mid(folder.size())] = fileBytes(path);
-    }
-    return bytes;
-}
-
-// What the user sees of a document: the series' size and the shown
-// picture's bytes.
-struct SShown {
-    int width = 0, height = 0;
-    QByteArray picture;
-    bool operator==(const SShown& o) const { return width == o.width && height == o.height && picture == o.picture; }
-};
 
 class MainWindowSaveFailure : public ::testing::TestWithParam<SCase> {
 protected:
@@ -102,18 +72,7 @@ protected:
             removeDir(userUndoFolder(i));
     }
     CDocuments& docs() { return *m_pWindow->documents(); }
-    SShown shown()
-    {
-        for (int i = 0; i < 3; ++i)
-            QTest::qWait(20);
-        SShown s;
-        const uint16_t* pixels = m_pWindow->currentImage(s.width, s.height);
-        if (pixels)
-            s.picture = QCryptographicHash::hash(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(pixels), s.width * s.height * 6),
-                QCryptographicHash::Sha256);
-        return s;
-    }
+    SShown shown() { return shownPicture(*m_pWindow); }
     // The first exposure with an image file: its side file fails first.
     QString firstImageSideFile(const QString& dataFolder) const
     {

@@ -4,6 +4,7 @@
 #include "GUI/GuiTestEnvironment.h"
 #include "GUI/StyleSheet.h"
 #include "app/windows/HDRStyleSelectWindow.h"
+#include "mainwindow/documents/CDocuments.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,9 +13,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -122,4 +128,55 @@ TEST(MainWindowStyles, ButtonAndMenuSheetsAreExpanded)
     EXPECT_FALSE(green.styleSheet().contains("STYLE_"));
     EXPECT_FALSE(window.styleSheet().contains("STYLE_"));
     EXPECT_EQ(window.sendResultImageToAct->menu()->styleSheet(), window.menuStyleSheet());
+}
+
+namespace {
+
+class CMenuWindow : public CTestMainWindow {
+public:
+    using HDRMainWindow::extrasMenu;
+    using HDRMainWindow::sequencePlayerAct;
+};
+
+// How far the entry's text stands out from the menu behind it: the largest
+// colour distance right of the icon column, as the menu is drawn.
+int textContrast(const QImage& menu, const QRect& entry)
+{
+    const QRgb behind = menu.pixel(entry.right() - 2, entry.center().y());
+    int most = 0;
+    for (int y = entry.top(); y <= entry.bottom(); ++y)
+        for (int x = entry.left() + 30; x < entry.right() - 4; ++x) {
+            const QRgb p = menu.pixel(x, y);
+            most = std::max(most, std::abs(qRed(p) - qRed(behind)) + std::abs(qGreen(p) - qGreen(behind)) +
+                                      std::abs(qBlue(p) - qBlue(behind)));
+        }
+    return most;
+}
+
+}  // namespace
+
+// With one photo "Extras" > "Bildsequenz Player" is disabled: its text is
+// drawn fainter than that of the enabled "Timeline", in a dark and a light
+// style.
+TEST(MainWindowStyles, DisabledMenuEntriesLookDisabled)
+{
+    QFile::remove(stylePath());
+    QTemporaryDir dir;
+    CMenuWindow window;
+    window.show();
+    window.documents()->loadImage(writeNoisyPhoto(dir), true);
+    for (int style : {2, 3}) {
+        SCOPED_TRACE(style);
+        window.styleSheetAct[style]->trigger();
+        window.extrasMenu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.extrasMenu));
+        ASSERT_FALSE(window.sequencePlayerAct->isEnabled());
+        ASSERT_TRUE(window.timelineWindowAct->isEnabled());
+        const QImage shot = window.extrasMenu->grab().toImage();
+        const int disabled = textContrast(shot, window.extrasMenu->actionGeometry(window.sequencePlayerAct));
+        const int enabled = textContrast(shot, window.extrasMenu->actionGeometry(window.timelineWindowAct));
+        window.extrasMenu->hide();
+        EXPECT_GT(enabled, 100);
+        EXPECT_LT(disabled * 4, enabled * 3) << "disabled " << disabled << ", enabled " << enabled;
+    }
 }

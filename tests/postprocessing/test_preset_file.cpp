@@ -1,9 +1,12 @@
 // Preset files: writing and reading chains, the file's own rules (gaps,
 // letter case, value limits) and the documented example read as written.
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "ChainTestImages.h"
 #include "FakePostProcessingHost.h"
+#include "GUI/HDRSlider.h"
 
 #include <QFile>
 #include <QSettings>
@@ -12,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +55,58 @@ SPostProcessingOperator sharpenOperator()
     op.parameters.append(combo);
     op.parameters.append(geometry);
     return op;
+}
+
+// A chain whose values are all whole thousandths, as the controls give
+// them (slider steps as value / range): the documented example operator and
+// an inactive one with a value of every kind, zeros between them.
+CPostProcessing wholeThousandthsChain()
+{
+    CPostProcessing chain;
+    chain.displayName = "Whole thousandths";
+    chain.category = "sharpen";
+    chain.searchTag = "ISO 100";
+    chain.timeStamp = 1700000000;
+    chain.operators.append(sharpenOperator());
+    SPostProcessingOperator op;
+    op.kernel = "MP_calcPixelBasicTools";
+    op.eType = 2;
+    op.bActive = false;
+    op.iprecalcSmooth = 95;
+    op.bCalcBW = true;
+    const struct {
+        int kind;
+        std::vector<std::pair<int, float>> values;  // index, value
+    } rows[] = {
+        {eSLIDER, {{0, 1300.0f / 2000.0f}}},   // 300 of -1000..1000
+        {eSLIDER, {{0, 2.0f / 2000.0f}}},      // -998 of -1000..1000
+        {eSLIDER, {{0, 6750.0f / 13500.0f}}},  // 7750 K of 1000..14500
+        {eSLIDER, {{0, 650.0f / 1000.0f}}},
+        {eSLIDER, {{0, 7.0f / 100.0f}}},
+        {eSLIDER, {{0, 1.0f}}},
+        {eSLIDER, {}},
+        {ePOS, {{0, 0.7f}, {1, 0.25f}}},
+        {eLINE, {{1, 0.35f}, {3, 0.9f}}},
+        {eSPLINE, {{0, 0.1f}, {1, 0.9f}, {4, 0.5f}, {9, 0.731f}}},
+        {eCOLOR, {{2, 0.29f}, {4, 1.0f}}},
+        {eCOMBO, {{0, 21.0f}, {1, 37.0f}}},
+        {eGEO, {{0, 1.0f}, {1, 0.5f}, {255, 0.123f}}},
+    };
+    for (const auto& row : rows) {
+        SPostProcessingParameter p;
+        p.eType = row.kind;
+        for (const auto& [index, value] : row.values)
+            p.pfValues[index] = value;
+        op.parameters.append(p);
+    }
+    chain.operators.append(op);
+    return chain;
+}
+
+QByteArray fileBytes(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 TEST(PresetNames, ParameterGroupNames)
@@ -111,8 +170,9 @@ TEST_F(PresetFile, RoundTripKeepsTheHeaderAndTheValues)
 }
 
 // One value of each kind the file stores, as the controls give them, with
-// the number the file holds; the read value is the float nearest to that
-// number of thousandths.
+// the thousandths the file holds: each comes back as the very float, but
+// for values the thousandths cannot hold (below 0, beyond the encoding),
+// which come back as the float nearest to the stored thousandths.
 TEST_F(PresetFile, EveryKindKeepsItsValuesThroughSaveOpenSaveOpen)
 {
     struct Case {
@@ -121,21 +181,24 @@ TEST_F(PresetFile, EveryKindKeepsItsValuesThroughSaveOpenSaveOpen)
         int index;
         float value;
         uint32_t stored;
+        bool kept;  // read back as the value itself, else as its thousandths
     };
     const Case cases[] = {
-        {"permille slider 300 of -1000..1000", eSLIDER, 0, 1300.0f / 2000.0f, 650},
-        {"permille slider 650 of 0..1000", eSLIDER, 0, 650.0f / 1000.0f, 650},
-        {"pixel slider 499 of 1..500", eSLIDER, 0, 498.0f / 499.0f, 998},
-        {"position", ePOS, 1, 0.7f, 700},
-        {"line end", eLINE, 3, 0.35f, 350},
-        {"curve point", eSPLINE, 9, 0.8f, 800},
-        {"colour", eCOLOR, 4, 0.29f, 290},
-        {"layer mode", eCOMBO, 0, 21.0f, 21000},
-        {"opacity spin", eCOMBO, 1, 37.0f, 37000},
-        {"geometry", eGEO, 255, 0.123f, 123},
-        {"a dragged value between thousandths", ePOS, 0, 0.1234567f, 123},
-        {"below zero", eLINE, 0, -0.5f, 0},
-        {"beyond the encoding", eGEO, 7, 5.0e6f, 4294967295u},
+        {"permille slider 300 of -1000..1000", eSLIDER, 0, 1300.0f / 2000.0f, 650, true},
+        {"permille slider 301 of -1000..1000", eSLIDER, 0, 1301.0f / 2000.0f, 650, true},
+        {"permille slider 650 of 0..1000", eSLIDER, 0, 650.0f / 1000.0f, 650, true},
+        {"pixel slider 499 of 1..500", eSLIDER, 0, 498.0f / 499.0f, 998, true},
+        {"kelvin slider 6500 of 1000..14500", eSLIDER, 0, 5500.0f / 13500.0f, 407, true},
+        {"position", ePOS, 1, 0.7f, 700, true},
+        {"line end", eLINE, 3, 0.35f, 350, true},
+        {"curve point", eSPLINE, 9, 0.8f, 800, true},
+        {"colour", eCOLOR, 4, 0.29f, 290, true},
+        {"layer mode", eCOMBO, 0, 21.0f, 21000, true},
+        {"opacity spin", eCOMBO, 1, 37.0f, 37000, true},
+        {"geometry", eGEO, 255, 0.123f, 123, true},
+        {"a dragged value between thousandths", ePOS, 0, 0.1234567f, 123, true},
+        {"below zero", eLINE, 0, -0.5f, 0, false},
+        {"beyond the encoding", eGEO, 7, 5.0e6f, 4294967295u, false},
     };
     CPostProcessing chain;
     for (const Case& c : cases) {
@@ -165,14 +228,10 @@ TEST_F(PresetFile, EveryKindKeepsItsValuesThroughSaveOpenSaveOpen)
         const QString key = QString::asprintf("Operator_%06d/Parameter_0/pfValues/%d/uiValue", k,
                                               c.index + 1);
         EXPECT_EQ(raw.value(key).toUInt(), c.stored) << c.what;
-        const float read = float(double(c.stored) / 1000.0);
+        const float read = c.kept ? c.value : float(double(c.stored) / 1000.0);
         EXPECT_EQ(first.operators[k].parameters[0].pfValues[c.index], read) << c.what;
         EXPECT_EQ(second.operators[k].parameters[0].pfValues[c.index], read) << c.what;
     }
-    // Typed values of the controls come back as the very floats they gave.
-    for (int k : {0, 1, 3, 4, 5, 6, 7, 8, 9})
-        EXPECT_EQ(first.operators[k].parameters[0].pfValues[cases[k].index], cases[k].value)
-            << cases[k].what;
     QFile a(path("a.ini")), b(path("b.ini"));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll().toStdString(), b.readAll().toStdString());
@@ -363,6 +422,211 @@ TEST_F(PresetFile, DocumentedExampleReadsAsWritten)
     EXPECT_EQ(written.allKeys(), example.allKeys());
     for (const QString& key : example.allKeys())
         EXPECT_EQ(written.value(key).toString(), example.value(key).toString()) << qPrintable(key);
+}
+
+// A file whose values are all whole thousandths is what this writer always
+// wrote, byte for byte (the fixture was written before values finer than a
+// thousandth were kept), whether the chain comes from the controls or from
+// the file itself.
+TEST_F(PresetFile, AFileOfWholeThousandthsKeepsItsBytes)
+{
+    const QByteArray fixture = fileBytes(MP_TEST_DATA_DIR "/whole_thousandths.ini");
+    ASSERT_FALSE(fixture.isEmpty());
+    ASSERT_TRUE(wholeThousandthsChain().writePresetTo(path("typed.ini"), false));
+    EXPECT_EQ(fileBytes(path("typed.ini")).toStdString(), fixture.toStdString());
+
+    CPostProcessing read;
+    read.filePath = MP_TEST_DATA_DIR "/whole_thousandths.ini";
+    ASSERT_TRUE(read.readPreset());
+    ASSERT_TRUE(read.writePresetTo(path("again.ini"), false));
+    EXPECT_EQ(fileBytes(path("again.ini")).toStdString(), fixture.toStdString());
+}
+
+// What the file holds for values finer than a thousandth: the nearest
+// thousandth in "uiValue", which every reader knows, and the value itself in
+// "fValue" as the shortest decimal that reads back as that float; a value
+// whose thousandths are 0 has only the second.
+TEST_F(PresetFile, AValueFinerThanAThousandthIsWrittenBesideItsThousandth)
+{
+    struct Case {
+        const char* what;
+        float value;
+        const char* stored;  // "uiValue", empty when not written
+        const char* exact;   // "fValue", empty when not written
+    };
+    const Case cases[] = {
+        {"permille 301 of -1000..1000", 1301.0f / 2000.0f, "650", "0.6505"},
+        {"kelvin 6500 of 1000..14500", 5500.0f / 13500.0f, "407", "0.4074074"},
+        {"kelvin 1001 of 1000..14500", 1.0f / 13500.0f, "", "7.407407e-05"},
+        {"pixel 2 of 1..500", 1.0f / 499.0f, "2", "0.002004008"},
+        {"a whole thousandth", 0.65f, "650", ""},
+        {"below zero", -0.25f, "", ""},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), "", ""},
+    };
+    CPostProcessing chain;
+    for (const Case& c : cases) {
+        SPostProcessingOperator op;
+        op.kernel = "MP_calcPixelBasicTools";
+        SPostProcessingParameter slider;
+        slider.pfValues[0] = c.value;
+        op.parameters.append(slider);
+        op.parameters.append(SPostProcessingParameter{eGEO});
+        chain.operators.append(op);
+    }
+    ASSERT_TRUE(chain.writePresetTo(path("fine.ini"), false));
+    QSettings raw(path("fine.ini"), QSettings::IniFormat);
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const Case& c = cases[k];
+        raw.beginGroup(QString::asprintf("Operator_%06d/Parameter_0/pfValues", k));
+        const bool any = *c.stored || *c.exact;
+        EXPECT_EQ(raw.value("size").toInt(), any ? 1 : 0) << c.what;
+        EXPECT_EQ(raw.value("1/uiValue").toString().toStdString(), c.stored) << c.what;
+        EXPECT_EQ(raw.value("1/fValue").toString().toStdString(), c.exact) << c.what;
+        raw.endGroup();
+    }
+}
+
+// Every step of every slider range the catalogue offers, as the slider
+// gives it, every opacity and every layer mode id, written and read back:
+// each comes back as the very float. (The values stand in geometry rows,
+// 256 to a row, as the file treats every kind's values alike.)
+TEST_F(PresetFile, EveryStepOfEveryControlRangeComesBackExact)
+{
+    COperatorCatalogue catalogue;
+    loadShippedCatalogue(catalogue);
+    std::set<std::pair<int, int>> ranges;
+    for (const SCatalogueOperator& op : catalogue.operators())
+        for (const SCatalogueControl& c : op.controls)
+            if (c.kind == eSLIDER && c.max > c.min)
+                ranges.insert({c.min, c.max});
+    ASSERT_TRUE(ranges.count({-1000, 1000}) && ranges.count({1000, 14500}));
+
+    struct SStep {
+        QString control;
+        int step;
+        float value;
+    };
+    std::vector<SStep> steps;
+    for (const auto& [min, max] : ranges) {
+        HDRSlider slider(nullptr, "range", "", "", "", min, max, 1, 1, true, "", false);
+        const QString name = QStringLiteral("slider %1..%2").arg(min).arg(max);
+        for (int v = min; v <= max; ++v) {
+            slider.setValueQuantised(v);
+            steps.push_back({name, v, slider.valueNormalized()});
+        }
+    }
+    for (int v = 0; v <= 100; ++v)
+        steps.push_back({QStringLiteral("opacity"), v, float(v)});
+    for (int v = 0; v <= 31; ++v)
+        steps.push_back({QStringLiteral("layer mode"), v, float(v)});
+
+    CPostProcessing chain;
+    for (size_t n = 0; n < steps.size(); ++n) {
+        if (n % (256 * 16) == 0) {
+            chain.operators.append(SPostProcessingOperator{});
+            chain.operators.last().kernel = "MP_calcPixelSharpen";
+        }
+        auto& rows = chain.operators.last().parameters;
+        if (n % 256 == 0)
+            rows.append(SPostProcessingParameter{eGEO});
+        rows.last().pfValues[n % 256] = steps[n].value;
+    }
+    ASSERT_TRUE(chain.writePresetTo(path("steps.ini"), false));
+    CPostProcessing back;
+    back.filePath = path("steps.ini");
+    ASSERT_TRUE(back.readPreset());
+    ASSERT_EQ(back.operators.size(), chain.operators.size());
+
+    int moved = 0;
+    for (size_t n = 0; n < steps.size(); ++n) {
+        const SPostProcessingOperator& op = back.operators[int(n / (256 * 16))];
+        const int row = int(n / 256 % 16);
+        ASSERT_LT(row, op.parameters.size());
+        const float read = op.parameters[row].pfValues[n % 256];
+        if (read != steps[n].value && ++moved <= 5)
+            ADD_FAILURE() << qPrintable(steps[n].control) << " at " << steps[n].step << ": "
+                          << steps[n].value << " came back as " << read;
+    }
+    EXPECT_EQ(moved, 0) << "of " << steps.size() << " steps";
+}
+
+// A file from before values finer than a thousandth were kept has only
+// "uiValue": each value reads as the float nearest its thousandths, as it
+// always did, also where that is no step of the control's range, and is
+// written back as it was.
+TEST_F(PresetFile, AnOlderFileReadsItsThousandthsAsBefore)
+{
+    writeText(path("older.ini"),
+              "[Operator_000000]\nKernel=MP_calcPixelBasicTools\nbActive=true\n"
+              "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=650\n"
+              "Parameter_0\\pfValues\\size=1\n"
+              "Parameter_1\\eType=0\nParameter_1\\pfValues\\1\\uiValue=407\n"
+              "Parameter_1\\pfValues\\size=1\n"
+              "Parameter_2\\eType=0\nParameter_2\\pfValues\\1\\uiValue=998\n"
+              "Parameter_2\\pfValues\\size=1\n"
+              "Parameter_3\\eType=1\nParameter_3\\pfValues\\2\\uiValue=731\n"
+              "Parameter_3\\pfValues\\size=2\n"
+              "Parameter_4\\eType=5\nParameter_4\\pfValues\\1\\uiValue=21000\n"
+              "Parameter_4\\pfValues\\size=1\nParameter_5\\eType=6\n");
+    CPostProcessing chain;
+    chain.filePath = path("older.ini");
+    ASSERT_TRUE(chain.readPreset());
+    ASSERT_EQ(chain.operators.size(), 1);
+    const auto& rows = chain.operators[0].parameters;
+    ASSERT_EQ(rows.size(), 6);
+    const struct {
+        int row, index;
+        uint32_t stored;
+    } values[] = {{0, 0, 650}, {1, 0, 407}, {2, 0, 998}, {3, 1, 731}, {4, 0, 21000}};
+    for (const auto& v : values)
+        EXPECT_EQ(rows[v.row].pfValues[v.index], float(double(v.stored) / 1000.0)) << v.stored;
+
+    ASSERT_TRUE(chain.writePresetTo(path("again.ini"), false));
+    QSettings written(path("again.ini"), QSettings::IniFormat);
+    QSettings older(path("older.ini"), QSettings::IniFormat);
+    written.beginGroup("Operator_000000");
+    older.beginGroup("Operator_000000");
+    for (const QString& key : older.allKeys())
+        EXPECT_EQ(written.value(key).toString(), older.value(key).toString()) << qPrintable(key);
+    for (const QString& key : written.allKeys())
+        EXPECT_FALSE(key.endsWith("fValue", Qt::CaseInsensitive)) << qPrintable(key);
+}
+
+// "fValue" is read only as what it is written as: one float lying at the
+// thousandth "uiValue" (or a missing one) holds. Anything else (another
+// thousandth, a value below 0, more text, no number) leaves the value at
+// its thousandths, so the key never says something else than what every
+// reader reads, only more precisely.
+TEST_F(PresetFile, AnExactValueIsTakenOnlyAtItsThousandth)
+{
+    struct Case {
+        const char* what;
+        const char* keys;  // the element's keys
+        float read;
+    };
+    const Case cases[] = {
+        {"at its thousandth", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=0.6505", 0.6505f},
+        {"letters of any case", "UIVALUE=650\nParameter_0\\pfValues\\1\\FVALUE=0.6505", 0.6505f},
+        {"below the first thousandth, no uiValue", "fValue=7.407407e-05", 1.0f / 13500.0f},
+        {"another thousandth", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=0.7", 0.65f},
+        {"a thousandth away, no uiValue", "fValue=0.001", 0.0f},
+        {"below zero", "fValue=-0.0004", 0.0f},
+        {"more text", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=0.6505x", 0.65f},
+        {"no number", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=abc", 0.65f},
+        {"not finite", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=nan", 0.65f},
+        {"empty", "uiValue=650\nParameter_0\\pfValues\\1\\fValue=", 0.65f},
+    };
+    for (const Case& c : cases) {
+        writeText(path("exact.ini"), QByteArray("[Operator_000000]\nKernel=MP_calcPixelBasicTools\n"
+                                                "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\n"
+                                                "Parameter_0\\pfValues\\1\\") +
+                                         c.keys + "\n");
+        CPostProcessing chain;
+        chain.filePath = path("exact.ini");
+        ASSERT_TRUE(chain.readPreset()) << c.what;
+        ASSERT_EQ(chain.operators.size(), 1) << c.what;
+        EXPECT_EQ(chain.operators[0].parameters[0].pfValues[0], c.read) << c.what;
+    }
 }
 
 }  // namespace

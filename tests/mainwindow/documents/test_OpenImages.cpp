@@ -50,7 +50,8 @@ TEST_F(OpenImages, AtMostThreeReadableFilesInOrder)
     EXPECT_TRUE(host.counted.contains("m_iExposureSeriesImagesLoaded+4"));
     EXPECT_TRUE(host.counted.contains("m_iRawDevMotiv0"));
     EXPECT_EQ(host.calls, (QStringList{"show 0", "noise", "denoise", "stage 0"}));
-    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), path("a.png"));
+    // The first file's folder, where the next dialog starts.
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), dir.path());
     EXPECT_EQ(readLastFileFilter(), "PNG (*.png)");
 }
 
@@ -113,7 +114,7 @@ TEST_F(OpenImages, OptionsFolderWinsAndIsNotRemembered)
     host.singleFolder.clear();
     docs.loadImage();
     EXPECT_EQ(host.openFolder, "/remembered");
-    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), path("b.png"));
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), dir.path());
 }
 
 TEST_F(OpenImages, FailedLoadsLeaveNoDocument)
@@ -196,7 +197,7 @@ TEST_F(OpenImages, CurveDialogsAndFilterList)
     host.presetsFolderPath = "/presets";
     docs.openCurveFileDialog();
     EXPECT_EQ(host.curveFolder, "/presets");
-    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), "/c/curve.ini");
+    EXPECT_EQ(readLastSaveSetting("lastDialogPath"), "/c");
 
     const QStringList filters = CDocuments::openFileFilter().split(";;");
     ASSERT_EQ(filters.size(), 30);

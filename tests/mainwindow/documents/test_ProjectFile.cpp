@@ -199,6 +199,62 @@ TEST_F(ProjectFile, InterruptedSaveLeavesTheAsideFolderReadable)
     EXPECT_FALSE(QFileInfo::exists(data + ".old"));
 }
 
+// A project file is read with the data folder of its own save, the one a
+// stopped save set aside included, and never with another save's folder;
+// projects of earlier builds carry no generation on either side.
+TEST_F(ProjectFile, AProjectFileReadsOnlyTheDataFolderOfItsOwnSave)
+{
+    struct SCase {
+        const char* name;
+        const char* file;                       // the project file's generation, null: none
+        const char* data, *aside, *staging;     // a folder's generation, "-": none, null: no folder
+        const char* read;                       // the folder read, null: refused
+    };
+    const SCase cases[] = {
+        {"earlier build", nullptr, "-", nullptr, nullptr, ""},
+        {"earlier build, first save stopped with its folder in place", nullptr, "B", "-", nullptr, ".old"},
+        {"stopped with the new folder in place", "A", "B", "A", nullptr, ".old"},
+        {"stopped with the old folder set aside", "A", nullptr, "A", "B", ".old"},
+        {"a stale aside folder", "A", "A", "B", nullptr, ""},
+        {"another save's folder only", "A", "B", nullptr, nullptr, nullptr},
+        {"an earlier build's folder only", "A", "-", nullptr, nullptr, nullptr},
+        {"a staging folder is never read", "A", nullptr, nullptr, "A", nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        for (const QString& folder : {data, data + ".old", data + ".saving"})
+            removeDir(folder);
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue("Version", 200);
+            ini.setValue("Fake/value", "file");
+            if (c.file)
+                ini.setValue(kSaveGenerationKey, c.file);
+        }
+        const std::pair<const char*, QString> folders[] = {{c.data, ""}, {c.aside, ".old"}, {c.staging, ".saving"}};
+        for (const auto& [generation, ending] : folders) {
+            if (!generation)
+                continue;
+            writeFile(data + ending + "/fake.dat", ending.toUtf8());
+            if (QByteArray(generation) != "-")
+                QSettings(data + ending + "/" + kGenerationFileName, QSettings::IniFormat)
+                    .setValue(kSaveGenerationKey, generation);
+        }
+        FakeDocumentHost h;
+        CDocuments reader(&h);
+        reader.setProjectPath(path);
+        participant.loaded.clear();
+        EXPECT_EQ(reader.readProjectFile(), c.read != nullptr);
+        if (c.read) {
+            EXPECT_EQ(participant.loaded, "file|" + QByteArray(c.read));
+        } else {
+            EXPECT_EQ(h.warnings, QStringList{QString::fromUtf8("Projektdateien unvollständig.")});
+            EXPECT_TRUE(participant.loaded.isEmpty());
+        }
+    }
+}
+
 TEST_F(ProjectFile, ReaderChecks)
 {
     struct SCase

@@ -7,6 +7,11 @@
 #include "engine/MP_State.h"
 #include "views/HDRInfoDockWidget.h"
 
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +71,79 @@ TEST(WebWindow, AStyleChangeRebuildsTheStartPageOnTheNewBackground)
     EXPECT_NE(window.startPageHtml(), dark);
     EXPECT_EQ(window.startPageHtml(), startPageHtml(light));
     EXPECT_EQ(window.m_pInfoDockWidgetStart->html(), window.startPageHtml());
+}
+
+namespace {
+
+QList<QUrl> g_openedUrls;
+
+// A translation that holds a home page address, as a shipped one may.
+class CAddressTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "HDRMainWindow")
+            return QString();
+        if (QByteArray(source) == "Homepage URL")
+            return QStringLiteral("https://mireval.example/?from=CODE_HOMEPAGEURL");
+        if (QByteArray(source) == "HomepageURL MIREVAL NORMAL")
+            return QStringLiteral("menu");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class CInfoWindow : public CTestMainWindow {
+public:
+    using HDRMainWindow::homepageAct;
+    using HDRMainWindow::infoMenu;
+};
+
+// The tool tip the menu shows over the entry, as the mouse rests on it.
+QString menuToolTip(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(0, 0));
+    QToolTip::hideText();
+    const QPoint at = menu->actionGeometry(action).center();
+    QHelpEvent event(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QCoreApplication::sendEvent(menu, &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    menu->hide();
+    return shown;
+}
+
+}  // namespace
+
+// "Information" > "Mireval Homepage" opens the page when the language's
+// translation holds an address; without one the entry stays, greyed, and
+// resting the mouse on it says why.
+TEST(WebWindow, TheHomePageEntryIsOfferedOnlyWithAnAddress)
+{
+    struct SCase {
+        const char* name;
+        bool address;
+    };
+    for (const SCase c : {SCase{"no address", false}, SCase{"an address", true}}) {
+        SCOPED_TRACE(c.name);
+        CAddressTranslator translator;
+        if (c.address)
+            QCoreApplication::installTranslator(&translator);
+        CCapturedOutput out;
+        CInfoWindow window;
+        window.show();
+        ASSERT_TRUE(window.infoMenu->actions().contains(window.homepageAct));
+        EXPECT_EQ(window.homepageAct->isEnabled(), c.address);
+        const QString reason = menuToolTip(window.infoMenu, window.homepageAct);
+        if (c.address)
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+        else
+            EXPECT_EQ(reason, "Für diese Programmversion ist keine Adresse der Homepage hinterlegt.");
+        g_openedUrls.clear();
+        setUrlOpenHook([](const QUrl& url) { g_openedUrls << url; });
+        window.homepageAct->trigger();
+        setUrlOpenHook(nullptr);
+        EXPECT_EQ(g_openedUrls, c.address ? QList<QUrl>{QUrl("https://mireval.example/?from=menu")} : QList<QUrl>{});
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

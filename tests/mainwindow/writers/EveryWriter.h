@@ -24,6 +24,9 @@ struct SWriterRow {
 
 // Options, presets, statistics, window state, view and tool settings.
 std::vector<SWriterRow> settingsWriterRows();
+// A project's side files, its timeline.ini and undo-point INI files, and
+// copies of undo points.
+std::vector<SWriterRow> projectWriterRows();
 // Start-up files, add-ons, web and family files, file-type registration, the
 // plug-in hand-back file, the OpenCL speed check.
 std::vector<SWriterRow> programWriterRows();

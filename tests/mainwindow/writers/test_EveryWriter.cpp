@@ -57,6 +57,8 @@ std::vector<SWriterRow> everyRow()
     std::vector<SWriterRow> rows = settingsWriterRows();
     for (SWriterRow& row : programWriterRows())
         rows.push_back(std::move(row));
+    for (SWriterRow& row : projectWriterRows())
+        rows.push_back(std::move(row));
     return rows;
 }
 

@@ -1,13 +1,18 @@
 // Values typed into an operator's controls through save, open, save and
 // open of the chain's preset file: every kind of control shows the typed
-// value again, and the second save writes the bytes of the first.
+// value again, sliders of ranges finer than a thousandth included, the chain
+// holds the very value the control gave, and the second save writes the
+// bytes of the first.
 #include "DockTestSupport.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -19,33 +24,45 @@ struct STypedCase {
     EControl control;
     int index;  // the control's number among its kind on the page
     int typed;  // slider and spin values; layer mode id; spline y in thousandths
-    int shown;  // what the control shows after opening
+    int round;  // rows of one round are typed, saved and opened together
 };
 
 void PrintTo(const STypedCase& c, std::ostream* out) { *out << c.what; }
 
-// Each slider range of the catalogue that divides into whole thousandths
-// or does not; the last two are ranges finer than the file's thousandths.
+// Each slider range of the catalogue, the other kinds of control, and the
+// ranges with steps finer than a thousandth of the range: odd values of
+// the -1000..1000 permille sliders at both ends and in the middle, and
+// colour temperatures (a step is 1/13500 of that range), the one Kelvin
+// slider in three rounds.
 const STypedCase kCases[] = {
-    {"permille 0..1000", "MP_calcPixelHDLumSharpen", EControl::Slider, 0, 650, 650},
-    {"percent 0..100", "MP_calcPixelTMfattal", EControl::Slider, 1, 7, 7},
-    {"plain 1..10", "MP_calcPixelHDLumSharpen", EControl::Slider, 1, 9, 9},
-    {"permille -1000..1000", "MP_calcPixelBasicTools", EControl::Slider, 0, 300, 300},
-    {"permille -1000..1000 negative", "MP_calcPixelBasicTools", EControl::Slider, 1, -998, -998},
-    {"plain 50..100", "MP_calcPixelLightShadow", EControl::Slider, 0, 73, 73},
-    {"pixels 1..500", "MP_calcPixelTMfattal", EControl::Slider, 0, 499, 499},
-    {"percent -100..300", "MP_calcPixelLocalContrast", EControl::Slider, 1, 277, 277},
-    {"degrees -180..180", "MP_calcPixelHSL", EControl::Slider, 0, -17, -17},
-    {"permille 50..1000", "MP_calcPixelmanualbwpoint", EControl::Slider, 1, 999, 999},
-    {"opacity spin", "MP_calcPixelBasicTools", EControl::Opacity, 0, 37, 37},
-    {"layer mode", "MP_calcPixelBasicTools", EControl::LayerMode, 0, 21, 21},
-    {"mask curve point", "MP_calcPixelBasicTools", EControl::SplinePoint, 0, 731, 731},
-    // Steps finer than the file's thousandths of the range: half a permille
-    // of a -1000..1000 slider (an odd value comes back at an even
-    // neighbour), 13.5 K of the colour temperature.
-    {"permille -1000..1000 odd", "MP_calcPixelBasicTools", EControl::Slider, 2, 301, 300},
-    {"kelvin 1000..14500", "MP_calcPixelColorTemperature", EControl::Slider, 0, 6500, 6495},
+    {"permille 0..1000", "MP_calcPixelHDLumSharpen", EControl::Slider, 0, 650, 0},
+    {"percent 0..100", "MP_calcPixelTMfattal", EControl::Slider, 1, 7, 0},
+    {"plain 1..10", "MP_calcPixelHDLumSharpen", EControl::Slider, 1, 9, 0},
+    {"permille -1000..1000", "MP_calcPixelBasicTools", EControl::Slider, 0, 300, 0},
+    {"permille -1000..1000 negative", "MP_calcPixelBasicTools", EControl::Slider, 1, -998, 0},
+    {"plain 50..100", "MP_calcPixelLightShadow", EControl::Slider, 0, 73, 0},
+    {"pixels 1..500", "MP_calcPixelTMfattal", EControl::Slider, 0, 499, 0},
+    {"percent -100..300", "MP_calcPixelLocalContrast", EControl::Slider, 1, 277, 0},
+    {"degrees -180..180", "MP_calcPixelHSL", EControl::Slider, 0, -17, 0},
+    {"permille 50..1000", "MP_calcPixelmanualbwpoint", EControl::Slider, 1, 999, 0},
+    {"opacity spin", "MP_calcPixelBasicTools", EControl::Opacity, 0, 37, 0},
+    {"layer mode", "MP_calcPixelBasicTools", EControl::LayerMode, 0, 21, 0},
+    {"mask curve point", "MP_calcPixelBasicTools", EControl::SplinePoint, 0, 731, 0},
+    {"permille -1000..1000 odd 301", "MP_calcPixelBasicTools", EControl::Slider, 2, 301, 0},
+    {"permille -1000..1000 odd -999", "MP_calcPixelLightShadow", EControl::Slider, 2, -999, 0},
+    {"permille -1000..1000 odd 999", "MP_calcPixelLightShadow", EControl::Slider, 3, 999, 0},
+    {"permille -1000..1000 odd -1", "MP_calcPixelAdjustLuminance", EControl::Slider, 0, -1, 0},
+    {"permille -1000..1000 odd 1", "MP_calcPixelAdjustLuminance", EControl::Slider, 1, 1, 0},
+    {"permille -1000..1000 odd -301", "MP_calcPixelAdjustLuminance", EControl::Slider, 2, -301, 0},
+    {"permille -1000..1000 odd 501", "MP_calcPixelAdjustLuminance", EControl::Slider, 3, 501, 0},
+    {"permille -1000..1000 odd -501", "MP_calcPixelColorBalance", EControl::Slider, 0, -501, 0},
+    {"permille -1000..1000 odd 997", "MP_calcPixelColorBalance", EControl::Slider, 1, 997, 0},
+    {"permille -1000..1000 odd -997", "MP_calcPixelColorBalance", EControl::Slider, 2, -997, 0},
+    {"kelvin 6500", "MP_calcPixelColorTemperature", EControl::Slider, 0, 6500, 0},
+    {"kelvin 1001", "MP_calcPixelColorTemperature", EControl::Slider, 0, 1001, 1},
+    {"kelvin 14499", "MP_calcPixelColorTemperature", EControl::Slider, 0, 14499, 2},
 };
+const int kRounds = 3;
 
 class TypedValues : public DockTest {
 protected:
@@ -103,6 +120,17 @@ protected:
         }
         return 0;
     }
+    // The value of the case's slider in the chain: its parameter is the
+    // operator's index-th slider row.
+    float sliderValue(const CPostProcessing& chain, const STypedCase& c) const
+    {
+        int sliders = 0;
+        for (const SPostProcessingParameter& p : chain.operators[rowOf(c.kernel)].parameters)
+            if (p.eType == eSLIDER && sliders++ == c.index)
+                return p.pfValues[0];
+        ADD_FAILURE() << c.what << ": no such slider row";
+        return -1.0f;
+    }
     // The chain shown in the dock written to the file, read into `into` and shown.
     void saveAndOpen(CPostProcessing& from, const QString& file, CPostProcessing& into)
     {
@@ -122,32 +150,36 @@ protected:
 
 TEST_F(TypedValues, ComeBackAfterEverySaveAndTheSecondSaveWritesTheSameBytes)
 {
-    for (const STypedCase& c : kCases)
-        type(c);
-    for (const STypedCase& c : kCases)
-        ASSERT_EQ(shown(c), c.typed) << c.what << ": typed";
-    const std::vector<SPostProcessingOperator> typed(m_chain.operators.cbegin(),
-                                                     m_chain.operators.cend());
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<STypedCase> cases;
+        std::copy_if(std::begin(kCases), std::end(kCases), std::back_inserter(cases),
+                     [&](const STypedCase& c) { return c.round == round; });
+        for (const STypedCase& c : cases)
+            type(c);
+        for (const STypedCase& c : cases)
+            ASSERT_EQ(shown(c), c.typed) << c.what << ": typed";
+        CPostProcessing typed;
+        typed.operators = m_chain.operators;
 
-    CPostProcessing first, second;
-    const QString a = m_dir.filePath("a.ini"), b = m_dir.filePath("b.ini");
-    saveAndOpen(m_chain, a, first);
-    for (const STypedCase& c : kCases)
-        EXPECT_EQ(shown(c), c.shown) << c.what << ": after the first opening";
-    // A value the file holds comes back as the very float the control gave.
-    const int sharpen = rowOf("MP_calcPixelHDLumSharpen");
-    EXPECT_EQ(first.operators[sharpen].parameters[0].pfValues[0],
-              typed[size_t(sharpen)].parameters[0].pfValues[0]);
-    const int basic = rowOf("MP_calcPixelBasicTools");
-    EXPECT_EQ(first.operators[basic].parameters[0].pfValues[0],
-              typed[size_t(basic)].parameters[0].pfValues[0]);
+        CPostProcessing first, second;
+        const QString a = m_dir.filePath(QStringLiteral("a%1.ini").arg(round));
+        const QString b = m_dir.filePath(QStringLiteral("b%1.ini").arg(round));
+        saveAndOpen(m_chain, a, first);
+        for (const STypedCase& c : cases) {
+            EXPECT_EQ(shown(c), c.typed) << c.what << ": after the first opening";
+            // What the chain runs with is the very float the control gave.
+            if (c.control == EControl::Slider)
+                EXPECT_EQ(sliderValue(first, c), sliderValue(typed, c)) << c.what;
+        }
 
-    saveAndOpen(first, b, second);
-    for (const STypedCase& c : kCases)
-        EXPECT_EQ(shown(c), c.shown) << c.what << ": after the second opening";
-    EXPECT_EQ(bytes(b), bytes(a));
-    EXPECT_FALSE(bytes(a).isEmpty());
-    m_pDock->setPostProcessing(&m_chain);
+        saveAndOpen(first, b, second);
+        for (const STypedCase& c : cases)
+            EXPECT_EQ(shown(c), c.typed) << c.what << ": after the second opening";
+        EXPECT_EQ(bytes(b), bytes(a));
+        EXPECT_FALSE(bytes(a).isEmpty());
+        m_pDock->setPostProcessing(&m_chain);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// A project as it lies on disk and a document as the window shows it, for
+// the tests that compare them before and after a save or an open.
+#pragma once
+
+#include "mainwindow/HDRMainWindow.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+#include <map>
+
+// A file's bytes by its path inside a folder tree.
+using SFolderBytes = std::map<QString, QByteArray>;
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline SFolderBytes folderBytes(const QString& folder)
+{
+    SFolderBytes bytes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        bytes[path.mid(folder.size())] = fileBytes(path);
+    }
+    return bytes;
+}
+
+// What the user sees of a document: the series' size and the shown
+// picture's bytes.
+struct SShown {
+    int width = 0, height = 0;
+    QByteArray picture;
+    bool operator==(const SShown& o) const { return width == o.width && height == o.height && picture == o.picture; }
+};
+
+// The shown picture once the window has drawn it.
+inline SShown shownPicture(const HDRMainWindow& window)
+{
+    for (int i = 0; i < 3; ++i)
+        QTest::qWait(20);
+    SShown s;
+    const uint16_t* pixels = window.currentImage(s.width, s.height);
+    if (pixels)
+        s.picture = QCryptographicHash::hash(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(pixels), s.width * s.height * 6),
+            QCryptographicHash::Sha256);
+    return s;
+}
