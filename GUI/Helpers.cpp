@@ -1,5 +1,7 @@
 #include "Helpers.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -537,26 +539,29 @@ QString appDataFolderPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-bool copyDirectory(const QString& source, const QString& target, bool overwrite)
+bool copyDirectory(const QString& source, const QString& target, bool overwrite, QString* failed)
 {
+    const auto fail = [failed](const QString& path) {
+        if (failed)
+            *failed = path;
+        return false;
+    };
     const QFileInfo info(source);
     if (info.isDir()) {
         QDir targetDir(target);
         if (!targetDir.exists() && !QDir().mkdir(target))
-            return false;
+            return fail(target);
         const QDir sourceDir(source);
         const QStringList entries = sourceDir.entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QString& entry : entries) {
-            if (!copyDirectory(sourceDir.filePath(entry), targetDir.filePath(entry), overwrite))
+            if (!copyDirectory(sourceDir.filePath(entry), targetDir.filePath(entry), overwrite,
+                               failed))
                 return false;
         }
         return true;
     }
-    if (QFileInfo::exists(target)) {
-        if (!overwrite)
-            return true;
-        return QFile::remove(target) && QFile::copy(source, target);
-    }
-    return QFile::copy(source, target);
+    if (QFileInfo::exists(target) && !overwrite)
+        return true;
+    return MP_CopyFileWhole(source, target) || fail(target);
 }

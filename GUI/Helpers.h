@@ -215,4 +215,9 @@ QString elideMiddleToWidth(const QString& text, const QString& filler, const QFo
 // ---- files -----------------------------------------------------------------
 
 QString appDataFolderPath();
-bool copyDirectory(const QString& source, const QString& target, bool overwrite);
+// Copies a file, or a folder with everything below it (the target folder made
+// one level deep). An existing file is kept without overwrite; with it, it is
+// replaced by the whole copy or, when the copy fails, stays as it was. False
+// at the first entry that could not be copied, which `failed` then names.
+bool copyDirectory(const QString& source, const QString& target, bool overwrite,
+                   QString* failed = nullptr);

@@ -1,5 +1,6 @@
 #include "LinkPage.h"
 
+#include "FileWrites.h"
 #include "ProgramInfo.h"
 #include "UrlOpener.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QUrl>
+
+#include <iostream>
 
 namespace {
 
@@ -29,9 +32,12 @@ QString linkPageAddress()
 
 bool countLinkPageStart()
 {
-    QSettings oem(oemIniPath(), QSettings::IniFormat);
-    const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1;
-    oem.setValue(QStringLiteral("loaded"), loaded);
+    const uint loaded =
+        QSettings(oemIniPath(), QSettings::IniFormat).value(QStringLiteral("loaded"), 0u).toUInt() +
+        1;
+    writeIniFileLogged(
+        oemIniPath(), [loaded](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), loaded); },
+        MP_IniKeep, std::cout);
     return loaded <= 2;
 }
 

@@ -1,5 +1,6 @@
 #include "SessionState.h"
 
+#include "FileWrites.h"
 #include "ProgramInfo.h"
 
 #include "engine/MP_State.h"
@@ -111,7 +112,9 @@ void CSessionState::reset()
     m_sLocale = chooseLocale();
     loadTranslation();
     std::cout << "Selected Locale: " << m_sLocale.toStdString() << std::endl;
-    saveLocale(m_sLocale);
+    QString why;
+    if (!saveLocale(m_sLocale, &why))
+        logFileNotWritten(std::cout, languageFilePath(), why);
 }
 
 QString CSessionState::chooseLocale() const
@@ -152,11 +155,15 @@ void CSessionState::loadTranslation()
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-void CSessionState::saveLocale(const QString& locale)
+bool CSessionState::saveLocale(const QString& locale, QString* why)
 {
     if (!isSupportedLocale(locale))
-        return;
-    QSettings settings(languageFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
+        return false;
+    if (!writeIniFile(
+            languageFilePath(),
+            [&locale](QSettings& ini) { ini.setValue(QStringLiteral("locale"), locale); },
+            MP_IniKeep, why))
+        return false;
     m_sLocale = locale;
+    return true;
 }

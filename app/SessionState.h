@@ -26,10 +26,14 @@ public:
     // "language.ini" in the per-user program folder.
     static QString languageFilePath();
 
-    // Modes from the engine's batch mode; language chosen and loaded.
+    // Modes from the engine's batch mode; language chosen and loaded, and
+    // stored (a failed write is logged).
     void reset();
-    // Stores a supported locale in "language.ini" and makes it current.
-    void saveLocale(const QString& locale);
+    // Stores a supported locale in "language.ini" and makes it current. False
+    // for a locale that is not supported and when the file could not be
+    // written (why says so); "language.ini" and the current locale then stay
+    // as they were.
+    [[nodiscard]] bool saveLocale(const QString& locale, QString* why = nullptr);
 
     bool m_bPreviewMode = true;
     bool m_bRealTimeMode = true;

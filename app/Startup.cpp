@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -56,12 +57,12 @@ bool isInstallerStart(const QStringList& arguments)
     return arguments.size() > 1 && arguments.at(1) == QStringLiteral("-InitializeAndExit");
 }
 
-void writeStartFiles(const QStringList& arguments)
+void writeStartFiles(const QStringList& arguments, std::ostream& log)
 {
-    writeFamilyIni();
-    writePluginIni();
+    writeFamilyIni(log);
+    writePluginIni(log);
     if (arguments.size() <= 1 || isInstallerStart(arguments))
-        copyPhotoManagerModule();
+        copyPhotoManagerModule(log);
 }
 
 void logProgramIdentity()
@@ -167,16 +168,23 @@ int runProgram(int argc, char** argv)
     HDRApplication application(argc, argv, Program::singleInstanceKey());
     const QStringList arguments =
         absoluteArguments(QCoreApplication::arguments(), QDir::currentPath());
-    writeStartFiles(arguments);
+    // The start files are written before the log is opened: what failed is
+    // kept for the log, or for standard output when the start ends first.
+    std::ostringstream startFilesLog;
+    writeStartFiles(arguments, startFilesLog);
     if (isInstallerStart(arguments)) {
-        writeInstallerLocale(arguments);
+        writeInstallerLocale(arguments, startFilesLog);
+        std::cout << startFilesLog.str() << std::flush;
         return 0;
     }
     // A later start hands over before it opens the log, which belongs to
     // the running program; its own lines go to standard output.
-    if (handOverToRunningInstance(application, arguments))
+    if (handOverToRunningInstance(application, arguments)) {
+        std::cout << startFilesLog.str() << std::flush;
         return 0;
+    }
     openStartupLog();
     logProgramIdentity();
+    std::cout << startFilesLog.str();
     return runFirstInstance(application, arguments, start);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iosfwd>
 #include <memory>
 
 class HDRApplication;
@@ -18,7 +19,8 @@ int runProgram(int argc, char** argv);
 bool isInstallerStart(const QStringList& arguments);
 // Start files for other programs: the family descriptor and "plugin.ini"
 // always, the photo-manager module without arguments or for the installer.
-void writeStartFiles(const QStringList& arguments);
+// A file that cannot be written stays as it was; the log gets its line.
+void writeStartFiles(const QStringList& arguments, std::ostream& log);
 // Log lines 1 and 2: the program's key and version.
 void logProgramIdentity();
 // When another start runs: logs, hands the joined arguments over and

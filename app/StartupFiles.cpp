@@ -1,6 +1,8 @@
 #include "StartupFiles.h"
 
+#include "FileWrites.h"
 #include "ProgramInfo.h"
+#include "SessionState.h"
 
 #include "GUI/Helpers.h"
 #include "platform/PlatformFacts.h"
@@ -8,15 +10,18 @@
 #include <QDir>
 #include <QSettings>
 
+#include <ostream>
+
 QString familyIniPath()
 {
     return QDir::homePath() + QStringLiteral("/Orvik Series/Mireval standard.ini");
 }
 
-void writeFamilyIni()
+namespace {
+
+void fillFamilyIni(QSettings& ini)
 {
     const QString folder = Program::programFolderPath();
-    QSettings ini(familyIniPath(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Path"), folder);
     for (const QString& name : Platform::executableFiles(folder)) {
         if (name.contains(QStringLiteral("gpuprobe"), Qt::CaseInsensitive) ||
@@ -35,22 +40,37 @@ void writeFamilyIni()
     ini.setValue(QStringLiteral("Version_Build"), Program::kVersionBuild);
 }
 
-QString pluginIniPath() { return Program::settingsFolderPath() + QStringLiteral("plugin.ini"); }
+}  // namespace
 
-void writePluginIni()
+bool writeFamilyIni(std::ostream& log)
 {
-    QSettings ini(pluginIniPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("ApplicationPath"), Program::programFolderPath());
-    ini.setValue(QStringLiteral("MaxImages"), 3);
+    return writeIniFileLogged(familyIniPath(), fillFamilyIni, MP_IniKeep, log);
 }
 
-void copyPhotoManagerModule()
+QString pluginIniPath() { return Program::settingsFolderPath() + QStringLiteral("plugin.ini"); }
+
+bool writePluginIni(std::ostream& log)
+{
+    return writeIniFileLogged(
+        pluginIniPath(),
+        [](QSettings& ini) {
+            ini.setValue(QStringLiteral("ApplicationPath"), Program::programFolderPath());
+            ini.setValue(QStringLiteral("MaxImages"), 3);
+        },
+        MP_IniKeep, log);
+}
+
+bool copyPhotoManagerModule(std::ostream& log)
 {
     const QString module = Program::programFolderPath() + QStringLiteral("/LightroomPlugin");
     const QString host = appDataFolderPath() + QStringLiteral("/Adobe/Lightroom");
     if (appDataFolderPath().isEmpty() || !QDir(module).exists() || !QDir(host).exists())
-        return;
-    copyDirectory(module, host + QStringLiteral("/Modules"), true);
+        return true;
+    QString failed;
+    if (copyDirectory(module, host + QStringLiteral("/Modules"), true, &failed))
+        return true;
+    logFileNotWritten(log, failed, QStringLiteral("the module could not be copied"));
+    return false;
 }
 
 QString installerLocale(const QStringList& arguments)
@@ -67,14 +87,15 @@ QString installerLocale(const QStringList& arguments)
     return QString();
 }
 
-void writeInstallerLocale(const QStringList& arguments)
+bool writeInstallerLocale(const QStringList& arguments, std::ostream& log)
 {
     const QString locale = installerLocale(arguments);
     if (locale.isEmpty())
-        return;
-    QSettings ini(Program::settingsFolderPath() + QStringLiteral("language.ini"),
-                  QSettings::IniFormat);
-    ini.setValue(QStringLiteral("locale"), locale);
+        return true;
+    return writeIniFileLogged(
+        CSessionState::languageFilePath(),
+        [&locale](QSettings& ini) { ini.setValue(QStringLiteral("locale"), locale); }, MP_IniKeep,
+        log);
 }
 
 QString joinedArguments(const QStringList& arguments)

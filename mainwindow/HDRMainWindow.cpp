@@ -21,6 +21,7 @@
 #include "GUI/Cursors.h"
 #include "GUI/Dialogs.h"
 #include "GUI/StyleSheet.h"
+#include "app/FileWrites.h"
 #include "app/ProgramInfo.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "documents/CDocuments.h"
@@ -233,6 +234,11 @@ void HDRMainWindow::informUser(QMessageBox::Icon icon, const QString& title, con
     }
     HDRMessageBox box(this, icon, title, text, QString(), tr("Ok"));
     box.exec();
+}
+
+void HDRMainWindow::tellFileNotWritten(const QString& path)
+{
+    informUser(QMessageBox::Warning, tr("Warnung"), fileNotWrittenText(path));
 }
 
 // "Ja" 1, "Nein" 0; "Abbrechen" and closing the box -1.

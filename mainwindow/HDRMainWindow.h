@@ -608,6 +608,9 @@ private:
     bool askQuestion(const QString& title, const QString& text);
     // A message with "Ok" (logged instead while tests answer the questions).
     void informUser(QMessageBox::Icon icon, const QString& title, const QString& text);
+    // The warning that a file the user asked for could not be written (the
+    // previous file stays as it was).
+    void tellFileNotWritten(const QString& path);
     // The save question of the documents: 1 "Ja", 0 "Nein", -1 cancelled.
     int askSaveQuestion();
 

@@ -96,6 +96,8 @@ void HDRMainWindow::createStartScreen(CStepTimer& timer)
     startDownload("welcome");
     m_sWelcomeText = m_sStartPageHtml;
     m_pWelcomeWindow = named(new HDRWelcomeWindow(m_sWelcomeText, m_sSettingsPath, this), "m_pWelcomeWindow");
+    connect(m_pWelcomeWindow, &HDRWelcomeWindow::fileNotWritten, this,
+            &HDRMainWindow::tellFileNotWritten);
     buildStartPageHtml();
     timer.step(" ms - createStartScreen");
 }

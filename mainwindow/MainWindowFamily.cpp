@@ -36,8 +36,9 @@ void HDRMainWindow::saveSelectedExternal()
     if (!orvikComboBox)
         return;
     const int index = orvikComboBox->currentIndex();
-    if (index >= 0 && index < m_slOrvikNames.size())
-        writeSelectedExternal(m_sSettingsPath, m_slOrvikNames[index]);
+    if (index >= 0 && index < m_slOrvikNames.size() &&
+        !writeSelectedExternal(m_sSettingsPath, m_slOrvikNames[index]))
+        tellFileNotWritten(selectedExternalPath(m_sSettingsPath));
 }
 
 void HDRMainWindow::SelectedOrvikComboBoxChanged(int) { saveSelectedExternal(); }

@@ -1,10 +1,11 @@
 #include "XdgFileType.h"
 
+#include "engine/MP_WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -66,10 +67,7 @@ int writeIfChanged(const QString& path, const QByteArray& bytes)
 {
     if (sameBytes(path, bytes))
         return 0;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return -1;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !MP_WriteFileWhole(path, bytes))
         return -1;
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "WindowHelpers.h"
 
+#include "app/FileWrites.h"
 #include "app/UrlOpener.h"
 
 #include <QCheckBox>
@@ -62,8 +63,12 @@ void HDRWelcomeWindow::readShowAlways()
 
 void HDRWelcomeWindow::storeShowAlways()
 {
-    QSettings ini(welcomeIniPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysBox->isChecked());
+    const bool show = m_pShowAlwaysBox->isChecked();
+    if (!writeIniFile(
+            welcomeIniPath(),
+            [show](QSettings& ini) { ini.setValue(QStringLiteral("ShowAlways"), show); },
+            MP_IniKeep))
+        emit fileNotWritten(welcomeIniPath());
 }
 
 void HDRWelcomeWindow::setShowAlways()

@@ -1,5 +1,6 @@
 // The start page given by the main window, with the "show always" switch
-// kept in "welcome.ini". Links open in the system's browser, https only; the
+// kept in "welcome.ini" (a file that cannot be written stays as it was and is
+// named by fileNotWritten, for the main window to tell the user). Links open in the system's browser, https only; the
 // page's own resources (pictures, style files) are not loaded.
 #pragma once
 
@@ -24,6 +25,9 @@ public:
     QCheckBox* showAlwaysBox() const { return m_pShowAlwaysBox; }
     CPlainTextBrowser* browser() const { return m_pBrowser; }
     QString welcomeIniPath() const { return m_sSettingsFolder + QStringLiteral("welcome.ini"); }
+
+signals:
+    void fileNotWritten(const QString& path);
 
 public slots:
     void showAlwaysClicked();

@@ -139,9 +139,10 @@ public:
     bool hasDeviceImage() const;
     void setCPUKernelRunner(MP_CPUKernelRunner runner);
 
-    // Kernel speed check and kernel.ini.
+    // Kernel speed check and kernel.ini. The file is written whole or kept as
+    // it was; a failed write is logged (and makes writeKernelSettings false).
     bool readKernelSettings();
-    void writeKernelSettings();
+    bool writeKernelSettings();
     void compareKernelSpeeds();
     bool isCpuFaster(const char* name, int32_t width, int32_t height, uint16_t* source,
                      uint16_t* destination, int32_t sourceBpp, int32_t destinationBpp,

@@ -6,13 +6,16 @@
 #include "MP_Classify.h"
 #include "MP_State.h"
 #include "MP_Timer.h"
+#include "MP_WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -57,6 +60,24 @@ QString OpenCLManager::kernelSettingsPath()
 
 int32_t OpenCLManager::startCounter() { return g_startCounter; }
 
+namespace {
+
+// kernel.ini replaced whole by what `fill` makes of it; a failure keeps the
+// previous file and is logged (the check runs again at a later start).
+bool writeKernelIni(const std::function<void(QSettings&)>& fill)
+{
+    const QString path = OpenCLManager::kernelSettingsPath();
+    QString why = QStringLiteral("the folder could not be created");
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) &&
+        MP_WriteIniWhole(path, fill, MP_IniKeep, &why))
+        return true;
+    std::cout << "File not written: " << QDir::toNativeSeparators(path).toStdString() << " ("
+              << why.toStdString() << ")" << std::endl;
+    return false;
+}
+
+}  // namespace
+
 bool OpenCLManager::readKernelSettings()
 {
     const QString path = kernelSettingsPath();
@@ -64,29 +85,25 @@ bool OpenCLManager::readKernelSettings()
         g_startCounter = 0;
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     g_startCounter = int32_t(settings.value(kCounterKey, 0).toUInt() + 1);
     if (g_startCounter < 1 || g_startCounter >= kRecheckAfter) {
         g_startCounter = 0;
         return false;
     }
-    settings.setValue(kCounterKey, g_startCounter);
     for (int32_t flag = 0; flag < kFlagsRead; ++flag)
         MP_SetKernelCPUFlag(flag, int32_t(settings.value(flagKey(flag), 0).toUInt()));
-    settings.sync();
+    writeKernelIni([](QSettings& ini) { ini.setValue(kCounterKey, g_startCounter); });
     return true;
 }
 
-void OpenCLManager::writeKernelSettings()
+bool OpenCLManager::writeKernelSettings()
 {
-    const QString path = kernelSettingsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // QSettings writes through a temporary file renamed into place.
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(kCounterKey, g_startCounter);
-    for (int32_t flag = 0; flag < MP_CPUFLAG_COUNT; ++flag)
-        settings.setValue(flagKey(flag), MP_GetKernelCPUFlag(flag));
-    settings.sync();
+    return writeKernelIni([](QSettings& ini) {
+        ini.setValue(kCounterKey, g_startCounter);
+        for (int32_t flag = 0; flag < MP_CPUFLAG_COUNT; ++flag)
+            ini.setValue(flagKey(flag), MP_GetKernelCPUFlag(flag));
+    });
 }
 
 bool OpenCLManager::isCpuFaster(const char* name, int32_t width, int32_t height, uint16_t* source,

@@ -2,6 +2,8 @@
 
 #include "AddonPaths.h"
 
+#include "app/FileWrites.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,35 +116,38 @@ void removeStaged(const std::vector<SCopy>& copies, const QString& fileList)
     QFile::remove(stagingName(fileList));
 }
 
-// Copies one file beside its destination and compares the sizes.
-bool stageCopy(SCopy* copy)
+// Copies one file beside its destination, whole. False with `unwritten` set
+// when the copy could not be written, without when the source cannot be read.
+bool stageCopy(SCopy* copy, bool* unwritten)
 {
     const QFileInfo source(copy->source);
     const QFileInfo destination(copy->destination);
-    if (!source.isFile() || (destination.isDir() && !destination.isSymLink()))
+    QFile readable(copy->source);
+    if (!source.isFile() || (destination.isDir() && !destination.isSymLink()) ||
+        !readable.open(QIODevice::ReadOnly))
         return false;
-    const QString staged = stagingName(copy->destination);
-    QFile::remove(staged);
-    if (!QFile::copy(copy->source, staged))
+    readable.close();
+    *unwritten = !MP_CopyFileWhole(copy->source, stagingName(copy->destination));
+    if (*unwritten)
         return false;
-    copy->size = QFileInfo(staged).size();
-    return copy->size == QFileInfo(copy->source).size();
+    copy->size = QFileInfo(stagingName(copy->destination)).size();
+    return true;
 }
 
 bool stageFileList(const std::vector<SCopy>& copies, const QString& fileList)
 {
-    const QString staged = stagingName(fileList);
-    QFile::remove(staged);
-    QSettings list(staged, QSettings::IniFormat);
-    list.setValue(QStringLiteral("Amount"), int(copies.size()));
-    for (size_t d = 0; d < copies.size(); ++d) {
-        list.setValue(QStringLiteral("name%1").arg(d), copies[d].destination);
-        list.setValue(QStringLiteral("size%1").arg(d), copies[d].size);
-        list.setValue(QStringLiteral("remove%1").arg(d), d < 2);
-        list.setValue(QStringLiteral("checksize%1").arg(d), copies[d].checkSize);
-    }
-    list.sync();
-    return list.status() == QSettings::NoError;
+    return writeIniFile(
+        stagingName(fileList),
+        [&copies](QSettings& list) {
+            list.setValue(QStringLiteral("Amount"), int(copies.size()));
+            for (size_t d = 0; d < copies.size(); ++d) {
+                list.setValue(QStringLiteral("name%1").arg(d), copies[d].destination);
+                list.setValue(QStringLiteral("size%1").arg(d), copies[d].size);
+                list.setValue(QStringLiteral("remove%1").arg(d), d < 2);
+                list.setValue(QStringLiteral("checksize%1").arg(d), copies[d].checkSize);
+            }
+        },
+        MP_IniReplace);
 }
 
 struct SMoved
@@ -217,21 +222,23 @@ SAddonImportResult importAddonPackage(const QString& settingsPath, const QString
     const QString fileList = addonFileListPath(a + result.fileName);
     QStringList destinations;
     for (SCopy& copy : copies) {
-        if (!stageCopy(&copy)) {
+        bool unwritten = false;
+        if (!stageCopy(&copy, &unwritten)) {
             removeStaged(copies, fileList);
-            return finish(result, Result::eCopyFailed, copy.source);
+            return unwritten ? finish(result, Result::eWriteFailed, copy.destination)
+                             : finish(result, Result::eCopyFailed, copy.source);
         }
         destinations.append(copy.destination);
     }
     destinations.append(fileList);
     if (!stageFileList(copies, fileList)) {
         removeStaged(copies, fileList);
-        return finish(result, Result::eCopyFailed, fileList);
+        return finish(result, Result::eWriteFailed, fileList);
     }
     const QString failed = commit(destinations);
     if (!failed.isEmpty()) {
         removeStaged(copies, fileList);
-        return finish(result, Result::eCopyFailed, failed);
+        return finish(result, Result::eWriteFailed, failed);
     }
     return finish(result, Result::eDone);
 }

@@ -16,13 +16,14 @@ struct SAddonImportResult
         eIncompatible,  // family or identifier
         eTooNew,        // needs a newer program
         eUnsafe,        // a value or file leads outside its folder
-        eCopyFailed,    // a file could not be copied; nothing changed
+        eCopyFailed,    // a file of the package could not be read; nothing changed
+        eWriteFailed,   // a file could not be written or put in place; nothing changed
         eDone
     };
     EKind kind = eNothing;
     SAddonInfo info;     // the descriptor as read
     QString fileName;    // the descriptor's file name
-    QString detail;      // the refused value or the failed file
+    QString detail;      // the refused value, the unread or the unwritten file
 };
 
 SAddonImportResult importAddonPackage(const QString& settingsPath, const QString& descriptorPath);

@@ -6,6 +6,8 @@
 #include "AddonRemoval.h"
 #include "AddonWidgetDialogs.h"
 
+#include "app/FileWrites.h"
+
 #include <iostream>
 
 namespace {
@@ -100,10 +102,13 @@ void CAddonManager::importMessage(const SAddonImportResult& result)
              QStringLiteral("\r\n\r\n") + result.detail);
         break;
     case SAddonImportResult::eCopyFailed:
+    case SAddonImportResult::eWriteFailed:
         warn(addonText(QT_TRANSLATE_NOOP(
                  "HDRMainWindow",
                  "Eine Datei des Addons konnte nicht kopiert werden; es wurde nichts verändert:")) +
-             QStringLiteral("\r\n\r\n") + result.detail);
+             QStringLiteral("\r\n\r\n") +
+             (result.kind == SAddonImportResult::eWriteFailed ? fileNotWrittenText(result.detail)
+                                                              : result.detail));
         break;
     case SAddonImportResult::eDone:
         m_pDialogs->message(

@@ -1,5 +1,7 @@
 #include "FamilyPrograms.h"
 
+#include "app/FileWrites.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -70,17 +72,23 @@ std::vector<SFamilyProgram> scanFamilyPrograms(const QString& folder, std::ostre
     return listed;
 }
 
+QString selectedExternalPath(const QString& settingsPath)
+{
+    return settingsPath + QStringLiteral("selectedexternal.ini");
+}
+
 QString readSelectedExternal(const QString& settingsPath)
 {
-    return QSettings(settingsPath + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
+    return QSettings(selectedExternalPath(settingsPath), QSettings::IniFormat)
         .value(QStringLiteral("Selected"))
         .toString();
 }
 
-void writeSelectedExternal(const QString& settingsPath, const QString& name)
+bool writeSelectedExternal(const QString& settingsPath, const QString& name)
 {
-    QSettings ini(settingsPath + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Selected"), name);
+    return writeIniFile(
+        selectedExternalPath(settingsPath),
+        [&name](QSettings& ini) { ini.setValue(QStringLiteral("Selected"), name); }, MP_IniKeep);
 }
 
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }

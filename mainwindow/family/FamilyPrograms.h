@@ -28,9 +28,11 @@ std::vector<SFamilyProgram> scanFamilyPrograms(const QString& folder, std::ostre
 bool isExecutableProgram(const QString& path);
 
 // "selectedexternal.ini" in the settings folder: the remembered name
-// (empty without the key) and its store.
+// (empty without the key) and its store, false when the file could not be
+// written (it then stays as it was).
+QString selectedExternalPath(const QString& settingsPath);
 QString readSelectedExternal(const QString& settingsPath);
-void writeSelectedExternal(const QString& settingsPath, const QString& name);
+[[nodiscard]] bool writeSelectedExternal(const QString& settingsPath, const QString& name);
 
 // Starts program with the arguments as an independent process, each
 // argument handed over as it is; false for a path that is no executable

@@ -3,16 +3,13 @@
 #include "WebTexts.h"
 
 #include "app/FileDownloader.h"
+#include "app/FileWrites.h"
 #include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 
 #include <iostream>
-
-namespace {
-
-}  // namespace
 
 CWebDownloads::CWebDownloads(IWebHost* host, const QString& downloadBase, QObject* parent)
     : QObject(parent)
@@ -85,10 +82,11 @@ void CWebDownloads::getDownloadedStatText()
 void CWebDownloads::getDownloadedVersionText()
 {
     const QByteArray body = goodBody(m_pVersionDownloader);
+    QString why;
     if (late())
         log() << "VersionText skipped (2000ms elapsed)" << std::endl;
-    else if (!body.isEmpty() && !storeVersionText(versionFilePath(), body))
-        log() << "VersionText not stored: " << versionFilePath().toStdString() << std::endl;
+    else if (!body.isEmpty() && !storeVersionText(versionFilePath(), body, &why))
+        logFileNotWritten(log(), versionFilePath(), why);
     evaluateVersionFile();
 }
 
@@ -126,10 +124,13 @@ void CWebDownloads::fingerprintWelcome()
     if (body.isEmpty())
         return;
     const QString hash = welcomeHash(body);
-    QSettings ini(m_pHost->settingsPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-    if (!always && ini.value(QStringLiteral("Hash")).toString() == hash) {
+    const QString path = m_pHost->settingsPath() + QStringLiteral("welcome.ini");
+    if (!always &&
+        QSettings(path, QSettings::IniFormat).value(QStringLiteral("Hash")).toString() == hash) {
         log() << "Welcome Window skipped (hash identical)" << std::endl;
         return;
     }
-    ini.setValue(QStringLiteral("Hash"), hash);
+    writeIniFileLogged(
+        path, [&hash](QSettings& ini) { ini.setValue(QStringLiteral("Hash"), hash); }, MP_IniKeep,
+        log());
 }

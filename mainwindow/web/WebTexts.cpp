@@ -1,10 +1,10 @@
 #include "WebTexts.h"
+#include "engine/MP_WholeFile.h"
 #include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -104,13 +104,9 @@ QString updateInformationHtml(const SVersionNotice& notice, const QString& prefi
     return html + QStringLiteral("</p></center>");
 }
 
-bool storeVersionText(const QString& path, const QByteArray& body)
+bool storeVersionText(const QString& path, const QByteArray& body, QString* why)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((QString::fromUtf8(body) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return MP_WriteFileWhole(path, (QString::fromUtf8(body) + QLatin1Char('\n')).toUtf8(), why);
 }
 
 QString welcomeHash(const QByteArray& page)

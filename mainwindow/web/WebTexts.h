@@ -50,8 +50,8 @@ SVersionNotice readVersionFile(const QString& path, const QString& prefix, const
 // the file is escaped.
 QString updateInformationHtml(const SVersionNotice& notice, const QString& prefix);
 // Replaces the stored versions file by the text and a line end, all or
-// nothing.
-bool storeVersionText(const QString& path, const QByteArray& body);
+// nothing (why says what failed).
+bool storeVersionText(const QString& path, const QByteArray& body, QString* why = nullptr);
 
 // The MD5 of the page's text, 32 lower-case hexadecimal digits.
 QString welcomeHash(const QByteArray& page);

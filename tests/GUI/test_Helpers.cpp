@@ -1,10 +1,12 @@
 #include "GUI/Helpers.h"
 #include "Helper/HelperBuffers.h"
 
+#include "FileSizeLimit.h"
 #include "GuiTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -234,6 +236,63 @@ TEST(Helpers, CopyDirectory)
 
     // A missing parent folder cannot be created in one level.
     EXPECT_FALSE(copyDirectory(src, tmp.filePath("no/such/dst"), false));
+}
+
+// A copy the disk cuts short: the file that was there stays byte for byte, a
+// new one is not left half written, and the failed file is named. With room
+// the copy replaces it whole.
+TEST(Helpers, CopyDirectoryKeepsTheTargetWhenTheCopyFails)
+{
+    QTemporaryDir tmp;
+    const QString src = tmp.filePath("src");
+    const QByteArray small(100, 's');
+    const QByteArray large(5000, 'L');
+    QDir().mkpath(src);
+    writeFile(src + "/1small.dat", small);
+    writeFile(src + "/2large.dat", large);
+    const QString dst = tmp.filePath("dst");
+    const QByteArray old = "previous module file";
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        bool targetThere;
+    };
+    const Case cases[] = {
+        {"one byte short, over a file", rlim_t(large.size() - 1), true},
+        {"nothing fits, over a file", 0, true},
+        {"one byte short, a new file", rlim_t(large.size() - 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dst).removeRecursively();
+        QDir().mkpath(dst);
+        if (c.targetThere)
+            writeFile(dst + "/2large.dat", old);
+        QString failed;
+        bool copied = true;
+        {
+            const CFileSizeLimit full(c.limit);
+            copied = copyDirectory(src, dst, true, &failed);
+        }
+        EXPECT_FALSE(copied);
+        // The folder is read unsorted: with no room the first file fails,
+        // whichever it is.
+        if (c.limit == 0)
+            EXPECT_TRUE(failed == dst + "/1small.dat" || failed == dst + "/2large.dat")
+                << failed.toStdString();
+        else
+            EXPECT_EQ(failed, dst + "/2large.dat");
+        if (c.targetThere)
+            EXPECT_EQ(readFile(dst + "/2large.dat"), old);
+        else
+            EXPECT_FALSE(QFileInfo::exists(dst + "/2large.dat"));
+        // Nothing written half is left beside the targets.
+        for (const QString& name : QDir(dst).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(name == "1small.dat" || name == "2large.dat") << name.toStdString();
+    }
+    ASSERT_TRUE(copyDirectory(src, dst, true));
+    EXPECT_EQ(readFile(dst + "/1small.dat"), small);
+    EXPECT_EQ(readFile(dst + "/2large.dat"), large);
 }
 
 namespace {

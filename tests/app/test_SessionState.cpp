@@ -127,8 +127,8 @@ TEST_F(SessionLanguage, StoredLocaleWithoutUsableFileFallsBackInTableOrder)
 TEST_F(SessionLanguage, SaveLocaleKeepsUnsupportedOnesOut)
 {
     CSessionState* session = CSessionState::instance();
-    session->saveLocale(QStringLiteral("de_DE"));
-    session->saveLocale(QStringLiteral("nl_NL"));
+    EXPECT_TRUE(session->saveLocale(QStringLiteral("de_DE")));
+    EXPECT_FALSE(session->saveLocale(QStringLiteral("nl_NL")));
     EXPECT_EQ(session->m_sLocale, QStringLiteral("de_DE"));
     EXPECT_EQ(storedLocale(), QStringLiteral("de_DE"));
 }

@@ -35,7 +35,9 @@ TEST(ProgramInfo, KeyAndVersionTexts)
 TEST(StartFiles, FamilyDescriptorNamesTheProgramNotTheProbe)
 {
     AppTest::clearHome();
-    writeFamilyIni();
+    std::ostringstream log;
+    EXPECT_TRUE(writeFamilyIni(log));
+    EXPECT_EQ(log.str(), "");
     QSettings ini(familyIniPath(), QSettings::IniFormat);
     const QString folder = Program::programFolderPath();
     EXPECT_EQ(familyIniPath(),
@@ -58,7 +60,9 @@ TEST(StartFiles, FamilyDescriptorNamesTheProgramNotTheProbe)
 TEST(StartFiles, PluginIniAndInstallerLocale)
 {
     AppTest::clearHome();
-    writePluginIni();
+    std::ostringstream log;
+    EXPECT_TRUE(writePluginIni(log));
+    EXPECT_EQ(log.str(), "");
     QSettings plugin(pluginIniPath(), QSettings::IniFormat);
     EXPECT_EQ(plugin.value("ApplicationPath").toString(), Program::programFolderPath());
     EXPECT_EQ(plugin.value("MaxImages").toInt(), 3);

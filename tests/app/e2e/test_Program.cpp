@@ -1,5 +1,6 @@
 // The real program with a temporary home: single start per user, hand-over
 // of a later start's arguments, installer starts and the files they write.
+#include "FileSizeLimit.h"
 #include "ProgramRun.h"
 
 #include "plugins/common/IniFile.h"
@@ -205,6 +206,37 @@ TEST(Program, InstallerStarts)
         if (!c.locale.isEmpty())
             EXPECT_EQ(QSettings(language, QSettings::IniFormat).value("locale").toString(),
                       c.locale);
+    }
+}
+
+// An installer start on a disk with no room: the start files an earlier
+// start left stay byte for byte, and the output names each file not written.
+TEST(Program, AnInstallerStartWithoutRoomKeepsTheEarlierFilesAndSaysWhich)
+{
+    CProgramHome home;
+    ASSERT_EQ(home.run({"-InitializeAndExit", "-Lang_DE"}), 0);
+    const QString files[] = {home.path() + "/Orvik Series/Mireval standard.ini",
+                             home.settingsFolder() + "plugin.ini",
+                             home.settingsFolder() + "language.ini"};
+    // Files as another install left them, which this start would change.
+    QSettings(files[0], QSettings::IniFormat).setValue("Path", "/opt/earlier");
+    QSettings(files[1], QSettings::IniFormat).setValue("ApplicationPath", "/opt/earlier");
+    QByteArray before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = readAll(files[i]);
+    QByteArray output;
+    {
+        const CFileSizeLimit full(0);
+        EXPECT_EQ(home.run({"-InitializeAndExit", "-Lang_FR"}, &output), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(readAll(files[i]), before[i]) << files[i].toStdString();
+        EXPECT_TRUE(output.contains("File not written: " + files[i].toUtf8()))
+            << output.constData();
+        EXPECT_EQ(QDir(QFileInfo(files[i]).absolutePath())
+                      .entryList(QDir::Files)
+                      .filter(QFileInfo(files[i]).fileName()),
+                  QStringList(QFileInfo(files[i]).fileName()));
     }
 }
 

@@ -103,7 +103,7 @@ TEST(FamilyPrograms, TheWindowRemembersTheChoice)
         CCapturedOutput quiet;
         CTestMainWindow window;
         EXPECT_EQ(window.orvikComboBox->currentIndex(), 1);
-        writeSelectedExternal(window.settingsPath(), "Gone");
+        ASSERT_TRUE(writeSelectedExternal(window.settingsPath(), "Gone"));
     }
     {
         CCapturedOutput quiet;

@@ -1,5 +1,7 @@
 // The web downloads against a loopback server with a manual clock: what is
 // stored, what is announced, and what never leaves the program.
+#include "FakeWebHost.h"
+
 #include "mainwindow/web/CWebDownloads.h"
 #include "mainwindow/web/WebTexts.h"
 
@@ -19,28 +21,6 @@
 #include <sstream>
 
 namespace {
-
-class CFakeWebHost : public IWebHost
-{
-public:
-    QString settingsPath() const override { return m_sSettings; }
-    QString locale() const override { return m_sLocale; }
-    bool welcomeShownAlways() const override { return m_bAlways; }
-    void setNewsIcon(bool news) override { m_icons.append(news); }
-    void showInformation(const QString& title, const QString& text, bool rich) override
-    {
-        m_boxes.append(title + "|" + text);
-        m_bRich = rich;
-    }
-    double nowMs() const override { return GUI::nowMs(); }
-
-    QString m_sSettings;
-    QString m_sLocale = "de_DE";
-    bool m_bAlways = false;
-    QList<bool> m_icons;
-    QStringList m_boxes;
-    bool m_bRich = false;
-};
 
 QByteArray versions(int major, int minor, int build, const QByteArray& extra = {})
 {
