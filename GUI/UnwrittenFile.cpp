@@ -28,8 +28,10 @@ void warnUnwrittenFile(QWidget* parent, const QString& path)
     box.exec();
 }
 
-void logUnwrittenFile(const QString& path, const QString& why)
+void logUnwrittenFile(const QString& path, const QString& why) { logUnwrittenFile(std::cout, path, why); }
+
+void logUnwrittenFile(std::ostream& log, const QString& path, const QString& why)
 {
-    std::cout << "Could not write " << QDir::toNativeSeparators(path).toStdString() << ": "
-              << why.toStdString() << " (the previous file is kept)" << std::endl;
+    log << "File not written: " << QDir::toNativeSeparators(path).toStdString() << " (" << why.toStdString()
+        << "); the previous file is kept" << std::endl;
 }

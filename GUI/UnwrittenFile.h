@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <iosfwd>
+
 class QWidget;
 
 // "Die Datei %1 konnte nicht geschrieben werden." naming the file in the
@@ -15,6 +17,7 @@ QString unwrittenFileText(const QString& path);
 // The warning box in the program's style with that text and "Ok".
 void warnUnwrittenFile(QWidget* parent, const QString& path);
 
-// One line in the program's log: the file, why it was not written, and that
-// the previous file is kept.
+// One line in the program's log (standard output unless another stream is
+// given): "File not written: <path> (<why>); the previous file is kept".
 void logUnwrittenFile(const QString& path, const QString& why);
+void logUnwrittenFile(std::ostream& log, const QString& path, const QString& why);

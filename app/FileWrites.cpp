@@ -1,6 +1,7 @@
 #include "FileWrites.h"
 
-#include <QCoreApplication>
+#include "GUI/UnwrittenFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,15 +27,9 @@ bool writeIniFileLogged(const QString& path, const std::function<void(QSettings&
     return false;
 }
 
-QString fileNotWrittenText(const QString& path)
-{
-    return QCoreApplication::translate("HDRMainWindow",
-                                       "Die Datei %1 konnte nicht geschrieben werden.")
-        .arg(QDir::toNativeSeparators(path));
-}
+QString fileNotWrittenText(const QString& path) { return unwrittenFileText(path); }
 
 void logFileNotWritten(std::ostream& log, const QString& path, const QString& why)
 {
-    log << "File not written: " << QDir::toNativeSeparators(path).toStdString() << " ("
-        << why.toStdString() << ")" << std::endl;
+    logUnwrittenFile(log, path, why);
 }

@@ -21,8 +21,7 @@ bool writeIniFile(const QString& path, const std::function<void(QSettings&)>& fi
 bool writeIniFileLogged(const QString& path, const std::function<void(QSettings&)>& fill,
                         MP_IniStart start, std::ostream& log);
 
-// "Die Datei %1 konnte nicht geschrieben werden." with the path in the
-// system's separators, translated in the main window's context.
+// "Die Datei %1 konnte nicht geschrieben werden." and its log line: one form
+// for every writer (GUI/UnwrittenFile.h).
 QString fileNotWrittenText(const QString& path);
-// "File not written: <path> (<why>)" as a line of the log.
 void logFileNotWritten(std::ostream& log, const QString& path, const QString& why);

@@ -184,8 +184,14 @@ void HDROptionsWindow::applyOptions(bool userAsked)
     }
     MP_SetGamma(float(m_pGammaSpinBox->value()));
     const QString locale = m_pLanguageComboBox->currentData().toString();
-    if (CSessionState::isSupportedLocale(locale))
-        CSessionState::instance()->saveLocale(locale);
+    CSessionState* session = CSessionState::instance();
+    if (locale != session->m_sLocale && CSessionState::isSupportedLocale(locale) && !session->saveLocale(locale, &why)) {
+        const QString languageFile = CSessionState::languageFilePath();
+        if (userAsked)
+            optionsHost().warning(this, unwrittenFileText(languageFile));
+        else
+            logUnwrittenFile(languageFile, why);
+    }
     MP_UI_SetCalcForceMode(m_pOpenCLBox->isChecked() ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
     MP_SetUndoSave(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
     anythingChanged();

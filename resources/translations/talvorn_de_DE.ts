@@ -2563,10 +2563,6 @@
         <translation>Die Datei %1 konnte nicht geschrieben werden. Das zuletzt gespeicherte Projekt ist unverändert.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Der Undo-Punkt konnte nicht gesetzt werden: Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Der Undo-Punkt konnte nicht gesetzt werden: Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>

@@ -2563,10 +2563,6 @@
         <translation>The file %1 could not be written. The last saved project is unchanged.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
         <source>Der Undo-Punkt konnte nicht gesetzt werden: Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The undo point could not be set: the file %1 could not be written.</translation>
     </message>

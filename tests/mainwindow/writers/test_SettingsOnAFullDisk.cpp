@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 
 #include "app/ProgramInfo.h"
+#include "app/SessionState.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/options/OptionsFile.h"
@@ -15,6 +16,7 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -49,6 +51,12 @@ protected:
         m_sOld = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
         installPresetLibrary();
+        // The shipped translations beside the program: the options offer
+        // each language they name.
+        QDir().mkpath("translations");
+        for (const char* locale : {"de_DE", "en_GB"})
+            QFile::copy(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_%1.qm").arg(QLatin1String(locale)),
+                        QStringLiteral("translations/talvorn_%1.qm").arg(QLatin1String(locale)));
         m_pWindow = std::make_unique<CTestMainWindow>();
         m_pWindow->show();
         m_pWindow->documents()->loadImage(writeNoisyPhoto(m_folder), true);
@@ -164,3 +172,39 @@ TEST_F(SettingsOnAFullDisk, AUserPresetSavedWithItsButtonIsToldAndKeepsTheFile)
 }
 
 }  // namespace
+
+// Another language chosen in the options and OK on a full disk: the user
+// reads that language.ini was not written, the file still holds the language
+// the program runs in, and so does the session.
+TEST_F(SettingsOnAFullDisk, ALanguageChosenOnAFullDiskIsToldAndKeepsTheFile)
+{
+    CSessionState* session = CSessionState::instance();
+    const QString running = session->m_sLocale;
+    const QString path = CSessionState::languageFilePath();
+    const QByteArray before = fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    // The options' language list: the combo box that offers the running
+    // language by its locale.
+    QComboBox* languages = nullptr;
+    for (QComboBox* combo : m_pWindow->m_pOptionsWindow->findChildren<QComboBox*>())
+        if (combo->findData(running) >= 0)
+            languages = combo;
+    ASSERT_NE(languages, nullptr);
+    int other = -1;
+    for (int i = 0; i < languages->count() && other < 0; ++i)
+        if (languages->itemData(i).toString() != running)
+            other = i;
+    ASSERT_GE(other, 0) << "only one language is installed";
+    QStringList told;
+    {
+        CBoxAnswerer boxes(EAnswer::Nein);
+        const CFileSizeLimit full(0);
+        QTimer::singleShot(0, m_pWindow.get(), [languages, other] { languages->setCurrentIndex(other); });
+        confirmOptions(*m_pWindow, true);
+        waitForThumbnails();
+        told = boxes.otherBoxes;
+    }
+    EXPECT_TRUE(told.filter(QDir::toNativeSeparators(path)).size() == 1) << told.join("\n").toStdString();
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(session->m_sLocale, running);
+}
