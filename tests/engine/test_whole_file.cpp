@@ -1,4 +1,5 @@
 #include "MP_WholeFile.h"
+#include "FileContents.h"
 
 #include "FileSizeLimit.h"
 
@@ -14,12 +15,6 @@
 namespace test_whole_file {
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void put(const QString& path, const QByteArray& bytes)
 {
@@ -107,7 +102,7 @@ TEST(WholeFile, AWriteCutShortIsToldAndKeepsThePreviousFile)
                 written = writer.write(dir.path(), target);
             }
             EXPECT_FALSE(written);
-            EXPECT_EQ(bytesOf(target), previous);
+            EXPECT_EQ(fileBytes(target), previous);
             EXPECT_EQ(entries(dir.path()), before);
         }
     }
@@ -122,7 +117,7 @@ TEST(WholeFile, WithRoomEachWriterWritesItsWholeFile)
         put(target, "[Old]\nkept=1\n");
         put(dir.filePath(QStringLiteral("source.bin")), pattern(kSize));
         ASSERT_TRUE(writer.write(dir.path(), target));
-        const QByteArray bytes = bytesOf(target);
+        const QByteArray bytes = fileBytes(target);
         const std::string name = writer.name;
         if (name == "bytes" || name == "copy") {
             EXPECT_EQ(bytes, pattern(kSize));
@@ -155,7 +150,7 @@ TEST(WholeFile, AnIniChangeKeepsTheRestOfTheFileAsQSettingsWritesIt)
         QSettings direct(theirs, QSettings::IniFormat);
         direct.setValue(QStringLiteral("Alpha/c"), 3);
     }
-    EXPECT_EQ(bytesOf(ours), bytesOf(theirs));
+    EXPECT_EQ(fileBytes(ours), fileBytes(theirs));
 }
 
 // QSettings reads a file again only when its size or time changed: a file
@@ -207,7 +202,7 @@ TEST(WholeFile, PositionsFollowTheWritesAfterAFailure)
     EXPECT_EQ(file.size(), 350);
     EXPECT_FALSE(file.commit());
     EXPECT_FALSE(file.errorString().isEmpty());
-    EXPECT_EQ(bytesOf(target), QByteArray("previous"));
+    EXPECT_EQ(fileBytes(target), QByteArray("previous"));
 }
 
 }  // namespace test_whole_file

@@ -2,6 +2,8 @@
 // the tests that compare them before and after a save or an open.
 #pragma once
 
+#include "FileContents.h"
+
 #include "mainwindow/HDRMainWindow.h"
 
 #include <QByteArray>
@@ -15,12 +17,6 @@
 
 // A file's bytes by its path inside a folder tree.
 using SFolderBytes = std::map<QString, QByteArray>;
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 inline SFolderBytes folderBytes(const QString& folder)
 {

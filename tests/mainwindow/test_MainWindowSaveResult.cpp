@@ -5,6 +5,7 @@
 // disk that fills up and a chain run that fails are told and leave the good
 // file, the remembered folder and the shown picture as they were.
 #include "EditedPhoto.h"
+#include "FileContents.h"
 
 #include "FileSizeLimit.h"
 
@@ -182,19 +183,13 @@ struct SPictureFile {
     bool operator==(const SPictureFile&) const = default;
 };
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 SPictureFile pictureFile(const QString& path)
 {
     SPictureFile file;
     const QByteArray name = QFile::encodeName(path);
     file.format = FreeImage_GetFileType(name.constData(), 0);
     // FreeImage names every portable map after its first plug-in.
-    if (bytesOf(path).startsWith("P6"))
+    if (fileBytes(path).startsWith("P6"))
         file.format = FIF_PPMRAW;
     if (FIBITMAP* bitmap = FreeImage_Load(file.format, name.constData(), 0)) {
         file.width = int(FreeImage_GetWidth(bitmap));
@@ -316,12 +311,12 @@ TEST_F(MainWindowResultSave, ABareNameDoesNotReplaceAFileUnasked)
 {
     const QString existing = m_sFolder + "/x.png";
     ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB888).save(existing));
-    const QByteArray before = bytesOf(existing);
+    const QByteArray before = fileBytes(existing);
     m_bReplace = false;
     EXPECT_EQ(save({{type(7), m_sFolder + "/x"}, {type(7), QString()}}), 2);
     ASSERT_EQ(m_Questions.size(), 1);
     EXPECT_EQ(m_Questions[0], QString::fromUtf8("Die Datei x.png existiert bereits. Ersetzen?"));
-    EXPECT_EQ(bytesOf(existing), before);
+    EXPECT_EQ(fileBytes(existing), before);
     EXPECT_EQ(QDir(m_sFolder).entryList(QDir::Files), QStringList{"x.png"});
 
     m_bReplace = true;
@@ -346,7 +341,7 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
         ASSERT_EQ(save({{type(code), good}}), 1);
         const SPictureFile turned = pictureFile(good);
         ASSERT_EQ(turned.width, 256);
-        const QByteArray goodBytes = bytesOf(good);
+        const QByteArray goodBytes = fileBytes(good);
         m_Window.RotateRight();
         // With room the result as it is now, whole: its size on disk.
         const QString probe = m_sFolder + "/probe" + ending;
@@ -366,7 +361,7 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
             QString::fromUtf8("Dateifehler: %1 konnte nicht erstellt werden").arg(good)))
             << m_Clicker.log().toStdString();
         EXPECT_FALSE(m_Clicker.log().contains("Speichern erfolgreich"));
-        EXPECT_EQ(bytesOf(good), goodBytes);
+        EXPECT_EQ(fileBytes(good), goodBytes);
         EXPECT_EQ(readLastSaveSetting("lastDialogPath"), elsewhere);
         for (const QString& name : QDir(m_sFolder).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(name.startsWith("good") || name.startsWith("probe"))

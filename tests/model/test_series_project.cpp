@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "FileContents.h"
 #include "PictureLimitScope.h"
 #include "engine/failing_allocation.h"
 
@@ -247,12 +248,6 @@ TEST_F(SeriesProject, UnwritableFolderKeepsTheEarlierFiles)
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 std::vector<uint16_t> imageOf(const CExposure* e)
 {
     return std::vector<uint16_t>(e->m_pImage, e->m_pImage + size_t(e->m_iWidth) * e->m_iHeight * 3);
@@ -292,8 +287,8 @@ TEST_F(SeriesProject, AnImageTheFilterCannotTakeIsNotStored)
 
         save(series);
         ASSERT_TRUE(exists("CMap0000.dat"));
-        const QByteArray stored = bytesOf(folder() + "/CMap0000.dat");
-        const QByteArray storedMap = bytesOf(folder() + "/MWMap0000.dat");
+        const QByteArray stored = fileBytes(folder() + "/CMap0000.dat");
+        const QByteArray storedMap = fileBytes(folder() + "/MWMap0000.dat");
         image->m_pImage[1234] ^= 0x5555;
         image->m_pCorrectionMap[99] = 4321;
         const std::vector<uint16_t> edited = imageOf(image);
@@ -303,8 +298,8 @@ TEST_F(SeriesProject, AnImageTheFilterCannotTakeIsNotStored)
             EXPECT_FALSE(save(series));
             EXPECT_FALSE(progress.texts(0).contains("Projekt gespeichert"));
         }
-        EXPECT_EQ(bytesOf(folder() + "/CMap0000.dat"), stored);
-        EXPECT_EQ(bytesOf(folder() + "/MWMap0000.dat"), storedMap);
+        EXPECT_EQ(fileBytes(folder() + "/CMap0000.dat"), stored);
+        EXPECT_EQ(fileBytes(folder() + "/MWMap0000.dat"), storedMap);
         EXPECT_EQ(imageOf(image), edited);
     }
 }

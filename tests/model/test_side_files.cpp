@@ -1,4 +1,5 @@
 #include "model/SideFiles.h"
+#include "FileContents.h"
 
 #include "MP_State.h"
 
@@ -21,12 +22,6 @@ std::vector<uint8_t> pattern(size_t n)
     for (size_t i = 0; i < n; ++i)
         v[i] = uint8_t((i * 7) ^ (i >> 5));
     return v;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)

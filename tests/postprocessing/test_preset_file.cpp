@@ -1,6 +1,7 @@
 // Preset files: writing and reading chains, the file's own rules (gaps,
 // letter case, value limits) and the documented example read as written.
 #include "postprocessing/CPostProcessing.h"
+#include "FileContents.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessingHost.h"
 
@@ -101,12 +102,6 @@ CPostProcessing wholeThousandthsChain()
     }
     chain.operators.append(op);
     return chain;
-}
-
-QByteArray fileBytes(const QString& file)
-{
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 TEST(PresetNames, ParameterGroupNames)

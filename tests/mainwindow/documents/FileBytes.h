@@ -1,6 +1,8 @@
 // Whole-file reads and writes for the documents tests.
 #pragma once
 
+#include "FileContents.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -21,10 +23,6 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // The file's bytes, empty when it cannot be read.
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+inline QByteArray readFile(const QString& path) { return fileBytes(path); }
 
 }  // namespace DocTest

@@ -7,6 +7,7 @@
 // the main picture's row size past FreeImage's buffer (a crash a few saves
 // later), and OpenJPEG waited for ever for its bytes.
 #include "FakeDocumentHost.h"
+#include "FileContents.h"
 
 #include "FileSizeLimit.h"
 
@@ -60,12 +61,6 @@ std::vector<uint16_t> detailedImage(int width, int height)
     return image;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Where the disk fills: the first byte, inside the header, at quarters of
 // the file, and just before its end.
 std::vector<qint64> failurePoints(qint64 size)
@@ -104,7 +99,7 @@ TEST_P(ResultImageFullDisk, AFailedWriteAtAnyByteIsToldAndKeepsTheGoodFile)
     // With room: the whole file, as FreeImage reads it back.
     const std::vector<uint16_t> good = detailedImage(kWidth, kHeight);
     ASSERT_TRUE(write(path, good));
-    const QByteArray goodBytes = bytesOf(path);
+    const QByteArray goodBytes = fileBytes(path);
     FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
                                       QFile::encodeName(path).constData(), 0);
     ASSERT_NE(bitmap, nullptr);
@@ -130,7 +125,7 @@ TEST_P(ResultImageFullDisk, AFailedWriteAtAnyByteIsToldAndKeepsTheGoodFile)
             written = write(path, other);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(bytesOf(path), goodBytes);
+        EXPECT_EQ(fileBytes(path), goodBytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 

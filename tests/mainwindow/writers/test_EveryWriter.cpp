@@ -2,6 +2,7 @@
 // end of what the write needs: the failure is told and the previous file is
 // as it was. With room, the write is whole.
 #include "EveryWriter.h"
+#include "FileContents.h"
 
 #include "FileSizeLimit.h"
 
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool putBack(const QString& path, const QByteArray& bytes)
 {
@@ -30,12 +25,12 @@ void checkRow(const SWriterRow& row)
     SCOPED_TRACE(row.name);
     row.writeFirst();
     const QString path = row.file();
-    const QByteArray first = bytesOf(path);
+    const QByteArray first = fileBytes(path);
     ASSERT_FALSE(first.isEmpty()) << path.toStdString();
 
     // With room: the changed file, whole.
     ASSERT_TRUE(row.writeChanged());
-    const QByteArray changed = bytesOf(path);
+    const QByteArray changed = fileBytes(path);
     ASSERT_NE(changed, first) << "the row's change must change the file";
     ASSERT_TRUE(putBack(path, first));
 
@@ -48,7 +43,7 @@ void checkRow(const SWriterRow& row)
             counted = row.writeChanged();
         }
         EXPECT_FALSE(counted);
-        EXPECT_EQ(bytesOf(path), first);
+        EXPECT_EQ(fileBytes(path), first);
     }
 }
 

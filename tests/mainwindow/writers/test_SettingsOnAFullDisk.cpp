@@ -3,6 +3,7 @@
 // previous file keeps every byte, and once there is room again the same
 // action writes the change.
 #include "../EditedPhoto.h"
+#include "FileContents.h"
 #include "OptionsOk.h"
 #include "CapturedOutput.h"
 #include "FileSizeLimit.h"
@@ -27,12 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Files of the per-user folder whose name starts with the file's: a write
 // that failed leaves nothing beside the file.

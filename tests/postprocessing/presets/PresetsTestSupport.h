@@ -2,6 +2,8 @@
 // whose calls they read back, and small preset files to load.
 #pragma once
 
+#include "FileContents.h"
+
 #include "postprocessing/presets/PresetsHost.h"
 
 #include <QDir>
@@ -146,12 +148,6 @@ inline void writePreset(const QString& path, const QString& category, const QStr
         ini.setValue("Operator_000000/Parameter_0/pfValues/1/uiValue", 600);
     }
     ini.sync();
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Readable QString values in test failures.
