@@ -1,13 +1,12 @@
 #include "LastSaveSettings.h"
 
 #include "app/ProgramInfo.h"
+#include "GUI/UnwrittenFile.h"
 #include "engine/MP_WholeFile.h"
 #include "mainwindow/MainWindowText.h"
 
 #include <QFileInfo>
 #include <QSettings>
-
-#include <iostream>
 
 namespace {
 
@@ -50,8 +49,7 @@ bool writeStore(const char* name, const QString& key, const QVariant& value)
             MP_IniKeep, &error)) {
         return true;
     }
-    std::cout << name << " could not be written (" << error.toStdString() << "), key "
-              << key.toStdString() << " not stored" << std::endl;
+    logUnwrittenFile(storePath(name), error);
     return false;
 }
 

@@ -442,7 +442,7 @@ TEST_F(MainWindowResultSave, AStoreThatCannotBeWrittenIsLoggedNotToldAsAFailedSa
     EXPECT_EQ(pictureFile(file), (SPictureFile{FIF_PNG, 320, 256, 48}));
     EXPECT_EQ(m_Clicker.clicks(), 0) << m_Clicker.log().toStdString();
     const QString log = QString::fromStdString(m_Quiet.text());
-    EXPECT_TRUE(log.contains("lastsaveformat.ini could not be written"))
+    EXPECT_TRUE(log.contains("File not written: " + QDir::toNativeSeparators(store)))
         << log.right(2000).toStdString();
     EXPECT_TRUE(QFileInfo(store + "/taken").isDir());
 }
