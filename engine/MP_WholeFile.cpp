@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -286,24 +288,39 @@ bool holdsEveryKey(const QByteArray& text, qsizetype keys)
     return lines == keys;
 }
 
+// Every key of the settings with its value.
+QMap<QString, QVariant> keyValues(const QSettings& settings)
+{
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
 // The settings `fill` makes on the file at `temporary`; false when QSettings
-// reports a failure or the file it wrote lacks keys.
+// reports a failure or the file lacks a key the settings hold. A full disk
+// can leave QSettings an empty or cut file that it renames into place and
+// reports as written, so a file with the bytes it started from is taken
+// only when the settings are the ones read from it; otherwise the file
+// must hold every key.
 bool fillTemporary(const QString& temporary, const QByteArray& before,
                    const std::function<void(QSettings&)>& fill, QByteArray* written)
 {
     qsizetype keys = 0;
+    bool unchanged = false;
     {
         QSettings settings(temporary, QSettings::IniFormat);
+        const QMap<QString, QVariant> read = keyValues(settings);
         fill(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
         keys = settings.allKeys().size();
+        unchanged = keyValues(settings) == read;
     }
     if (!readAll(temporary, written))
         return false;
-    // Untouched, the copy was checked when it was written.
-    return *written == before || holdsEveryKey(*written, keys);
+    return holdsEveryKey(*written, keys) || (unchanged && *written == before);
 }
 
 // The start of the temporary INI file: the target's bytes, or none.

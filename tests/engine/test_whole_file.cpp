@@ -2,6 +2,7 @@
 #include "FileContents.h"
 
 #include "FileSizeLimit.h"
+#include "SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 namespace test_whole_file {
 
@@ -38,6 +40,28 @@ void fillKeys(QSettings& settings, int keys, const QString& value)
     for (int i = 0; i < keys; ++i)
         settings.setValue(QStringLiteral("key%1").arg(i, 4, 10, QLatin1Char('0')), value + QString::number(i));
     settings.endGroup();
+}
+
+// Every key of an INI file with its value.
+std::map<QString, QString> iniValues(const QString& path)
+{
+    const QSettings read(path, QSettings::IniFormat);
+    std::map<QString, QString> values;
+    for (const QString& key : read.allKeys())
+        values[key] = read.value(key).toString();
+    return values;
+}
+
+// What the small-disk cases hold once written: the 56 keys of the previous
+// file where it is kept, and the keys fillKeys gave.
+std::map<QString, QString> expectedValues(bool kept, int keys, const QString& value)
+{
+    std::map<QString, QString> values;
+    for (int i = 0; kept && i < 56; ++i)
+        values[QStringLiteral("Old/kept%1").arg(i)] = QString(18, QLatin1Char('k'));
+    for (int i = 0; i < keys; ++i)
+        values[QStringLiteral("Values/key%1").arg(i, 4, 10, QLatin1Char('0'))] = value + QString::number(i);
+    return values;
 }
 
 QStringList entries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -76,6 +100,18 @@ std::vector<Writer> writers()
          [](const QString&, const QString& target) {
              return MP_WriteIniWhole(
                  target, [](QSettings& s) { fillKeys(s, kSize / 20, QString(20, QLatin1Char('w'))); }, MP_IniReplace);
+         }},
+        // QSettings also writes while the fill runs when it processes events.
+        {"ini, replaced, written twice",
+         [](const QString&, const QString& target) {
+             return MP_WriteIniWhole(
+                 target,
+                 [](QSettings& s) {
+                     s.setValue(QStringLiteral("first"), 1);
+                     s.sync();
+                     fillKeys(s, kSize / 20, QString(20, QLatin1Char('w')));
+                 },
+                 MP_IniReplace);
          }},
     };
 }
@@ -203,6 +239,60 @@ TEST(WholeFile, PositionsFollowTheWritesAfterAFailure)
     EXPECT_FALSE(file.commit());
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_EQ(fileBytes(target), QByteArray("previous"));
+}
+
+// The INI writer on a real disk with 0 to 3 free pages, where QSettings'
+// lock file and its own temporary file take their pages from the same room:
+// a new file, a file kept and added to, a file replaced, each with one key
+// and with many. Either the writer says so and the previous file (or no
+// file) is as it was, or every key the settings hold reads back.
+TEST(WholeFile, AnIniFileOnANearlyFullDiskIsWholeOrNotWritten)
+{
+    struct Start {
+        const char* name;
+        bool previous;
+        MP_IniStart start;
+    };
+    const Start starts[] = {{"new file", false, MP_IniKeep},
+                            {"existing file kept", true, MP_IniKeep},
+                            {"existing file replaced", true, MP_IniReplace}};
+    QByteArray previous = "[Old]\n";
+    for (int i = 0; i < 56; ++i)
+        previous += "kept" + QByteArray::number(i) + "=" + QByteArray(18, 'k') + "\n";
+    int written = 0;
+    for (const Start& start : starts) {
+        for (const int keys : {1, 40, 150}) {
+            for (const int64_t pages : {0, 1, 2, 3}) {
+                SCOPED_TRACE(std::string(start.name) + ", " + std::to_string(keys) + " keys, " +
+                             std::to_string(pages) + " free pages");
+                CSmallDisk disk(64 * 1024);
+                if (!disk.mounted())
+                    GTEST_SKIP() << disk.whyNot().toStdString();
+                ASSERT_TRUE(QDir(disk.path()).mkdir(QStringLiteral("settings")));
+                const QString target = disk.filePath(QStringLiteral("settings/options.ini"));
+                if (start.previous)
+                    put(target, previous);
+                ASSERT_TRUE(disk.leaveFree(pages * CSmallDisk::kPage));
+                const QString value(20, QLatin1Char('n'));
+                QString why;
+                const bool ok = MP_WriteIniWhole(target, [&](QSettings& s) { fillKeys(s, keys, value); }, start.start, &why);
+                const QStringList left = entries(disk.filePath(QStringLiteral("settings")));
+                if (!ok) {
+                    EXPECT_FALSE(why.isEmpty());
+                    EXPECT_EQ(fileBytes(target), start.previous ? previous : QByteArray());
+                    EXPECT_EQ(QFile::exists(target), start.previous);
+                    EXPECT_EQ(left, start.previous ? QStringList{QStringLiteral("options.ini")} : QStringList());
+                    continue;
+                }
+                ++written;
+                const bool kept = start.previous && start.start == MP_IniKeep;
+                EXPECT_EQ(iniValues(target), expectedValues(kept, keys, value));
+                EXPECT_EQ(left, QStringList{QStringLiteral("options.ini")});
+            }
+        }
+    }
+    // The room the writer needs is there for some of the cases.
+    EXPECT_GT(written, 0);
 }
 
 }  // namespace test_whole_file
