@@ -133,6 +133,10 @@ public:
         return SaveProject(settings, dataFolder, unwritten);
     }
     void Load(QSettings* settings, const QString& dataFolder) override { LoadProject(settings, dataFolder); }
+    QString UnreadableFile(QSettings* settings, const QString& dataFolder) override
+    {
+        return unreadableStoredFile(settings, dataFolder);
+    }
     bool SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten = nullptr);
     // Fills the empty series; on a bad size or an unreadable side file the
     // series stays empty and "Projekt could not be loaded" is posted.

@@ -51,6 +51,17 @@ void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
     g_loading = false;
 }
 
+QString IProject::UnreadableFileAll(QSettings* settings, const QString& dataFolder)
+{
+    for (IProject* participant : g_participants)
+        if (participant) {
+            const QString file = participant->UnreadableFile(settings, dataFolder);
+            if (!file.isEmpty())
+                return file;
+        }
+    return QString();
+}
+
 bool IProject::isLoading() { return g_loading; }
 
 bool IProject::isDataFolder(const QString& folder)

@@ -21,6 +21,10 @@ public:
     // file it could not write in *unwritten (never null) and returns false.
     virtual bool Save(QSettings* settings, const QString& dataFolder, QString* unwritten) = 0;
     virtual void Load(QSettings* settings, const QString& dataFolder) = 0;
+    // The first file of what the participant stored that its Load would not
+    // take whole, checked as the reader checks a project before it opens
+    // it; empty when it takes everything.
+    virtual QString UnreadableFile(QSettings*, const QString&) { return QString(); }
 
     // Leaves the table for good: an object made for display only (a browser's
     // series) is neither saved nor loaded and keeps no slot from the document.
@@ -30,6 +34,8 @@ public:
     // it could not write in *unwritten.
     static bool SaveAll(QSettings* settings, const QString& dataFolder, QString* unwritten);
     static void LoadAll(QSettings* settings, const QString& dataFolder);
+    // The first participant's unreadable file; empty when all take theirs.
+    static QString UnreadableFileAll(QSettings* settings, const QString& dataFolder);
     // Set while LoadAll runs.
     static bool isLoading();
 

@@ -3,6 +3,7 @@
 
 #include "FolderTree.h"
 #include "IDocumentHost.h"
+#include "OpenablePaths.h"
 #include "ProjectPaths.h"
 
 #include "GUI/Progress.h"
@@ -16,20 +17,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// "SaveMode" 0..15 (missing: 3); -1 for anything else.
-int projectSaveMode(const QSettings& settings)
-{
-    if (!settings.contains("SaveMode")) {
-        return 3;
-    }
-    bool ok = false;
-    const int mode = settings.value("SaveMode").toInt(&ok);
-    return ok && mode >= 0 && mode <= 15 ? mode : -1;
-}
-
-}  // namespace
 
 bool CDocuments::refuseProject(const QString& text)
 {
@@ -45,7 +32,7 @@ QString CDocuments::incompatibleProjectText(const QString& path)
         return SMainWindowText::tr("Projektdateien unvollständig.");
     }
     const QSettings settings(path, QSettings::IniFormat);
-    if (projectSaveMode(settings) < 0 || settings.value("Version", 0).toInt() > 200) {
+    if (!compatibleProject(settings)) {
         return SMainWindowText::tr("Projektdateien sind nicht kompatibel.");
     }
     return QString();

@@ -34,9 +34,12 @@ void reportFileError(const QString& path)
                  2);
 }
 
-// A path in the staging folder under the name it gets in the data folder.
+// A path in the staging places under the name it gets in the project.
 QString shownPath(const SProjectPaths& p, const QString& path)
 {
+    if (path == p.stagedFile()) {
+        return p.file;
+    }
     return path.startsWith(p.staging()) ? p.dataFolder + path.mid(p.staging().size()) : path;
 }
 
@@ -79,6 +82,20 @@ QString stageUndoPoints(const QString& staging, const QString& previous, int und
         return stageUserUndoPoints(staging, undoLevel);
     }
     return previous.isEmpty() ? QString() : carryUndoPoints(staging, previous);
+}
+
+// What a save stopped inside a write left beside the project: the staged
+// file's temporary files, the settings writer's own and its lock file, all
+// named after the staged file.
+void removeStagedLeftovers(const SProjectPaths& p)
+{
+    const QString prefix = QFileInfo(p.stagedFile()).fileName() + ".";
+    const QDir folder(p.folder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(prefix)) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
 }
 
 }  // namespace
@@ -144,6 +161,7 @@ bool CDocuments::writeProjectStaged(QString* unwritten)
         failed = commit.failed;
     }
     if (failed.isEmpty()) {
+        removeStagedLeftovers(p);
         return true;
     }
     *unwritten = shownPath(p, failed);

@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindowText.h"
 #include "model/CExposureSeries.h"
+#include "model/IProject.h"
 #include "model/ImageLoader.h"
 
 #include <FreeImage.h>
@@ -94,4 +95,57 @@ QString unreadableProjectText(const QString& projectPath)
         return SMainWindowText::tr("Die Datei \"%1\" fehlt oder ist unvollständig.").arg(file);
     }
     return QString();
+}
+
+int projectSaveMode(const QSettings& settings)
+{
+    if (!settings.contains("SaveMode")) {
+        return 3;
+    }
+    bool ok = false;
+    const int mode = settings.value("SaveMode").toInt(&ok);
+    return ok && mode >= 0 && mode <= 15 ? mode : -1;
+}
+
+bool compatibleProject(const QSettings& settings)
+{
+    return projectSaveMode(settings) >= 0 && settings.value("Version", 0).toInt() <= 200;
+}
+
+namespace {
+
+// The undo points the staged timeline gives, temp0 up to its level (-1 for
+// none), all there: the reader restores as many as follow each other from
+// temp0.
+QString unreadableStagedTimeline(const QString& staging)
+{
+    const QString timeline = staging + "/timeline.ini";
+    if (!QFileInfo::exists(timeline)) {
+        return QString();
+    }
+    bool ok = false;
+    const int level = QSettings(timeline, QSettings::IniFormat).value("undolevel").toInt(&ok);
+    if (!ok || level < -1 || level >= kMaxUndoFolders) {
+        return timeline;
+    }
+    const int present = lastConsecutiveUndoFolder(staging, level);
+    return present == level ? QString() : undoFolderIn(staging, present + 1);
+}
+
+}  // namespace
+
+QString unreadableStagedFile(const SProjectPaths& paths)
+{
+    const QString file = paths.stagedFile();
+    QSettings settings(file, QSettings::IniFormat);
+    const QString generation = settings.value(kSaveGenerationKey).toString();
+    if (!QFileInfo(file).isFile() || settings.status() != QSettings::NoError || generation.isEmpty() ||
+        !compatibleProject(settings)) {
+        return file;
+    }
+    if (folderGeneration(paths.staging()) != generation) {
+        return paths.staging() + "/" + kGenerationFileName;
+    }
+    const QString side = IProject::UnreadableFileAll(&settings, paths.staging());
+    return side.isEmpty() ? unreadableStagedTimeline(paths.staging()) : side;
 }

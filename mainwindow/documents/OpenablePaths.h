@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+struct SProjectPaths;
+
 // Why the file cannot be opened: a folder, or missing or unreadable; empty
 // when it can. Empty paths are skipped.
 QString unopenableFileText(const QString& path);
@@ -18,3 +21,16 @@ QString unopenableImagesText(const QStringList& paths);
 // exposure or a side file that is missing or not of the size they give
 // (judged as the series would, under the current side-file compression).
 QString unreadableProjectText(const QString& projectPath);
+
+// A project file's "SaveMode" 0..15 (missing: 3); -1 for anything else.
+int projectSaveMode(const QSettings& settings);
+// Whether this program reads the project file's save mode and version.
+bool compatibleProject(const QSettings& settings);
+
+// The staged project file and data folder of `paths`, checked as the reader
+// checks a project before it takes one: a settings file of the data folder's
+// generation that this program reads, every file its participants stored
+// (IProject::UnreadableFileAll) and the undo history its timeline gives.
+// The first file the reader would not take (named as it is in the staging
+// places); empty when it takes them all.
+QString unreadableStagedFile(const SProjectPaths& paths);

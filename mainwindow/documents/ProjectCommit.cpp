@@ -1,6 +1,7 @@
 #include "ProjectCommit.h"
 
 #include "FolderTree.h"
+#include "OpenablePaths.h"
 #include "ProjectPaths.h"
 
 #include <QDir>
@@ -52,6 +53,11 @@ void setProjectCommitStop(FProjectCommitStop stop) { g_stop = std::move(stop); }
 
 SProjectCommit commitProject(const SProjectPaths& p)
 {
+    // Only a project the reader takes replaces the last save.
+    const QString unreadable = unreadableStagedFile(p);
+    if (!unreadable.isEmpty()) {
+        return {unreadable};
+    }
     const QString current = QFileInfo(p.file).isFile() ? readableDataFolder(p) : QString();
     for (const QString& folder : {p.dataFolder, p.aside()}) {
         if (folder != current && !discardFolder(p, folder)) {

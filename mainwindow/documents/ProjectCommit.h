@@ -25,8 +25,9 @@ struct SProjectCommit {
     bool stopped = false;  // ended as the program would have been killed
 };
 
-// The staged folder and project file of `paths` into place. On a failure the
-// last save is readable as it was.
+// The staged folder and project file of `paths` into place, once the reader
+// would take them (unreadableStagedFile). On a failure the last save is
+// readable as it was.
 SProjectCommit commitProject(const SProjectPaths& paths);
 
 // For tests: asked after each step; true ends the commit there and leaves

@@ -3,6 +3,8 @@
 
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/documents/FolderTree.h"
+#include "mainwindow/documents/OpenablePaths.h"
+#include "mainwindow/documents/ProjectCommit.h"
 #include "mainwindow/documents/ProjectPaths.h"
 
 #include "app/ProgramInfo.h"
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using DocTest::FakeDocumentHost;
 
@@ -33,6 +37,7 @@ struct FakeParticipant : IProject
     QByteArray loaded;
     QString loadedFolder;
     bool fails = false;
+    bool unreadable = false;  // the reader would not take what it stored
     bool Save(QSettings* s, const QString& folder, QString* unwritten) override
     {
         s->setValue("Fake/value", QString(value));
@@ -41,6 +46,10 @@ struct FakeParticipant : IProject
             return false;
         writeFile(folder + "/fake.dat", value);
         return true;
+    }
+    QString UnreadableFile(QSettings*, const QString& folder) override
+    {
+        return unreadable ? folder + "/fake.dat" : QString();
     }
     void Load(QSettings* s, const QString& folder) override
     {
@@ -148,20 +157,24 @@ TEST_F(ProjectFile, FailedSaveKeepsThePreviousProject)
     const QByteArray iniBefore = readFile(path);
     participant.value = "second";
     // Each case breaks one step: staging folder, INI, setting the old folder
-    // aside, a participant's file; the file named is the one the user knows.
+    // aside, a participant's file, a participant's file the reader would not
+    // take; the file named is the one the user knows.
     struct SCase {
-        QString obstacle;  // empty: the participant fails
+        QString obstacle;  // empty: the participant fails or is unreadable
         QString named;
+        bool unreadable;
     };
-    const SCase cases[] = {{data + ".saving", data},
-                           {path + ".saving/x", path},
-                           {data + ".old", data},
-                           {QString(), data + "/fake.dat"}};
+    const SCase cases[] = {{data + ".saving", data, false},
+                           {path + ".saving/x", path, false},
+                           {data + ".old", data, false},
+                           {QString(), data + "/fake.dat", false},
+                           {QString(), data + "/fake.dat", true}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.named.toStdString());
         if (!c.obstacle.isEmpty())
             writeFile(c.obstacle, "in the way");
-        participant.fails = c.obstacle.isEmpty();
+        participant.fails = c.obstacle.isEmpty() && !c.unreadable;
+        participant.unreadable = c.unreadable;
         host.projectSaveEnabled = true;
         QString unwritten;
         {
@@ -179,6 +192,7 @@ TEST_F(ProjectFile, FailedSaveKeepsThePreviousProject)
         QDir().rmdir(path + ".saving");
     }
     participant.fails = false;
+    participant.unreadable = false;
     CDocuments reader(&host);
     reader.setProjectPath(path);
     ASSERT_TRUE(reader.readProjectFile());
@@ -253,6 +267,83 @@ TEST_F(ProjectFile, AProjectFileReadsOnlyTheDataFolderOfItsOwnSave)
             EXPECT_TRUE(participant.loaded.isEmpty());
         }
     }
+}
+
+// Before a staged project takes the last save's place it is checked as the
+// reader checks a project: each case spoils one staged file after a whole
+// staged save and names the file the check finds.
+TEST_F(ProjectFile, AStagedProjectIsCheckedAsTheReaderChecksAProject)
+{
+    const SProjectPaths p = projectPaths(path);
+    const QString staging = p.staging();
+    struct SCase {
+        const char* name;
+        std::function<void()> spoil;
+        QString found;  // empty: taken
+    };
+    auto setIni = [](const QString& file, const char* key, const QVariant& value) {
+        QFile::remove(file);
+        QSettings(file, QSettings::IniFormat).setValue(key, value);
+    };
+    const SCase cases[] = {
+        {"whole", [] {}, QString()},
+        {"no project file", [&] { QFile::remove(p.stagedFile()); }, p.stagedFile()},
+        {"an empty project file", [&] { writeFile(p.stagedFile(), ""); }, p.stagedFile()},
+        {"a project file without its generation",
+         [&] { QSettings(p.stagedFile(), QSettings::IniFormat).remove(kSaveGenerationKey); }, p.stagedFile()},
+        {"a save mode this program does not read",
+         [&] { QSettings(p.stagedFile(), QSettings::IniFormat).setValue("SaveMode", 99); }, p.stagedFile()},
+        {"an empty generation.ini", [&] { writeFile(staging + "/generation.ini", ""); },
+         staging + "/generation.ini"},
+        {"another save's generation", [&] { setIni(staging + "/generation.ini", kSaveGenerationKey, "other"); },
+         staging + "/generation.ini"},
+        {"a participant's file unreadable", [&] { participant.unreadable = true; }, staging + "/fake.dat"},
+        {"an empty timeline.ini", [&] { writeFile(staging + "/timeline.ini", ""); }, staging + "/timeline.ini"},
+        {"a timeline past its undo points", [&] { setIni(staging + "/timeline.ini", "undolevel", 2); },
+         staging + "/temp2"},
+        {"a missing undo point", [&] { removeDir(staging + "/temp0"); }, staging + "/temp0"},
+        {"no undo points and a timeline that says so",
+         [&] {
+             removeDir(staging + "/temp0");
+             removeDir(staging + "/temp1");
+             setIni(staging + "/timeline.ini", "undolevel", -1);
+         },
+         QString()},
+        {"no timeline", [&] { QFile::remove(staging + "/timeline.ini"); }, QString()},
+    };
+    makeUserUndo(1, "one");
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        participant.unreadable = false;
+        removeDir(staging);
+        QFile::remove(p.stagedFile());
+        // The staged save, stopped as a killed program before anything moved.
+        setProjectCommitStop([](EProjectCommitStep) { return true; });
+        EXPECT_FALSE(docs.writeProjectFile());
+        setProjectCommitStop(nullptr);
+        ASSERT_TRUE(unreadableStagedFile(p).isEmpty());
+        c.spoil();
+        EXPECT_EQ(unreadableStagedFile(p), c.found);
+    }
+    participant.unreadable = false;
+}
+
+// A save killed inside a write leaves the staged project file's temporary
+// files, the settings writer's own and its lock beside the project; the
+// next good save removes them and nothing else.
+TEST_F(ProjectFile, AGoodSaveRemovesWhatAKilledSaveLeftBesideTheProject)
+{
+    const QStringList leftovers = {"p.mirevalProject.saving", "p.mirevalProject.saving.1tvun9l",
+                                   "p.mirevalProject.saving.1tvun9l.14k5riy",
+                                   "p.mirevalProject.saving.1tvun9l.LARTZd", "p.mirevalProject.saving.1tvun9l.lock"};
+    const QStringList others = {"p.mirevalProject.notes", "p.mirevalProject.savings", "q.mirevalProject.saving.x"};
+    for (const QString& name : leftovers + others)
+        writeFile(dir.filePath(name), "left");
+    ASSERT_TRUE(docs.writeProjectFile());
+    QStringList expected = others;
+    expected << "p.mirevalProject";
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 TEST_F(ProjectFile, ReaderChecks)
