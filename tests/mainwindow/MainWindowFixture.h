@@ -36,7 +36,9 @@ public:
     using HDRMainWindow::frameColorAct;
     using HDRMainWindow::getUndoAct;
     using HDRMainWindow::helpAct;
+    using HDRMainWindow::importAddonAct;
     using HDRMainWindow::infoAct;
+    using HDRMainWindow::infoAddonAct;
     using HDRMainWindow::m_bSelectedExposureColour;
     using HDRMainWindow::m_pAboutWindow;
     using HDRMainWindow::m_pBatchWindow;
@@ -67,6 +69,7 @@ public:
     using HDRMainWindow::orvikComboBox;
     using HDRMainWindow::postProcessingAct;
     using HDRMainWindow::printResultImageAct;
+    using HDRMainWindow::removeAddonAct;
     using HDRMainWindow::resetWindowState;
     using HDRMainWindow::restoreDefaultWindowStateAct;
     using HDRMainWindow::saveProjectAct;
