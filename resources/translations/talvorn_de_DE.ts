@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:</source>
+        <translation>Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>

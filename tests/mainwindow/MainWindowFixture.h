@@ -69,6 +69,7 @@ public:
     using HDRMainWindow::orvikComboBox;
     using HDRMainWindow::postProcessingAct;
     using HDRMainWindow::printResultImageAct;
+    using HDRMainWindow::rawformatAct;
     using HDRMainWindow::removeAddonAct;
     using HDRMainWindow::resetWindowState;
     using HDRMainWindow::restoreDefaultWindowStateAct;
@@ -76,6 +77,7 @@ public:
     using HDRMainWindow::saveProjectAsAct;
     using HDRMainWindow::saveResultImageAct;
     using HDRMainWindow::sendResultImageToAct;
+    using HDRMainWindow::shortcutAct;
     using HDRMainWindow::showExifAct;
     using HDRMainWindow::showFullscreenAct;
     using HDRMainWindow::showHistogramAct;
