@@ -126,12 +126,14 @@ TEST(MainWindowFirstSteps, BrowserButtonsWithoutABrowserNameThePage)
         for (const auto& row : rows) {
             SCOPED_TRACE(row.page.toStdString());
             setUrlOpenResultHook(&noViewer);
-            EXPECT_EQ(boxesAfterBrowserButton(row.action, row.button),
-                      QStringList{"No program could show the page. The page is the file:\n" +
-                                  QDir::toNativeSeparators(row.page)});
+            const QStringList told = boxesAfterBrowserButton(row.action, row.button);
+            EXPECT_EQ(told, QStringList{"No program could show the page. The page is the file:\n" +
+                                        QDir::toNativeSeparators(row.page)})
+                << told.join('\n').toStdString();
             g_shown.clear();
             setUrlOpenResultHook(&viewer);
-            EXPECT_EQ(boxesAfterBrowserButton(row.action, row.button), QStringList());
+            const QStringList quiet = boxesAfterBrowserButton(row.action, row.button);
+            EXPECT_TRUE(quiet.isEmpty()) << quiet.join('\n').toStdString();
             EXPECT_EQ(g_shown, QList<QUrl>{QUrl::fromLocalFile(row.page)});
         }
         setUrlOpenResultHook(nullptr);

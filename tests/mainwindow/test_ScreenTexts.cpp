@@ -281,13 +281,15 @@ TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
     ASSERT_EQ(dialogs.m_boxes.size(), 4u);
     EXPECT_EQ(dialogs.m_boxes[0].text,
               "The add-on was imported successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
-              "To use the add-on, please close the program and start it again.");
+              "To use the add-on, please close the program and start it again.")
+        << dialogs.m_boxes[0].text.toStdString();
     EXPECT_TRUE(dialogs.m_boxes[1].text.endsWith(
         "<font color=\"#5fbf5f\">test.oraddon - activation</font><br/><br/>"))
         << dialogs.m_boxes[1].text.toStdString();
     EXPECT_EQ(dialogs.m_boxes[2].text,
               "The add-on was removed successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
-              "The removal takes effect when the program is started again.");
+              "The removal takes effect when the program is started again.")
+        << dialogs.m_boxes[2].text.toStdString();
     EXPECT_TRUE(dialogs.m_boxes[3].text.endsWith(
         "<font color=\"#bf5f5f\">test.oraddon - deactivation</font><br/><br/>"))
         << dialogs.m_boxes[3].text.toStdString();

@@ -69,7 +69,7 @@ TEST(ImageCommands, TheEnglishProgressTitleSaysWhatIsDone)
     for (const auto& c : cases) {
         CRecordingHost host;
         EXPECT_TRUE(runImageCommand(host, c.command));
-        EXPECT_EQ(host.calls.value(1), c.first) << int(c.command);
+        EXPECT_EQ(host.calls.value(1), c.first) << host.calls.value(1).toStdString();
     }
     QCoreApplication::removeTranslator(&english);
 }
