@@ -5,7 +5,6 @@
 
 #include "GUI/Controls.h"
 #include "app/ProgramInfo.h"
-#include "app/UrlOpener.h"
 #include "app/windows/WindowHelpers.h"
 
 #include <QGuiApplication>
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
@@ -107,7 +105,7 @@ void HDRRawformatWindow::browserClicked()
         box.exec();
         return;
     }
-    openExternalUrl(QUrl::fromLocalFile(path));
+    openPageInBrowser(this, path);
 }
 
 void HDRRawformatWindow::showEvent(QShowEvent* event)

@@ -1,6 +1,6 @@
 // The list of supported RAW cameras: a producer filter above the list, and a
 // button that writes the list as "rawformat.html" and opens it in the web
-// browser.
+// browser (or says that no program could show it).
 #pragma once
 
 #include "GUI/Dialogs.h"

@@ -3,7 +3,6 @@
 #include "WindowHelpers.h"
 
 #include "app/ProgramInfo.h"
-#include "app/UrlOpener.h"
 
 #include "GUI/ShortcutSettings.h"
 #include "GUI/UnwrittenFile.h"
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -224,7 +222,7 @@ void HDRShortcutWindow::browserClicked()
         warnUnwrittenFile(this, path);
         return;
     }
-    openExternalUrl(QUrl::fromLocalFile(path));
+    openPageInBrowser(this, path);
 }
 
 void HDRShortcutWindow::confirmClicked() { close(); }

@@ -1,6 +1,7 @@
 // The overview of the keys in force: an HTML page built once from the keys
 // the shortcut reader handed out, grouped in four categories, with a button
-// that writes the page to "shortcuts.html" and opens it in the browser.
+// that writes the page to "shortcuts.html" and opens it in the browser (or
+// says that no program could show it).
 #pragma once
 
 #include "GUI/Dialogs.h"
@@ -31,6 +32,7 @@ public:
                            const CShortcutSettings* reader);
     QString page() const { return m_sPage; }
     QTextBrowser* browser() const { return m_pBrowser; }
+    QPushButton* browserButton() const { return m_pBrowserButton; }
 
 public slots:
     void browserClicked();

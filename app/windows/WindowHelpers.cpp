@@ -2,12 +2,24 @@
 
 #include "app/MainWindowHost.h"
 #include "app/ProgramInfo.h"
+#include "app/UrlOpener.h"
 
+#include "GUI/Dialogs.h"
 #include "GUI/FittingSize.h"
 #include "GUI/Resources.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+struct SPageText {
+    Q_DECLARE_TR_FUNCTIONS(BrowserPage)
+};
+
+}  // namespace
 
 QString richToolTip(const QString& text)
 {
@@ -42,4 +54,19 @@ void initAppResources()
         return true;
     }();
     (void)done;
+}
+
+QString pageNotShownText(const QString& path)
+{
+    return SPageText::tr("Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:") +
+           QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
+
+void openPageInBrowser(QWidget* window, const QString& path)
+{
+    if (openExternalUrl(QUrl::fromLocalFile(path)))
+        return;
+    HDRMessageBox box(window, QMessageBox::Warning, window->windowTitle(), pageNotShownText(path),
+                      QString(), SPageText::tr("Ok"));
+    box.exec();
 }

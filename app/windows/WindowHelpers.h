@@ -17,3 +17,9 @@ QString programDisplayName();
 QString userSettingsPath();
 // Makes the program's own icons available in the theme.
 void initAppResources();
+// "Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:" and the
+// file in the system's notation, on a line of its own.
+QString pageNotShownText(const QString& path);
+// Opens a page the program wrote in the desktop's browser; when no program
+// takes it, a warning box titled like the window says so and names the file.
+void openPageInBrowser(QWidget* window, const QString& path);

@@ -58,7 +58,7 @@ QString addonInformationHtml(const CAddonTable& table, const QStringList& import
         text += QStringLiteral("<br/><font color=\"#bfbf5f\">") +
                 addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich")) +
                 QStringLiteral("</font>") + QLatin1String(kBreak);
-    text += nameLines(imported, "#5fbf5f", "Aktivierung");
-    text += nameLines(removed, "#bf5f5f", "Deaktivierung");
+    text += nameLines(imported, "#5fbf5f", QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"));
+    text += nameLines(removed, "#bf5f5f", QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"));
     return text;
 }

@@ -116,8 +116,9 @@ void CAddonManager::importMessage(const SAddonImportResult& result)
             addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importiert")),
             addonText(
                 QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich importiert.")) +
-                restartNote("Um das Addon nutzen zu können, schließen Sie bitte das Programm "
-                            "und starten es erneut."),
+                restartNote(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                              "Um das Addon nutzen zu können, schließen Sie bitte "
+                                              "das Programm und starten es erneut.")),
             false);
         break;
     case SAddonImportResult::eNothing:
@@ -175,7 +176,8 @@ void CAddonManager::removalMessage(const QString& fileName, const SAddonRemovalR
     m_pDialogs->message(
         QMessageBox::Information, addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernt")),
         addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich entfernt.")) +
-            restartNote(
-                "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."),
+            restartNote(QT_TRANSLATE_NOOP(
+                "HDRMainWindow",
+                "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.")),
         false);
 }

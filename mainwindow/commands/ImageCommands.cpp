@@ -39,8 +39,10 @@ bool runImageCommand(IImageCommandHost& host, EImageCommand command)
         return false;
     }
     const int level = rotation ? 25 : 26;
-    const QString title = QCoreApplication::translate(
-        "HDRMainWindow", rotation ? "Bilddaten werden gedreht" : "Bilddaten werden gespiegelt");
+    const char* const text =
+        rotation ? QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gedreht")
+                 : QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gespiegelt");
+    const QString title = QCoreApplication::translate("HDRMainWindow", text);
     host.beginProgress(1, 0);
     host.progress(level, title, 0.01f);
     host.countUse(imageCommandCounter(command));

@@ -14,6 +14,7 @@ class IDocumentHost;
 struct FIBITMAP;
 struct SCropData;
 struct SResultSaveTarget;
+struct SResultSource;
 struct SJobFile;
 struct SMessagePlan;
 struct SProjectPaths;
@@ -200,6 +201,8 @@ private:
                                     QString* filter);
     void rememberResultFolder(const QString& path, bool send);
     bool offerFullSize(bool send);
+    bool writeResultShowingProgress(const SResultSaveTarget& target, const SResultSource& source,
+                                    const SCropData* crop);
     bool refuseExampleExport();
     QString sendExtension() const;
 

@@ -122,6 +122,26 @@ bool CDocuments::offerFullSize(bool send)
     return true;
 }
 
+// The write in the progress window; only a file written counts as a saved
+// result in the usage statistics.
+bool CDocuments::writeResultShowingProgress(const SResultSaveTarget& target,
+                                            const SResultSource& source, const SCropData* crop)
+{
+    m_pHost->openProgressWindow(1, 0);
+    beginProgressLevel(4, false);
+    progressText(4, SMainWindowText::tr("Speichern wird vorbereitet."), 0);
+    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+    // No image: the chain's run failed (and said why); nothing is written.
+    const bool written =
+        writeResultImageAs(m_pHost, target.path, target.format, source.image, 100, source.blend,
+                           source.width, source.height, m_pHost->masterExposurePath(), crop);
+    m_pHost->closeProgressWindow();
+    if (written) {
+        m_pHost->countUsage("m_iImagesSaved");
+    }
+    return written;
+}
+
 bool CDocuments::saveResultImage(const QString& givenPath, bool send)
 {
     SCropData crop;
@@ -144,16 +164,7 @@ bool CDocuments::saveResultImage(const QString& givenPath, bool send)
         source.height = returned.height;
         source.blend = false;
     }
-    m_pHost->countUsage("m_iImagesSaved");
-    m_pHost->openProgressWindow(1, 0);
-    beginProgressLevel(4, false);
-    progressText(4, SMainWindowText::tr("Speichern wird vorbereitet."), 0);
-    setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-    // No image: the chain's run failed (and said why); nothing is written.
-    const bool written = writeResultImageAs(
-        m_pHost, target.path, target.format, source.image, 100, source.blend, source.width,
-        source.height, m_pHost->masterExposurePath(), useCrop ? &crop : nullptr);
-    m_pHost->closeProgressWindow();
+    const bool written = writeResultShowingProgress(target, source, useCrop ? &crop : nullptr);
     if (toggled) {
         m_pHost->togglePreviewModeButton();
     }

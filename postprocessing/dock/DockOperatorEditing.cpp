@@ -23,16 +23,18 @@
 
 namespace {
 
+// Each mask state's icon and the word its tool tip shows (translated).
 struct SLayerIcon {
     const char* icon;
     const char* word;
 };
 
-constexpr SLayerIcon kLayerIcons[5] = {{"Layer_00_normal", "normal"},
-                                       {"Layer_01_lighten", "aktiv"},
-                                       {"Layer_00_normal+selective", "normal"},
-                                       {"Layer_01_lighten+selective", "aktiv"},
-                                       {"Layer_xx_impossible", "nicht verfügbar"}};
+constexpr SLayerIcon kLayerIcons[5] = {
+    {"Layer_00_normal", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normal")},
+    {"Layer_01_lighten", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "aktiv")},
+    {"Layer_00_normal+selective", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normal")},
+    {"Layer_01_lighten+selective", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "aktiv")},
+    {"Layer_xx_impossible", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nicht verfügbar")}};
 
 // Running index per parameter kind while walking an operator's parameters.
 struct SKindCounters {
@@ -116,7 +118,7 @@ void HDRPostProcessingDockWidget::setOperatorItemIcon(QListWidgetItem* item, int
     item->setIcon(QIcon::fromTheme(QLatin1String(entry.icon), QIcon()));
     const int t = templateIndexByHash(item->data(Qt::UserRole).toUInt());
     const QByteArray key = (QStringLiteral("tooltip ") + m_pPages->m_operatorKernels.value(t)).toUtf8();
-    item->setToolTip(QStringLiteral("<H4><p>") + tr("Layer Effekt: ") + QString::fromUtf8(entry.word) +
+    item->setToolTip(QStringLiteral("<H4><p>") + tr("Layer Effekt: ") + tr(entry.word) +
                      QStringLiteral("<br/><br/>") +
                      QCoreApplication::translate("PPOperators.xml", key.constData()) +
                      QStringLiteral("</p></H4><p></p>"));

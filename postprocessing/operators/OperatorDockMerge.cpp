@@ -52,8 +52,9 @@ QPushButton* sigmoidButton(const QString& text, const QString& toolTip, QWidget*
 
 QString dynamicRangeText(float ratio)
 {
-    return QStringLiteral("Dynamik:") + QString::asprintf(" %.0lf:1 ", double(ratio)) + QStringLiteral("(") +
-           QString::asprintf("%5.2f", std::log2(double(ratio) + 1.0)) + QStringLiteral(" EV)");
+    return HDROperatorDockWidget::tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", double(ratio)) +
+           QStringLiteral("(") + QString::asprintf("%5.2f", std::log2(double(ratio) + 1.0)) +
+           QStringLiteral(" EV)");
 }
 
 void HDROperatorDockWidget::buildFusionGroup()

@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:</source>
+        <translation>Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
@@ -2335,6 +2346,14 @@
         <translation>NEUSTART erforderlich</translation>
     </message>
     <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -2387,6 +2406,10 @@
         <translation>Das Addon wurde erfolgtreich importiert.</translation>
     </message>
     <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
         <source>Addon Information</source>
         <translation>Addon Information</translation>
     </message>
@@ -2415,8 +2438,20 @@
         <translation>Das Addon wurde erfolgtreich entfernt.</translation>
     </message>
     <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
         <source>Es ist kein Bild zum Drucken vorhanden.</source>
         <translation>Es ist kein Bild zum Drucken vorhanden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
@@ -3688,6 +3723,10 @@
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
         <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
@@ -5294,6 +5333,18 @@
     <message>
         <source>Layer Effekt: </source>
         <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>Expertenmodus</source>

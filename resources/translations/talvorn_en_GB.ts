@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Kein Programm konnte die Seite anzeigen. Die Seite ist die Datei:</source>
+        <translation>No program could show the page. The page is the file:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
@@ -2335,6 +2346,14 @@
         <translation>RESTART required</translation>
     </message>
     <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -2387,6 +2406,10 @@
         <translation>The add-on was imported successfully.</translation>
     </message>
     <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
         <source>Addon Information</source>
         <translation>Add-on information</translation>
     </message>
@@ -2415,8 +2438,20 @@
         <translation>The add-on was removed successfully.</translation>
     </message>
     <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>The removal takes effect when the program is started again.</translation>
+    </message>
+    <message>
         <source>Es ist kein Bild zum Drucken vorhanden.</source>
         <translation>There is no image to print.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating the picture</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring the picture</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
@@ -3688,6 +3723,10 @@
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
         <translation>Range: full view only</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Range:</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
@@ -5294,6 +5333,18 @@
     <message>
         <source>Layer Effekt: </source>
         <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
     </message>
     <message>
         <source>Expertenmodus</source>

@@ -36,7 +36,9 @@ public:
     using HDRMainWindow::frameColorAct;
     using HDRMainWindow::getUndoAct;
     using HDRMainWindow::helpAct;
+    using HDRMainWindow::importAddonAct;
     using HDRMainWindow::infoAct;
+    using HDRMainWindow::infoAddonAct;
     using HDRMainWindow::m_bSelectedExposureColour;
     using HDRMainWindow::m_pAboutWindow;
     using HDRMainWindow::m_pBatchWindow;
@@ -67,12 +69,15 @@ public:
     using HDRMainWindow::orvikComboBox;
     using HDRMainWindow::postProcessingAct;
     using HDRMainWindow::printResultImageAct;
+    using HDRMainWindow::rawformatAct;
+    using HDRMainWindow::removeAddonAct;
     using HDRMainWindow::resetWindowState;
     using HDRMainWindow::restoreDefaultWindowStateAct;
     using HDRMainWindow::saveProjectAct;
     using HDRMainWindow::saveProjectAsAct;
     using HDRMainWindow::saveResultImageAct;
     using HDRMainWindow::sendResultImageToAct;
+    using HDRMainWindow::shortcutAct;
     using HDRMainWindow::showExifAct;
     using HDRMainWindow::showFullscreenAct;
     using HDRMainWindow::showHistogramAct;

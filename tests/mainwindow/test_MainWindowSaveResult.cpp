@@ -3,7 +3,8 @@
 // progress window says the file is being saved while it is written. The
 // chosen file type decides the format and adds its ending to a bare name; a
 // disk that fills up and a chain run that fails are told and leave the good
-// file, the remembered folder and the shown picture as they were.
+// file, the remembered folder, the shown picture and the count of saved
+// results as they were.
 #include "EditedPhoto.h"
 #include "FileContents.h"
 
@@ -11,6 +12,7 @@
 
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/LastSaveSettings.h"
 #include "mainwindow/documents/ResultImageFormats.h"
 #include "postprocessing/KernelRecorder.h"
@@ -239,6 +241,8 @@ protected:
         return driver.dialogs;
     }
     QImage shownPicture() const { return m_Window.m_pImagePreview->label()->pixmap().toImage(); }
+    // The usage statistics' count of saved results.
+    int savedCount() const { return m_Window.hdrStatistic()->value("m_iImagesSaved"); }
 
     SPhotoFolder m_Photos;
     QString m_sFolder = m_Photos.folder + "/results";
@@ -327,8 +331,9 @@ TEST_F(MainWindowResultSave, ABareNameDoesNotReplaceAFileUnasked)
 
 // Saved over a good file in each offered type on a disk that fills one byte
 // before the end of the new file: the user reads that the file was not
-// written, the good file keeps its bytes and the dialog's folder is not
-// remembered. With room, the file is whole.
+// written, the good file keeps its bytes, the dialog's folder is not
+// remembered and no saved result is counted. With room, the file is whole
+// and counted.
 TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
 {
     const QString elsewhere = m_Photos.folder + "/remembered";
@@ -345,7 +350,9 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
         m_Window.RotateRight();
         // With room the result as it is now, whole: its size on disk.
         const QString probe = m_sFolder + "/probe" + ending;
+        const int savedBefore = savedCount();
         ASSERT_EQ(save({{type(code), probe}}), 1);
+        EXPECT_EQ(savedCount(), savedBefore + 1);
         EXPECT_EQ(pictureFile(probe).width, 320);
         EXPECT_EQ(pictureFile(probe).bpp, turned.bpp);
         const qint64 size = QFileInfo(probe).size();
@@ -356,6 +363,7 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
             const CFileSizeLimit full(rlim_t(size - 1));
             EXPECT_EQ(save({{type(code), good}}), 1);
         }
+        EXPECT_EQ(savedCount(), savedBefore + 1);
         EXPECT_GT(m_Clicker.clicks(), clicks);
         EXPECT_TRUE(m_Clicker.log().contains(
             QString::fromUtf8("Dateifehler: %1 konnte nicht erstellt werden").arg(good)))
@@ -371,8 +379,9 @@ TEST_F(MainWindowResultSave, ADiskThatFillsUpIsToldAndKeepsTheGoodFile)
 
 // A full-size chain run that fails when the result is saved: the run says
 // why, nothing is written, the user reads that the file was not made, and
-// the fitted preview keeps the picture it showed. Once the run works again
-// the save writes the chain's result.
+// the fitted preview keeps the picture it showed; no saved result is
+// counted. Once the run works again the save writes the chain's result and
+// counts it.
 TEST_F(MainWindowResultSave, AFailedChainRunWritesNothingAndKeepsThePreview)
 {
     // The histogram shown large in the preview (the fitted preview).
@@ -380,6 +389,7 @@ TEST_F(MainWindowResultSave, AFailedChainRunWritesNothingAndKeepsThePreview)
     ASSERT_TRUE(m_Window.m_pImagePreview->isFitted());
     const QImage shown = shownPicture();
     const QString file = m_sFolder + "/failed.tiff";
+    const int saved = savedCount();
     {
         CKernelRecorder failing;
         failing.m_bForward = true;
@@ -404,9 +414,11 @@ TEST_F(MainWindowResultSave, AFailedChainRunWritesNothingAndKeepsThePreview)
     EXPECT_TRUE(QDir(m_sFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(shownPicture(), shown);
     EXPECT_TRUE(readLastSaveSetting("lastDialogPath").isEmpty());
+    EXPECT_EQ(savedCount(), saved);
 
     EXPECT_EQ(save({{type(2), file}}), 1);
     EXPECT_EQ(pictureFile(file), (SPictureFile{FIF_TIFF, 320, 256, 48}));
+    EXPECT_EQ(savedCount(), saved + 1);
     EXPECT_EQ(readLastSaveSetting("lastDialogPath"), m_sFolder);
 }
 

@@ -2,6 +2,9 @@
 // no translation key or internal name on screen, and every text the program
 // asks a translation for is in the language's file.
 #include "MainWindowFixture.h"
+#include "addons/AddonTestSupport.h"
+
+#include "app/ProgramInfo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -212,3 +216,86 @@ TEST_P(ScreenTexts, NoKeyOnScreenAndEveryTextTranslated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("de_DE", "en_GB"));
+
+namespace {
+
+// The German a shown text still holds: an umlaut or "ß", a common word, or
+// an ending German nouns and verbs have; empty for an English text.
+QString germanIn(const QString& text)
+{
+    static const QRegularExpression german(
+        QStringLiteral("[äöüÄÖÜß]|\\b(?:und|oder|Sie|bitte|das|die|der|nicht|wurde|ist|NEUSTART|"
+                       "erforderlich)\\b|\\b\\w+(?:ung|ieren|iert)\\b"));
+    return german.match(text).captured(0);
+}
+
+// The titles and texts the add-on steps showed; of a file dialog its title
+// (its folder and filter are no words).
+QStringList shownTexts(const CFakeAddonDialogs& dialogs)
+{
+    QStringList texts;
+    for (const SShownBox& box : dialogs.m_boxes)
+        texts << box.title << plainText(box.text);
+    texts << dialogs.m_questions;
+    for (const QString& dialog : dialogs.m_dialogs)
+        texts << dialog.section(QLatin1Char('|'), 0, 0);
+    return texts;
+}
+
+// The window as the program starts it, with the add-on dialogs answered by
+// the fake.
+std::unique_ptr<CTestMainWindow> startWindow(CFakeAddonDialogs* dialogs)
+{
+    CCapturedOutput quiet;
+    auto window = std::make_unique<CTestMainWindow>();
+    window->addonManager().setDialogs(dialogs);
+    return window;
+}
+
+}  // namespace
+
+// The add-on steps of the English window from its menu: import, the
+// information, removal after a restart and the information again. Every text
+// they show is found in the translation and none is left in German; the
+// restart notes say in English what to do.
+TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
+{
+    CRecordingTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("en_GB")));
+    QCoreApplication::installTranslator(&translator);
+    QTemporaryDir packages;
+    CAddonPackage package(packages.path());
+    package.write();
+    CFakeAddonDialogs dialogs;
+    {
+        auto window = startWindow(&dialogs);
+        dialogs.m_sChosen = package.descriptor();
+        window->importAddonAct->trigger();
+        window->infoAddonAct->trigger();
+        window = startWindow(&dialogs);
+        dialogs.m_sChosen = Program::settingsFolderPath() + QStringLiteral("Addons/test.oraddon");
+        window->removeAddonAct->trigger();
+        window->infoAddonAct->trigger();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(dialogs.m_boxes.size(), 4u);
+    EXPECT_EQ(dialogs.m_boxes[0].text,
+              "The add-on was imported successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
+              "To use the add-on, please close the program and start it again.")
+        << dialogs.m_boxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs.m_boxes[1].text.endsWith(
+        "<font color=\"#5fbf5f\">test.oraddon - activation</font><br/><br/>"))
+        << dialogs.m_boxes[1].text.toStdString();
+    EXPECT_EQ(dialogs.m_boxes[2].text,
+              "The add-on was removed successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
+              "The removal takes effect when the program is started again.")
+        << dialogs.m_boxes[2].text.toStdString();
+    EXPECT_TRUE(dialogs.m_boxes[3].text.endsWith(
+        "<font color=\"#bf5f5f\">test.oraddon - deactivation</font><br/><br/>"))
+        << dialogs.m_boxes[3].text.toStdString();
+    for (const QString& text : shownTexts(dialogs))
+        EXPECT_TRUE(germanIn(text).isEmpty())
+            << germanIn(text).toStdString() << " in " << text.toStdString();
+    const QStringList missing = translator.missing();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}

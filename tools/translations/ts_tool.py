@@ -6,7 +6,9 @@
       operator catalogues and shipped presets feed to translate()) and fails
       when one has no finished translation in a file, when a translation
       loses a placeholder (%1, %n), a tag or the accelerator of its source,
-      or when a file holds a message no longer in the program.
+      when a file holds a message no longer in the program, or when a German
+      literal of the sources is no text lupdate finds (it would reach the
+      English window untranslated); literals written to the log are exempt.
 
   ts_tool.py update --lupdate PATH --root DIR [--table FILE] TS...
       Writes the files anew from the extracted texts, in a stable order: each
@@ -31,6 +33,21 @@ CATALOGUE_ATTRIBUTES = ("name", "low", "high", "tooltip")
 FORMS = "|"
 PLACEHOLDER = re.compile(r"%(?:n|L?[0-9]{1,2})")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)")
+# A comment, a raw string (delimiter, text), a character literal or a string
+# literal (text), each with its encoding prefix.
+TOKEN = re.compile(r"//[^\n]*|/\*.*?\*/|(?:u8|[uUL])?R\"([^(\s]*)\((.*?)\)\1\""
+                   r"|'(?:\\.|[^'\\\n])*'|(?:u8|[uUL])?\"((?:\\.|[^\"\\\n])*)\"", re.S)
+ESCAPE = re.compile(r"\\(x[0-9A-Fa-f]+|[0-7]{1,3}|.)")
+ESCAPES = {"n": "\n", "r": "\r", "t": "\t"}
+# German: an umlaut or "ß", a common short word, or an ending German nouns
+# and participles have ("Aktivierung", "deaktiviert").
+GERMAN = re.compile(r"[äöüÄÖÜß]|\b(?:und|oder|nicht|bitte|Bitte|Sie|das|die|der|ist|wird|wurde|"
+                    r"werden|konnte|kann|ein|eine|mit|für|bei|Datei)\b|"
+                    r"\b[A-Z][a-z]{3,}(?:ung|keit|heit|schaft)(?:en)?\b|\b[a-z]{3,}(?:iert|lich)\b")
+# Names that only look German.
+NOT_GERMAN = re.compile(r"\bSamsung\b")
+# A statement that writes to the log or a stream, up to the literal.
+LOG = re.compile(r"\b(?:cout|cerr|clog)\b|printf|<<")
 
 
 def lupdate_texts(lupdate, root):
@@ -95,6 +112,70 @@ def preset_texts(root):
         if values.get("SearchTag"):
             pairs.append(("PPPresetCategory", values["SearchTag"]))
     return pairs
+
+
+def unescape_literal(text):
+    def one(match):
+        code = match.group(1)
+        if code[0] == "x":
+            return chr(int(code[1:], 16))
+        if code[0].isdigit():
+            return chr(int(code, 8))
+        return ESCAPES.get(code, code)
+    return ESCAPE.sub(one, text)
+
+
+def string_literals(code):
+    """(offset, text) of each string literal, adjacent ones joined as the
+    compiler joins them."""
+    joined, end = [], -1
+    for match in TOKEN.finditer(code):
+        if match.group(2) is not None:
+            text = match.group(2)
+        elif match.group(3) is not None:
+            text = unescape_literal(match.group(3))
+        else:
+            continue
+        # Only blanks and comments between two literals: one text.
+        if joined and not TOKEN.sub("", code[end:match.start()]).strip():
+            joined[-1] = (joined[-1][0], joined[-1][1] + text)
+        else:
+            joined.append((match.start(), text))
+        end = match.end()
+    return joined
+
+
+def is_german(text):
+    return bool(GERMAN.search(NOT_GERMAN.sub("", text)))
+
+
+def is_logged(code, offset):
+    """Whether the literal at offset belongs to a statement writing the log."""
+    start = max(code.rfind(c, 0, offset) for c in ";{}")
+    return bool(LOG.search(code[start + 1:offset]))
+
+
+def unmarked_german(code, marked):
+    """(offset, text) of the German literals that are no marked text and not
+    written to the log."""
+    return [(offset, text) for offset, text in string_literals(code)
+            if text not in marked and is_german(text) and not is_logged(code, offset)]
+
+
+def source_problems(root, texts):
+    """Every German literal of the sources that lupdate does not find."""
+    marked = {source for _, source in texts}
+    found = []
+    for folder in SOURCE_FOLDERS:
+        for directory, _, files in sorted(os.walk(os.path.join(root, folder))):
+            for file in sorted(f for f in files if f.endswith((".cpp", ".h"))):
+                path = os.path.join(directory, file)
+                with open(path, encoding="utf-8") as stream:
+                    code = stream.read()
+                for offset, text in unmarked_german(code, marked):
+                    found.append("unmarked: %s:%d: %s" % (os.path.relpath(path, root),
+                                                          code.count("\n", 0, offset) + 1, text))
+    return found
 
 
 def program_texts(lupdate, root):
@@ -244,6 +325,9 @@ def main():
                     current[key] = text
             write_ts(path, language, texts, plural, current)
     failures = 0
+    for line in source_problems(args.root, texts):
+        print(line)
+        failures += 1
     for path in args.ts:
         found = problems(texts, plural, path)
         for line in found:

@@ -1,7 +1,10 @@
-// The order of a geometry command's steps, and the filter-mode refusal.
+// The order of a geometry command's steps, its progress title in English,
+// and the filter-mode refusal.
 #include "mainwindow/commands/ImageCommands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,26 @@ TEST(ImageCommands, StepsInOrder)
     EXPECT_EQ(host.calls, QStringList({"begin 1 0", "level 26 Bilddaten werden gespiegelt 0.01",
                                        "count m_iHMirrorClicked", "level 26 Bilddaten werden gespiegelt 0.5",
                                        "level 26 Bilddaten werden gespiegelt 1", "geometry", "end"}));
+}
+
+TEST(ImageCommands, TheEnglishProgressTitleSaysWhatIsDone)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
+    QCoreApplication::installTranslator(&english);
+    const struct {
+        EImageCommand command;
+        const char* first;
+    } cases[] = {{eIMAGE_ROTATE_LEFT, "level 25 Rotating the picture 0.01"},
+                 {eIMAGE_ROTATE_RIGHT, "level 25 Rotating the picture 0.01"},
+                 {eIMAGE_MIRROR, "level 26 Mirroring the picture 0.01"},
+                 {eIMAGE_FLIP, "level 26 Mirroring the picture 0.01"}};
+    for (const auto& c : cases) {
+        CRecordingHost host;
+        EXPECT_TRUE(runImageCommand(host, c.command));
+        EXPECT_EQ(host.calls.value(1), c.first) << host.calls.value(1).toStdString();
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(ImageCommands, FilterModeRefusesQuarterTurnsOnly)

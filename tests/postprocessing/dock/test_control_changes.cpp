@@ -7,6 +7,8 @@
 #include "app/SessionState.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -105,6 +107,17 @@ TEST_F(ControlChanges, OpacityAndLayerModeMarkTheChainAndTheIconFollows)
     EXPECT_FLOAT_EQ(layer->pfValues[0], 1.0f);
     EXPECT_TRUE(chosen()->item(0)->toolTip().contains("Layer Effekt: aktiv"));
     EXPECT_EQ(spy->count(), 2);
+    // The English tool tip names the effect in English.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(MP_PRESETS_QM_DIR "/talvorn_en_GB")));
+    QCoreApplication::installTranslator(&english);
+    set.combos[0]->setCurrentIndex(set.combos[0]->findData(0));
+    const QString normal = chosen()->item(0)->toolTip();
+    set.combos[0]->setCurrentIndex(set.combos[0]->findData(1));
+    const QString active = chosen()->item(0)->toolTip();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(normal.contains("Layer effect: normal")) << normal.toStdString();
+    EXPECT_TRUE(active.contains("Layer effect: active")) << active.toStdString();
 }
 
 TEST_F(ControlChanges, PastingBeforeAnyCopyGivesZerosAndCopyEnablesPaste)

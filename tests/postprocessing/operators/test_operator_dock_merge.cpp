@@ -7,6 +7,8 @@
 #include "engine/MP_State.h"
 #include "engine/image/MP_Statistics.h"
 
+#include <QTranslator>
+
 #include <cmath>
 #include <vector>
 
@@ -110,6 +112,13 @@ TEST_F(OperatorDockTest, DynamicRangeText)
 {
     EXPECT_EQ(dynamicRangeText(1023.0f), "Dynamik: 1023:1 (10.00 EV)");
     EXPECT_EQ(dynamicRangeText(3.0f), "Dynamik: 3:1 ( 2.00 EV)");
+    {
+        QTranslator english;
+        ASSERT_TRUE(english.load(QStringLiteral(MP_PRESETS_QM_DIR "/talvorn_en_GB")));
+        QCoreApplication::installTranslator(&english);
+        EXPECT_EQ(dynamicRangeText(1023.0f), "Range: 1023:1 (10.00 EV)");
+        QCoreApplication::removeTranslator(&english);
+    }
 
     const SPreviewMode preview(true);
     HDROperatorDockWidget& d = open();

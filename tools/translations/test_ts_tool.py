@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The source scan of ts_tool.py: which literals of the sources are German
+texts that no translation marker hands to lupdate."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ts_tool  # noqa: E402
+
+
+def unmarked(code, marked=()):
+    return [text for _, text in ts_tool.unmarked_german(code, set(marked))]
+
+
+class GermanWords(unittest.TestCase):
+    def test_tells_german_from_other_texts(self):
+        for text in ["schließen", "Um das Addon", "Aktivierung", "Deaktivierung", "deaktiviert",
+                     "NEUSTART erforderlich", "Bitte warten", "Die Datei %1 fehlt", "Einstellungen"]:
+            self.assertTrue(ts_tool.is_german(text), text)
+        for text in ["Samsung RAW (*.srw)", "Open the file", "Layer_xx_impossible", "normal",
+                     "<H4><p>", "Young and sung", "KEY_Ctrl", "mirevalhelp%1_"]:
+            self.assertFalse(ts_tool.is_german(text), text)
+
+
+class SourceScan(unittest.TestCase):
+    def test_finds_unmarked_german_and_passes_the_rest(self):
+        rows = [
+            # (what, code, marked texts, unmarked German found)
+            ("a note passed without a marker, its adjacent literals joined",
+             'note("Um das Addon nutzen zu können, schließen Sie bitte "\n'
+             '     /* one text */ "das Programm.");', [],
+             ["Um das Addon nutzen zu können, schließen Sie bitte das Programm."]),
+            ("the same text marked",
+             'note(QT_TRANSLATE_NOOP("C", "Um das Addon nutzen zu können, "\n'
+             '                            "schließen Sie bitte das Programm."));',
+             ["Um das Addon nutzen zu können, schließen Sie bitte das Programm."], []),
+            ("one word without a marker", 'lines(names, "#5fbf5f", "Aktivierung");', [],
+             ["Aktivierung"]),
+            ("both texts of a choice", 'tr(turn ? "Bild wird gedreht" : "Bild wird gespiegelt");',
+             [], ["Bild wird gedreht", "Bild wird gespiegelt"]),
+            ("lines of the log", 'std::cout << "Öffne: " << path << std::endl;\n'
+             'std::printf("%f ms Zurückbelichtung\\n", t);\n'
+             'log() << path << " wurde gelöscht";', [], []),
+            ("comments", '// schließen Sie bitte\n/* "Das ist" */ int x = 0;', [], []),
+            ("escapes and a quote in a character literal",
+             "char q = '\"'; show(\"Er sagte \\\"nein\\\" und ging\\n\");", [],
+             ['Er sagte "nein" und ging\n']),
+            ("a raw string", 'show(R"(<b>Datei öffnen</b>)");', [], ["<b>Datei öffnen</b>"]),
+            ("literals with code between stay apart", 'f("a", "Zurück");', [], ["Zurück"]),
+            ("names and keys", 'f("Samsung RAW (*.srw)", "Layer_xx_impossible", "m_iImagesSaved");',
+             [], []),
+        ]
+        for what, code, marked, found in rows:
+            with self.subTest(what):
+                self.assertEqual(unmarked(code, marked), found)
+
+    def test_names_file_and_line(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.mkdir(os.path.join(root, "mainwindow"))
+            with open(os.path.join(root, "mainwindow", "Info.cpp"), "w", encoding="utf-8") as out:
+                out.write('// Info\n\ntext += lines(imported, "Aktivierung");\n'
+                          'text += lines(removed, tr("Deaktivierung"));\n')
+            self.assertEqual(ts_tool.source_problems(root, [("Info", "Deaktivierung")]),
+                             ["unmarked: mainwindow/Info.cpp:3: Aktivierung"])
+
+
+if __name__ == "__main__":
+    unittest.main()
