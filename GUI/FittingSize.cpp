@@ -1,5 +1,6 @@
 #include "FittingSize.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +44,17 @@ void setFittingFixedWidth(QWidget* widget, int width)
 void setFittingFixedSize(QWidget* widget, int width, int height)
 {
     widget->setFixedSize(std::max(width, neededWidth(widget, width, height)), height);
+}
+
+void setFixedSizeForTexts(QLabel* label, const QStringList& texts, int width, int height)
+{
+    int text = 0;
+    for (const QString& candidate : texts)
+        text = std::max(text, label->fontMetrics().horizontalAdvance(candidate));
+    const QMargins margins = label->contentsMargins();
+    // Two pixels for the glyphs' anti-aliased edges, as for buttons.
+    const int needed = text + margins.left() + margins.right() + 2 * label->margin() + 2;
+    label->setFixedSize(std::max(width, needed), height);
 }
 
 void fitFixedSizeToLayout(QWidget* window)

@@ -2,6 +2,9 @@
 // fixed window sizes that still hold their layout.
 #pragma once
 
+#include <QStringList>
+
+class QLabel;
 class QWidget;
 
 namespace GUI {
@@ -10,6 +13,10 @@ namespace GUI {
 // that no translation is cut off.
 void setFittingFixedWidth(QWidget* widget, int width);
 void setFittingFixedSize(QWidget* widget, int width, int height);
+// For a label whose text changes (a readout) or that lines up with others: a
+// fixed width of at least the given one that holds the widest of the texts
+// at the label's font, with its margins.
+void setFixedSizeForTexts(QLabel* label, const QStringList& texts, int width, int height);
 
 // For a window of fixed size, taken from the screen before its children are
 // built: grows the fixed size to what its layout needs at least, so that on

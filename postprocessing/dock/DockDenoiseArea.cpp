@@ -68,6 +68,16 @@ QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, int
     return label;
 }
 
+// A noise readout: "---" until measured, then a percentage. The measurements
+// are shown below 100 %; the room is kept for a full "100.0%".
+QLabel* makeNoiseReadout(QWidget* parent)
+{
+    QLabel* label = makeLabel(parent, QStringLiteral("---"), Qt::AlignRight);
+    GUI::setFixedSizeForTexts(
+        label, {QStringLiteral("---"), QStringLiteral("100.0%"), QStringLiteral(" 99.9%")}, 0, 22);
+    return label;
+}
+
 template <size_t N> int indexOfButton(const std::array<QPushButton*, N>& buttons, const QObject* sender)
 {
     for (size_t i = 0; i < N; ++i)
@@ -124,12 +134,14 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 {
     m_bDeNoiseAutoLevelSearch = true;
     m_pDeNoiseGroup = new QGroupBox(tr("Rauschverhalten"), this);
-    m_pDeNoiseGroup->setMaximumWidth(260);
     m_pDeNoiseGroup->setToolTip(wrappedTip(tr("tooltip Rauschverhalten")));
     auto* layout = new QVBoxLayout(m_pDeNoiseGroup);
     buildDeNoiseRows(layout);
     buildLuminanceRow(layout);
     buildViewRow(layout);
+    // As wide as the other sections, wider where a language's caption and
+    // the readouts beside it need more.
+    m_pDeNoiseGroup->setMaximumWidth(std::max(260, layout->totalMinimumSize().width()));
     m_pContentLayout->addWidget(m_pDeNoiseGroup);
     resetDenoiseRgbButtons();
     resetNoiseAnalysis();
@@ -145,21 +157,25 @@ void HDRPostProcessingDockWidget::buildDeNoiseRows(QVBoxLayout* layout)
     layout->addLayout(row1);
     layout->addSpacing(8);
     layout->addWidget(makeLabel(g, tr("Analyse"), Qt::AlignLeft));
+    const QStringList captions = {tr("Quellbild-Rauschen:"), tr("Ergebnisbild-Rauschen:")};
     auto noiseRow = [&](const QString& caption, QLabel** text, QLabel** badge) {
         // Two pixels before the value and none before the badge: both are
         // right-aligned in their cells, and a German caption needs the room.
+        // Both captions take the wider one's width: the values line up.
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
-        row->addWidget(makeLabel(g, caption, Qt::AlignLeft, 120, 22));
-        *text = makeLabel(g, QStringLiteral("---"), Qt::AlignRight, 34, 22);
+        QLabel* label = makeLabel(g, caption, Qt::AlignLeft);
+        GUI::setFixedSizeForTexts(label, captions, 120, 22);
+        row->addWidget(label);
+        *text = makeNoiseReadout(g);
         *badge = makeLabel(g, QString(), Qt::AlignRight, 66, 22);
         row->addSpacing(2);
         row->addWidget(*text);
         row->addWidget(*badge);
         layout->addLayout(row);
     };
-    noiseRow(tr("Quellbild-Rauschen:"), &m_pSourceNoiseText, &m_pSourceBadge);
-    noiseRow(tr("Ergebnisbild-Rauschen:"), &m_pResultNoiseText, &m_pResultBadge);
+    noiseRow(captions[0], &m_pSourceNoiseText, &m_pSourceBadge);
+    noiseRow(captions[1], &m_pResultNoiseText, &m_pResultBadge);
 
     using D = HDRPostProcessingDockWidget;
     auto* row5 = new QHBoxLayout;
@@ -192,8 +208,10 @@ void HDRPostProcessingDockWidget::buildDeNoiseRows(QVBoxLayout* layout)
     layout->addLayout(row6);
 
     auto* row7 = new QHBoxLayout;
-    m_pColorNoiseCaption = makeLabel(g, tr("Quellbild-Farbrauschen:"), Qt::AlignLeft, 190, 22);
-    m_pColorNoiseValue = makeLabel(g, QStringLiteral("---"), Qt::AlignRight, 34, 22);
+    // The caption takes the row's room and keeps the value at its end.
+    m_pColorNoiseCaption = makeLabel(g, tr("Quellbild-Farbrauschen:"), Qt::AlignLeft);
+    m_pColorNoiseCaption->setFixedHeight(22);
+    m_pColorNoiseValue = makeNoiseReadout(g);
     for (QLabel* l : {m_pColorNoiseCaption, m_pColorNoiseValue}) {
         l->setToolTip(wrappedTip(tr("tooltip Quellbid-Farbrauschen")));
         row7->addWidget(l);

@@ -160,6 +160,7 @@ private:
     void dispatchThumbnails(const QVector<HDRPresetGroupBox*>& tiles);
     void thumbnailReady(int generation, QPointer<HDRPresetGroupBox> tile,
                         std::shared_ptr<SThumbnail> thumbnail);
+    void showPreviewFailed(HDRPresetGroupBox* tile, int32_t error);
     void applyTile(HDRPresetGroupBox* tile);
     QString startFolder() const;
     // Gallery.

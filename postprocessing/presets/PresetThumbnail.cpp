@@ -91,6 +91,7 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
     try {
         result.pixels.resize(size_t(width) * size_t(height) * 3u);
     } catch (const std::bad_alloc&) {
+        result.error = MP_OUTOFMEMORY;
         return result;
     }
     {
@@ -108,6 +109,9 @@ SThumbnail renderThumbnail(CPostProcessing& chain, const SPresetImage& preview, 
                                                 stop, runHost);
     if (runHost)
         result.runTimeMs = runHost->takeRunTime();
+    // The stop is looked at between operators only: it never makes a kernel
+    // fail, so an error is the chain's own.
+    result.error = code;
     result.complete = code == MP_SUCCESS && !(stop && stop->load());
     if (result.complete) {
         const CEngineRunGuard locker(&engineRunLock());

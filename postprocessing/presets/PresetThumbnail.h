@@ -26,6 +26,12 @@ struct SThumbnail {
     QImage picture;         // the result drawn for display
     bool complete = false;  // false when stopped or failed
     int runTimeMs = -1;     // the chain run's time; -1 when it did not run
+    // The error the run ended with (0: none). A run that was stopped ends
+    // without one and is worth running again; one that failed would only
+    // fail again on the same picture and chain.
+    int32_t error = 0;
+
+    bool failed() const { return error != 0; }
 };
 
 // What a thumbnail's chain run asks of the program, taken from the installed

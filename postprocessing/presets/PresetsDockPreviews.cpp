@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cstdio>
+
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
 {
     emit updatePostProcessing(tile->m_pPostProcessing.get(), tile);
@@ -114,14 +116,25 @@ void HDRPresetsDockWidget::thumbnailReady(int generation, QPointer<HDRPresetGrou
 {
     if (thumbnail->runTimeMs >= 0)
         postProcessingHost().addHighestRunTime(thumbnail->runTimeMs);
-    if (!tile || !m_lPresetGroupBoxes.contains(tile.data()))
+    if (!tile || !m_lPresetGroupBoxes.contains(tile.data()) || generation != m_iPreviewGeneration)
         return;
-    if (generation != m_iPreviewGeneration || !thumbnail->complete) {
-        if (generation == m_iPreviewGeneration)
-            tile->m_bPreviewCalculated = false;  // stopped: stays stale
-        return;
-    }
-    tile->showPreview(thumbnail->picture);
+    if (thumbnail->complete)
+        tile->showPreview(thumbnail->picture);
+    else if (thumbnail->failed())
+        showPreviewFailed(tile, thumbnail->error);
+    else
+        tile->m_bPreviewCalculated = false;  // stopped: stays stale
+}
+
+// A failed chain fails again on the same picture: the tile stays calculated
+// until the next generation and shows no picture rather than one of another
+// photo or chain.
+void HDRPresetsDockWidget::showPreviewFailed(HDRPresetGroupBox* tile, int32_t error)
+{
+    tile->clearPreview();
+    std::printf("Preset preview not calculated: %s (error %d)\n", qPrintable(tile->title()),
+                int(error));
+    std::fflush(stdout);
 }
 
 void HDRPresetsDockWidget::stopPreviewCreation()

@@ -6,7 +6,9 @@
 
 #include "MP_State.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -105,6 +107,65 @@ TEST_F(DockTest, NoiseDisplayBadgesAndIsoLabel)
     for (const Case& c : {Case{-1, "unbekannt  "}, Case{800, "ISO 800  "}, Case{65535, "ISO > 60000  "}}) {
         m_pDock->setIsoLabel(c.iso);
         EXPECT_EQ(m_pDock->m_pIsoValueLabel->text(), c.text);
+    }
+}
+
+// Every readout of the group holds the widest value it shows whole, inside
+// the group and beside its caption, in each language: the noise percentages
+// up to "100.0%" (a readout sized for "---" showed ":0.2%" for 10.2 %) and
+// the ISO value.
+TEST_F(DockTest, EveryReadoutShowsItsWholeValueInEachLanguage)
+{
+    using D = HDRPostProcessingDockWidget;
+    struct SReadout {
+        const char* name;
+        void (D::*set)(const QString&);
+        QLabel* D::*label;
+    };
+    const SReadout readouts[] = {{"source", &D::setSourceNoiseText, &D::m_pSourceNoiseText},
+                                 {"result", &D::setResultNoiseText, &D::m_pResultNoiseText},
+                                 {"colour", &D::setColorNoiseText, &D::m_pColorNoiseValue}};
+    const QStringList percentages = {"---", " 5.0%", "10.2%", "99.9%", " 99.9%", "100.0%"};
+    for (const char* locale : {"de_DE", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(MP_PRESETS_QM_DIR "/talvorn_") + locale));
+        QCoreApplication::installTranslator(&translator);
+        m_pDock = std::make_unique<D>(QStringLiteral("Expertenmodus"));
+        m_host.m_pDock = m_pDock.get();
+        m_pDock->setPostProcessing(&m_chain);
+        m_pDock->m_pFinishModeButton->click();
+        m_pDock->m_pColorNoiseCaption->show();
+        m_pDock->m_pColorNoiseValue->show();
+        m_pDock->show();
+        const auto expectWhole = [this](const QLabel* label) {
+            QCoreApplication::processEvents();  // the layout
+            const QMargins margins = label->contentsMargins();
+            const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
+                               margins.left() + margins.right() + 2 * label->margin();
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->width(), needed) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), m_pDock->m_pDeNoiseGroup->contentsRect().right())
+                << label->text().toStdString();
+            for (const QWidget* other :
+                 m_pDock->m_pDeNoiseGroup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != label && other->isVisible())
+                    EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                        << label->text().toStdString() << " overlaps "
+                        << other->metaObject()->className();
+        };
+        for (const SReadout& readout : readouts)
+            for (const QString& text : percentages) {
+                SCOPED_TRACE(readout.name);
+                (m_pDock.get()->*readout.set)(text);
+                expectWhole(m_pDock.get()->*readout.label);
+            }
+        for (int iso : {-1, 800, 65535, 409600}) {
+            m_pDock->setIsoLabel(iso);
+            expectWhole(m_pDock->m_pIsoValueLabel);
+        }
+        m_pDock.reset();
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -18,7 +19,8 @@
 namespace {
 
 // Records the first control value of every kernel call (each test preset
-// has its own) and takes its time doing nothing else.
+// has its own) and takes its time doing nothing else; the kernels of the
+// preset with the failing value fail as one without its memory does.
 class CSlowRecorder : public IKernelExecutor {
 public:
     CSlowRecorder() { setKernelExecutor(this); }
@@ -26,13 +28,19 @@ public:
     int32_t executeKernel(const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t,
                           MP_Params* params, int32_t, float, float, bool, bool) override
     {
+        const int value = qRound(params->p[0][0] * 1000.0f);
         {
             QMutexLocker locker(&m_Mutex);
-            m_values.append(qRound(params->p[0][0] * 1000.0f));
+            m_values.append(value);
         }
         m_iCalls.fetch_add(1);
         QThread::msleep(m_iDelayMs);
-        return MP_SUCCESS;
+        return value == m_iFailingValue.load() ? MP_OUTOFMEMORY : MP_SUCCESS;
+    }
+    void clear()
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_values.clear();
     }
     QList<int> values()
     {
@@ -42,6 +50,7 @@ public:
     QMutex m_Mutex;
     QList<int> m_values;
     std::atomic<int> m_iCalls{0};
+    std::atomic<int> m_iFailingValue{-1};
     int m_iDelayMs = 0;
 };
 
@@ -230,6 +239,34 @@ TEST_F(PresetThumbnails, WhileTheScheduleRunsAnEndedJobHandsOnTheNext)
         dock().waitForThumbnails(100);
     dock().stopPreviewCreation();
     EXPECT_EQ(m_recorder.values(), QList<int>({200, 300, 400, 500, 500, 500, 500, 500}));
+}
+
+// A chain that fails would fail again on the same picture: it runs once per
+// generation, its tile shows no picture, the log tells it once, and the
+// schedule goes on with the other tiles.
+TEST_F(PresetThumbnails, AFailingChainRunsOncePerGenerationAndTheOthersAreDrawn)
+{
+    m_recorder.m_iFailingValue = 300;
+    const QList<int> everyRun({200, 300, 400, 500, 500, 500, 500, 500});
+    for (int generation = 0; generation < 2; ++generation) {
+        SCOPED_TRACE(generation);
+        m_recorder.clear();
+        staleAllBut(0);
+        tile(2)->showPreview(QImage(8, 8, QImage::Format_ARGB32));  // an earlier photo's
+        testing::internal::CaptureStdout();
+        dock().previewTimer().start(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return !calculated().contains(false) && dock().waitForThumbnails(0); }, 5000));
+        QTest::qWait(300);  // fifteen ticks more
+        dock().stopPreviewCreation();
+        QCoreApplication::processEvents();
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(m_recorder.values(), everyRun);
+        EXPECT_EQ(calculated(), QList<bool>({true, true, true, true, true}));
+        EXPECT_EQ(QList<bool>({shown(1), shown(2), shown(3), shown(4)}),
+                  QList<bool>({true, false, true, true}));
+        EXPECT_EQ(log.count("Preset preview not calculated: percent 300 (error -1)"), 1);
+    }
 }
 
 TEST_F(PresetThumbnails, StopWithoutAJobReturnsAtOnce)
