@@ -173,8 +173,8 @@ bool CDocuments::saveProjectAs()
     }
     const QString previousPath = m_sProjectPath;
     m_sProjectPath = path;
-    m_pHost->countUsage("m_iProjectsSaved");
     if (saveProjectFile()) {
+        m_pHost->countUsage("m_iProjectsSaved");  // only a project written
         return true;
     }
     // The document still belongs to its last saved project, if any.

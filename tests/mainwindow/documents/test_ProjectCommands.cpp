@@ -1,4 +1,5 @@
 #include "FakeDocumentHost.h"
+#include "FileBytes.h"
 #include "SmallSeries.h"
 
 #include "mainwindow/documents/CDocuments.h"
@@ -136,6 +137,11 @@ TEST_F(ProjectCommands, SaveAsAppendsTheEnding)
         docs.setProjectPath({});
     }
     EXPECT_EQ(host.projectStart, readLastSaveSetting("lastDialogPath") + "/MyProject");
+    EXPECT_EQ(host.counted.count("m_iProjectsSaved"), 2);
+    // A project that cannot be written (its folder is a file) is not counted.
+    DocTest::writeFile(dir.filePath("file"), "not a folder");
+    host.projectAnswer = dir.filePath("file/inside");
+    EXPECT_FALSE(docs.saveProject());
     EXPECT_EQ(host.counted.count("m_iProjectsSaved"), 2);
 }
 
