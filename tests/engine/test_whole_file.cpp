@@ -144,6 +144,28 @@ TEST(WholeFile, AWriteCutShortIsToldAndKeepsThePreviousFile)
     }
 }
 
+// What each writer leaves at `target` when it says it wrote it, and nothing
+// else beside it.
+void expectWritten(const std::string& name, const QString& folder, const QString& target)
+{
+    const QByteArray bytes = fileBytes(target);
+    if (name == "bytes" || name == "copy") {
+        EXPECT_EQ(bytes, pattern(kSize));
+    } else if (name == "pieces with a seek back") {
+        EXPECT_EQ(bytes, QByteArray("HEADER!!") + pattern(kSize));
+    } else {
+        const QSettings read(target, QSettings::IniFormat);
+        EXPECT_EQ(read.value(QStringLiteral("Values/key0123")).toString(),
+                  QString(20, QLatin1Char(name == "ini, keys kept" ? 'v' : 'w')) + QStringLiteral("123"));
+        EXPECT_EQ(read.allKeys().size(), kSize / 20 + (name == "ini, keys kept" ? 1 : 0) +
+                                             (name == "ini, replaced, written twice" ? 1 : 0));
+        EXPECT_EQ(read.contains(QStringLiteral("Old/kept")), name == "ini, keys kept");
+    }
+    QStringList left = entries(folder);
+    left.removeAll(QStringLiteral("source.bin"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("target.ini")});
+}
+
 TEST(WholeFile, WithRoomEachWriterWritesItsWholeFile)
 {
     for (const Writer& writer : writers()) {
@@ -153,21 +175,39 @@ TEST(WholeFile, WithRoomEachWriterWritesItsWholeFile)
         put(target, "[Old]\nkept=1\n");
         put(dir.filePath(QStringLiteral("source.bin")), pattern(kSize));
         ASSERT_TRUE(writer.write(dir.path(), target));
-        const QByteArray bytes = fileBytes(target);
-        const std::string name = writer.name;
-        if (name == "bytes" || name == "copy") {
-            EXPECT_EQ(bytes, pattern(kSize));
-        } else if (name == "pieces with a seek back") {
-            EXPECT_EQ(bytes, QByteArray("HEADER!!") + pattern(kSize));
-        } else {
-            const QSettings read(target, QSettings::IniFormat);
-            EXPECT_EQ(read.value(QStringLiteral("Values/key0123")).toString(),
-                      QString(20, QLatin1Char(name == "ini, keys kept" ? 'v' : 'w')) + QStringLiteral("123"));
-            EXPECT_EQ(read.contains(QStringLiteral("Old/kept")), name == "ini, keys kept");
+        expectWritten(writer.name, dir.path(), target);
+    }
+}
+
+// Every writer on a real disk that has from no free page to room for the
+// whole file: either it says it failed and the previous file is as it was,
+// with nothing beside it, or the whole file is there.
+TEST(WholeFile, OnANearlyFullDiskEachWriterWritesItsWholeFileOrNothing)
+{
+    const QByteArray previous = "[Old]\nkept=1\n";
+    for (const Writer& writer : writers()) {
+        int written = 0;
+        for (const int64_t pages : {0, 1, 2, 8, 15, 16, 17, 24, 25, 32, 48, 64}) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + std::to_string(pages) + " free pages");
+            CSmallDisk disk(1024 * 1024);
+            if (!disk.mounted())
+                GTEST_SKIP() << disk.whyNot().toStdString();
+            ASSERT_TRUE(QDir(disk.path()).mkdir(QStringLiteral("files")));
+            const QString folder = disk.filePath(QStringLiteral("files"));
+            const QString target = folder + QStringLiteral("/target.ini");
+            put(target, previous);
+            put(folder + QStringLiteral("/source.bin"), pattern(kSize));
+            const QStringList before = entries(folder);
+            ASSERT_TRUE(disk.leaveFree(pages * CSmallDisk::kPage));
+            if (!writer.write(folder, target)) {
+                EXPECT_EQ(fileBytes(target), previous);
+                EXPECT_EQ(entries(folder), before);
+                continue;
+            }
+            ++written;
+            expectWritten(writer.name, folder, target);
         }
-        QStringList left = entries(dir.path());
-        left.removeAll(QStringLiteral("source.bin"));
-        EXPECT_EQ(left, QStringList{QStringLiteral("target.ini")});
+        EXPECT_GT(written, 0) << writer.name;
     }
 }
 
