@@ -64,7 +64,7 @@ public:
     // free; false when the disk cannot hold that room.
     bool leaveFree(int64_t bytes)
     {
-        const QByteArray filler = QFile::encodeName(filePath(QStringLiteral(".filler")));
+        const QByteArray filler = fillerPath();
         ::unlink(filler.constData());
         const int64_t room = freeBytes() - bytes;
         if (room < 0)
@@ -79,8 +79,12 @@ public:
         }
         return freeBytes() == bytes;
     }
+    // All the room the disk's files leave.
+    void removeFiller() { ::unlink(fillerPath().constData()); }
 
 private:
+    QByteArray fillerPath() const { return QFile::encodeName(filePath(QStringLiteral(".filler"))); }
+
     QTemporaryDir m_Folder;
     bool m_bMounted = false;
     QString m_sWhyNot;
