@@ -219,9 +219,8 @@ TEST_F(MainWindowNearlyFullDisk, AProjectWithUndoPointsIsSavedWholeOrToldAndKept
         if (!name.endsWith(".ini") && !name.endsWith(".mirevalProject"))
             sidePages += pages(bytes.size());
     }
-    const QRegularExpression notWritten(
-        "^Warnung: Die Datei " + QRegularExpression::escape(m_sFolder) +
-        QString::fromUtf8("/\\S+ konnte nicht geschrieben werden. Das zuletzt gespeicherte Projekt ist unverändert.$"));
+    const QRegularExpression notWritten(QString::fromUtf8(
+        "^Warnung: Die Datei (\\S+) konnte nicht geschrieben werden. Das zuletzt gespeicherte Projekt ist unverändert.$"));
     int done = 0, told = 0;
     for (int64_t free = sidePages; free <= wholePages + 4; ++free) {
         SCOPED_TRACE(std::to_string(free) + " free pages");
@@ -243,7 +242,10 @@ TEST_F(MainWindowNearlyFullDisk, AProjectWithUndoPointsIsSavedWholeOrToldAndKept
         }
         ++told;
         ASSERT_EQ(saved.warnings.size(), 1) << saved.warnings.join('\n').toStdString();
-        EXPECT_TRUE(notWritten.match(saved.warnings[0]).hasMatch()) << saved.warnings[0].toStdString();
+        // The file named is one the project holds.
+        const QString named = notWritten.match(saved.warnings[0]).captured(1);
+        EXPECT_TRUE(named.startsWith(m_sFolder) && names(m_Last).contains(named.mid(m_sFolder.size())))
+            << saved.warnings[0].toStdString();
         EXPECT_TRUE(onDisk == m_Last);
         ASSERT_EQ(open(false), lastShown);
     }
