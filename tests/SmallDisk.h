@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ public:
     }
     ~CSmallDisk()
     {
+        if (!m_sHeld.isEmpty())
+            ::umount2(QFile::encodeName(m_sHeld).constData(), MNT_DETACH);
         if (m_bMounted)
             ::umount2(QFile::encodeName(m_Folder.path()).constData(), MNT_DETACH);
     }
@@ -60,11 +63,27 @@ public:
         return int64_t(info.f_bavail) * int64_t(info.f_frsize);
     }
 
+    // Puts an existing folder on the disk while the object lives: its files
+    // and folders are copied onto the disk, which is then mounted over it,
+    // so that whatever is written there takes its room from the disk. False
+    // when the folder cannot be copied or mounted over.
+    bool holdFolder(const QString& folder)
+    {
+        const QString copy = filePath(QStringLiteral("held"));
+        if (!m_bMounted || !m_sHeld.isEmpty() || !copyTree(folder, copy))
+            return false;
+        if (::mount(QFile::encodeName(copy).constData(), QFile::encodeName(folder).constData(), nullptr, MS_BIND,
+                    nullptr) != 0)
+            return false;
+        m_sHeld = folder;
+        return true;
+    }
+
     // Grows or shrinks the filler until exactly `bytes` (whole pages) are
     // free; false when the disk cannot hold that room.
     bool leaveFree(int64_t bytes)
     {
-        const QByteArray filler = QFile::encodeName(filePath(QStringLiteral(".filler")));
+        const QByteArray filler = fillerPath();
         ::unlink(filler.constData());
         const int64_t room = freeBytes() - bytes;
         if (room < 0)
@@ -79,9 +98,29 @@ public:
         }
         return freeBytes() == bytes;
     }
+    // All the room the disk's files leave.
+    void removeFiller() { ::unlink(fillerPath().constData()); }
 
 private:
+    QByteArray fillerPath() const { return QFile::encodeName(filePath(QStringLiteral(".filler"))); }
+    static bool copyTree(const QString& from, const QString& to)
+    {
+        const QDir source(from), target(to);
+        if (!QDir().mkpath(to))
+            return false;
+        QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString copy = target.filePath(source.relativeFilePath(path));
+            const bool copied = it.fileInfo().isDir() ? QDir().mkpath(copy) : QFile::copy(path, copy);
+            if (!copied)
+                return false;
+        }
+        return true;
+    }
+
     QTemporaryDir m_Folder;
     bool m_bMounted = false;
+    QString m_sHeld;
     QString m_sWhyNot;
 };

@@ -49,8 +49,9 @@ QString stageUserUndoPoints(const QString& staging, int undoLevel)
     for (int i = 0; i <= undoLevel; ++i) {
         const QString target = undoFolderIn(staging, i);
         std::printf("copyDir: %s -> %s\n", qPrintable(userUndoFolder(i)), qPrintable(target));
-        if (!copyDir(userUndoFolder(i), target, true)) {
-            return target;
+        QString failed;
+        if (!copyDir(userUndoFolder(i), target, true, &failed)) {
+            return failed;
         }
         progressFraction(9, 0.75f + 0.25f * float(i + 1) / float(undoLevel + 1));
     }
@@ -63,8 +64,9 @@ QString carryUndoPoints(const QString& staging, const QString& previous)
 {
     const int last = lastConsecutiveUndoFolder(previous, kMaxUndoFolders - 1);
     for (int i = 0; i <= last; ++i) {
-        if (!copyDir(undoFolderIn(previous, i), undoFolderIn(staging, i), true)) {
-            return undoFolderIn(staging, i);
+        QString failed;
+        if (!copyDir(undoFolderIn(previous, i), undoFolderIn(staging, i), true, &failed)) {
+            return failed;
         }
     }
     const QString timeline = previous + "/timeline.ini";

@@ -10,21 +10,29 @@ namespace {
 
 constexpr QDir::Filters kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite)
+// Notes the first path not copied.
+bool noted(bool ok, const QString& path, QString* failed)
 {
-    if (entry.isSymLink()) {
-        if (QFileInfo(target).isSymLink() || QFileInfo::exists(target)) {
-            if (!overwrite || !QFile::remove(target)) {
-                return false;
-            }
+    if (!ok && failed && failed->isEmpty()) {
+        *failed = path;
+    }
+    return ok;
+}
+
+bool copyLink(const QFileInfo& entry, const QString& target, bool overwrite)
+{
+    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target)) {
+        if (!overwrite || !QFile::remove(target)) {
+            return false;
         }
-        return QFile::link(entry.symLinkTarget(), target);
     }
-    if (entry.isDir()) {
-        return QDir().mkpath(target) && copyDir(entry.filePath(), target, overwrite);
-    }
-    // A file is replaced whole, or stays; a link is removed first, so that
-    // the copy is not written through it.
+    return QFile::link(entry.symLinkTarget(), target);
+}
+
+// A file is replaced whole, or stays; a link is removed first, so that the
+// copy is not written through it.
+bool copyFile(const QFileInfo& entry, const QString& target, bool overwrite)
+{
     const QFileInfo existing(target);
     if (existing.isSymLink() || existing.exists()) {
         if (!overwrite || (existing.isSymLink() && !QFile::remove(target))) {
@@ -34,21 +42,27 @@ bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite)
     return MP_CopyFileWhole(entry.filePath(), target);
 }
 
+bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite, QString* failed)
+{
+    if (entry.isDir() && !entry.isSymLink()) {
+        return copyDir(entry.filePath(), target, overwrite, failed);
+    }
+    const bool ok = entry.isSymLink() ? copyLink(entry, target, overwrite) : copyFile(entry, target, overwrite);
+    return noted(ok, target, failed);
+}
+
 }  // namespace
 
-bool copyDir(const QString& source, const QString& target, bool overwrite)
+bool copyDir(const QString& source, const QString& target, bool overwrite, QString* failed)
 {
     const QFileInfo info(source);
-    if (!info.isDir() || info.isSymLink()) {
-        return false;
-    }
-    if (!QDir().mkpath(target)) {
-        return false;
+    if (!info.isDir() || info.isSymLink() || !QDir().mkpath(target)) {
+        return noted(false, target, failed);
     }
     bool ok = true;
     const QFileInfoList entries = QDir(source).entryInfoList(kAll, QDir::DirsFirst | QDir::Name);
     for (const QFileInfo& entry : entries) {
-        ok = copyEntry(entry, target + "/" + entry.fileName(), overwrite) && ok;
+        ok = copyEntry(entry, target + "/" + entry.fileName(), overwrite, failed) && ok;
     }
     return ok;
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // False when the source is missing or any entry failed; the copy goes on
-// after a failure.
-bool copyDir(const QString& source, const QString& target, bool overwrite);
+// after a failure. `failed`, when given and empty, takes the first path not
+// copied (the target itself when it could not be made).
+bool copyDir(const QString& source, const QString& target, bool overwrite, QString* failed = nullptr);
 // True for a missing folder; false at the first entry that cannot go.
 bool removeDir(const QString& path);

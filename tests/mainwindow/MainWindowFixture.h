@@ -95,16 +95,17 @@ public:
     using HDRMainWindow::zoomOutShortcut;
 };
 
-// A noisy 320 x 256 photo-like picture, "photo.png" in the folder.
-inline QString writeNoisyPhoto(const QTemporaryDir& dir)
+// A noisy photo-like picture (320 x 256 unless told), "photo.png" in the
+// folder.
+inline QString writeNoisyPhoto(const QTemporaryDir& dir, int width = 320, int height = 256)
 {
-    QImage image(320, 256, QImage::Format_RGB888);
+    QImage image(width, height, QImage::Format_RGB888);
     QRandomGenerator random(7);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int n = int(random.bounded(40)) - 20;
             image.setPixel(x, y,
-                           qRgb(qBound(0, x * 255 / 320 + n, 255), qBound(0, y + n, 255),
+                           qRgb(qBound(0, x * 255 / width + n, 255), qBound(0, y * 256 / height + n, 255),
                                 qBound(0, 128 + n, 255)));
         }
     const QString path = dir.filePath("photo.png");

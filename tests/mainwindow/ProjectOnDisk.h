@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTest>
 
@@ -27,6 +29,21 @@ inline SFolderBytes folderBytes(const QString& folder)
         bytes[path.mid(folder.size())] = fileBytes(path);
     }
     return bytes;
+}
+
+// Writes the files back as they were into the folder, emptied first; false
+// when one cannot be written.
+inline bool putFolderBytes(const QString& folder, const SFolderBytes& files)
+{
+    if (!QDir(folder).removeRecursively())
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + name);
+        if (!QDir().mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
 }
 
 // What the user sees of a document: the series' size and the shown

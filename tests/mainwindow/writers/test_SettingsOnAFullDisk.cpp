@@ -1,12 +1,15 @@
 // The options and a user's own preset saved through the real window on a
 // disk that is full: the user is told which file was not written, the
 // previous file keeps every byte, and once there is room again the same
-// action writes the change.
+// action writes the change. The disk is full by a file-size limit, and by a
+// real small disk with one free page, where the settings writer's lock and
+// temporary files take their pages from the same room.
 #include "../EditedPhoto.h"
 #include "FileContents.h"
 #include "OptionsOk.h"
 #include "CapturedOutput.h"
 #include "FileSizeLimit.h"
+#include "SmallDisk.h"
 
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
@@ -78,10 +81,85 @@ protected:
         QTest::qWait(50);
     }
 
+    // Options OK with "ToolTips Aktivieren" as told; what the boxes said.
+    QStringList toldOnOptionsOk(bool toolTips)
+    {
+        CBoxAnswerer boxes(EAnswer::Nein);
+        confirmOptions(*m_pWindow, toolTips);
+        // The chain runs again for the picture and every thumbnail.
+        waitForThumbnails();
+        return boxes.otherBoxes;
+    }
+    // The user's own preset "Mine", its first operator on, as a tile; null
+    // when the chain has no operator.
+    HDRPresetGroupBox* addUserPreset()
+    {
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        CPostProcessing chain(*m_pWindow->defaultPostProcessing());
+        if (chain.operators.isEmpty())
+            return nullptr;
+        chain.operators[0].bActive = true;
+        chain.setDisplayName("Mine");
+        chain.setCategory("user");
+        const QString path = dock->createNewPresetFilePath();
+        EXPECT_TRUE(chain.writePresetTo(path, false));
+        dock->createNewPresetFromFilePath(path);
+        HDRPresetGroupBox* tile = dock->m_lPresetGroupBoxes.last();
+        EXPECT_EQ(tile->m_pPostProcessing->filePath, path);
+        return tile;
+    }
+    // The user switches the tile's first operator off and saves the tile
+    // with its button; what the boxes said.
+    QStringList toldOnPresetSave(HDRPresetGroupBox* tile)
+    {
+        tile->m_pPostProcessing->operators[0].bActive = false;
+        tile->setSaveEnabled(true);
+        CBoxAnswerer boxes(EAnswer::Nein);
+        tile->saveButton()->click();
+        return boxes.otherBoxes;
+    }
+    // With room again the options file holds every option, and OK writes the
+    // change.
+    void expectOptionsOkWrites(const QString& path)
+    {
+        const QVariantMap kept = readOptionsFile(path);
+        EXPECT_EQ(kept.size(), optionsToEntries(SOptionsRecord()).size());
+        EXPECT_EQ(kept.value("ToolTips/enabled").toInt(), 2);
+        const QStringList told = toldOnOptionsOk(false);
+        EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+        const QVariantMap written = readOptionsFile(path);
+        EXPECT_EQ(written.size(), kept.size());
+        EXPECT_EQ(written.value("ToolTips/enabled").toInt(), 0);
+    }
+    // With room again the tile's save writes the change.
+    void expectPresetSaveWrites(HDRPresetGroupBox* tile)
+    {
+        EXPECT_TRUE(tile->saveButton()->isEnabled()) << "the change is kept for another try";
+        const QStringList told = toldOnPresetSave(tile);
+        EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+        EXPECT_FALSE(tile->saveButton()->isEnabled());
+        CPostProcessing saved;
+        saved.filePath = tile->m_pPostProcessing->filePath;
+        saved.readPreset();
+        ASSERT_EQ(saved.operators.size(), tile->m_pPostProcessing->operators.size());
+        EXPECT_FALSE(saved.operators[0].bActive);
+        EXPECT_EQ(saved.displayName, "Mine");
+    }
+
     QTemporaryDir m_folder;
     QString m_sOld;
     std::unique_ptr<CTestMainWindow> m_pWindow;
 };
+
+// One box told the user of the file, which keeps its bytes with nothing
+// left beside it.
+void expectToldAndKept(const QStringList& told, const QString& path, const QByteArray& before)
+{
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(besides(path), QStringList{QFileInfo(path).fileName()});
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(path))) << told[0].toStdString();
+}
 
 TEST_F(SettingsOnAFullDisk, TheOptionsOkIsToldAndEveryOptionStays)
 {
@@ -91,19 +169,12 @@ TEST_F(SettingsOnAFullDisk, TheOptionsOkIsToldAndEveryOptionStays)
     QStringList told;
     std::string log;
     {
-        CBoxAnswerer boxes(EAnswer::Nein);
         const CCapturedOutput output;
         const CFileSizeLimit full(rlim_t(before.size() - 1));
-        confirmOptions(*m_pWindow, false);
-        // The chain runs again for the picture and every thumbnail.
-        waitForThumbnails();
-        told = boxes.otherBoxes;
+        told = toldOnOptionsOk(false);
         log = output.text();
     }
-    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(path))) << told[0].toStdString();
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(besides(path), QStringList{"options.ini"});
+    expectToldAndKept(told, path, before);
     // The statistics count the options' opening; the seventy-odd runs of the
     // chain after OK report their times, and only a new record is written.
     size_t statisticWrites = 0;
@@ -111,59 +182,47 @@ TEST_F(SettingsOnAFullDisk, TheOptionsOkIsToldAndEveryOptionStays)
         ++statisticWrites;
     EXPECT_LE(statisticWrites, 3u) << log;
 
-    // With room again every option is there, and OK writes the change.
-    const QVariantMap kept = readOptionsFile(path);
-    EXPECT_EQ(kept.size(), optionsToEntries(SOptionsRecord()).size());
-    EXPECT_EQ(kept.value("ToolTips/enabled").toInt(), 2);
-    CBoxAnswerer boxes(EAnswer::Nein);
-    confirmOptions(*m_pWindow, false);
-    EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join("\n").toStdString();
-    const QVariantMap written = readOptionsFile(path);
-    EXPECT_EQ(written.size(), kept.size());
-    EXPECT_EQ(written.value("ToolTips/enabled").toInt(), 0);
+    expectOptionsOkWrites(path);
 }
 
 TEST_F(SettingsOnAFullDisk, AUserPresetSavedWithItsButtonIsToldAndKeepsTheFile)
 {
-    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
-    CPostProcessing chain(*m_pWindow->defaultPostProcessing());
-    ASSERT_FALSE(chain.operators.isEmpty());
-    chain.operators[0].bActive = true;
-    chain.setDisplayName("Mine");
-    chain.setCategory("user");
-    const QString path = dock->createNewPresetFilePath();
-    ASSERT_TRUE(chain.writePresetTo(path, false));
-    dock->createNewPresetFromFilePath(path);
-    HDRPresetGroupBox* tile = dock->m_lPresetGroupBoxes.last();
-    ASSERT_EQ(tile->m_pPostProcessing->filePath, path);
+    HDRPresetGroupBox* tile = addUserPreset();
+    ASSERT_NE(tile, nullptr);
+    const QString path = tile->m_pPostProcessing->filePath;
     const QByteArray before = fileBytes(path);
-
-    // The user switches an operator off; the tile offers to save it.
-    tile->m_pPostProcessing->operators[0].bActive = false;
-    tile->setSaveEnabled(true);
     QStringList told;
     {
-        CBoxAnswerer boxes(EAnswer::Nein);
         const CFileSizeLimit full(rlim_t(before.size() / 2));
-        tile->saveButton()->click();
-        told = boxes.otherBoxes;
+        told = toldOnPresetSave(tile);
     }
-    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(besides(path), QStringList{QFileInfo(path).fileName()});
-    EXPECT_TRUE(tile->saveButton()->isEnabled()) << "the change is kept for another try";
+    expectToldAndKept(told, path, before);
+    expectPresetSaveWrites(tile);
+}
 
-    CBoxAnswerer boxes(EAnswer::Nein);
-    tile->saveButton()->click();
-    EXPECT_TRUE(boxes.otherBoxes.isEmpty());
-    EXPECT_FALSE(tile->saveButton()->isEnabled());
-    CPostProcessing saved;
-    saved.filePath = path;
-    saved.readPreset();
-    ASSERT_EQ(saved.operators.size(), chain.operators.size());
-    EXPECT_FALSE(saved.operators[0].bActive);
-    EXPECT_EQ(saved.displayName, "Mine");
+// The per-user folder on a real small disk with one free page: Options OK
+// and the save of a user's preset are each told, both files keep every
+// byte, and once the disk has room again the same actions write the changes.
+TEST_F(SettingsOnAFullDisk, OptionsOkAndAUserPresetWithOnePageFreeAreToldAndKeepTheirFiles)
+{
+    HDRPresetGroupBox* tile = addUserPreset();
+    ASSERT_NE(tile, nullptr);
+    const QString options = m_pWindow->m_pOptionsWindow->optionsFilePath();
+    const QString preset = tile->m_pPostProcessing->filePath;
+    const QByteArray optionsBefore = fileBytes(options);
+    const QByteArray presetBefore = fileBytes(preset);
+    CSmallDisk disk(1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    ASSERT_TRUE(disk.holdFolder(m_pWindow->settingsPath()));
+    ASSERT_TRUE(disk.leaveFree(CSmallDisk::kPage));
+    expectToldAndKept(toldOnOptionsOk(false), options, optionsBefore);
+    ASSERT_TRUE(disk.leaveFree(CSmallDisk::kPage));
+    expectToldAndKept(toldOnPresetSave(tile), preset, presetBefore);
+
+    disk.removeFiller();
+    expectOptionsOkWrites(options);
+    expectPresetSaveWrites(tile);
 }
 
 }  // namespace
