@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 // Opens the protected members the tests look at.
@@ -77,6 +78,7 @@ public:
     using HDRMainWindow::saveProjectAsAct;
     using HDRMainWindow::saveResultImageAct;
     using HDRMainWindow::sendResultImageToAct;
+    using HDRMainWindow::setUndoAct;
     using HDRMainWindow::shortcutAct;
     using HDRMainWindow::showExifAct;
     using HDRMainWindow::showFullscreenAct;
@@ -94,6 +96,15 @@ public:
     using HDRMainWindow::zoomInShortcut;
     using HDRMainWindow::zoomOutShortcut;
 };
+
+// A new window, as a new start of the program: the last one is gone first.
+inline CTestMainWindow& startAgain(std::unique_ptr<CTestMainWindow>& window)
+{
+    window.reset();
+    window = std::make_unique<CTestMainWindow>();
+    window->show();
+    return *window;
+}
 
 // A noisy photo-like picture (320 x 256 unless told), "photo.png" in the
 // folder.

@@ -23,11 +23,6 @@
 
 namespace {
 
-class CSaveWindow : public CTestMainWindow {
-public:
-    using HDRMainWindow::setUndoAct;
-};
-
 using EStep = EProjectCommitStep;
 
 // What a window shows of an opened project.
@@ -66,14 +61,7 @@ protected:
         setProjectCommitStop(nullptr);
         HDRMainWindow::setQuestionSeam(nullptr);
     }
-    // A new window, as a new start of the program; the last one is gone.
-    CSaveWindow& newWindow()
-    {
-        m_pWindow.reset();
-        m_pWindow = std::make_unique<CSaveWindow>();
-        m_pWindow->show();
-        return *m_pWindow;
-    }
+    CTestMainWindow& newWindow() { return startAgain(m_pWindow); }
     CDocuments& docs() { return *m_pWindow->documents(); }
     SOpened open(const QString& path)
     {
@@ -83,7 +71,7 @@ protected:
     // A photo saved as the project, as it opens.
     SOpened saveFirst()
     {
-        CSaveWindow& w = newWindow();
+        CTestMainWindow& w = newWindow();
         docs().loadImage(writeNoisyPhoto(m_Folder), true);
         EXPECT_NE(w.m_pExposureSeries, nullptr);
         docs().setProjectPath(m_sProject);
@@ -96,7 +84,7 @@ protected:
     // elsewhere, as it opens, for comparison.
     SOpened saveStopped(EStep step)
     {
-        CSaveWindow& w = *m_pWindow;
+        CTestMainWindow& w = *m_pWindow;
         w.RotateRight();
         w.setUndoAct->trigger();
         setProjectCommitStop([step](EStep at) { return at == step; });
@@ -115,7 +103,7 @@ protected:
     // Saving the opened project again works, and it reopens turned.
     void saveAgainAndReopen()
     {
-        CSaveWindow& w = *m_pWindow;
+        CTestMainWindow& w = *m_pWindow;
         const SOpened before{shownPicture(w), w.m_pTimelineDock->entryCount()};
         const size_t told = m_Output.text().size();
         w.RotateRight();
@@ -137,7 +125,7 @@ protected:
     QString m_sProject = m_Folder.filePath("edit.mirevalProject");
     CCapturedOutput m_Output;
     CContinueClicker m_Clicker;
-    std::unique_ptr<CSaveWindow> m_pWindow;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
 };
 
 class MainWindowInterruptedTwice : public MainWindowInterruptedSave {};

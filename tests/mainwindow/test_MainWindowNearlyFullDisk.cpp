@@ -25,11 +25,6 @@
 
 namespace {
 
-class CSaveWindow : public CTestMainWindow {
-public:
-    using HDRMainWindow::setUndoAct;
-};
-
 // What a window shows of an opened project: the picture, the undo points
 // listed and the picture each point brings back; and the photo it read (the
 // master exposure).
@@ -98,21 +93,14 @@ protected:
         m_pWindow.reset();
         HDRMainWindow::setQuestionSeam(nullptr);
     }
-    // A new window, as a new start of the program; the last one is gone.
-    CSaveWindow& newWindow()
-    {
-        m_pWindow.reset();
-        m_pWindow = std::make_unique<CSaveWindow>();
-        m_pWindow->show();
-        return *m_pWindow;
-    }
+    CTestMainWindow& newWindow() { return startAgain(m_pWindow); }
     CDocuments& docs() { return *m_pWindow->documents(); }
     // A photo of the smallest size the program takes as it is, turned twice
     // with an undo point before each turn, saved as the project with its two
     // points while the disk has room.
     void saveWithTwoPoints()
     {
-        CSaveWindow& w = newWindow();
+        CTestMainWindow& w = newWindow();
         docs().loadImage(writeNoisyPhoto(m_Photo, 272, 252), true);
         ASSERT_NE(w.m_pExposureSeries, nullptr);
         for (int i = 0; i < 2; ++i) {
@@ -128,7 +116,7 @@ protected:
     // undo point brings back (the document is then the last point's).
     SOpened open(bool withPoints)
     {
-        CSaveWindow& w = *m_pWindow;
+        CTestMainWindow& w = *m_pWindow;
         SOpened opened;
         if (!docs().openProject(m_sProject))
             return opened;
@@ -163,7 +151,7 @@ protected:
     // afterwards.
     SSaved saveTurnedWithRoom(int64_t room = -1)
     {
-        CSaveWindow& w = *m_pWindow;
+        CTestMainWindow& w = *m_pWindow;
         w.RotateRight();
         const QString title = w.windowTitle();
         const size_t said = m_Output.text().size();
@@ -186,7 +174,7 @@ protected:
     SFolderBytes m_Last;
     CCapturedOutput m_Output;
     CContinueClicker m_Clicker;
-    std::unique_ptr<CSaveWindow> m_pWindow;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
 };
 
 }  // namespace

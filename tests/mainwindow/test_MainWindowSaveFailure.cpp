@@ -27,11 +27,6 @@
 
 namespace {
 
-class CSaveWindow : public CTestMainWindow {
-public:
-    using HDRMainWindow::setUndoAct;
-};
-
 // What makes the save fail.
 enum class EFailure { eDiskFull, eNoFilterMemory };
 // How the save starts.
@@ -50,8 +45,7 @@ protected:
         HDRMainWindow::setQuestionSeam([this](const QString&, const QString& text) {
             return text == QString::fromUtf8("Projekt nicht gespeichert. Speichern?") && m_bSaveAnswer;
         });
-        m_pWindow = std::make_unique<CSaveWindow>();
-        m_pWindow->show();
+        startAgain(m_pWindow);
         docs().loadImage(writeNoisyPhoto(m_Folder), true);
         ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
         docs().setProjectPath(m_sProject);
@@ -95,12 +89,12 @@ protected:
     QByteArray m_SavedIni;
     CContinueClicker m_Clicker;
     CCapturedOutput m_Output;
-    std::unique_ptr<CSaveWindow> m_pWindow;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
 };
 
 QString MainWindowSaveFailure::startSave(EStart start)
 {
-    CSaveWindow& w = *m_pWindow;
+    CTestMainWindow& w = *m_pWindow;
     const QString data = m_Folder.filePath("edit.mirevaldata");
     switch (start) {
     case EStart::eSave:
@@ -147,7 +141,7 @@ std::string caseName(const ::testing::TestParamInfo<SCase>& info)
 TEST_P(MainWindowSaveFailure, TheLastSavedProjectStaysAndTheUserReadsWhichFileFailed)
 {
     const auto [failure, start] = GetParam();
-    CSaveWindow& w = *m_pWindow;
+    CTestMainWindow& w = *m_pWindow;
     w.RotateRight();
     ASSERT_TRUE(w.saveProjectAct->isEnabled());
     const SShown edited = shown();
