@@ -24,6 +24,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -278,21 +279,26 @@ TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
         window->infoAddonAct->trigger();
     }
     QCoreApplication::removeTranslator(&translator);
-    ASSERT_EQ(dialogs.m_boxes.size(), 4u);
-    EXPECT_EQ(dialogs.m_boxes[0].text,
-              "The add-on was imported successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
-              "To use the add-on, please close the program and start it again.")
-        << dialogs.m_boxes[0].text.toStdString();
-    EXPECT_TRUE(dialogs.m_boxes[1].text.endsWith(
-        "<font color=\"#5fbf5f\">test.oraddon - activation</font><br/><br/>"))
-        << dialogs.m_boxes[1].text.toStdString();
-    EXPECT_EQ(dialogs.m_boxes[2].text,
-              "The add-on was removed successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
-              "The removal takes effect when the program is started again.")
-        << dialogs.m_boxes[2].text.toStdString();
-    EXPECT_TRUE(dialogs.m_boxes[3].text.endsWith(
-        "<font color=\"#bf5f5f\">test.oraddon - deactivation</font><br/><br/>"))
-        << dialogs.m_boxes[3].text.toStdString();
+    // Each box's text, whole or its end (the information's list of add-ons).
+    const struct {
+        const char* text;
+        bool whole;
+    } expected[] = {
+        {"The add-on was imported successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
+         "To use the add-on, please close the program and start it again.",
+         true},
+        {"<font color=\"#5fbf5f\">test.oraddon - activation</font><br/><br/>", false},
+        {"The add-on was removed successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
+         "The removal takes effect when the program is started again.",
+         true},
+        {"<font color=\"#bf5f5f\">test.oraddon - deactivation</font><br/><br/>", false},
+    };
+    ASSERT_EQ(dialogs.m_boxes.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const QString& shown = dialogs.m_boxes[i].text;
+        const QString text = QString::fromUtf8(expected[i].text);
+        EXPECT_TRUE(expected[i].whole ? shown == text : shown.endsWith(text)) << shown.toStdString();
+    }
     for (const QString& text : shownTexts(dialogs))
         EXPECT_TRUE(germanIn(text).isEmpty())
             << germanIn(text).toStdString() << " in " << text.toStdString();
