@@ -2,11 +2,13 @@
 // calculation modes, the progress value and the scratch buffer.
 #include "MP_State.h"
 
+#include "analysis/noise/MP_NoiseEstimate.h"
 #include "common/MP_LargeAlloc.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -100,6 +102,34 @@ uint64_t g_scratchCapacity = 0;
     void MP_Set##Name(Type v) { g_s.field = v; }
 
 void MP_ResetSettings() { g_s = SEngineSettings{}; }
+
+struct MP_KeptState::SKept {
+    SEngineSettings settings;
+    SNoiseGrid grid;
+};
+
+MP_KeptState::MP_KeptState()
+    : m_pKept(new SKept{g_s, *MP_GetNoiseGrid()})
+{
+}
+
+MP_KeptState::~MP_KeptState() { delete m_pKept; }
+
+void MP_KeptState::restore() const
+{
+    SEngineSettings kept = m_pKept->settings;
+    kept.calcMode = g_s.calcMode;
+    kept.calcForceMode = g_s.calcForceMode;
+    std::copy(std::begin(g_s.maxAlloc), std::end(g_s.maxAlloc), std::begin(kept.maxAlloc));
+    kept.userAbort = g_s.userAbort;
+    kept.busy = g_s.busy;
+    kept.cancel = g_s.cancel;
+    kept.thumbnailMode = g_s.thumbnailMode;
+    kept.thumbnailProgress = g_s.thumbnailProgress;
+    kept.thumbnailTime = g_s.thumbnailTime;
+    g_s = kept;
+    MP_SetNoiseGrid(m_pKept->grid);
+}
 
 int32_t MP_GetThreadCount() { return g_threadCount; }
 void MP_SetThreadCountInternal(int32_t n) { g_threadCount = std::max(1, n); }

@@ -18,6 +18,26 @@
 // in this sense and are left alone.
 void MP_ResetSettings();
 
+// The settings and the noise grid as they are now, put back whole by
+// restore(): calculations made for other pictures than the document's (the
+// image browser's previews) leave the document's values as they found them.
+// The live state stays as it is when restored: the calculation modes, the
+// device limits, the busy, cancel and abort flags and the preset
+// thumbnails' progress.
+class MP_KeptState
+{
+public:
+    MP_KeptState();
+    ~MP_KeptState();
+    MP_KeptState(const MP_KeptState&) = delete;
+    MP_KeptState& operator=(const MP_KeptState&) = delete;
+    void restore() const;
+
+private:
+    struct SKept;
+    SKept* m_pKept;
+};
+
 // Thread count (slices per pass); set by MP_Init, at least 1.
 int32_t MP_GetThreadCount();
 void MP_SetThreadCountInternal(int32_t n);  // used by MP_Init only

@@ -1,9 +1,11 @@
 #include "MP_State.h"
+#include "analysis/noise/MP_NoiseEstimate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace test_state {
 
@@ -50,6 +52,56 @@ TEST_F(State, CalcModeFallsBackToModesWithMemory)
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
     MP_UI_SetCalcMode(7);
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+}
+
+// A calculation on another picture changes settings and the noise grid;
+// restore() puts back what was kept, and leaves the live state (modes,
+// device limits, busy, cancel, abort, thumbnail progress) as it is now.
+TEST_F(State, KeptStatePutsBackSettingsAndTheNoiseGridButNotTheLiveState)
+{
+    std::vector<uint16_t> image(size_t(300) * 200 * 3);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = uint16_t(20000 + (i * 7919) % 4000);
+    MP_FindBestRectangles(300, 200, image.data());
+    const SNoiseGrid grid = *MP_GetNoiseGrid();
+    ASSERT_GT(grid.count, 0);
+    MP_SetPreviewScalingFactor(1.0f);
+    MP_SetLumWeights(0.2f, 0.5f, 0.3f);
+    MP_SetMergeMode(2);
+    MP_SetTimingLog(1);
+    MP_UI_SetMaxMemAllocSize(2, 1e9);
+    MP_UI_SetCalcMode(2);
+
+    const MP_KeptState kept;
+    MP_SetPreviewScalingFactor(0.25f);
+    MP_SetLumWeights(1.0f, 1.0f, 1.0f);
+    MP_SetMergeMode(0);
+    MP_SetTimingLog(0);
+    MP_FindBestRectangles(40, 30, image.data());
+    ASSERT_NE(MP_GetNoiseGrid()->count, grid.count);
+    MP_UI_SetMaxMemAllocSize(2, 0.0);
+    MP_UI_SetCalcMode(1);
+    MP_SetBusy(1);
+    MP_SetCancel(1);
+    MP_SetThumbnailProgress(0.5f);
+    kept.restore();
+
+    EXPECT_EQ(MP_GetPreviewScalingFactor(), 1.0f);
+    float r = 0, g = 0, b = 0;
+    MP_GetLumWeights(&r, &g, &b);
+    EXPECT_FLOAT_EQ(r, 0.2f);
+    EXPECT_FLOAT_EQ(g, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0.3f);
+    EXPECT_EQ(MP_GetMergeMode(), 2);
+    EXPECT_EQ(MP_GetTimingLog(), 1);
+    EXPECT_EQ(std::memcmp(MP_GetNoiseGrid(), &grid, sizeof(grid)), 0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(2), 0.0);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+    EXPECT_EQ(MP_GetBusy(), 1);
+    EXPECT_EQ(MP_GetCancel(), 1);
+    EXPECT_EQ(MP_GetThumbnailProgress(), 0.5f);
+    MP_SetBusy(0);
+    MP_SetCancel(0);
 }
 
 TEST_F(State, MaxPictureSizeIsMegapixelsAtTwelveBytes)

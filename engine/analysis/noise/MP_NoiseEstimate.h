@@ -33,6 +33,8 @@ struct SNoiseGrid {
 // The engine's one noise grid (read-only view) and a reset to the start state.
 const SNoiseGrid* MP_GetNoiseGrid();
 void MP_ClearNoiseGrid();
+// Puts back a grid taken from MP_GetNoiseGrid.
+void MP_SetNoiseGrid(const SNoiseGrid& grid);
 
 // Searches the grid of flat cells; replaces the engine's grid completely.
 void MP_FindBestRectangles(int32_t width, int32_t height, const uint16_t* image);

@@ -107,6 +107,8 @@ void searchCells(int32_t w, int32_t h, const uint16_t* image, int32_t c)
 
 const SNoiseGrid* MP_GetNoiseGrid() { return &g_grid; }
 
+void MP_SetNoiseGrid(const SNoiseGrid& grid) { g_grid = grid; }
+
 void MP_ClearNoiseGrid()
 {
     g_grid.count = 0;
