@@ -115,6 +115,7 @@ void CExposureSeries::AddBatchExposure(CExposureBatch* exposure)
     if (m_Exposures.size() < kMaxExposures) {
         m_Exposures.push_back(exposure);
         SortByLuminance();
+        chooseBatchMaster();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     static void setCurrent(CExposureSeries* series);
 
     bool AddExposure(SExp exp);
+    // A browser's exposure, while the series holds fewer than three; the
+    // master is chosen again among them.
     void AddBatchExposure(CExposureBatch* exposure);
     void PrependExposure(CExposure* exposure);
     void RemoveExposure(CExposure* exposure, bool destroy, bool evenMaster);
@@ -97,7 +99,8 @@ public:
     // number of rounds it took.
     static int widenCropRectangle(int& x0, int& y0, int& x1, int& y1, int width, int height);
 
-    // Measures the master's noise and colour noise and shows them.
+    // Measures the master's noise and colour noise and shows them; the noise
+    // is kept in m_fSourceNoise.
     void SetDenoiseSourceValue();
     static float MeasureColorNoise(const uint16_t* image, int width, int height);
     // "%4.1f%%" of noise x 100 x 0.666, at most 99.9.
@@ -154,6 +157,8 @@ public:
     void* m_pReserve = nullptr;
     unsigned m_uReserveHolders = 0;
     float m_fDynamicRange = 1.0f;
+    // The source noise SetDenoiseSourceValue measured last (0..1.999).
+    float m_fSourceNoise = 0.0f;
     int m_iDepthMapWidth = 0, m_iDepthMapHeight = 0;
     void* m_pDepthMap = nullptr;
     SSeriesSnapshot m_Snapshot;
@@ -174,6 +179,7 @@ private:
     void runOnEveryMember(int job, int maximumThreads, int left = 0, int top = 0, int right = 0, int bottom = 0);
     int turnEveryMember(int job, const char* what, bool swapSides);
     void chooseFrames(std::vector<CExposure*>& collected, int& master);
+    void chooseBatchMaster();
     CExposure* resultSource() const;
     bool preparePass(bool preview, bool last, const CTimingLine& sinceStart);
     // The result's images when it has none, zeroed as Allocate leaves them,

@@ -113,3 +113,18 @@ void CExposureSeries::UpdateMaster()
         chosen->Exif();
     }
 }
+
+// A browser series' members keep no full image to measure contrast on: the
+// master is the member nearest the base brightness (its only one, as the
+// browser lists them).
+void CExposureSeries::chooseBatchMaster()
+{
+    std::vector<CExposure*> collected(m_Exposures.begin(), m_Exposures.end());
+    if (collected.empty())
+        return;
+    sortDarkestFirst(collected);
+    if (m_pMaster)
+        m_pMaster->Master = false;
+    m_pMaster = collected[size_t(indexNearBaseLuminance(collected))];
+    m_pMaster->Master = true;
+}

@@ -17,6 +17,21 @@ namespace {
 
 const char* const kSeparator = "------------------------------------";
 
+// The master's full image, or its preview where the full one is not kept (a
+// browser series in preview mode); 0 without either. Searches the engine's
+// noise grid on the image measured.
+float measureSourceNoise(const CExposure& master)
+{
+    const bool full = master.m_pImage != nullptr;
+    const uint16_t* image = full ? master.m_pImage : master.m_pPreviewImage;
+    const int width = full ? master.m_iWidth : master.m_iPreviewWidth;
+    const int height = full ? master.m_iHeight : master.m_iPreviewHeight;
+    if (!image || width <= 0 || height <= 0)
+        return 0.0f;
+    MP_FindBestRectangles(width, height, image);
+    return MP_EstimateNoiseAll(width, height, image, 1);
+}
+
 }  // namespace
 
 QString CExposureSeries::noiseText(float noise)
@@ -34,11 +49,10 @@ void CExposureSeries::SetDenoiseSourceValue()
     {
         const CEngineRunGuard engine(&engineRunLock());
         for (const CExposure* e : m_Exposures)
-            if (e->Master && e->m_pImage) {
-                MP_FindBestRectangles(e->m_iWidth, e->m_iHeight, e->m_pImage);
-                noise = MP_EstimateNoiseAll(e->m_iWidth, e->m_iHeight, e->m_pImage, 1);
-            }
+            if (e->Master)
+                noise = measureSourceNoise(*e);
     }
+    m_fSourceNoise = noise;
     if (host.hasPostProcessingDock())
         host.showSourceNoise(noise, noiseText(noise));
     std::cout << "SetDenoiseSourceValue -> " << noise << "\n" << kSeparator << std::endl;

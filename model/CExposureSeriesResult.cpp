@@ -145,7 +145,10 @@ bool CExposureSeries::CalcHDR(bool force)
     MP_SetBusy(1);
     MP_SetMergeParameter(0.0f);
     MP_SetMergeMode(0);
-    host.documentChanged();
+    // Only the document's own series changes the document; a browser's
+    // series is made for display.
+    if (current() == this)
+        host.documentChanged();
     beginProgressLevel(3, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
     host.refreshPendingPreview();
