@@ -74,7 +74,6 @@ public:
     QString isoPresetCaption() const override { return QStringLiteral("Prozentual"); }
     CPostProcessing* presetByTitle(const QString&) const override { return nullptr; }
     float sourceIsoEquivalent() const override { return 800.0f; }
-    float measuredResidualNoise() const override { return 0.0f; }
 };
 
 const QString& Folder()

@@ -134,9 +134,3 @@ float CMainWindowBatchHost::sourceIsoEquivalent() const
     const HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
     return dock ? dock->m_fDeNoiseBeforeIso : 0.0f;
 }
-
-float CMainWindowBatchHost::measuredResidualNoise() const
-{
-    const HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
-    return dock ? dock->m_fResultNoiseLevel : 0.0f;
-}

@@ -36,7 +36,6 @@ public:
     QString isoPresetCaption() const override;
     CPostProcessing* presetByTitle(const QString& title) const override;
     float sourceIsoEquivalent() const override;
-    float measuredResidualNoise() const override;
 
 private:
     HDRMainWindow* m_pWindow;

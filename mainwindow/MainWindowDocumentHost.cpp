@@ -9,6 +9,7 @@
 #include "engine/MP_State.h"
 #include "engine/analysis/masks/MP_WeightMaps.h"
 #include "model/CExposureSeries.h"
+#include "model/DisplayPictures.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
@@ -419,11 +420,18 @@ bool CMainWindowDocumentHost::runImageBrowser(VecSExp* chosen)
     // The browser computes its previews in preview mode and leaves it off;
     // the open document goes on in the mode its button shows. It measures
     // each series it lists through the dock's noise rows, which then show
-    // the open document's values again.
+    // the open document's values again; the engine-wide values its series
+    // set (the preview scaling factor, the noise grid, the luminance
+    // weights) and the preview's backdrop are the document's again too.
     const bool previewMode = CSessionState::instance()->m_bPreviewMode;
     HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
     const SNoiseReadouts noise = dock->noiseReadouts();
+    const MP_KeptState engine;
+    uint8_t backdrop[3] = {};
+    displayBackdrop(&backdrop[0], &backdrop[1], &backdrop[2]);
     browser->exec();
+    engine.restore();
+    setDisplayBackdrop(backdrop[0], backdrop[1], backdrop[2]);
     dock->restoreNoiseReadouts(noise);
     if (hasSeries())
         CSessionState::instance()->m_bPreviewMode = previewMode;

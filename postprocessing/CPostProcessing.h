@@ -76,6 +76,10 @@ public:
     static QSize thumbnailBufferSize();
     static uint16_t* thumbnailBuffer();
     static QPixmap resultPixmap(bool borderColour, bool thumbnail);
+    // The residual noise of the main or thumbnail buffer after a run, as a
+    // full run shows it: its noise in the engine's noise grid, at most the
+    // source's (sourceLevel); 0 without a buffer.
+    static float residualNoise(bool thumbnail, float sourceLevel);
     // The histogram picture of the main buffer.
     static QPixmap histogramPixmap(int targetWidth, int targetHeight,
                                    const SHistogramChannels& channels);

@@ -1,6 +1,7 @@
 // The two working buffers of every chain run (main and thumbnail): filling
 // one from a source image, handing it out, turning it into a picture.
 #include "CPostProcessing.h"
+#include "ChainRunState.h"
 #include "model/EngineRunLock.h"
 #include "PostProcessingHost.h"
 
@@ -83,6 +84,15 @@ void CPostProcessing::FreeBuffers()
     const CEngineRunGuard locker(&engineRunLock());
     g_main.data.reset();
     g_thumbnail.data.reset();
+}
+
+float CPostProcessing::residualNoise(bool thumbnail, float sourceLevel)
+{
+    const CEngineRunGuard locker(&engineRunLock());
+    const SWorkBuffer& buffer = workBuffer(thumbnail);
+    if (!buffer.data)
+        return 0.0f;
+    return residualNoiseLevel(buffer.data.get(), buffer.width, buffer.height, sourceLevel);
 }
 
 QPixmap CPostProcessing::resultPixmap(bool borderColour, bool thumbnail)

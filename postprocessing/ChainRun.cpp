@@ -394,16 +394,20 @@ void CChainRun::runStencils()
 
 void CChainRun::showNoise()
 {
-    const float e = MP_EstimateNoiseAll(m_iWidth, m_iHeight, m_pBuffer, 1);
     IPostProcessingHost& host = m_host;
+    const float r = residualNoiseLevel(m_pBuffer, m_iWidth, m_iHeight, host.sourceNoiseLevel());
     if (!host.hasDock())
         return;
     if (CSessionState::instance()->m_bPreviewMode) {
         host.showResultNoise(QStringLiteral("---"), -1.0f);
         return;
     }
-    const float r = std::min(e, host.sourceNoiseLevel());
     host.showResultNoise(resultNoiseText(r), r);
+}
+
+float residualNoiseLevel(const uint16_t* buffer, int width, int height, float sourceLevel)
+{
+    return std::min(MP_EstimateNoiseAll(width, height, buffer, 1), sourceLevel);
 }
 
 QString resultNoiseText(float level)

@@ -18,6 +18,9 @@ bool kernelOnCPU(const char* kernel);
 
 // The result noise label: level x 100 x 0.666 within 0..99.9, "%4.1f%".
 QString resultNoiseText(float level);
+// The residual noise of a buffer after a run: its noise in the engine's
+// noise grid, at most the source's.
+float residualNoiseLevel(const uint16_t* buffer, int width, int height, float sourceLevel);
 
 class CChainRun {
 public:

@@ -372,9 +372,14 @@ void HDRBatchExposureWidget::runPreset(int iso)
         return;
     const QSize size(m_pSeries->currentWidth(), m_pSeries->currentHeight());
     const bool thumbnail = previewMode();
+    // The tile's chain goes back to the document's series: this series goes
+    // with the widget.
+    CExposureSeries* const document = preset->exposureSeries;
     preset->setExposureSeries(m_pSeries);
     CPostProcessing::InitBuffer(image, size, size, thumbnail);
-    preset->Process(size.width(), size.height(), thumbnail);
+    if (preset->Process(size.width(), size.height(), thumbnail) == MP_SUCCESS)
+        m_fResidualNoise = CPostProcessing::residualNoise(thumbnail, m_pSeries->m_fSourceNoise);
+    preset->setExposureSeries(document);
 }
 
 void HDRBatchExposureWidget::calculate()
@@ -382,9 +387,12 @@ void HDRBatchExposureWidget::calculate()
     if (!g_bBatchDenoiseAuto || !m_pHost)
         return;
     m_pSeries->SetDenoiseSourceValue();
+    // Each run is measured on this photo, as the document's full runs are;
+    // before the first one the photo counts as unchanged.
+    m_fResidualNoise = m_pSeries->m_fSourceNoise;
     const Browser::SPresetSearchResult result = Browser::searchDenoisePreset(
         m_pHost->sourceIsoEquivalent(), [this](int iso) { runPreset(iso); },
-        [this] { return m_pHost->measuredResidualNoise(); });
+        [this] { return m_fResidualNoise; });
     if (result.finalIso >= 0)
         std::cout << "Final Value: "
                   << Browser::isoPresetTitle(m_pHost->isoPresetCaption(), result.finalIso).toStdString()

@@ -67,11 +67,15 @@ public:
 
     // The series' merged image with the HDR operator dock's operator.
     void applyHdrOperator();
-    // The automatic denoise preset search on the merged image.
+    // The automatic denoise preset search on the merged image, each run
+    // measured on the series' own result.
     void calculate();
     void calculatePreview(bool mergeFirst);
 
     CExposureSeries* series() const { return m_pSeries; }
+    // The residual noise of the search's last run on this series (its
+    // source noise before the first run).
+    float residualNoise() const { return m_fResidualNoise; }
     // These build the contents when they are not built yet.
     HDRPreviewLabel* previewLabel();
     const QVector<HDRExposureLabel*>& labels();
@@ -120,4 +124,5 @@ private:
     // calculated preview is not replaced by the merged image when they are.
     QPixmap m_PreviewPixmap;
     bool m_bPreviewCalculated = false;
+    float m_fResidualNoise = 0.0f;
 };

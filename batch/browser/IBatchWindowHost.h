@@ -2,7 +2,7 @@
 // last folder of the file dialogs, the options window's browser settings, the
 // post-processing dock's structure type, the texture table, the info dock,
 // the EXIF rotation of loaded bitmaps and, for the previews, the HDR operator,
-// the presets and the measured noise. The main window implements it; tests
+// the presets and the measured source noise. The main window implements it; tests
 // fake it. All calls are made on the GUI thread except
 // applyExifOrientation, which the load threads call and which must read no
 // widget.
@@ -51,11 +51,10 @@ public:
 
     // Preview calculation: the HDR operator dock's kernel and controls, the
     // presets dock's ISO preset caption and tiles, the post-processing dock's
-    // source ISO equivalent and measured residual noise.
+    // source ISO equivalent (set when a series measures its source noise).
     virtual QString hdrKernelName() const = 0;
     virtual void hdrParameters(float (&parameters)[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]) const = 0;
     virtual QString isoPresetCaption() const = 0;
     virtual CPostProcessing* presetByTitle(const QString& title) const = 0;
     virtual float sourceIsoEquivalent() const = 0;
-    virtual float measuredResidualNoise() const = 0;
 };

@@ -49,7 +49,6 @@ public:
             duringPreview();
         return 800.0f;
     }
-    float measuredResidualNoise() const override { return 0.01f; }
 
     QString lastFolder, seriesFolder, singleFolder, infoHtml = "main help";
     bool startInLastFolder = false, includeSubfolders = false, document = false, texturesPresent = false;

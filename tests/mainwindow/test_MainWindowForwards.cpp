@@ -150,8 +150,6 @@ TEST_F(MainWindowForwards, TheImageBrowserPreviewsUseTheDocksAndTheRawWindow)
     EXPECT_EQ(std::memcmp(expected, got, sizeof(got)), 0);
 
     EXPECT_EQ(host.sourceIsoEquivalent(), dock->m_fDeNoiseBeforeIso);
-    dock->m_fResultNoiseLevel = 0.25f;
-    EXPECT_EQ(host.measuredResidualNoise(), 0.25f);
 
     // Presets by their exact title.
     HDRPresetsDockWidget* presets = m_window.m_pPresetsDockWidget;
