@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -135,6 +136,32 @@ inline QStringList installPresetLibrary()
         QFile::copy(library.filePath(name), "settings/" + name);
     return names;
 }
+
+// The English window's program folder for a test: the en_GB translation
+// installed and a folder of its own made current, holding the shipped
+// presets; both undone when the object goes.
+class CEnglishPresetFolder {
+public:
+    CEnglishPresetFolder()
+    {
+        EXPECT_TRUE(m_Translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
+        QCoreApplication::installTranslator(&m_Translator);
+        m_sOld = QDir::currentPath();
+        QDir::setCurrent(m_Folder.path());
+        installPresetLibrary();
+    }
+    ~CEnglishPresetFolder()
+    {
+        QDir::setCurrent(m_sOld);
+        QCoreApplication::removeTranslator(&m_Translator);
+    }
+    QString filePath(const QString& name) const { return m_Folder.filePath(name); }
+
+private:
+    QTranslator m_Translator;
+    QTemporaryDir m_Folder;
+    QString m_sOld;
+};
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
 // error, as a user would, while the object lives.

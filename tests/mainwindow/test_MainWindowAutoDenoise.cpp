@@ -131,11 +131,6 @@ class MainWindowAutoDenoise : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
-        QCoreApplication::installTranslator(&m_Translator);
-        m_sOld = QDir::currentPath();
-        QDir::setCurrent(m_Folder.path());
-        installPresetLibrary();
         CSessionState::instance()->m_bPreviewMode = false;
         CSessionState::instance()->m_bRealTimeMode = true;
         HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
@@ -148,8 +143,6 @@ protected:
         m_pWindow.reset();
         HDRMainWindow::setQuestionSeam(nullptr);
         CSessionState::instance()->m_bPreviewMode = true;
-        QDir::setCurrent(m_sOld);
-        QCoreApplication::removeTranslator(&m_Translator);
     }
 
     // The test photograph at half size (or the size given) with noise of
@@ -190,9 +183,7 @@ protected:
     }
     QImage shownPicture() const { return m_pWindow->m_pImagePreview->label()->grab().toImage(); }
 
-    QTranslator m_Translator;
-    QTemporaryDir m_Folder;
-    QString m_sOld;
+    CEnglishPresetFolder m_Folder;
     CContinueClicker m_clicker;
     std::unique_ptr<CTestMainWindow> m_pWindow;
     HDRPostProcessingDockWidget* m_pDock = nullptr;

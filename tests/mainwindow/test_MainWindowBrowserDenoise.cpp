@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -103,23 +102,14 @@ class MainWindowBrowserDenoise : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
-        QCoreApplication::installTranslator(&m_Translator);
-        m_sOld = QDir::currentPath();
-        QDir::setCurrent(m_Folder.path());
-        installPresetLibrary();
         CSessionState::instance()->m_bPreviewMode = true;
         HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
     }
     void TearDown() override
     {
         HDRMainWindow::setQuestionSeam(nullptr);
-        QDir::setCurrent(m_sOld);
-        QCoreApplication::removeTranslator(&m_Translator);
     }
-    QTranslator m_Translator;
-    QTemporaryDir m_Folder;
-    QString m_sOld;
+    CEnglishPresetFolder m_Folder;
 };
 
 }  // namespace
@@ -132,9 +122,10 @@ TEST_F(MainWindowBrowserDenoise, EachPhotoGetsThePresetOfItsNoiseAndTheOpenProje
     for (const auto& [name, sigma] : sigmas)
         noisyCoffee(browsed, name, sigma);
 
+    QTemporaryDir photos;
     CTestMainWindow window;
     window.show();
-    window.documents()->loadImage(writeNoisyPhoto(m_Folder), true);
+    window.documents()->loadImage(writeNoisyPhoto(photos), true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     window.setUndoAct->trigger();
     const QString project = m_Folder.filePath("saved.mirevalProject");
