@@ -138,6 +138,7 @@ TEST_F(MainWindowBrowserDenoise, EachPhotoGetsThePresetOfItsNoiseAndTheOpenProje
     const std::map<std::string, std::string> keysBefore = seriesKeys(project);
     const std::string titleBefore = window.windowTitle().toStdString();
     const float scalingBefore = MP_GetPreviewScalingFactor();
+    const int undoLevelBefore = window.undoLevel();
 
     HDRBatchWindow* browser = window.m_pBatchWindow;
     browser->setStartFolder(browsed);
@@ -213,6 +214,7 @@ TEST_F(MainWindowBrowserDenoise, EachPhotoGetsThePresetOfItsNoiseAndTheOpenProje
     EXPECT_FALSE(window.saveProjectAct->isEnabled());
     EXPECT_EQ(window.windowTitle().toStdString(), titleBefore);
     EXPECT_TRUE(timeline->entryLabel(0)->isHighlighted());
+    EXPECT_EQ(window.undoLevel(), undoLevelBefore);
     EXPECT_EQ(MP_GetPreviewScalingFactor(), scalingBefore);
     ASSERT_TRUE(window.documents()->saveProjectTo(project));
     EXPECT_EQ(seriesKeys(project), keysBefore);
