@@ -3,11 +3,14 @@
 #include "MainWindowLink.h"
 #include "Resources.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -146,6 +149,30 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
         m_pAcceptButton = addButton(acceptText, QMessageBox::YesRole);
     m_pRejectButton = addButton(rejectText, QMessageBox::NoRole);
     setDefaultButton(m_pRejectButton);
+}
+
+int HDRMessageBox::titleBarWidth() const
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int button = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return QFontMetrics(font).horizontalAdvance(windowTitle()) + 4 * button;
+}
+
+// The toolkit sizes a box to its contents and leaves only 50 px beside the
+// title, less than a title bar's buttons take: a box with a short text would
+// show its title cut ("Sa… file"). The text's label, which the box's layout
+// keeps, takes up what the title needs more.
+void HDRMessageBox::showEvent(QShowEvent* event)
+{
+    if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setMinimumWidth(0);
+        layout()->activate();
+        const int missing = titleBarWidth() - layout()->totalMinimumSize().width();
+        if (missing > 0)
+            text->setMinimumWidth(text->minimumSizeHint().width() + missing);
+    }
+    QMessageBox::showEvent(event);
 }
 
 void HDRMessageBox::setAcceptDefault()
