@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace GUI {
@@ -211,11 +212,15 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     setFixedWidth(282);
 
     m_pContentWidget = new QWidget;
-    m_pContentWidget->setFixedWidth(width() - 10);
     m_pScrollArea = new QScrollArea;
+    // The contents are as wide as the dock shows them while its vertical
+    // scroll bar is up, so that a long dock never needs scrolling across.
+    const int bar = m_pScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_pScrollArea->verticalScrollBar());
+    m_pContentWidget->setFixedWidth(width() - std::max(10, bar + 2 * m_pScrollArea->frameWidth()));
     m_pScrollArea->setWidget(m_pContentWidget);
-    // Contents wider than the dock (long translations, expert pages) scroll
-    // across rather than being cut at its edge.
+    // Should contents still outgrow the dock, they scroll across rather than
+    // being cut at its edge.
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
