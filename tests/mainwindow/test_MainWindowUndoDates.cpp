@@ -27,26 +27,16 @@ public:
     using HDRMainWindow::setUndoAct;
 };
 
-// A program folder with the shipped translations as the working folder
-// while the object lives: the options window offers the languages it finds
-// there.
-class CProgramFolder {
-public:
-    CProgramFolder()
-    {
-        QDir().mkpath(m_Folder.filePath("translations"));
-        for (const char* locale : {"de_DE", "en_GB"}) {
-            const QString name = QStringLiteral("talvorn_%1.qm").arg(QLatin1String(locale));
-            QFile::copy(QStringLiteral(MP_PROGRAM_QM_DIR "/") + name, m_Folder.filePath("translations/" + name));
-        }
-        QDir::setCurrent(m_Folder.path());
+// The shipped translations in "translations" of the current folder: the
+// options window offers the languages it finds there.
+void installTranslations()
+{
+    QDir().mkpath("translations");
+    for (const char* locale : {"de_DE", "en_GB"}) {
+        const QString name = QStringLiteral("talvorn_%1.qm").arg(QLatin1String(locale));
+        QFile::copy(QStringLiteral(MP_PROGRAM_QM_DIR "/") + name, "translations/" + name);
     }
-    ~CProgramFolder() { QDir::setCurrent(m_sOld); }
-
-private:
-    QString m_sOld = QDir::currentPath();
-    QTemporaryDir m_Folder;
-};
+}
 
 // The language chosen as the options window chooses it (stored in
 // "language.ini", which each start and new project read), for the object's
@@ -90,6 +80,7 @@ TEST(UndoPointTime, TheLocaleWritesDayMonthAndTime)
 TEST(MainWindowUndoDates, TheTimelineDatesAPointInTheWindowsLanguage)
 {
     const CProgramFolder program;
+    installTranslations();
     for (const char* language : {"de_DE", "en_GB"}) {
         const QLocale locale{QLatin1String(language)};
         const CChosenLanguage chosen{QLatin1String(language)};

@@ -251,19 +251,6 @@ QStringList shownTexts(const CFakeAddonDialogs& dialogs)
     return texts;
 }
 
-// A program folder with the shipped presets as the working folder while the
-// object lives, so that the presets dock fills as the program's does.
-struct SProgramFolderWithPresets {
-    SProgramFolderWithPresets()
-    {
-        QDir::setCurrent(m_Folder.path());
-        installPresetLibrary();
-    }
-    ~SProgramFolderWithPresets() { QDir::setCurrent(m_sOld); }
-    QString m_sOld = QDir::currentPath();
-    QTemporaryDir m_Folder;
-};
-
 // The window as the program starts it, with the add-on dialogs answered by
 // the fake.
 std::unique_ptr<CTestMainWindow> startWindow(CFakeAddonDialogs* dialogs)
@@ -342,7 +329,9 @@ TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
     CRecordingTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("en_GB")));
     QCoreApplication::installTranslator(&translator);
-    SProgramFolderWithPresets program;
+    // The presets dock fills as the program's does.
+    const CProgramFolder program;
+    installPresetLibrary();
     CFakeAddonDialogs dialogs;
     QStringList inUse;
     QStringList offered;

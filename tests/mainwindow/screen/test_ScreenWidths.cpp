@@ -13,6 +13,8 @@
 #include "GUI/HDRSlider.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -206,6 +208,44 @@ TEST_P(DefaultWindowOn1600x1000, TheJpegQualityCaptionsKeepApart)
     m_pWindow->properties();
     EXPECT_TRUE(seen) << "no JPEG quality slider on the file-format page";
     EXPECT_EQ(joined(found), std::string());
+}
+
+// Every dock the user opens beside a photo in the post-processing stage (the
+// post-processing dock in expert mode, presets, histogram, information,
+// comparison) and in the series stage: none needs scrolling across. The
+// timeline is a strip that scrolls across by its nature; the EXIF dock's
+// tables are 580 px wide and the dock widens to them when floated.
+TEST_P(DefaultWindowOn1600x1000, NoDockScrollsAcross)
+{
+    const QStringList across = {QStringLiteral("timeline_window"), QStringLiteral("m_pExifDock")};
+    QTemporaryDir dir;
+    m_pWindow->documents()->loadImage(writeNoisyPhoto(dir), true);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    const auto scrollingAcross = [this, &across] {
+        QStringList found;
+        for (QDockWidget* dock : m_pWindow->findChildren<QDockWidget*>())
+            for (QScrollArea* area : dock->findChildren<QScrollArea*>())
+                if (dock->isVisible() && area->isVisible() && area->horizontalScrollBar()->isVisible() &&
+                    !across.contains(dock->objectName()))
+                    found << dock->objectName() + QStringLiteral(" shows %1 of %2 px")
+                                                      .arg(area->viewport()->width())
+                                                      .arg(area->widget() ? area->widget()->width() : 0);
+        return found;
+    };
+    m_pWindow->postProcessingAct->trigger();
+    const QString expert = QCoreApplication::translate("HDRPostProcessingDockWidget", "Experte");
+    for (QAbstractButton* button : m_pWindow->m_pPostProcessingDockWidget->findChildren<QAbstractButton*>())
+        if (button->isCheckable() && button->text() == expert && !button->isChecked())
+            button->click();
+    for (QAction* action : {m_pWindow->showExifAct, m_pWindow->showHistogramMenuAct, m_pWindow->infoAct,
+                            m_pWindow->compareWindowAct, m_pWindow->timelineWindowAct})
+        if (action->isEnabled() && !action->isChecked())
+            action->trigger();
+    settle();
+    EXPECT_EQ(joined(scrollingAcross()), std::string()) << "post-processing stage";
+    m_pWindow->showWorkflowDocks(1);
+    settle();
+    EXPECT_EQ(joined(scrollingAcross()), std::string()) << "series stage";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DefaultWindowOn1600x1000, ::testing::Values("de_DE", "en_GB"));
