@@ -3,13 +3,17 @@
 #include "MainWindowLink.h"
 #include "Resources.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace GUI {
@@ -148,6 +152,30 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     setDefaultButton(m_pRejectButton);
 }
 
+int HDRMessageBox::titleBarWidth() const
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int button = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return QFontMetrics(font).horizontalAdvance(windowTitle()) + 4 * button;
+}
+
+// The toolkit sizes a box to its contents and leaves only 50 px beside the
+// title, less than a title bar's buttons take: a box with a short text would
+// show its title cut ("Sa… file"). The text's label, which the box's layout
+// keeps, takes up what the title needs more.
+void HDRMessageBox::showEvent(QShowEvent* event)
+{
+    if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setMinimumWidth(0);
+        layout()->activate();
+        const int missing = titleBarWidth() - layout()->totalMinimumSize().width();
+        if (missing > 0)
+            text->setMinimumWidth(text->minimumSizeHint().width() + missing);
+    }
+    QMessageBox::showEvent(event);
+}
+
 void HDRMessageBox::setAcceptDefault()
 {
     if (m_pAcceptButton)
@@ -184,11 +212,15 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     setFixedWidth(282);
 
     m_pContentWidget = new QWidget;
-    m_pContentWidget->setFixedWidth(width() - 10);
     m_pScrollArea = new QScrollArea;
+    // The contents are as wide as the dock shows them while its vertical
+    // scroll bar is up, so that a long dock never needs scrolling across.
+    const int bar = m_pScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_pScrollArea->verticalScrollBar());
+    m_pContentWidget->setFixedWidth(width() - std::max(10, bar + 2 * m_pScrollArea->frameWidth()));
     m_pScrollArea->setWidget(m_pContentWidget);
-    // Contents wider than the dock (long translations, expert pages) scroll
-    // across rather than being cut at its edge.
+    // Should contents still outgrow the dock, they scroll across rather than
+    // being cut at its edge.
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

@@ -77,6 +77,9 @@ private:
     _QTextBrowser* m_pHelpBrowser = nullptr;
 };
 
+// The program's message box: its icon from the style (the program's icon
+// theme supplies the four at the style's size), one or two buttons, and at
+// least as wide as the window manager needs to write its whole title.
 class HDRMessageBox : public QMessageBox
 {
 public:
@@ -87,6 +90,12 @@ public:
     bool isAccepted() const;
     QPushButton* acceptButton() const { return m_pAcceptButton; }
     QPushButton* rejectButton() const { return m_pRejectButton; }
+    // The width a title bar needs for the title: the text in the title bar's
+    // (bold) font and room for the window's icon and three buttons beside it.
+    int titleBarWidth() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* m_pAcceptButton = nullptr;

@@ -157,7 +157,12 @@ void HDRSlider::init(const QString& leftCaption, const QString& rightCaption, in
         group->addStretch(8);
         captionRow->addLayout(group);
     } else {
+        // The name stands by its spin box, apart from the left caption (a
+        // caption as long as "kleine Datei" ran into it).
         m_pNameLabel->setMinimumWidth(90);
+        m_pNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!leftCaption.isEmpty())
+            m_pLeftCaption->setContentsMargins(0, 0, 4, 0);
         captionRow->addWidget(m_pNameLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         captionRow->addSpacing(2);
         captionRow->addWidget(m_pSpinBox);

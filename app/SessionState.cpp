@@ -155,6 +155,11 @@ void CSessionState::loadTranslation()
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+QLocale CSessionState::locale() const
+{
+    return m_sLocale.isEmpty() ? QLocale() : QLocale(m_sLocale);
+}
+
 bool CSessionState::saveLocale(const QString& locale, QString* why)
 {
     if (!isSupportedLocale(locale))

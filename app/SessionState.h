@@ -3,6 +3,7 @@
 // loaded translation.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -34,6 +35,9 @@ public:
     // written (why says so); "language.ini" and the current locale then stay
     // as they were.
     [[nodiscard]] bool saveLocale(const QString& locale, QString* why = nullptr);
+    // The chosen language's locale, for dates and numbers written the way
+    // the window's language writes them; the system's before one is chosen.
+    QLocale locale() const;
 
     bool m_bPreviewMode = true;
     bool m_bRealTimeMode = true;

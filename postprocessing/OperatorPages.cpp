@@ -142,9 +142,14 @@ QWidget* COperatorPages::makePage(const QString& title, QVBoxLayout** layout)
     return page;
 }
 
+// Two rows: the layer mode (its browser button and the combo, as wide as the
+// page), then the opacity at the right; in one row the three did not fit
+// beside the dock's scroll bar with the longer mode names.
 void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOperatorControls& set)
 {
     auto* row = new QHBoxLayout;
+    auto* opacityRow = new QHBoxLayout;
+    opacityRow->addStretch(1);
     auto* combo = new GUI::CComboBox;
     if (m_fillLayerModes)
         m_fillLayerModes(combo);
@@ -170,7 +175,7 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
             new QLabel(dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Deckkraft")));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("font: 9px;"));
-        row->addWidget(label);
+        opacityRow->addWidget(label);
     }
     auto* opacity = new GUI::CDoubleSpinBox;
     opacity->setToolTip(richToolTip(
@@ -185,8 +190,9 @@ void COperatorPages::addCombo(QVBoxLayout* page, const SCatalogueControl& c, SOp
     opacity->setHidden(c.hidden);
     QObject::connect(opacity, SIGNAL(valueChanged(double)), m_pReceiver,
                      SLOT(opactiySpinBoxValueChanged()));
-    row->addWidget(opacity);
+    opacityRow->addWidget(opacity);
     page->addLayout(row);
+    page->addLayout(opacityRow);
     set.combos.append(combo);
     set.opacitySpinBoxes.append(opacity);
 }

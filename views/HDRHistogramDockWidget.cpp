@@ -14,6 +14,8 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The 270 px picture and the switches above it fit the dock's 282 px.
+    contentLayout()->setContentsMargins(6, 6, 6, 6);
 
     struct SBox {
         QCheckBox** box;
@@ -35,6 +37,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
          false},
     };
     auto* row = new QHBoxLayout;
+    row->setSpacing(2);
     contentLayout()->addLayout(row);
     for (const SBox& b : boxes) {
         auto* box = new QCheckBox(tr(b.text));

@@ -93,3 +93,8 @@ QString addonProductName()
 QString addonProgramVersionText() { return Program::versionText(); }
 
 QString addonText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+QString addonDisplayName(const QString& name)
+{
+    return QCoreApplication::translate("Addon", name.toUtf8().constData());
+}

@@ -69,3 +69,7 @@ QString addonProductName();
 QString addonProgramVersionText();
 // The translation of a text of the main window's context.
 QString addonText(const char* text);
+// An add-on's name in the window's language: the translations carry the
+// names of the add-ons that ship with the program (context "Addon"); any
+// other name shows as its descriptor writes it.
+QString addonDisplayName(const QString& name);

@@ -28,7 +28,7 @@ QString entryLine(const SAddonInfo& info)
     return (inUse ? QStringLiteral("<font color=\"#5fbf5f\">")
                   : QStringLiteral("<font color=\"#bf5f5f\">")) +
            addonText(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon")) + QStringLiteral(" -> ") +
-           info.strName.toHtmlEscaped() + QStringLiteral(" - ") + stateText(info) +
+           addonDisplayName(info.strName).toHtmlEscaped() + QStringLiteral(" - ") + stateText(info) +
            QStringLiteral("</font>") + QLatin1String(kBreak);
 }
 

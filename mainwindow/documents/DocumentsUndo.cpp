@@ -10,6 +10,7 @@
 #include "UndoFolders.h"
 
 #include "app/ProgramInfo.h"
+#include "app/SessionState.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WholeFile.h"
 #include "mainwindow/MainWindowText.h"
@@ -24,12 +25,6 @@
 #include <cstring>
 
 namespace {
-
-QString nowText()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.date().toString() + " - " + now.time().toString();
-}
 
 // The per-user folder without its closing "/".
 QString undoParentFolder()
@@ -111,7 +106,7 @@ bool CDocuments::writeUndoPictures(int level, QString* unwritten)
     if (!inPlace(MP_WriteFileWhole(thumbnailFile, thumbnail), thumbnailFile, thumbnail.size(), unwritten)) {
         return false;
     }
-    const QString when = nowText();
+    const QString when = undoPointTimeText(QDateTime::currentDateTime(), CSessionState::instance()->locale());
     const QString dateFile = folder + "/datetime.ini";
     if (!inPlace(writeIniValue(dateFile, "datetime", when), dateFile, -1, unwritten)) {
         return false;

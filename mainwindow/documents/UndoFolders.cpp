@@ -5,7 +5,10 @@
 
 #include "engine/MP_WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -40,4 +43,13 @@ int undoPointsToPrune(double usage, double free, int h, int allowed, double minF
 bool writeIniValue(const QString& path, const QString& key, const QVariant& value)
 {
     return MP_WriteIniWhole(path, [&](QSettings& settings) { settings.setValue(key, value); });
+}
+
+QString undoPointTimeText(const QDateTime& when, const QLocale& locale)
+{
+    QString date = locale.dateFormat(QLocale::LongFormat);
+    date.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    const QString time = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    return locale.toString(when.date(), date) + QStringLiteral(" - ") + locale.toString(when.time(), time);
 }

@@ -65,7 +65,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(5);
-    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    // 7 px at either side: the sections (254 px) fit beside the vertical
+    // scroll bar (the dock shows 268 px of its contents while it is up).
+    m_pContentLayout->setContentsMargins(7, 11, 7, 11);
     g_pDock = this;
     m_fOptimizerTrends.fill(0.5f);
     clock.step("Clear Data");

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Addon</name>
+    <message>
+        <source>Texturen</source>
+        <translation>Texturen</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Entrauschen</source>
@@ -7974,6 +7981,1102 @@
         <source>tooltip CO ColorSmooth Color</source>
         <translation>Der Farbton, der geglättet wird</translation>
     </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Schwarzweiß, nur eine Farbe bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SinCity Gradationskurve</source>
+        <translation>Gradationskurve des Schwarzweißbildes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SinCity Farbton</source>
+        <translation>Die Farbe, die farbig bleibt; alles andere wird schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Die Farben bleiben, nur eine Farbe wird schwarzweiß</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay InvSinCity Gradationskurve</source>
+        <translation>Gradationskurve des schwarzweißen Teils</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay InvSinCity Farbton</source>
+        <translation>Die Farbe, die schwarzweiß wird; alles andere bleibt farbig</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Setzt Sterne in den Himmel</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Dichte</source>
+        <translation>Wie viele Sterne gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Größe</source>
+        <translation>Größe der Sterne</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Himmelschärfe</source>
+        <translation>Wie genau der Himmel der Himmelfarbe entsprechen muss, um Sterne zu bekommen</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Horizont</source>
+        <translation>Sterne erscheinen nur oberhalb dieser Linie</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Himmelfarbe</source>
+        <translation>Die Farbe des Himmels, der Sterne bekommt</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelt das Bild unterhalb eines Horizonts im Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Intensität</source>
+        <translation>Wie stark die Spiegelung sichtbar wird</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Winkel</source>
+        <translation>Winkel der Wellen, die die Spiegelung brechen</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Brechung</source>
+        <translation>Wie stark das Wasser die Spiegelung verwischt</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Horizont</source>
+        <translation>Die Wasserlinie, unter der das Bild gespiegelt wird</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Zeichnet ein fließendes Ornament aus Lichtlinien</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Länge</source>
+        <translation>Länge der Linien des Ornaments</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Radius</source>
+        <translation>Radius der Schleifen des Ornaments</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Ausdehnung</source>
+        <translation>Wie weit sich das Ornament ausbreitet</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Strahlen</source>
+        <translation>Anzahl der Strahlen des Ornaments</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluktuation</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Fluktuation</source>
+        <translation>Wie stark die Linien schwanken</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Anziehung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Anziehung</source>
+        <translation>Wie stark die Linien zur Mitte gezogen werden</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Zufall</source>
+        <translation>Eine andere zufällige Variante des Ornaments</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Farbe</source>
+        <translation>Farbe des Ornaments</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt es regnen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Dichte</source>
+        <translation>Wie viele Regentropfen fallen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Länge</source>
+        <translation>Länge der Regenstreifen</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Richtung</source>
+        <translation>Neigung des Regens</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Transparenz</source>
+        <translation>Wie durchsichtig der Regen ist</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Überzieht das Bild mit Bleistiftstrichen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Dichte</source>
+        <translation>Wie viele Striche gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Länge</source>
+        <translation>Länge der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Richtung</source>
+        <translation>Neigung der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Intensität</source>
+        <translation>Wie kräftig die Striche sind</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt es schneien</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Dichte</source>
+        <translation>Wie viele Schneeflocken fallen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Größe</source>
+        <translation>Größe der Schneeflocken</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Intensität</source>
+        <translation>Wie hell die Schneeflocken sind</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Aufsteigende Luftblasen wie unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Dichte</source>
+        <translation>Wie viele Blasen aufsteigen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Größe</source>
+        <translation>Größe der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Intensität</source>
+        <translation>Wie deutlich die Blasen sichtbar sind</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Emitter</source>
+        <translation>Wie weit sich die Blasen von ihrem Ursprung ausbreiten</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Position</source>
+        <translation>Wo die Blasen entstehen</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Seifenblasen, die über dem Bild schweben</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Dichte</source>
+        <translation>Wie viele Blasen schweben</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Größe</source>
+        <translation>Größe der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Intensität</source>
+        <translation>Wie deutlich die Blasen sichtbar sind</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Emitter</source>
+        <translation>Wie weit sich die Blasen von ihrem Ursprung ausbreiten</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Position</source>
+        <translation>Wo die Blasen entstehen</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Setzt einen Mond in den Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Größe</source>
+        <translation>Größe des Mondes</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Phase</source>
+        <translation>Mondphase, von Neumond bis Vollmond</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Intensität</source>
+        <translation>Helligkeit des Mondes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Farbe</source>
+        <translation>Wie stark der Mond eingefärbt wird</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Leuchten</source>
+        <translation>Größe des Leuchtens um den Mond</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Position</source>
+        <translation>Wo der Mond steht</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glasscheibe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Das Bild durch eine gemusterte Glasscheibe gesehen</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Struktur</source>
+        <translation>Wie fein das Muster des Glases ist</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Brechung</source>
+        <translation>Wie weit das Glas das Bild dahinter verschiebt</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Lichtquelle</source>
+        <translation>Von wo das Licht auf das Glas fällt</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Struktur (Doppelbelichtung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Blendet ein zweites Bild als Doppelbelichtung ein</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Intensität</source>
+        <translation>Wie stark das zweite Bild sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Kontrast</source>
+        <translation>Kontrast des zweiten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Sättigung</source>
+        <translation>Sättigung des zweiten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Position</source>
+        <translation>Wo das zweite Bild liegt</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos das zweite Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Struktur (Filmrahmen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Legt einen Filmrahmen um das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFilmframe Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFilmframe Intensität</source>
+        <translation>Wie stark der Filmrahmen sichtbar wird</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Struktur (Projektion)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projiziert ein Bild auf das Foto wie ein Diaprojektor</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Belichtung</source>
+        <translation>Belichtungszeit der Projektion</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Perspektive</source>
+        <translation>Wie stark die Projektion geneigt ist</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Spiegelung</source>
+        <translation>Spiegelt das projizierte Bild</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Struktur (Vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Dunkelt die Ränder mit einer Vignette aus einer Textur ab</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Vignette</source>
+        <translation>Dunkelt die Ecken mit der Textur ab, unter 0 hellt sie sie auf</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Rundung</source>
+        <translation>Wie rund die Vignette ist</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Position</source>
+        <translation>Mitte der Vignette</translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Struktur (Tonung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tont das Bild mit einer farbigen Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Intensität</source>
+        <translation>Wie stark die Tonung sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Winkel</source>
+        <translation>Dreht die Textur der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Farbton</source>
+        <translation>Verschiebt den Farbton der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Sättigung</source>
+        <translation>Sättigung der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Schatten</source>
+        <translation>Wie stark die Schatten ausgebleicht werden</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Lichter</source>
+        <translation>Wie stark die Lichter ausgebleicht werden</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos die Tonung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Setzt das Bild aus kleinen Würfeln zusammen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Größe</source>
+        <translation>Kantenlänge der Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Transparenz</source>
+        <translation>Wie viel der eigenen Farbe des Fotos jeder Würfel behält</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Rand</source>
+        <translation>Abstand zwischen den Würfeln</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos zu Würfeln werden</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Struktur (Staub)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Streut Staub und Kratzer über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Dichte</source>
+        <translation>Wie viele Staubkörner verteilt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Größe</source>
+        <translation>Größe der Staubkörner</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Intensität</source>
+        <translation>Stärke des Staubs: unter 0 dunkle, darüber helle Körner</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Zufall</source>
+        <translation>Eine andere zufällige Anordnung des Staubs</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Position</source>
+        <translation>Wo der Staub liegt</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Struktur (Licht)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Legt ein Lichtbild über das Foto</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Intensität</source>
+        <translation>Wie stark das Licht sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Position</source>
+        <translation>Wo das Licht liegt</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos das Licht aufnehmen</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Struktur (Glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Fügt ein Leuchten aus einem Lichtbild hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Größe</source>
+        <translation>Größe des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Winkel</source>
+        <translation>Dreht das Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Intensität</source>
+        <translation>Wie stark das Leuchten sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Farbton</source>
+        <translation>Verschiebt den Farbton des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Sättigung</source>
+        <translation>Sättigung des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Position</source>
+        <translation>Wo das Leuchten liegt</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos das Leuchten aufnehmen</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Struktur (Spot)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Beleuchtet das Bild mit einem Spot</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Größe</source>
+        <translation>Größe des Spots</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Winkel</source>
+        <translation>Dreht den Spot</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Intensität</source>
+        <translation>Helligkeit des Spots</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Sättigung</source>
+        <translation>Sättigung des Spots</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Position</source>
+        <translation>Wohin der Spot zeigt</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Farbton</source>
+        <translation>Farbe des Spots</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Struktur (Feuerwerk)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lässt ein Feuerwerk am Himmel leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Größe</source>
+        <translation>Größe des Feuerwerks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Winkel</source>
+        <translation>Dreht das Feuerwerk</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Intensität</source>
+        <translation>Wie stark das Feuerwerk sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Farbton</source>
+        <translation>Verschiebt den Farbton des Feuerwerks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Sättigung</source>
+        <translation>Sättigung des Feuerwerks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Zufall</source>
+        <translation>Eine andere zufällige Anordnung des Feuerwerks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Position</source>
+        <translation>Wo das Feuerwerk liegt</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Rahmt das Bild mit Licht ein</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Größe</source>
+        <translation>Größe des Lichtrahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Winkel</source>
+        <translation>Dreht den Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Intensität</source>
+        <translation>Wie stark der Lichtrahmen sichtbar wird</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Aura</source>
+        <translation>Größe des weichen Lichts um den Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Farbton</source>
+        <translation>Verschiebt den Farbton des Lichtrahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Sättigung</source>
+        <translation>Sättigung des Lichtrahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos den Lichtrahmen aufnehmen</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Lichteinfall und Belichtungsfehler alter Kameras</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Größe</source>
+        <translation>Größe des Belichtungsfehlers</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Winkel</source>
+        <translation>Dreht den Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Intensität</source>
+        <translation>Wie stark der Belichtungsfehler sichtbar wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Aura</source>
+        <translation>Größe des weichen Lichts um den Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Farbton</source>
+        <translation>Verschiebt den Farbton des Belichtungsfehlers</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Sättigung</source>
+        <translation>Sättigung des Belichtungsfehlers</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Maskierung</source>
+        <translation>Welche Helligkeiten des Fotos den Belichtungsfehler aufnehmen</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Struktur (Stoffe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Druckt das Bild auf Stoff</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Struktur (Leinen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Druckt das Bild auf Leinen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Struktur (Risse)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Überzieht das Bild mit Rissen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Struktur (Stein)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Bringt das Bild auf Stein</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Winkel</source>
+        <translation>Dreht die Steintextur</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Position</source>
+        <translation>Verschiebt die Steintextur</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Struktur (Papier)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Druckt das Bild auf Papier</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Farbton</source>
+        <translation>Farbe des Papiers</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Struktur (Metalle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Bringt das Bild auf Metall</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Feinheit</source>
+        <translation>Wie fein die Textur gekachelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Lichtquelle</source>
+        <translation>Von wo das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Struktur (Wellen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Prägt Wellen in das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Unschärfe</source>
+        <translation>Wie stark die Textur geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Lichtquelle</source>
+        <translation>Von wo das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Struktur (Puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Zerschneidet das Bild in Puzzleteile</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Feinheit</source>
+        <translation>Größe der Puzzleteile, ab 1:1</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Prägung</source>
+        <translation>Wie tief die Textur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Lichtquelle</source>
+        <translation>Von wo das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Legt eine Flagge über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Flags Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Flags Intensität</source>
+        <translation>Wie stark die Flagge sichtbar wird</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motive (Fußball)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Legt ein Fußballmotiv über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Motiv Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Motiv Intensität</source>
+        <translation>Wie stark das Motiv sichtbar wird</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motive (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Legt ein Halloween-Motiv über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay HWMotiv Typ</source>
+        <translation>Das Bild, das über das Foto gelegt wird, gewählt mit dem Texturknopf</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay HWMotiv Intensität</source>
+        <translation>Wie stark das Motiv sichtbar wird</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -8141,6 +9244,10 @@
         <source>Web weich</source>
         <translation>Web weich</translation>
     </message>
+    <message>
+        <source>Vignette auf Stoff</source>
+        <translation>Vignette auf Stoff</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -8207,6 +9314,10 @@
     <message>
         <source>Web</source>
         <translation>Web</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Texturen</translation>
     </message>
 </context>
 <context>

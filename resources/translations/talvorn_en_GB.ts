@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Addon</name>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Entrauschen</source>
@@ -7974,6 +7981,1102 @@
         <source>tooltip CO ColorSmooth Color</source>
         <translation>The hue that is smoothed</translation>
     </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Black and white with one colour kept</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SinCity Gradationskurve</source>
+        <translation>Tone curve of the black-and-white picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SinCity Farbton</source>
+        <translation>The colour that stays in colour; all else turns black and white</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverted</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Colour kept, one colour turned black and white</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay InvSinCity Gradationskurve</source>
+        <translation>Tone curve of the black-and-white part</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay InvSinCity Farbton</source>
+        <translation>The colour that turns black and white; all else stays in colour</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Puts stars into the sky</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Dichte</source>
+        <translation>How many stars are drawn</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Größe</source>
+        <translation>Size of the stars</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Sky match</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Himmelschärfe</source>
+        <translation>How closely the sky must match the sky colour to get stars</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Horizont</source>
+        <translation>Stars appear only above this line</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Stars Himmelfarbe</source>
+        <translation>The colour of the sky that gets stars</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Mirrors the picture in water below a horizon</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Intensität</source>
+        <translation>How strongly the reflection shows</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Winkel</source>
+        <translation>Angle of the waves that break the reflection</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Brechung</source>
+        <translation>How much the water blurs the reflection</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Reflection Horizont</source>
+        <translation>The water line below which the picture is mirrored</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Draws a flowing ornament of light lines</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Länge</source>
+        <translation>Length of the ornament's lines</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Radius</source>
+        <translation>Radius of the ornament's loops</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Ausdehnung</source>
+        <translation>How far the ornament spreads</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Strahlen</source>
+        <translation>Number of the ornament's rays</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Fluktuation</source>
+        <translation>How much the lines waver</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Anziehung</source>
+        <translation>How strongly the lines are drawn towards the centre</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Zufall</source>
+        <translation>Another random variant of the ornament</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Ornament Farbe</source>
+        <translation>Colour of the ornament</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lets it rain</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Dichte</source>
+        <translation>How many raindrops fall</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Länge</source>
+        <translation>Length of the rain's streaks</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Richtung</source>
+        <translation>Slant of the rain</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Rain Transparenz</source>
+        <translation>How see-through the rain is</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Covers the picture with pencil strokes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Dichte</source>
+        <translation>How many strokes are drawn</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Länge</source>
+        <translation>Length of the strokes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Richtung</source>
+        <translation>Slant of the strokes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Hatching Intensität</source>
+        <translation>How dark the strokes are</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lets it snow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Dichte</source>
+        <translation>How many snowflakes fall</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Größe</source>
+        <translation>Size of the snowflakes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Snow Intensität</source>
+        <translation>How bright the snowflakes are</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Air bubbles rising as under water</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Dichte</source>
+        <translation>How many bubbles rise</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Größe</source>
+        <translation>Size of the bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Intensität</source>
+        <translation>How clearly the bubbles show</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Emitter</source>
+        <translation>How widely the bubbles spread from where they start</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay AirBubbles Position</source>
+        <translation>Where the bubbles start</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Soap bubbles floating over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Dichte</source>
+        <translation>How many bubbles float</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Größe</source>
+        <translation>Size of the bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Intensität</source>
+        <translation>How clearly the bubbles show</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Emitter</source>
+        <translation>How widely the bubbles spread from where they start</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay SoapBubbles Position</source>
+        <translation>Where the bubbles start</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Puts a moon into the sky</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Größe</source>
+        <translation>Size of the moon</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Phase</source>
+        <translation>Phase of the moon, from new to full</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Intensität</source>
+        <translation>Brightness of the moon</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Farbe</source>
+        <translation>How much the moon is tinted</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Leuchten</source>
+        <translation>Size of the glow around the moon</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Moon Position</source>
+        <translation>Where the moon stands</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glass pane</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>The picture seen through a patterned glass pane</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Struktur</source>
+        <translation>How fine the pattern of the glass is</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Brechung</source>
+        <translation>How far the glass bends the picture behind it</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay GlasStruct Lichtquelle</source>
+        <translation>Where the light falls on the glass from</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Texture (double exposure)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Blends in a second picture as a double exposure</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Intensität</source>
+        <translation>How strongly the second picture shows</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Kontrast</source>
+        <translation>Contrast of the second picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Sättigung</source>
+        <translation>Saturation of the second picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Position</source>
+        <translation>Where the second picture is placed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDouble Maskierung</source>
+        <translation>Which tones of the photo take the second picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Texture (film frame)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Puts a film frame around the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFilmframe Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFilmframe Intensität</source>
+        <translation>How strongly the film frame shows</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Texture (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projects a picture onto the photo as a slide projector would</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Belichtung</source>
+        <translation>Exposure time of the projection</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Perspektive</source>
+        <translation>How steeply the projection is tilted</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureProjection Spiegelung</source>
+        <translation>Mirrors the projected picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Texture (vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Darkens the edges with a vignette made from a texture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Vignette</source>
+        <translation>Darkens the corners with the texture, or brightens them below 0</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Rundung</source>
+        <translation>How round the vignette is</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureVignette Position</source>
+        <translation>Centre of the vignette</translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Texture (toning)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tones the picture with a coloured texture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Intensität</source>
+        <translation>How strongly the toning shows</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Winkel</source>
+        <translation>Turns the texture of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Farbton</source>
+        <translation>Shifts the hue of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Sättigung</source>
+        <translation>Saturation of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Schatten</source>
+        <translation>How much the shadows are bleached</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Lichter</source>
+        <translation>How much the highlights are bleached</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureTone Maskierung</source>
+        <translation>Which tones of the photo take the toning</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Builds the picture from small cubes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Größe</source>
+        <translation>Edge length of the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Transparenz</source>
+        <translation>How much of the photo's own colour each cube keeps</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Rand</source>
+        <translation>Gap between the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Cubify Maskierung</source>
+        <translation>Which tones of the photo turn into cubes</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Texture (dust)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Scatters dust and scratches over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Dichte</source>
+        <translation>How many specks of dust are scattered</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Größe</source>
+        <translation>Size of the specks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Intensität</source>
+        <translation>Strength of the dust: dark specks below 0, light ones above</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Zufall</source>
+        <translation>Another random arrangement of the dust</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureDust Position</source>
+        <translation>Where the dust is placed</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Texture (light)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lays a picture of light over the photo</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Intensität</source>
+        <translation>How strongly the light shows</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Farbton</source>
+        <translation>Shifts the hue of the light</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Position</source>
+        <translation>Where the light is placed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLight Maskierung</source>
+        <translation>Which tones of the photo take the light</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Texture (glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Adds a glow from a light picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Größe</source>
+        <translation>Size of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Winkel</source>
+        <translation>Turns the glow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Intensität</source>
+        <translation>How strongly the glow shows</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Farbton</source>
+        <translation>Shifts the hue of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Sättigung</source>
+        <translation>Saturation of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Position</source>
+        <translation>Where the glow is placed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureGlow Maskierung</source>
+        <translation>Which tones of the photo take the glow</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Texture (spotlight)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lights the picture with a spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Größe</source>
+        <translation>Size of the spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Winkel</source>
+        <translation>Turns the spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Intensität</source>
+        <translation>Brightness of the spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Sättigung</source>
+        <translation>Saturation of the spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Position</source>
+        <translation>Where the spotlight points</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureSpot Farbton</source>
+        <translation>Colour of the spotlight</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Texture (fireworks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lets fireworks light up the sky</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Größe</source>
+        <translation>Size of the fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Winkel</source>
+        <translation>Turns the fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Intensität</source>
+        <translation>How strongly the fireworks show</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Farbton</source>
+        <translation>Shifts the hue of the fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Sättigung</source>
+        <translation>Saturation of the fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Zufall</source>
+        <translation>Another random arrangement of the fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureFirework Position</source>
+        <translation>Where the fireworks are placed</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Frames the picture with light</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Größe</source>
+        <translation>Size of the light frame</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Winkel</source>
+        <translation>Turns the light frame</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Intensität</source>
+        <translation>How strongly the light frame shows</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Aura</source>
+        <translation>Size of the soft light around the light frame</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Farbton</source>
+        <translation>Shifts the hue of the light frame</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Sättigung</source>
+        <translation>Saturation of the light frame</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay LightBorder Maskierung</source>
+        <translation>Which tones of the photo take the light frame</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Exposure faults</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Light leaks and exposure faults of old cameras</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Größe</source>
+        <translation>Size of the exposure fault</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Winkel</source>
+        <translation>Turns the exposure fault</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Intensität</source>
+        <translation>How strongly the exposure fault shows</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Aura</source>
+        <translation>Size of the soft light around the exposure fault</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Farbton</source>
+        <translation>Shifts the hue of the exposure fault</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Sättigung</source>
+        <translation>Saturation of the exposure fault</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay FaultExposure Maskierung</source>
+        <translation>Which tones of the photo take the exposure fault</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Texture (fabrics)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Prints the picture on fabric</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCloth Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Texture (linen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Prints the picture on linen</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureLinen Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Texture (cracks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Covers the picture with cracks</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureCrack Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Texture (stone)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Puts the picture on stone</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Winkel</source>
+        <translation>Turns the stone texture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureStone Position</source>
+        <translation>Shifts the stone texture</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Texture (paper)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Prints the picture on paper</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePaper Farbton</source>
+        <translation>Colour of the paper</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Texture (metals)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Puts the picture on metal</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Feinheit</source>
+        <translation>How finely the texture is tiled</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureMetal Lichtquelle</source>
+        <translation>Where the light falls on the relief from</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Texture (waves)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Embosses waves into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Unschärfe</source>
+        <translation>How much the texture is softened</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructureWave Lichtquelle</source>
+        <translation>Where the light falls on the relief from</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Texture (puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Cuts the picture into puzzle pieces</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Feinheit</source>
+        <translation>Size of the puzzle pieces, from 1:1 up</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Prägung</source>
+        <translation>How deeply the texture is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay StructurePuzzle Lichtquelle</source>
+        <translation>Where the light falls on the relief from</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Lays a flag over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Flags Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Flags Intensität</source>
+        <translation>How strongly the flag shows</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motifs (football)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Lays a football motif over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Motiv Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay Motiv Intensität</source>
+        <translation>How strongly the motif shows</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motifs (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Lays a Halloween motif over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay HWMotiv Typ</source>
+        <translation>The picture laid over the photo, chosen with the texture button</translation>
+    </message>
+    <message>
+        <source>tooltip Overlay HWMotiv Intensität</source>
+        <translation>How strongly the motif shows</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -8141,6 +9244,10 @@
         <source>Web weich</source>
         <translation>Web soft</translation>
     </message>
+    <message>
+        <source>Vignette auf Stoff</source>
+        <translation>Vignette on fabric</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -8207,6 +9314,10 @@
     <message>
         <source>Web</source>
         <translation>Web</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,9 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -94,7 +97,12 @@ TEST(HDRDockWidget, ActivationDecoratesOnce)
     FakeMainWindow main;
     HelpDock dock("<b>Hilfe</b>");
     EXPECT_EQ(dock.width(), 282);
-    EXPECT_EQ(dock.contentWidget()->width(), 272);
+    // The contents fit beside the vertical scroll bar, and take what is left.
+    const QScrollArea* area = dock.scrollArea();
+    const int beside = dock.width() - 2 * area->frameWidth() -
+                       area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+    EXPECT_LE(dock.contentWidget()->width(), beside);
+    EXPECT_GE(dock.contentWidget()->width(), beside - 4);
     EXPECT_FALSE(dock.features() & QDockWidget::DockWidgetClosable);
     dock.setActive(true);
     dock.setActive(true);

@@ -125,6 +125,20 @@ inline QString writeNoisyPhoto(const QTemporaryDir& dir, int width = 320, int he
     return path;
 }
 
+// A temporary folder as the working folder, the program folder the window
+// reads its presets and translations from, while the object lives.
+class CProgramFolder {
+public:
+    CProgramFolder() { QDir::setCurrent(m_Folder.path()); }
+    ~CProgramFolder() { QDir::setCurrent(m_sOld); }
+    CProgramFolder(const CProgramFolder&) = delete;
+    CProgramFolder& operator=(const CProgramFolder&) = delete;
+
+private:
+    QString m_sOld = QDir::currentPath();
+    QTemporaryDir m_Folder;
+};
+
 // The shipped preset library copied into "settings" of the current folder
 // (the program folder the window reads); the names of the copied files.
 inline QStringList installPresetLibrary()

@@ -4,13 +4,21 @@
 #include "MainWindowFixture.h"
 #include "addons/AddonTestSupport.h"
 
+#include "GUI/Controls.h"
 #include "app/ProgramInfo.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/OperatorPages.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QDomDocument>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -253,28 +261,89 @@ std::unique_ptr<CTestMainWindow> startWindow(CFakeAddonDialogs* dialogs)
     return window;
 }
 
+// The shipped overlay add-on, as a user imports it.
+const QString kOverlays = QStringLiteral(MP_SOURCE_DIR "/resources/addons/overlays/");
+
+// The kernels of the add-on's operator catalogue.
+QStringList addonKernels()
+{
+    QFile file(kOverlays + QStringLiteral("Addon/xml/PPOverlays.xml"));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QStringList kernels;
+    const QDomNodeList operators = document.elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < operators.size(); ++i)
+        kernels << operators.at(i).toElement().attribute(QStringLiteral("kernel"));
+    return kernels;
+}
+
+// What the window shows of the add-on in use, one line per text: each of its
+// operators in the post-processing dock (list entry with its tool tip,
+// control page) and its presets' tiles. The names of the
+// operators it offers go to *offered.
+QStringList addonTextsShown(CTestMainWindow& window, QStringList* offered)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& where, const QString& text) {
+        if (!plainText(text).trimmed().isEmpty())
+            texts << where + QStringLiteral(": ") + plainText(text);
+    };
+    HDRPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    const COperatorPages& pages = dock->pages();
+    for (const QString& kernel : addonKernels()) {
+        const int t = pages.m_operatorKernels.indexOf(kernel);
+        if (t < 0)
+            continue;
+        QListWidgetItem* item = pages.m_operatorItems[t];
+        *offered << item->text();
+        add(kernel + QStringLiteral(" list entry"), item->text());
+        QWidget* page = pages.m_operatorControls[t]->combos.value(0)->parentWidget();
+        collectTexts(page, add);
+        for (QWidget* child : page->findChildren<QWidget*>())
+            collectTexts(child, add);
+        // The tool tip the list shows while the pointer rests on the entry.
+        if (QListWidget* list = item->listWidget()) {
+            emit list->itemEntered(item);
+            add(kernel + QStringLiteral(" list entry tip"), list->toolTip());
+        }
+    }
+    for (HDRPresetGroupBox* tile : window.m_pPresetsDockWidget->m_lPresetGroupBoxes)
+        if (tile->m_pPostProcessing &&
+            QFileInfo(tile->m_pPostProcessing->filePath).fileName().startsWith(QLatin1String("mirevalpp_overlays_"))) {
+            *offered << tile->title();
+            collectTexts(tile, add);
+        }
+    return texts;
+}
+
 }  // namespace
 
-// The add-on steps of the English window from its menu: import, the
-// information, removal after a restart and the information again. Every text
-// they show is found in the translation and none is left in German; the
-// restart notes say in English what to do.
+// The add-on steps of the English window from its menu with the add-on that
+// ships with the program: import, the information, the add-on in use after a
+// restart (its operators, their controls and its preset), removal and the
+// information again. Every text they show is found in the translation and
+// none is left in German; the restart notes say in English what to do.
 TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
 {
     CRecordingTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("en_GB")));
     QCoreApplication::installTranslator(&translator);
-    QTemporaryDir packages;
-    CAddonPackage package(packages.path());
-    package.write();
+    // The presets dock fills as the program's does.
+    const CProgramFolder program;
+    installPresetLibrary();
     CFakeAddonDialogs dialogs;
+    QStringList inUse;
+    QStringList offered;
     {
         auto window = startWindow(&dialogs);
-        dialogs.m_sChosen = package.descriptor();
+        dialogs.m_sChosen = kOverlays + QStringLiteral("overlays.oraddon");
         window->importAddonAct->trigger();
         window->infoAddonAct->trigger();
         window = startWindow(&dialogs);
-        dialogs.m_sChosen = Program::settingsFolderPath() + QStringLiteral("Addons/test.oraddon");
+        inUse = addonTextsShown(*window, &offered);
+        window->infoAddonAct->trigger();
+        dialogs.m_sChosen = Program::settingsFolderPath() + QStringLiteral("Addons/overlays.oraddon");
         window->removeAddonAct->trigger();
         window->infoAddonAct->trigger();
     }
@@ -287,11 +356,12 @@ TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
         {"The add-on was imported successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
          "To use the add-on, please close the program and start it again.",
          true},
-        {"<font color=\"#5fbf5f\">test.oraddon - activation</font><br/><br/>", false},
+        {"<font color=\"#5fbf5f\">overlays.oraddon - activation</font><br/><br/>", false},
+        {"<font color=\"#5fbf5f\">Add-on -> Textures -  active</font><br/><br/>", true},
         {"The add-on was removed successfully.\r\n\r\n\r\nRESTART required:\r\n\r\n"
          "The removal takes effect when the program is started again.",
          true},
-        {"<font color=\"#bf5f5f\">test.oraddon - deactivation</font><br/><br/>", false},
+        {"<font color=\"#bf5f5f\">overlays.oraddon - deactivation</font><br/><br/>", false},
     };
     ASSERT_EQ(dialogs.m_boxes.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -299,9 +369,13 @@ TEST(AddonScreenTexts, TheEnglishWindowTellsTheAddonStepsInEnglish)
         const QString text = QString::fromUtf8(expected[i].text);
         EXPECT_TRUE(expected[i].whole ? shown == text : shown.endsWith(text)) << shown.toStdString();
     }
-    for (const QString& text : shownTexts(dialogs))
+    for (const QString& text : shownTexts(dialogs) + inUse)
         EXPECT_TRUE(germanIn(text).isEmpty())
             << germanIn(text).toStdString() << " in " << text.toStdString();
+    // The names a user met in German, now in English.
+    for (const char* name : {"Texture (vignette)", "Texture (fabrics)", "Vignette on fabric"})
+        EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(inUse.filter(QStringLiteral(": Roundness")).size() == 1) << inUse.join('\n').toStdString();
     const QStringList missing = translator.missing();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }

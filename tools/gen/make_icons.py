@@ -8,7 +8,10 @@ position picker, preview, compare, exposure and panorama windows; 32 x 32, liste
 the post-processing dock's icons and its 30 ISO badges (64 x 20, "ISO" and the value on
 green to red; listed in resources/mppostprocessing.qrc), the buttons of the
 operator pages, preset, RAW, batch and timeline windows, the stencil painter's
-and the sequence player's, and the search fields' background. Run from the repository root.
+and the sequence player's, the search fields' background, and the message
+boxes' question, information, warning and error icons (48 x 48, the size the
+style gives a message box icon, under the names the style asks the icon theme
+for). Run from the repository root.
 """
 import math
 import os
@@ -60,6 +63,67 @@ def about(x, y):
     if r <= 13 and not inside_i:
         return (90, 140, 210, 255)
     return (255, 255, 255, 255) if r <= 13 else (0, 0, 0, 0)
+
+
+def smooth(inside, samples=4):
+    """The colour inside(x, y) gives at each of samples x samples points of the
+    pixel, averaged: shapes with soft edges."""
+    def shade(x, y):
+        total = [0.0, 0.0, 0.0, 0.0]
+        for j in range(samples):
+            for i in range(samples):
+                c = inside(x - 0.5 + (i + 0.5) / samples, y - 0.5 + (j + 0.5) / samples)
+                if c:
+                    for k in range(3):
+                        total[k] += c[k] * c[3]
+                    total[3] += c[3]
+        n = samples * samples
+        if total[3] == 0:
+            return (0, 0, 0, 0)
+        return tuple(int(round(total[k] / total[3])) for k in range(3)) + (int(round(total[3] / n)),)
+    return shade
+
+
+def on_disc(colour, mark):
+    """A 48 x 48 disc with a white mark(x, y) on it."""
+    def inside(x, y):
+        r = math.hypot(x - 24, y - 24)
+        if r > 22:
+            return None
+        return (255, 255, 255, 255) if mark(x, y) else colour + (255,)
+    return smooth(inside)
+
+
+def question_mark(x, y):
+    arc = 5.5 <= math.hypot(x - 24, y - 18) <= 10 and not (y > 18 and x < 24)
+    stem = 21.5 <= x <= 26.5 and 25 <= y <= 31 or (x - 24) ** 2 + (y - 25) ** 2 <= 6.25 and y >= 22
+    dot = math.hypot(x - 24, y - 36.5) <= 3
+    return arc or stem or dot
+
+
+def info_mark(x, y):
+    return 21.5 <= x <= 26.5 and 20 <= y <= 37 or math.hypot(x - 24, y - 13) <= 3
+
+
+def cross_mark(x, y):
+    u, v = x - 24, y - 24
+    return max(abs(u), abs(v)) <= 11 and (abs(u - v) <= 3.5 or abs(u + v) <= 3.5)
+
+
+def warning(x, y):
+    """A yellow triangle with a dark exclamation mark."""
+    t = (y - 4) / 40.0
+    if not (0 <= t <= 1 and abs(x - 24) <= 22 * t):
+        return None
+    mark = 21.8 <= x <= 26.2 and 16 <= y <= 33 - 0.05 * abs(x - 24) or math.hypot(x - 24, y - 38.5) <= 2.6
+    return (40, 40, 40, 255) if mark else (240, 190, 40, 255)
+
+
+# The message boxes' icons, under the names the style looks up in the theme.
+MESSAGE_ICONS = (("dialog-question", on_disc((70, 120, 200), question_mark)),
+                 ("dialog-information", on_disc((70, 120, 200), info_mark)),
+                 ("dialog-warning", smooth(warning)),
+                 ("dialog-error", on_disc((200, 50, 50), cross_mark)))
 
 
 def gradient(index):
@@ -402,6 +466,9 @@ if __name__ == "__main__":
         write(os.path.join(base, "16x16", name + ".png"), 16, half(tool_glyph(shape, colour)))
     for name, shape, colour in DOCK_ICONS + PAGE_ICONS:
         write(os.path.join(base, "32x32", name + ".png"), 32, tool_glyph(shape, colour))
+    os.makedirs(os.path.join(base, "48x48"), exist_ok=True)
+    for name, shade in MESSAGE_ICONS:
+        write(os.path.join(base, "48x48", name + ".png"), 48, shade)
     os.makedirs(os.path.join(base, "64x20"), exist_ok=True)
     for step in range(len(ISO_STEPS)):
         with open(os.path.join(base, "64x20", iso_badge_name(step) + ".png"), "wb") as f:

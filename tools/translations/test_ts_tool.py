@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The source scan of ts_tool.py: which literals of the sources are German
-texts that no translation marker hands to lupdate."""
+texts that no translation marker hands to lupdate; and the texts a shipped
+add-on feeds to translate()."""
 import os
 import sys
 import tempfile
@@ -64,6 +65,36 @@ class SourceScan(unittest.TestCase):
                           'text += lines(removed, tr("Deaktivierung"));\n')
             self.assertEqual(ts_tool.source_problems(root, [("Info", "Deaktivierung")]),
                              ["unmarked: mainwindow/Info.cpp:3: Aktivierung"])
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+class AddonTexts(unittest.TestCase):
+    def test_takes_name_catalogue_and_presets_of_each_shipped_addon(self):
+        with tempfile.TemporaryDirectory() as root:
+            package = os.path.join(root, "resources", "addons", "pack")
+            write(os.path.join(package, "pack.oraddon"),
+                  "[Addon]\nname=Muster\nppxml=Ops.xml\nxml=Addon/xml\n"
+                  "settings=Addon/settings\npresets=mirevalpp_pack_\n")
+            write(os.path.join(package, "Addon", "xml", "Ops.xml"),
+                  '<operators><operator name="Kreise" kernel="MP_calcPixelCircles">'
+                  '<slider name="Dichte" low="wenig" high="" tooltip="tooltip Kreise Dichte"/>'
+                  "</operator></operators>")
+            write(os.path.join(package, "Addon", "settings", "mirevalpp_pack_va_1.ini"),
+                  '[General]\nCategory=\nDisplayName="Kreise auf Stoff"\nSearchTag=Muster\n'
+                  "[Operator_000000]\nDisplayName=kein Name\n")
+            write(os.path.join(package, "Addon", "settings", "other_preset.ini"),
+                  "[General]\nDisplayName=fremd\n")
+            self.assertEqual(ts_tool.addon_texts(root), [
+                ("Addon", "Muster"),
+                ("PPOperators.xml", "Kreise"), ("PPOperators.xml", "tooltip MP_calcPixelCircles"),
+                ("PPOperators.xml", "Dichte"), ("PPOperators.xml", "wenig"),
+                ("PPOperators.xml", "tooltip Kreise Dichte"),
+                ("PPPreset", "Kreise auf Stoff"), ("PPPresetCategory", "Muster")])
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 
   ts_tool.py check  --lupdate PATH --root DIR TS...
       Extracts every text (lupdate over the sources, plus the texts the
-      operator catalogues and shipped presets feed to translate()) and fails
+      operator catalogues, the shipped presets and the shipped add-ons (name,
+      operator catalogue, presets) feed to translate()) and fails
       when one has no finished translation in a file, when a translation
       loses a placeholder (%1, %n), a tag or the accelerator of its source,
       when a file holds a message no longer in the program, or when a German
@@ -71,20 +72,59 @@ def lupdate_texts(lupdate, root):
         return pairs, plural
 
 
+def catalogue_pairs(path, context):
+    """A catalogue file's captions and tool tips, in the given context."""
+    pairs = []
+    for element in ET.parse(path).getroot().iter():
+        for attribute in CATALOGUE_ATTRIBUTES:
+            value = element.get(attribute)
+            if value and value.strip():
+                pairs.append((context, value))
+        if element.tag == "operator" and element.get("kernel"):
+            pairs.append((context, "tooltip " + element.get("kernel")))
+    return pairs
+
+
 def catalogue_texts(root):
     """The operator catalogues' captions and tool tips, in their file's context."""
     pairs = []
     for file in ("PPOperators.xml", "HDROperators.xml"):
         path = os.path.join(root, "resources", "operators", file)
-        if not os.path.exists(path):
-            continue
-        for element in ET.parse(path).getroot().iter():
-            for attribute in CATALOGUE_ATTRIBUTES:
-                value = element.get(attribute)
-                if value and value.strip():
-                    pairs.append((file, value))
-            if element.tag == "operator" and element.get("kernel"):
-                pairs.append((file, "tooltip " + element.get("kernel")))
+        if os.path.exists(path):
+            pairs += catalogue_pairs(path, file)
+    return pairs
+
+
+def ini_values(path, group, keys):
+    """The values of the keys in the group of an INI file, quotes taken off."""
+    values, current = {}, ""
+    with open(path, encoding="utf-8") as stream:
+        for line in stream:
+            line = line.rstrip("\r\n")
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+                continue
+            key, sep, value = line.partition("=")
+            if sep and current == group and key in keys:
+                if len(value) > 1 and value[0] == value[-1] == '"':
+                    value = value[1:-1]
+                values[key] = value
+    return values
+
+
+def preset_pairs(path, uncategorised):
+    """A preset's name, category and search tag; with uncategorised, the name
+    of a preset without category too (an add-on's presets have none)."""
+    values = ini_values(path, "General", ("DisplayName", "Category", "SearchTag"))
+    pairs = []
+    category = values.get("Category", "")
+    if category != "user" and (category or uncategorised):
+        if values.get("DisplayName"):
+            pairs.append(("PPPreset", values["DisplayName"]))
+        if category:
+            pairs.append(("PPPresetCategory", category))
+    if values.get("SearchTag"):
+        pairs.append(("PPPresetCategory", values["SearchTag"]))
     return pairs
 
 
@@ -95,22 +135,33 @@ def preset_texts(root):
     if not os.path.isdir(folder):
         return pairs
     for file in sorted(os.listdir(folder)):
-        if not file.endswith(".ini"):
-            continue
-        values = {}
-        with open(os.path.join(folder, file), encoding="utf-8") as stream:
-            for line in stream:
-                key, sep, value = line.rstrip("\r\n").partition("=")
-                if sep and key in ("DisplayName", "Category", "SearchTag"):
-                    if len(value) > 1 and value[0] == value[-1] == '"':
-                        value = value[1:-1]
-                    values[key] = value
-        if values.get("Category") and values["Category"] != "user":
-            if values.get("DisplayName"):
-                pairs.append(("PPPreset", values["DisplayName"]))
-            pairs.append(("PPPresetCategory", values["Category"]))
-        if values.get("SearchTag"):
-            pairs.append(("PPPresetCategory", values["SearchTag"]))
+        if file.endswith(".ini"):
+            pairs += preset_pairs(os.path.join(folder, file), False)
+    return pairs
+
+
+def addon_texts(root):
+    """The shipped add-ons' texts: each name (context "Addon"), its operator
+    catalogue (read into the program's catalogue context) and its presets."""
+    pairs = []
+    folder = os.path.join(root, "resources", "addons")
+    if not os.path.isdir(folder):
+        return pairs
+    for package in sorted(os.listdir(folder)):
+        base = os.path.join(folder, package)
+        for descriptor in sorted(f for f in os.listdir(base) if f.endswith(".oraddon")):
+            keys = ini_values(os.path.join(base, descriptor), "Addon",
+                              ("name", "xml", "ppxml", "settings", "presets"))
+            if keys.get("name"):
+                pairs.append(("Addon", keys["name"]))
+            catalogue = os.path.join(base, keys.get("xml", ""), keys.get("ppxml", ""))
+            if keys.get("ppxml") and os.path.isfile(catalogue):
+                pairs += catalogue_pairs(catalogue, "PPOperators.xml")
+            settings = os.path.join(base, keys.get("settings", ""))
+            if keys.get("presets") and os.path.isdir(settings):
+                for file in sorted(os.listdir(settings)):
+                    if file.startswith(keys["presets"]) and file.endswith(".ini"):
+                        pairs += preset_pairs(os.path.join(settings, file), True)
     return pairs
 
 
@@ -182,7 +233,7 @@ def program_texts(lupdate, root):
     """Every translatable text once, in a stable order, and the plural ones."""
     sources, plural = lupdate_texts(lupdate, root)
     seen, ordered = set(), []
-    for pair in sources + catalogue_texts(root) + preset_texts(root):
+    for pair in sources + catalogue_texts(root) + preset_texts(root) + addon_texts(root):
         if pair not in seen:
             seen.add(pair)
             ordered.append(pair)

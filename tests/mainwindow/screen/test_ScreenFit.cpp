@@ -11,7 +11,9 @@
 #include "postprocessing/operators/HDROperatorDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 
+#include "GUI/Dialogs.h"
 #include "GUI/HDRSlider.h"
+#include "raw/RawConfirm.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -80,12 +84,27 @@ QList<QWidget*> ownedWindows(QWidget* main)
     return windows;
 }
 
-// The message box the call opens: its problems, icon and button texts.
+// The message box the call opens: its problems, icon and button texts, the
+// side of the icon it shows against the style's size for box icons, and its
+// width against what a title bar needs for its title: the text in the bold
+// title font beside three title-bar buttons.
 struct SBox {
     QStringList problems;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    int iconSide = 0;
+    int styleIconSide = 0;
+    int width = 0;
+    int titleNeeds = 0;
 };
+
+int titleBarNeeds(const QMessageBox* box)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box->windowTitle()) +
+           3 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+}
 
 template <class Call>
 SBox openedBox(Call call)
@@ -99,6 +118,10 @@ SBox openedBox(Call call)
         }
         box.problems = ScreenCheck::problems(shown);
         box.icon = shown->icon();
+        box.iconSide = std::min(shown->iconPixmap().width(), shown->iconPixmap().height());
+        box.styleIconSide = shown->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, shown);
+        box.width = shown->width();
+        box.titleNeeds = titleBarNeeds(shown);
         for (QAbstractButton* button : shown->buttons())
             if (button->isVisible())
                 box.buttons << button->text();
@@ -262,6 +285,42 @@ TEST_P(ScreenFit, MessageBoxesShowTheirIconAndOnlyTheirButtons)
     for (const QString& text : save.buttons)
         EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(joined(save.problems), std::string());
+}
+
+// A box of each kind with the window's parent shows its icon at the style's
+// size for box icons (not the 16 px help glyph or a smaller stock picture),
+// and the RAW module's question whether to save the profile leaves its
+// title bar room for the whole title beside the window's buttons.
+TEST_P(ScreenFit, MessageBoxIconsAtTheStylesSizeAndTitlesWhole)
+{
+    CTestMainWindow window;
+    window.show();
+    const struct {
+        QMessageBox::Icon icon;
+        const char* name;
+    } kinds[] = {{QMessageBox::Question, "question"},
+                 {QMessageBox::Warning, "warning"},
+                 {QMessageBox::Information, "information"},
+                 {QMessageBox::Critical, "critical"}};
+    for (const auto& kind : kinds) {
+        const SBox box = openedBox([&] {
+            HDRMessageBox shown(&window, kind.icon, QStringLiteral("Titel"), QStringLiteral("Ein Text."),
+                                QStringLiteral("Ja"), QStringLiteral("Nein"));
+            shown.exec();
+        });
+        EXPECT_EQ(box.icon, kind.icon) << kind.name;
+        EXPECT_GE(box.styleIconSide, 32) << kind.name;
+        EXPECT_GE(box.iconSide, box.styleIconSide) << kind.name;
+    }
+    const SBox profile = openedBox([&] {
+        rawConfirm(&window, "CRawModuleProfileControls", QT_TRANSLATE_NOOP("CRawModuleProfileControls", "Profil speichern"),
+                   QT_TRANSLATE_NOOP("CRawModuleProfileControls", "Soll das Profil gespeichert werden?"),
+                   QStringLiteral("suppressed"));
+    });
+    EXPECT_EQ(profile.icon, QMessageBox::Question);
+    EXPECT_GE(profile.iconSide, profile.styleIconSide);
+    EXPECT_GE(profile.width, profile.titleNeeds);
+    EXPECT_EQ(joined(profile.problems), std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::Values("de_DE", "en_GB"));
