@@ -133,6 +133,7 @@ public:
     ~CProgramFolder() { QDir::setCurrent(m_sOld); }
     CProgramFolder(const CProgramFolder&) = delete;
     CProgramFolder& operator=(const CProgramFolder&) = delete;
+    QString filePath(const QString& name) const { return m_Folder.filePath(name); }
 
 private:
     QString m_sOld = QDir::currentPath();
@@ -152,29 +153,22 @@ inline QStringList installPresetLibrary()
 }
 
 // The English window's program folder for a test: the en_GB translation
-// installed and a folder of its own made current, holding the shipped
-// presets; both undone when the object goes.
+// installed and a program folder holding the shipped presets; both undone
+// when the object goes.
 class CEnglishPresetFolder {
 public:
     CEnglishPresetFolder()
     {
         EXPECT_TRUE(m_Translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_en_GB")));
         QCoreApplication::installTranslator(&m_Translator);
-        m_sOld = QDir::currentPath();
-        QDir::setCurrent(m_Folder.path());
         installPresetLibrary();
     }
-    ~CEnglishPresetFolder()
-    {
-        QDir::setCurrent(m_sOld);
-        QCoreApplication::removeTranslator(&m_Translator);
-    }
+    ~CEnglishPresetFolder() { QCoreApplication::removeTranslator(&m_Translator); }
     QString filePath(const QString& name) const { return m_Folder.filePath(name); }
 
 private:
     QTranslator m_Translator;
-    QTemporaryDir m_Folder;
-    QString m_sOld;
+    CProgramFolder m_Folder;
 };
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
