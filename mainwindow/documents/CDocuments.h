@@ -192,6 +192,8 @@ private:
     struct SUndoRead;
     bool takeBackUndoPoint(int level, bool keepProtection);
     int writeProtectivePoint(bool keep);
+    // writeUndoSnapshot without the usage count.
+    bool writeUndoPoint();
     SUndoRead beginUndoRead();
     bool loadUndoPoint(int level, const SUndoRead& read);
     void endUndoRead(const SUndoRead& read, bool documentShown);

@@ -88,9 +88,13 @@ QString CDocuments::askProjectPath()
 {
     const QString path = m_pHost->askProjectFileName(false, SMainWindowText::tr("Projekt laden"),
                                                      projectStartFolder(), projectFilter());
-    if (!path.isEmpty() && m_pHost->projectsFolder().isEmpty()) {
+    if (path.isEmpty()) {
+        return path;
+    }
+    if (m_pHost->projectsFolder().isEmpty()) {
         writeLastSaveSetting(path, "lastDialogPath", true);
     }
+    // Only a project the user chose here counts; a cancelled dialog does not.
     m_pHost->countUsage("m_iProjectsLoaded");
     return path;
 }

@@ -117,6 +117,15 @@ bool CDocuments::writeUndoPictures(int level, QString* unwritten)
 
 bool CDocuments::writeUndoSnapshot()
 {
+    if (!writeUndoPoint()) {
+        return false;
+    }
+    m_pHost->countUsage("m_iUndoSaved");
+    return true;
+}
+
+bool CDocuments::writeUndoPoint()
+{
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = m_pHost->isProjectSaveEnabled();
     const int undoSave = MP_GetUndoSave();
@@ -131,9 +140,7 @@ bool CDocuments::writeUndoSnapshot()
     bool written = writeUndoProject(m_iUndoLevel, &unwritten);
     m_pHost->setProjectSaveEnabledState(saveEnabled);
     written = written && writeUndoPictures(m_iUndoLevel, &unwritten);
-    if (written) {
-        m_pHost->countUsage("m_iUndoSaved");
-    } else {
+    if (!written) {
         m_iHighestUndoLevel = highest;
         m_iChangesSinceUndo = changes;
         dropUnwrittenUndoPoint(unwritten);

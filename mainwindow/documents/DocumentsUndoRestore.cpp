@@ -98,8 +98,13 @@ int CDocuments::writeProtectivePoint(bool keep)
     if (!m_pHost->hasSeries()) {
         return -1;
     }
-    if (!writeUndoSnapshot()) {
+    if (!writeUndoPoint()) {
         return kUnprotected;
+    }
+    // Only a point that stays in the timeline counts as a saved one; a point
+    // taken for the way back alone goes again.
+    if (keep) {
+        m_pHost->countUsage("m_iUndoSaved");
     }
     if (unreadableUndoPointText(m_iUndoLevel).isEmpty()) {
         return m_iUndoLevel;

@@ -238,14 +238,15 @@ void HDRPresetGroupBox::renameClicked()
             trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
             QLatin1String(kQuestionStyle)))
         return;
-    presetsHost().countUsage("m_iPresetRenamed");
     const QString previous = m_pPostProcessing->displayName;
     m_pPostProcessing->setDisplayName(name);
-    // A name the file does not hold is not shown: the tile keeps the old one.
+    // A name the file does not hold is not shown: the tile keeps the old one,
+    // and no rename is counted.
     if (!writeOwnFile()) {
         m_pPostProcessing->setDisplayName(previous);
         return;
     }
+    presetsHost().countUsage("m_iPresetRenamed");
     setTitle(m_pPostProcessing->categoryAndName());
     disableResetAndSave();
 }
@@ -285,7 +286,7 @@ void HDRPresetGroupBox::deleteClicked()
             trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Nein")), QLatin1String(kQuestionStyle)))
         return;
     writeFavourite(false, m_pPostProcessing->filePath);
-    host.countUsage("m_iPresetDeleted");
+    // The dock counts the deletion once the file is gone.
     emit deletePresetClicked(this);
 }
 

@@ -141,9 +141,9 @@ void HDRPresetsDockWidget::importButtonClicked()
         int section = 3;
         QString bullet = QStringLiteral("<br/> - ");
         if (code == kImported) {
-            host.countUsage("m_iPresetsImported");
             const QString target = createNewPresetFilePath();
             if (MP_CopyFileWhole(path, target)) {
+                host.countUsage("m_iPresetsImported");
                 createNewPresetFromFilePath(target);
                 section = 0;
             } else if (unwritten.isEmpty()) {
@@ -187,8 +187,9 @@ void HDRPresetsDockWidget::exportButtonClicked()
                                            QStringLiteral("ini (*.ini)"));
     if (path.isEmpty())
         return;
-    host.countUsage("m_iPresetsExported");
-    if (!tile->m_pPostProcessing->writePresetTo(path, true))
+    if (tile->m_pPostProcessing->writePresetTo(path, true))
+        host.countUsage("m_iPresetsExported");
+    else
         reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
                             .arg(path.toHtmlEscaped()));
 }

@@ -105,6 +105,7 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* tile)
                             .arg(path.toHtmlEscaped()));
         return;
     }
+    presetsHost().countUsage("m_iPresetDeleted");
     const bool wasHighlighted = tile->isHighlighted();
     m_lPresetGroupBoxes.removeAt(index);
     // The tile's own delete button is still signalling: it goes once that returns.

@@ -28,16 +28,17 @@ enum class EAnswer { Ja, Nein, Abbrechen, CloseButton };
 inline const char* const kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
 
 // Answers every message box the window shows while the object lives: the
-// save question as told, any other box with its only button; keeps what
-// each box said.
+// save question (or the question told) as told, any other box with its only
+// button; keeps what each box said.
 class CBoxAnswerer {
 public:
-    explicit CBoxAnswerer(EAnswer saveAnswer) : m_Answer(saveAnswer)
+    explicit CBoxAnswerer(EAnswer saveAnswer, const QString& question = kSaveQuestion)
+        : m_Answer(saveAnswer), m_sQuestion(question)
     {
         QObject::connect(&m_Timer, &QTimer::timeout, [this] { answerBox(); });
         m_Timer.start(20);
     }
-    QStringList saveQuestions;
+    QStringList saveQuestions;  // the boxes of the question
     QStringList otherBoxes;
 
 private:
@@ -49,7 +50,7 @@ private:
         // A box still closing is not another box.
         m_pLastBox = box;
         const QString said = box->text() + box->informativeText();
-        if (!said.contains(kSaveQuestion)) {
+        if (!said.contains(m_sQuestion)) {
             otherBoxes << said;
             box->reject();
             return;
@@ -72,6 +73,7 @@ private:
     }
 
     EAnswer m_Answer;
+    QString m_sQuestion;
     QPointer<QMessageBox> m_pLastBox;
     QTimer m_Timer;
 };

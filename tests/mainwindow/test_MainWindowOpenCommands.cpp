@@ -2,8 +2,12 @@
 // chosen and checked first, then the save question is asked, and only then
 // the photo gives way. A cancelled dialog, a file that cannot be opened and
 // "Abbrechen" leave the photo, its picture and its unsaved mark as they were.
+// Each command's usage counter counts what its dialog chose: nothing for a
+// cancelled dialog, a project or a series once it is chosen, an image once
+// it is loaded.
 #include "EditedPhoto.h"
 
+#include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/FolderTree.h"
 #include "mainwindow/documents/LastSaveSettings.h"
 
@@ -24,8 +28,17 @@ struct SOpenCase {
     int saveQuestions;
     QString warning;  // part of the one warning box; empty: none
     bool replaced;
+    int counted;  // what the command's usage counter gains
     EDamage damage = EDamage::None;
 };
+
+// The usage counter of each command.
+const char* counterOf(ECommand command)
+{
+    return command == ECommand::Image    ? "m_iSingleImagesLoaded"
+           : command == ECommand::Series ? "m_iExposureSeriesLoaded"
+                                         : "m_iProjectsLoaded";
+}
 
 class MainWindowOpenCommands : public ::testing::Test {
 protected:
@@ -71,27 +84,28 @@ protected:
 TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
 {
     const SOpenCase cases[] = {
-        {"image dialog cancelled", ECommand::Image, "", EAnswer::Nein, 0, "", false},
+        {"image dialog cancelled", ECommand::Image, "", EAnswer::Nein, 0, "", false, 0},
         {"no picture", ECommand::Image, m_notes, EAnswer::Nein, 0,
-         m_notes + "\" ist kein lesbares Bild", false},
-        {"image, Abbrechen", ECommand::Image, m_photos.other, EAnswer::Abbrechen, 1, "", false},
-        {"image, box closed", ECommand::Image, m_photos.other, EAnswer::CloseButton, 1, "", false},
-        {"image, Nein", ECommand::Image, m_photos.other, EAnswer::Nein, 1, "", true},
-        {"series dialog cancelled", ECommand::Series, "", EAnswer::Nein, 0, "", false},
+         m_notes + "\" ist kein lesbares Bild", false, 0},
+        {"image, Abbrechen", ECommand::Image, m_photos.other, EAnswer::Abbrechen, 1, "", false, 0},
+        {"image, box closed", ECommand::Image, m_photos.other, EAnswer::CloseButton, 1, "", false, 0},
+        {"image, Nein", ECommand::Image, m_photos.other, EAnswer::Nein, 1, "", true, 1},
+        {"series dialog cancelled", ECommand::Series, "", EAnswer::Nein, 0, "", false, 0},
         {"series of no picture", ECommand::Series, m_notes, EAnswer::Nein, 0,
-         m_notes + "\" ist kein lesbares Bild", false},
-        {"series, Abbrechen", ECommand::Series, m_photos.other, EAnswer::Abbrechen, 1, "", false},
-        {"series, Nein", ECommand::Series, m_photos.other, EAnswer::Nein, 1, "", true},
-        {"project dialog cancelled", ECommand::Project, "", EAnswer::Nein, 0, "", false},
+         m_notes + "\" ist kein lesbares Bild", false, 1},
+        {"series, Abbrechen", ECommand::Series, m_photos.other, EAnswer::Abbrechen, 1, "", false, 1},
+        {"series, Nein", ECommand::Series, m_photos.other, EAnswer::Nein, 1, "", true, 1},
+        {"project dialog cancelled", ECommand::Project, "", EAnswer::Nein, 0, "", false, 0},
         {"project without data", ECommand::Project, m_lonelyProject, EAnswer::Nein, 0,
-         "Projektdateien unvollständig.", false},
+         "Projektdateien unvollständig.", false, 1},
         {"project missing a side file", ECommand::Project, m_damaged, EAnswer::Nein, 0,
-         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false, EDamage::SideFileMissing},
+         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false, 1,
+         EDamage::SideFileMissing},
         {"project with a side file cut to nothing", ECommand::Project, m_damaged, EAnswer::Nein, 0,
-         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false,
+         "damaged.mirevaldata/CMap0000.dat\" fehlt oder ist unvollständig", false, 1,
          EDamage::SideFileCutToNothing},
-        {"project, Abbrechen", ECommand::Project, m_photos.project, EAnswer::Abbrechen, 1, "", false},
-        {"project, Nein", ECommand::Project, m_photos.project, EAnswer::Nein, 1, "", true},
+        {"project, Abbrechen", ECommand::Project, m_photos.project, EAnswer::Abbrechen, 1, "", false, 1},
+        {"project, Nein", ECommand::Project, m_photos.project, EAnswer::Nein, 1, "", true, 1},
     };
     for (const SOpenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +114,7 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
         if (c.damage != EDamage::None)
             copyDamagedProject(c.damage);
         const SDocumentState before = documentState(window);
+        const int countedBefore = window.hdrStatistic()->value(counterOf(c.command));
 
         CBoxAnswerer boxes(c.answer);
         CFileDialogAnswerer dialog(c.chosen);
@@ -111,6 +126,7 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
             window.openProjectFromAction();
 
         EXPECT_EQ(dialog.dialogs, 1);
+        EXPECT_EQ(window.hdrStatistic()->value(counterOf(c.command)) - countedBefore, c.counted);
         EXPECT_EQ(boxes.saveQuestions.size(), c.saveQuestions);
         if (c.warning.isEmpty()) {
             EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();

@@ -2,10 +2,15 @@
 // preset library and the combine window beside it, answers the dock's
 // questions about folders, images, the result writer, the variant browser
 // and the preview mode, and forwards the post-processing dock's preset
-// look-ups to the presets dock.
+// look-ups to the presets dock. The dock's file commands count in the usage
+// statistics only what took place.
+#include "EditedPhoto.h"
+#include "FailingWrite.h"
 #include "MainWindowFixture.h"
 
+#include "app/ProgramInfo.h"
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/PostProcessingDockHost.h"
@@ -18,7 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,6 +47,8 @@ protected:
         m_sOld = QDir::currentPath();
         QDir::setCurrent(m_Folder.path());
         m_names = installPresetLibrary();
+        // The user presets' folder, as the program's start makes it.
+        Program::ensureSettingsFolder();
         CSessionState::instance()->m_bPreviewMode = true;
         m_pWindow = std::make_unique<CTestMainWindow>();
         m_pDock = m_pWindow->m_pPresetsDockWidget;
@@ -73,8 +83,33 @@ protected:
         return nullptr;
     }
 
+    // The highlighted tile exported as a user would, to a new file under a
+    // name of its own (two exports in one second are otherwise the same
+    // preset to the import).
+    QString exportedFile()
+    {
+        const QString path = m_Folder.filePath(QString("preset%1.ini").arg(++m_iExports));
+        {
+            const CFileDialogAnswerer dialog(path);
+            m_pDock->exportButtonClicked();
+        }
+        QSettings(path, QSettings::IniFormat).setValue("DisplayName", QString("Export %1").arg(m_iExports));
+        return path;
+    }
+    // A new user preset imported as a user would; its tile.
+    HDRPresetGroupBox* importedTile()
+    {
+        const QString path = exportedFile();
+        const int tiles = m_pDock->presetGroupBoxCount();
+        const CFileDialogAnswerer dialog(path);
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        m_pDock->importButtonClicked();
+        return m_pDock->presetGroupBoxCount() == tiles + 1 ? m_pDock->m_lPresetGroupBoxes.last() : nullptr;
+    }
+
     QTemporaryDir m_Folder;
     QString m_sOld;
+    int m_iExports = 0;
     QStringList m_names;
     CContinueClicker m_clicker;
     std::unique_ptr<CTestMainWindow> m_pWindow;
@@ -207,5 +242,115 @@ TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTh
         EXPECT_EQ(browser->variantImage(0), nullptr) << "the browser keeps freed pictures";
         EXPECT_EQ(m_pWindow->currentPostProcessing(), c.applied->m_pPostProcessing.get());
         EXPECT_TRUE(c.applied->isHighlighted());
+    }
+}
+
+namespace {
+
+// Answers every name dialog with the name, or cancels it when the name is
+// empty, while the object lives.
+class CNameAnswerer {
+public:
+    explicit CNameAnswerer(const QString& name)
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [name] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(name);
+            dialog->accept();
+        });
+        m_Timer.start(20);
+    }
+
+private:
+    QTimer m_Timer;
+};
+
+enum class EPresetCommand { Import, Export, Rename, Delete };
+enum class EPresetFault { None, DiskFull, FileStays };
+
+struct SPresetCountCase {
+    const char* name;
+    EPresetCommand command;
+    QString answer;  // the file, the name or the button; empty: cancelled
+    EPresetFault fault;
+    const char* counter;
+    int counted;
+};
+
+}  // namespace
+
+// Import, export, rename and delete count a preset only when the user chose
+// one and its file was written or removed: a cancelled dialog, "Nein", a
+// full disk or a file that stays count nothing.
+TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
+{
+    loadPhoto();
+    m_pDock->selectPresetGroupBox(tileNamed("percent", "Standard"));
+    const QString deleteQuestion = "wirklich gelöscht werden?";
+    using C = EPresetCommand;
+    using F = EPresetFault;
+    const SPresetCountCase cases[] = {
+        {"import cancelled", C::Import, "", F::None, "m_iPresetsImported", 0},
+        {"import", C::Import, "chosen", F::None, "m_iPresetsImported", 1},
+        {"import onto a full disk", C::Import, "chosen", F::DiskFull, "m_iPresetsImported", 0},
+        {"export cancelled", C::Export, "", F::None, "m_iPresetsExported", 0},
+        {"export", C::Export, m_Folder.filePath("out.ini"), F::None, "m_iPresetsExported", 1},
+        {"export onto a full disk", C::Export, m_Folder.filePath("full.ini"), F::DiskFull, "m_iPresetsExported", 0},
+        {"rename cancelled", C::Rename, "", F::None, "m_iPresetRenamed", 0},
+        {"rename", C::Rename, "Abendlicht", F::None, "m_iPresetRenamed", 1},
+        {"rename onto a full disk", C::Rename, "Abendlicht", F::DiskFull, "m_iPresetRenamed", 0},
+        {"delete, Nein", C::Delete, "Nein", F::None, "m_iPresetDeleted", 0},
+        {"delete, Ja", C::Delete, "Ja", F::None, "m_iPresetDeleted", 1},
+        {"delete of a file that stays", C::Delete, "Ja", F::FileStays, "m_iPresetDeleted", 0},
+    };
+    for (const SPresetCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString answer = c.answer;
+        QString failing;  // the name of the file the disk fills up on
+        HDRPresetGroupBox* tile = nullptr;
+        if (c.command == C::Import) {
+            if (!answer.isEmpty())
+                answer = exportedFile();
+            failing = "mirevalpp_vu_";
+        } else if (c.command == C::Export) {
+            failing = QFileInfo(answer).fileName();
+        } else {
+            tile = importedTile();
+            ASSERT_NE(tile, nullptr);
+            failing = QFileInfo(tile->m_pPostProcessing->filePath).fileName();
+        }
+        if (c.fault == F::FileStays) {
+            const QString file = tile->m_pPostProcessing->filePath;
+            ASSERT_TRUE(QFile::remove(file));
+            ASSERT_TRUE(QDir().mkpath(file + "/kept"));  // a folder in its place cannot be removed
+        }
+        const int before = m_pWindow->hdrStatistic()->value(c.counter);
+        {
+            const CFileDialogAnswerer dialog(answer);
+            const CNameAnswerer name(answer);
+            const CBoxAnswerer boxes(answer == "Ja" ? EAnswer::Ja : EAnswer::Nein, deleteQuestion);
+            std::unique_ptr<CFailingWrite> full;
+            if (c.fault == F::DiskFull)
+                full = std::make_unique<CFailingWrite>([failing](const QString& path) { return path.contains(failing); });
+            if (c.command == C::Import)
+                m_pDock->importButtonClicked();
+            else if (c.command == C::Export)
+                m_pDock->exportButtonClicked();
+            else if (c.command == C::Rename)
+                tile->m_pRenameButton->click();
+            else
+                tile->m_pDeleteButton->click();
+            if (full) {
+                EXPECT_GT(full->refused(), 0);
+            }
+            EXPECT_EQ(boxes.saveQuestions.size(), c.command == C::Delete ? 1 : 0);
+        }
+        EXPECT_EQ(m_pWindow->hdrStatistic()->value(c.counter) - before, c.counted);
     }
 }

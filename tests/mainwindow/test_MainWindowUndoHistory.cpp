@@ -2,13 +2,16 @@
 // timeline.ini cannot be written keeps its last save and its undo points; a
 // point copied back from a project only in part is left out and said; a
 // take-back whose document cannot be read back keeps the protective point;
-// a take-back in an example project keeps it an example.
+// a take-back in an example project keeps it an example; the usage
+// statistics count the points the user sets or keeps and the points taken
+// back.
 #include "FailingWrite.h"
 #include "MainWindowFixture.h"
 #include "ProjectOnDisk.h"
 
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
+#include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/documents/HDRTimelineDockWidget.h"
 #include "mainwindow/documents/ProjectPaths.h"
@@ -292,3 +295,61 @@ TEST_F(MainWindowUndoHistory, AnExampleStaysAnExampleAfterATakeBack)
 
 INSTANTIATE_TEST_SUITE_P(BothWays, MainWindowUndoTakeBack,
                          ::testing::Values(EWay::eUndoAction, EWay::eTimelineButton), wayName);
+
+namespace {
+
+enum class EUndoCommand { eSetPoint, eUndoAction, eTimelineButton };
+
+struct SUndoCountCase {
+    const char* name;
+    EUndoCommand command;
+    bool manyChanges;  // more than 3 changes since the point
+    bool damaged;      // the point cannot be read
+    int saved;
+    int loaded;
+};
+
+}  // namespace
+
+// A point set counts as saved; a point taken back as loaded. The point the
+// take-back writes for the way back counts only when it stays in the
+// timeline (the timeline's load button after more than 3 changes); a point
+// that cannot be read back counts nothing, and a take-back is no project the
+// user opened.
+TEST_F(MainWindowUndoHistory, ThePointsSetAndTakenBackAreCounted)
+{
+    const SUndoCountCase cases[] = {
+        {"set undo point", EUndoCommand::eSetPoint, false, false, 1, 0},
+        {"undo action", EUndoCommand::eUndoAction, false, false, 0, 1},
+        {"undo action after many changes", EUndoCommand::eUndoAction, true, false, 0, 1},
+        {"timeline button", EUndoCommand::eTimelineButton, false, false, 0, 1},
+        {"timeline button after many changes", EUndoCommand::eTimelineButton, true, false, 1, 1},
+        {"timeline button on an unreadable point", EUndoCommand::eTimelineButton, false, true, 0, 0},
+    };
+    const QString photo = writeNoisyPhoto(m_Folder);
+    const HDRStatistic& statistic = *m_Window.hdrStatistic();
+    for (const SUndoCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        docs().loadImage(photo, true);
+        ASSERT_NE(m_Window.m_pExposureSeries, nullptr);
+        if (c.command != EUndoCommand::eSetPoint) {
+            m_Window.setUndoAct->trigger();
+            ASSERT_EQ(m_Window.m_pTimelineDock->entryCount(), 1);
+            for (int turns = 0; c.manyChanges && docs().changesSinceUndo() <= 3 && turns < 4; ++turns)
+                m_Window.RotateRight();
+            ASSERT_EQ(docs().changesSinceUndo() > 3, c.manyChanges) << docs().changesSinceUndo();
+            if (c.damaged)
+                cutInHalf(userUndoFolder(0));
+        }
+        const int saved = statistic.value("m_iUndoSaved");
+        const int loaded = statistic.value("m_iUndoLoaded");
+        const int projects = statistic.value("m_iProjectsLoaded");
+        if (c.command == EUndoCommand::eSetPoint)
+            m_Window.setUndoAct->trigger();
+        else
+            takeBack(m_Window, c.command == EUndoCommand::eUndoAction ? EWay::eUndoAction : EWay::eTimelineButton);
+        EXPECT_EQ(statistic.value("m_iUndoSaved") - saved, c.saved);
+        EXPECT_EQ(statistic.value("m_iUndoLoaded") - loaded, c.loaded);
+        EXPECT_EQ(statistic.value("m_iProjectsLoaded"), projects);
+    }
+}

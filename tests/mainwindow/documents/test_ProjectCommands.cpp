@@ -115,7 +115,7 @@ TEST_F(ProjectCommands, OpenDialogRemembersTheFolder)
     host.series = false;
     host.projectAnswer = "";
     EXPECT_FALSE(docs.openProject());
-    EXPECT_EQ(host.counted, QStringList{"m_iProjectsLoaded"});  // counted also when cancelled
+    EXPECT_TRUE(host.counted.isEmpty());  // a cancelled dialog counts nothing
     EXPECT_EQ(host.projectFilter, "Mireval Projektdatei(*.mirevalProject)");
     EXPECT_EQ(host.projectTitle, "Projekt laden");
 
@@ -124,6 +124,7 @@ TEST_F(ProjectCommands, OpenDialogRemembersTheFolder)
     host.projectAnswer = p;
     EXPECT_TRUE(docs.openProject());
     EXPECT_EQ(readLastSaveSetting("lastDialogPath"), dir.path());
+    EXPECT_EQ(host.counted.count("m_iProjectsLoaded"), 1);
 }
 
 TEST_F(ProjectCommands, SaveAsAppendsTheEnding)

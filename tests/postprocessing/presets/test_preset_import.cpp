@@ -154,7 +154,8 @@ TEST_F(PresetImport, ExportWritesAUserPresetWithANewStampAndKeepsTheChain)
     dock.exportButtonClicked();
     ASSERT_EQ(m_host.m_messages.size(), 1);
     EXPECT_TRUE(m_host.m_messages[0].contains("inside.ini"));
-    EXPECT_EQ(m_host.m_counters.count("m_iPresetsExported"), 2);
+    // Only the export that was written counts.
+    EXPECT_EQ(m_host.m_counters.count("m_iPresetsExported"), 1);
 }
 
 }  // namespace
