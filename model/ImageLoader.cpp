@@ -50,9 +50,11 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
 
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminanceOut)
 {
+    // A JPEG is decoded as stored, as every other type: the EXIF orientation
+    // is applied once, after loading, and only when the user asks for it.
     int flags = 0;
     if (format == FIF_JPEG)
-        flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+        flags = JPEG_ACCURATE;
     if (format == FIF_RAW) {
         const float luminance = rawPreviewLuminance(name);
         if (luminance != -1.0f && rawPreviewLuminanceOut)

@@ -13,8 +13,8 @@
 // The file's type by its content, then by its name; FIF_UNKNOWN when it is
 // no image FreeImage can read. The name is in the file system's encoding.
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
-// Decodes a file of a known type (JPEG accurate, turned by its EXIF
-// orientation; RAW developed in full after the average luminance of its
+// Decodes a file of a known type (JPEG accurate and as stored, whatever its
+// EXIF orientation; RAW developed in full after the average luminance of its
 // embedded preview went to *rawPreviewLuminance, which stays as it was when
 // the preview cannot be had). Null when decoding fails.
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance);
