@@ -1,5 +1,6 @@
 #include "StartupLog.h"
 
+#include "ImageLibraryMessages.h"
 #include "ProgramInfo.h"
 
 #include "engine/MP_State.h"
@@ -100,6 +101,7 @@ void freeImageMessageHandler(int format, const char* message)
     if (MP_GetTimingLog())
         std::fputs(text.c_str(), stdout);
     appendToImageLibraryLog(text);
+    noteImageLibraryMessage(message);
 }
 
 bool routeTiffMessages()

@@ -15,7 +15,8 @@ void closeStartupLog();
 // FreeImage's message callback: the format's name (when known) and the
 // message between "***" lines, appended to the image-library log (started
 // afresh by each run), and shown on standard output too while the timing log
-// is on.
+// is on; the listener of the calling thread receives it too
+// (ImageLibraryMessages.h).
 void freeImageMessageHandler(int format, const char* message);
 QString freeImageLogPath();
 // Sends libtiff's warnings and errors, which it would otherwise print on

@@ -45,7 +45,7 @@ int CMainWindowModelHost::saveModeFlags() const
 
 FIBITMAP* CMainWindowModelHost::loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
 {
-    return CDocuments::loadImageToFiBitmap(path, rawPreviewLuminance);
+    return applyExifOrientation(CDocuments::loadImageToFiBitmap(path, rawPreviewLuminance));
 }
 
 void CMainWindowModelHost::writeJpeg8(const QString& path, const uint16_t* image, int quality, int width,

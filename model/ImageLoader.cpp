@@ -7,6 +7,7 @@
 #include "ThreadRounds.h"
 
 #include "GUI/Progress.h"
+#include "app/ImageLibraryMessages.h"
 #include "app/StartupLog.h"
 #include "MP_State.h"
 #include "image/MP_Statistics.h"
@@ -48,11 +49,14 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
     return format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) ? format : FIF_UNKNOWN;
 }
 
-FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminanceOut)
+FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminanceOut,
+                          QString* complaint)
 {
+    // A JPEG is decoded as stored, as every other type: the EXIF orientation
+    // is applied once, after loading, and only when the user asks for it.
     int flags = 0;
     if (format == FIF_JPEG)
-        flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+        flags = JPEG_ACCURATE;
     if (format == FIF_RAW) {
         const float luminance = rawPreviewLuminance(name);
         if (luminance != -1.0f && rawPreviewLuminanceOut)
@@ -60,9 +64,12 @@ FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, floa
     }
     QElapsedTimer clock;
     clock.start();
+    const CImageLibraryListener listener;
     FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), format == FIF_RAW ? RAW_DEFAULT : flags);
     if (MP_GetTimingLog())
         std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
+    if (bitmap && complaint)
+        *complaint = listener.messages().join(QStringLiteral(" "));
     return bitmap;
 }
 
@@ -76,6 +83,16 @@ QString decodeFailureText(const QString& path)
                                               "Datei konnte nicht geladen werden. Meldungen der "
                                               "Bildbibliothek: %1")
                       .arg(QDir::toNativeSeparators(log));
+}
+
+QString partialReadText(const QString& path, const QString& complaint)
+{
+    return fileNameFromPath(path) + QStringLiteral(": ") +
+           QCoreApplication::translate("CLoadThread",
+                                       "Die Bildbibliothek hat die Datei nur teilweise oder fehlerhaft "
+                                       "gelesen, das Bild kann unvollständig sein. Meldung der "
+                                       "Bildbibliothek: %1")
+               .arg(complaint);
 }
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
@@ -94,7 +111,7 @@ void CLoadThread::run()
         m_pResult = kCheckedImage;
         return;
     }
-    FIBITMAP* bitmap = loadImageByType(name, format, &m_fRawPreviewLuminance);
+    FIBITMAP* bitmap = loadImageByType(name, format, &m_fRawPreviewLuminance, &m_sComplaint);
     if (bitmap)
         m_pResult = modelHost().applyExifOrientation(bitmap);
 }
@@ -152,6 +169,9 @@ void CImageLoader::Run()
     for (const CLoadThread* thread : m_Threads) {
         m_Bitmaps.append(thread->m_pResult);
         m_RawPreviewLuminances.append(thread->m_fRawPreviewLuminance);
+        // A picture the library read only in part is shown, never silently.
+        if (thread->m_pResult && !thread->m_sComplaint.isEmpty())
+            progressText(1, partialReadText(thread->m_sPath, thread->m_sComplaint), 2);
     }
     qDeleteAll(m_Threads);
     m_Threads.clear();

@@ -13,16 +13,23 @@
 // The file's type by its content, then by its name; FIF_UNKNOWN when it is
 // no image FreeImage can read. The name is in the file system's encoding.
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
-// Decodes a file of a known type (JPEG accurate, turned by its EXIF
-// orientation; RAW developed in full after the average luminance of its
+// Decodes a file of a known type (JPEG accurate and as stored, whatever its
+// EXIF orientation; RAW developed in full after the average luminance of its
 // embedded preview went to *rawPreviewLuminance, which stays as it was when
-// the preview cannot be had). Null when decoding fails.
-FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance);
+// the preview cannot be had). Null when decoding fails. When complaint is
+// given it receives what the image library said while it decoded a picture
+// it did hand back (empty when it said nothing): such a picture was read only
+// in part.
+FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance,
+                          QString* complaint = nullptr);
 
 // The progress line for a file the image library could not decode: its
 // name and the failure, and, once the library has written its log, the full
 // path of that log, where the library's reasons stand.
 QString decodeFailureText(const QString& path);
+// The progress line for a picture the image library decoded only in part:
+// its name, the warning and the library's own words.
+QString partialReadText(const QString& path, const QString& complaint);
 
 // The value a check-only thread leaves for a file that is an image.
 inline FIBITMAP* const kCheckedImage = reinterpret_cast<FIBITMAP*>(1);
@@ -34,6 +41,8 @@ public:
 
     FIBITMAP* m_pResult = nullptr;
     float m_fRawPreviewLuminance = -1.0f;
+    // What the image library said while decoding the picture it handed back.
+    QString m_sComplaint;
     QString m_sPath;
     bool m_bLoad = true;
 
@@ -51,6 +60,8 @@ public:
 
     void AddFile(const QString& path, bool load);
     // Loads all added files; fills the two result vectors in AddFile order.
+    // A picture the image library read only in part is reported as an error
+    // line naming the file (partialReadText) and handed back all the same.
     void Run();
     bool AnyPending() const;
     bool AllFinished() const;

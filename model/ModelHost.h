@@ -68,7 +68,8 @@ public:
     // The side-file filter flags of the project being written or read.
     virtual int saveModeFlags() const = 0;
     // Loads a file (RAW: the preview's luminance through the pointer, then
-    // the development); null when unreadable.
+    // the development) and turns it as applyExifOrientation does; null when
+    // unreadable.
     virtual FIBITMAP* loadImageToFiBitmap(const QString& path, float* rawPreviewLuminance) = 0;
     // The high bytes of an RGB48 image as an 8-bit JPEG (paths ending ".jpg").
     virtual void writeJpeg8(const QString& path, const uint16_t* image, int quality, int width, int height) = 0;

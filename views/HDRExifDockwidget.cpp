@@ -90,7 +90,9 @@ void HDRExifDockwidget::setExposure(CExposure* exposure)
     setWindowTitle(m_sTitle + ": " + (exposure ? exposure->FileName() : QString()));
     for (int k = 1; k <= kSections; ++k) {
         HDRCollapsible* section = m_pSections[k - 1];
-        if (!m_Captions.contains(k)) {
+        // The exposure keeps an empty caption and table for every group the
+        // photo has no tags for: such a section stays hidden.
+        if (m_Captions.value(k).isEmpty() || m_Tables.value(k).isEmpty()) {
             section->hide();
             continue;
         }

@@ -21,6 +21,8 @@ public:
 
     HDRExifDockwidget(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    // Shows the exposure's metadata: a section for each group that has both
+    // a caption and a table; the others are hidden.
     void setExposure(CExposure* exposure);
     void resetSections();
     void helpText(QString& text) override { text.clear(); }

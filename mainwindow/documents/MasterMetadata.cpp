@@ -36,6 +36,8 @@ FIBITMAP* loadMasterBitmap(const QString& masterPath)
 void copyMasterMetadata(IDocumentHost* host, FIBITMAP* bitmap, FIBITMAP* master)
 {
     FreeImage_CloneMetadata(bitmap, master);
+    // The pixels written are the picture as the program shows it.
+    markUpright(bitmap);
     setBitmapDpi(bitmap, 300);
     const int dpi = host ? host->masterExposureDpi() : 0;
     if (dpi > 0) {

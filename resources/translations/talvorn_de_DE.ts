@@ -648,6 +648,10 @@
         <translation>Datei konnte nicht geladen werden. Meldungen der Bildbibliothek: %1</translation>
     </message>
     <message>
+        <source>Die Bildbibliothek hat die Datei nur teilweise oder fehlerhaft gelesen, das Bild kann unvollständig sein. Meldung der Bildbibliothek: %1</source>
+        <translation>Die Bildbibliothek hat die Datei nur teilweise oder fehlerhaft gelesen, das Bild kann unvollständig sein. Meldung der Bildbibliothek: %1</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>

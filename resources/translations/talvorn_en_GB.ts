@@ -648,6 +648,10 @@
         <translation>The file could not be loaded. The image library's messages: %1</translation>
     </message>
     <message>
+        <source>Die Bildbibliothek hat die Datei nur teilweise oder fehlerhaft gelesen, das Bild kann unvollständig sein. Meldung der Bildbibliothek: %1</source>
+        <translation>The image library read the file only in part or with errors; the picture may be incomplete. The image library's message: %1</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not a picture</translation>
     </message>

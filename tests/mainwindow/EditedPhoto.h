@@ -8,6 +8,7 @@
 #include "mainwindow/documents/CDocuments.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
+#include "views/CCropWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -108,6 +110,26 @@ public:
 
 private:
     QPointer<QFileDialog> m_pLastDialog;
+    QTimer m_Timer;
+};
+
+// Goes on from the result crop window with "Speichern" whenever it shows,
+// while the object lives.
+class CCropAccepter {
+public:
+    explicit CCropAccepter(CCropWindow* crop)
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [crop] {
+            if (!crop->isVisible())
+                return;
+            for (QPushButton* button : crop->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Speichern"))
+                    button->click();
+        });
+        m_Timer.start(20);
+    }
+
+private:
     QTimer m_Timer;
 };
 

@@ -30,30 +30,6 @@
 
 #include <deque>
 
-namespace {
-
-// Goes on from the result crop window with "Speichern" whenever it shows,
-// while the object lives.
-class CCropAccepter {
-public:
-    explicit CCropAccepter(CCropWindow* crop)
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [crop] {
-            if (!crop->isVisible())
-                return;
-            for (QPushButton* button : crop->findChildren<QPushButton*>())
-                if (button->text() == QLatin1String("Speichern"))
-                    button->click();
-        });
-        m_Timer.start(20);
-    }
-
-private:
-    QTimer m_Timer;
-};
-
-}  // namespace
-
 TEST(MainWindowSaveResult, OnlyAWrittenFileDecidesWhereTheNextDialogStarts)
 {
     // The preview question, should it come, keeps the preview size.

@@ -30,6 +30,9 @@ QString table(int rows)
 }
 
 // An exposure whose metadata is already read: main and advanced info only.
+// As the exposure reads a file, every other group (the maker note of a
+// photo that names its maker included) is kept with an empty caption and
+// an empty table.
 CExposure* jpegExposure(int mainRows = 10, int advancedRows = 4)
 {
     auto* e = new CExposure;
@@ -37,6 +40,10 @@ CExposure* jpegExposure(int mainRows = 10, int advancedRows = 4)
     e->m_bExifLoaded = true;
     e->m_ExifCaptions = {{0, "Comments"}, {1, "Exif - main info"}, {2, "Exif - advanced info"}};
     e->m_ExifTables = {{0, table(1)}, {1, table(mainRows)}, {2, table(advancedRows)}};
+    for (int model : {3, 4, 5, 6, 8}) {
+        e->m_ExifCaptions[model] = QString();
+        e->m_ExifTables[model] = QString();
+    }
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "FakeDocumentHost.h"
+#include "mainwindow/ExifPhotos.h"
 
 #include "mainwindow/documents/CropFrame.h"
 #include "mainwindow/documents/ImageFileSave.h"
@@ -410,49 +411,63 @@ TEST(ImageMetadata, DpiAndProgramTags)
     FreeImage_Unload(b);
 }
 
-namespace {
-
-// Puts an EXIF block with the given orientation right after the JPEG's SOI.
-QByteArray withOrientation(const QByteArray& jpeg, uint8_t orientation)
+// Each orientation, the mirrored ones too, is turned upright once: the
+// marks land where a viewer shows them, the metadata then says "upright",
+// and a second pass leaves the picture alone. Without automatic rotation
+// the picture stays as stored.
+TEST(ImageMetadata, EachExifOrientationIsTurnedUprightOnce)
 {
-    const char exif[] = {'\xff', '\xe1', 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', '*', 0, 8, 0, 0, 0,
-                         1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, char(orientation), 0, 0, 0, 0, 0, 0, 0};
-    return jpeg.left(2) + QByteArray(exif, sizeof(exif)) + jpeg.mid(2);
+    using namespace ExifPhotos;
+    QTemporaryDir dir;
+    for (int o = 1; o <= 8; ++o) {
+        SCOPED_TRACE(o);
+        const QString path = dir.filePath(QString("o%1.jpg").arg(o));
+        ASSERT_TRUE(writeMarkedJpeg(path, uint16_t(o), 40, 24));
+
+        FIBITMAP* kept = applyExifOrientation(load(path), false);
+        EXPECT_EQ(FreeImage_GetWidth(kept), 40u);
+        EXPECT_EQ(findMarks(kept).red, eTopLeft);
+        EXPECT_EQ(exifOrientation(kept), o);
+        FreeImage_Unload(kept);
+
+        FIBITMAP* upright = applyExifOrientation(load(path), true);
+        ASSERT_NE(upright, nullptr);
+        const SUprightView view = uprightView(o);
+        EXPECT_EQ(FreeImage_GetHeight(upright) > FreeImage_GetWidth(upright), view.portrait);
+        const SMarks marks = findMarks(upright);
+        EXPECT_STREQ(cornerName(marks.red), cornerName(view.red));
+        EXPECT_STREQ(cornerName(marks.green), cornerName(view.green));
+        EXPECT_EQ(exifOrientation(upright), 1);
+        EXPECT_EQ(applyExifOrientation(upright, true), upright);
+        EXPECT_EQ(findMarks(upright).red, view.red);
+        FreeImage_Unload(upright);
+    }
 }
 
-}  // namespace
-
-TEST(ImageMetadata, ExifOrientationSixEndsUpright)
+// Every form the orientation takes in a bitmap's metadata says "upright"
+// afterwards: the EXIF tag, the EXIF block a JPEG is written with, and the
+// XMP packet; a written JPEG reads back upright.
+TEST(ImageMetadata, MarkUprightSetsEveryStoredOrientation)
 {
     QTemporaryDir dir;
-    const int w = 40, h = 24;
-    std::vector<uint16_t> img(size_t(w) * h * 3, 0);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            img[(size_t(y) * w + x) * 3] = 65535;  // red block in the stored top-left corner
-        }
-    }
-    const QString path = dir.filePath("o.jpg");
-    ASSERT_TRUE(writeJpeg8(path, img.data(), 95, w, h));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QByteArray rotated = withOrientation(f.readAll(), 6);
-    f.resize(0);
-    f.seek(0);
-    f.write(rotated);
-    f.close();
-
-    FIBITMAP* kept = applyExifOrientation(load(path), false);
-    EXPECT_EQ(FreeImage_GetWidth(kept), unsigned(w));
-    FreeImage_Unload(kept);
-
-    FIBITMAP* b = applyExifOrientation(load(path), true);
+    const QString path = dir.filePath("o8.jpg");
+    ASSERT_TRUE(ExifPhotos::writeMarkedJpeg(path, 8, 40, 24));
+    FIBITMAP* b = load(path);
     ASSERT_NE(b, nullptr);
-    ASSERT_EQ(FreeImage_GetWidth(b), unsigned(h));
-    ASSERT_EQ(FreeImage_GetHeight(b), unsigned(w));
-    auto red = [&](int x, int y) { return FreeImage_GetScanLine(b, w - 1 - y)[x * 3 + FI_RGBA_RED]; };
-    EXPECT_GT(red(h - 4, 4), 200);  // "right side, top": the corner ends top right
-    EXPECT_LT(red(3, 4), 60);
-    EXPECT_LT(red(h - 4, w - 4), 60);
+    const QByteArray xmp = "<x:xmpmeta><rdf:Description tiff:Orientation=\"8\"/></x:xmpmeta>";
+    setMetadataTag(FIMD_XMP, b, "XMLPacket", xmp);
+    markUpright(b);
+    EXPECT_EQ(ExifPhotos::exifOrientation(b), 1);
+    FITAG* tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_XMP, b, "XMLPacket", &tag));
+    EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                 "<x:xmpmeta><rdf:Description tiff:Orientation=\"1\"/></x:xmpmeta>");
+    const QString written = dir.filePath("written.jpg");
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(written).constData(), 90));
     FreeImage_Unload(b);
+    FIBITMAP* back = load(written);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(ExifPhotos::exifOrientation(back), 1);
+    EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, back, "Make", &tag));
+    FreeImage_Unload(back);
 }

@@ -1,0 +1,29 @@
+// The image library's messages of one decode: the library reports a file it
+// read only in part (a cut-off JPEG, a TIFF strip that is missing) through its
+// message callback and still hands back a picture. A listener collects the
+// messages the library sends on its own thread while it lives; the program's
+// callback (freeImageMessageHandler) passes each message on to it.
+#pragma once
+
+#include <QStringList>
+
+class CImageLibraryListener {
+public:
+    CImageLibraryListener();
+    ~CImageLibraryListener();
+    CImageLibraryListener(const CImageLibraryListener&) = delete;
+    CImageLibraryListener& operator=(const CImageLibraryListener&) = delete;
+
+    // The messages in the order they came; empty when the library was silent.
+    const QStringList& messages() const { return m_Messages; }
+
+private:
+    friend void noteImageLibraryMessage(const char* message);
+
+    CImageLibraryListener* m_pOuter;
+    QStringList m_Messages;
+};
+
+// Hands a message of the image library to the listener of the calling
+// thread; nothing when none listens there.
+void noteImageLibraryMessage(const char* message);
