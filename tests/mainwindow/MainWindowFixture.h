@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -134,6 +135,23 @@ inline QStringList installPresetLibrary()
     for (const QString& name : names)
         QFile::copy(library.filePath(name), "settings/" + name);
     return names;
+}
+
+// Runs `inside` once the modal `dialog` shows, while `open` waits for it;
+// true when it ran.
+inline bool whileShown(QWidget* dialog, const std::function<void()>& open, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ran || !dialog->isVisible())
+            return;
+        ran = true;
+        inside();
+    });
+    poll.start(5);
+    open();
+    return ran;
 }
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
