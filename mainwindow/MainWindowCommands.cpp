@@ -1,4 +1,6 @@
-// The main window's help, print, benchmark and settings commands.
+// The main window's help, print, benchmark and settings commands, and the
+// mirror, flip and quarter turns of the series (the stencil corrections
+// turned with it).
 #include "HDRMainWindow.h"
 
 #include "ProcessingRun.h"
@@ -16,6 +18,9 @@
 #include "batch/benchmark/HDRBenchmarkWindow.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "views/tools/CStencilLabel.h"
+#include "views/tools/CStencilPainter.h"
+#include "views/tools/StencilGeometry.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,9 +92,11 @@ void HDRMainWindow::runGeometryCommand(int command)
         void endProgress() override { m_pRun.reset(); }
         void countUse(const char* counter) override { w.countUse(counter); }
         int exposureCount() const override { return int(w.m_pExposureSeries->m_Exposures.size()); }
+        // The stencil corrections turn with the picture.
         void runSeriesOperation(EImageCommand command) override
         {
             CExposureSeries& series = *w.m_pExposureSeries;
+            const QSize before(series.m_iWidth, series.m_iHeight);
             switch (command) {
             case eIMAGE_MIRROR:
                 series.Mirror();
@@ -104,6 +111,9 @@ void HDRMainWindow::runGeometryCommand(int command)
                 series.RotateRight();
                 break;
             }
+            moveStencils(w.m_pStencilPainter->imageLabel()->table(), before,
+                         imageCommandSize(command, before),
+                         [&](const QPoint& p) { return imageCommandPixel(command, before, p); });
         }
         void geometryClicked() override { w.geometryClicked(); }
 

@@ -1,5 +1,6 @@
-// The RAW module and the crop of the series behind their actions, and the
-// messages and drops that wait while the RAW module is open.
+// The RAW module and the crop of the series (the stencil corrections moved
+// with it) behind their actions, and the messages and drops that wait while
+// the RAW module is open.
 #include "HDRMainWindow.h"
 
 #include "documents/CDocuments.h"
@@ -9,6 +10,9 @@
 #include "raw/CRawModule.h"
 #include "views/CCropWindow.h"
 #include "views/tools/CSequencePlayer.h"
+#include "views/tools/CStencilLabel.h"
+#include "views/tools/CStencilPainter.h"
+#include "views/tools/StencilGeometry.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -100,7 +104,11 @@ void HDRMainWindow::OnImageCrop()
         restartThumbnails();
         return;
     }
+    const QSize before(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight);
     m_pExposureSeries->Resize(rect[0], rect[1], rect[2], rect[3], true);
+    // The stencil corrections stay on what they correct.
+    cropStencils(m_pStencilPainter->imageLabel()->table(), before,
+                 QRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1]));
     countUse("m_iOriginalImageCropOpened");
     // Both stages again, as after a turn of the series (the previews of the
     // presets included).

@@ -11,6 +11,26 @@ bool isRotation(EImageCommand command)
 
 }  // namespace
 
+QSize imageCommandSize(EImageCommand command, QSize size)
+{
+    return isRotation(command) ? size.transposed() : size;
+}
+
+QPoint imageCommandPixel(EImageCommand command, QSize size, QPoint p)
+{
+    switch (command) {
+    case eIMAGE_MIRROR:
+        return QPoint(size.width() - 1 - p.x(), p.y());
+    case eIMAGE_FLIP:
+        return QPoint(p.x(), size.height() - 1 - p.y());
+    case eIMAGE_ROTATE_LEFT:
+        return QPoint(p.y(), size.width() - 1 - p.x());
+    case eIMAGE_ROTATE_RIGHT:
+        return QPoint(size.height() - 1 - p.y(), p.x());
+    }
+    return p;
+}
+
 const char* imageCommandCounter(EImageCommand command)
 {
     switch (command) {

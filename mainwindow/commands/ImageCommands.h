@@ -6,6 +6,8 @@
 
 #include "views/ViewsHost.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 // What a geometry command needs of the main window; tests fake it.
@@ -30,6 +32,11 @@ public:
     // Series and post-processing result computed again, crop frames reset.
     virtual void geometryClicked() = 0;
 };
+
+// The picture's size after the command, and where its pixel p (of a
+// picture of `size`) lies then, as the series turns its exposures.
+QSize imageCommandSize(EImageCommand command, QSize size);
+QPoint imageCommandPixel(EImageCommand command, QSize size, QPoint p);
 
 // The usage counter of a command ("m_iHMirrorClicked" ...).
 const char* imageCommandCounter(EImageCommand command);

@@ -20,6 +20,7 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -170,6 +171,23 @@ private:
     QTranslator m_Translator;
     CProgramFolder m_Folder;
 };
+
+// Runs `inside` once the modal `dialog` shows, while `open` waits for it;
+// true when it ran.
+inline bool whileShown(QWidget* dialog, const std::function<void()>& open, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ran || !dialog->isVisible())
+            return;
+        ran = true;
+        inside();
+    });
+    poll.start(5);
+    open();
+    return ran;
+}
 
 // Answers the "Fortfahren" prompt of every progress window that reported an
 // error, as a user would, while the object lives.

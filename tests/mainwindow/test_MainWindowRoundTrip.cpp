@@ -255,22 +255,6 @@ HDRPresetGroupBox* tileOf(CRoundTripWindow& w, const QString& category, const QS
     return nullptr;
 }
 
-// Runs `inside` once the dialog shows, while `open` waits for it.
-void whileShown(QWidget* dialog, const std::function<void()>& open, const std::function<void()>& inside)
-{
-    QTimer poll;
-    bool ran = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (ran || !dialog->isVisible())
-            return;
-        ran = true;
-        inside();
-    });
-    poll.start(5);
-    open();
-    EXPECT_TRUE(ran);
-}
-
 // The HDR preset the dock's combo shows: its place and its text.
 QString presetChoice(CRoundTripWindow& w)
 {
@@ -300,6 +284,55 @@ void choosePreset(CRoundTripWindow& w, const char* preset)
     const int index = presets->findText(QLatin1String(preset));
     ASSERT_GE(index, 0) << preset;
     presets->setCurrentIndex(index);
+}
+
+// "Bearbeiten" > "Bild zuschneiden..." with 6 x 6 (1:1) and the frame the
+// window proposes.
+void cropToSquare(CRoundTripWindow& w)
+{
+    CCropWindow* crop = w.m_pCropWindowSeries;
+    EXPECT_TRUE(whileShown(crop, [&] { w.imageCropAct->trigger(); }, [&] {
+        GUI::CComboBox* aspect = crop->aspectCombo();
+        for (int i = 0; i < aspect->count(); ++i)
+            if (aspect->itemData(i).isValid() && aspect->itemData(i).value<CAspectRatio::ERatios>() == 21)
+                aspect->setCurrentIndex(i);
+        QTest::mouseClick(crop->acceptButton(), Qt::LeftButton);
+    }));
+}
+
+// The painter opened from the dock, a unit stored and the painter closed
+// with "Beenden", which computes the result with the unit.
+void placeStencilUnit(CRoundTripWindow& w)
+{
+    CStencilPainter* painter = w.m_pStencilPainter;
+    EXPECT_TRUE(whileShown(painter, [&] { expertDock(w).m_pStencilOpenButton->click(); }, [&] {
+        SStencilData unit;
+        unit.m_bBestMatch = 0;  // a source placed by hand
+        unit.m_fSize = 0.03f;
+        unit.m_dTargetX = 0.3;
+        unit.m_dTargetY = 0.4;
+        unit.m_dSourceX = 0.7;
+        unit.m_dSourceY = 0.6;
+        painter->imageLabel()->table().setStencilData(0, unit);
+        QTest::mouseClick(painter->finishButton(), Qt::LeftButton);
+    }));
+}
+
+QString stencilUnits(CRoundTripWindow& w)
+{
+    const CStencilTable& table = w.m_pStencilPainter->imageLabel()->table();
+    QString text = QString::number(table.activeCount());
+    for (int i = 0; i < table.activeCount(); ++i) {
+        const SStencilData d = table.stencilData(i);
+        text += QStringLiteral(" %1 %2 %3 %4 %5 %6")
+                    .arg(d.m_bBestMatch)
+                    .arg(double(d.m_fSize), 0, 'g', 9)
+                    .arg(d.m_dTargetX, 0, 'g', 17)
+                    .arg(d.m_dTargetY, 0, 'g', 17)
+                    .arg(d.m_dSourceX, 0, 'g', 17)
+                    .arg(d.m_dSourceY, 0, 'g', 17);
+    }
+    return text;
 }
 
 // ---- the table ----
@@ -358,53 +391,17 @@ std::vector<SDocumentEdit> documentEdits()
                  text += presetValue(v) + QLatin1Char(' ');
              return text;
          }},
-        {"Crop", EDocument::ePhoto,
-         [](CRoundTripWindow& w) {
-             CCropWindow* crop = w.m_pCropWindowSeries;
-             whileShown(crop, [&] { w.imageCropAct->trigger(); }, [&] {
-                 GUI::CComboBox* aspect = crop->aspectCombo();
-                 for (int i = 0; i < aspect->count(); ++i)
-                     if (aspect->itemData(i).isValid() &&
-                         aspect->itemData(i).value<CAspectRatio::ERatios>() == 21)
-                         aspect->setCurrentIndex(i);
-                 QTest::mouseClick(crop->acceptButton(), Qt::LeftButton);
-             });
-         },
-         seriesText},
+        {"Crop", EDocument::ePhoto, cropToSquare, seriesText},
         {"Rotation", EDocument::ePhoto, [](CRoundTripWindow& w) { w.RotateRight(); }, seriesText},
         {"Mirror", EDocument::ePhoto, [](CRoundTripWindow& w) { w.Mirror(); }, seriesText},
-        {"StencilUnits", EDocument::ePhoto,
+        {"StencilUnits", EDocument::ePhoto, placeStencilUnit, stencilUnits},
+        // The units a crop moved and scaled.
+        {"StencilUnitsCropped", EDocument::ePhoto,
          [](CRoundTripWindow& w) {
-             // The painter opened from the dock and closed with "Beenden",
-             // which computes the result with the units.
-             CStencilPainter* painter = w.m_pStencilPainter;
-             whileShown(painter, [&] { expertDock(w).m_pStencilOpenButton->click(); }, [&] {
-                 SStencilData unit;
-                 unit.m_bBestMatch = 0;  // a source placed by hand
-                 unit.m_fSize = 0.03f;
-                 unit.m_dTargetX = 0.3;
-                 unit.m_dTargetY = 0.4;
-                 unit.m_dSourceX = 0.7;
-                 unit.m_dSourceY = 0.6;
-                 painter->imageLabel()->table().setStencilData(0, unit);
-                 QTest::mouseClick(painter->finishButton(), Qt::LeftButton);
-             });
+             placeStencilUnit(w);
+             cropToSquare(w);
          },
-         [](CRoundTripWindow& w) {
-             const CStencilTable& table = w.m_pStencilPainter->imageLabel()->table();
-             QString text = QString::number(table.activeCount());
-             for (int i = 0; i < table.activeCount(); ++i) {
-                 const SStencilData d = table.stencilData(i);
-                 text += QStringLiteral(" %1 %2 %3 %4 %5 %6")
-                             .arg(d.m_bBestMatch)
-                             .arg(double(d.m_fSize), 0, 'g', 9)
-                             .arg(d.m_dTargetX, 0, 'g', 17)
-                             .arg(d.m_dTargetY, 0, 'g', 17)
-                             .arg(d.m_dSourceX, 0, 'g', 17)
-                             .arg(d.m_dSourceY, 0, 'g', 17);
-             }
-             return text;
-         }},
+         stencilUnits},
         {"RawDevelopment", EDocument::eDng,
          [](CRoundTripWindow& w) {
              SRawModuleData values = w.m_pRawModule->m_Values;

@@ -3,41 +3,16 @@
 // result and from a saved 16-bit TIFF; "Stencil an/aus" brings the spot back;
 // project files and undo points keep the units and a new project clears them;
 // they keep "Stencil an/aus" too, which a new project switches on.
-#include "MainWindowFixture.h"
+#include "StencilWindowFixture.h"
 
-#include "app/SessionState.h"
-#include "engine/MP_State.h"
-#include "mainwindow/documents/CDocuments.h"
-#include "mainwindow/documents/FolderTree.h"
-#include "mainwindow/documents/ProjectPaths.h"
-#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
-#include "postprocessing/options/HDROptionsWindow.h"
 #include "views/HDRImagePreview.h"
 #include "views/PreviewLabel.h"
-#include "views/tools/CStencilLabel.h"
-#include "views/tools/CStencilPainter.h"
-
-#include "GUI/OpacityWidgets.h"
 
 #include <QLabel>
-#include <QTest>
 
-#include <FreeImage.h>
-
-#include <gtest/gtest.h>
-
-#include <array>
 #include <cmath>
-#include <functional>
 
 namespace {
-
-class CStencilWindow : public CTestMainWindow {
-public:
-    using HDRMainWindow::m_pStencilPainter;
-};
-
-using Pixel = std::array<int, 3>;
 
 // The bright spot of the test photo: centre and radius in pixels.
 constexpr int kSpotX = 80;
@@ -58,107 +33,20 @@ QString writeDustyPhoto(const QTemporaryDir& dir)
     return path;
 }
 
-// A 16-bit TIFF's pixels, top row first; empty when it cannot be read.
-struct STiff {
-    int width = 0;
-    std::vector<int> values;  // r, g, b per pixel
-    Pixel at(QPoint p) const
-    {
-        const size_t i = (size_t(p.y()) * size_t(width) + size_t(p.x())) * 3u;
-        return {values[i], values[i + 1], values[i + 2]};
-    }
-};
-
-STiff readTiff(const QString& path)
-{
-    STiff tiff;
-    FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData());
-    if (!bitmap)
-        return tiff;
-    if (FreeImage_GetBPP(bitmap) == 48) {
-        tiff.width = int(FreeImage_GetWidth(bitmap));
-        const int height = int(FreeImage_GetHeight(bitmap));
-        for (int y = 0; y < height; ++y) {
-            const auto* row =
-                reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
-            for (int x = 0; x < tiff.width; ++x)
-                tiff.values.insert(tiff.values.end(), {row[x].red, row[x].green, row[x].blue});
-        }
-    }
-    FreeImage_Unload(bitmap);
-    return tiff;
-}
-
-class MainWindowStencil : public ::testing::Test {
+class MainWindowStencil : public StencilWindowTest {
 protected:
     void SetUp() override
     {
-        CSessionState::instance()->m_bPreviewMode = true;
-        CSessionState::instance()->m_bRealTimeMode = true;
-        MP_SetStencilActive(1);
-        HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
-        m_window.show();
-        m_window.m_pOptionsWindow->setSafetyPromptsEnabled(false);
+        StencilWindowTest::SetUp();
         m_sPhoto = writeDustyPhoto(m_folder);
         openPhoto();
-        QTest::mouseClick(dock()->m_pExpertModeButton, Qt::LeftButton);
-        ASSERT_TRUE(dock()->m_pStencilOpenButton->isVisible());
+        showExpertView();
     }
-    void TearDown() override
-    {
-        HDRMainWindow::setQuestionSeam(nullptr);
-        MP_SetStencilActive(1);
-        for (int i = 0; i < 4; ++i)
-            removeDir(userUndoFolder(i));
-    }
-    // The photo as a new document, its chain result in the preview.
-    void openPhoto()
-    {
-        documents().loadImage(m_sPhoto, true);
-        ASSERT_NE(m_window.m_pExposureSeries, nullptr);
-        if (!m_window.postProcessingAct->isChecked())
-            m_window.postProcessingAct->trigger();
-        int width = 0, height = 0;
-        ASSERT_NE(m_window.resultImageBuffer(width, height), nullptr);
-        ASSERT_EQ(QSize(width, height), QSize(320, 256));
-    }
-    CDocuments& documents() { return *m_window.documents(); }
-    HDRPostProcessingDockWidget* dock() { return m_window.m_pPostProcessingDockWidget; }
-    CStencilTable& table() { return m_window.m_pStencilPainter->imageLabel()->table(); }
-
-    // Opens the painter from the dock, runs `inside` while it is shown and
-    // closes it with "Beenden"; true when it was shown.
-    bool withPainter(const std::function<void(CStencilPainter*)>& inside)
-    {
-        CStencilPainter* painter = m_window.m_pStencilPainter;
-        bool ran = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (ran || !painter->isVisible())
-                return;
-            ran = true;
-            inside(painter);
-            QTest::mouseClick(painter->finishButton(), Qt::LeftButton);
-        });
-        poll.start(5);
-        QTest::mouseClick(dock()->m_pStencilOpenButton, Qt::LeftButton);
-        return ran;
-    }
-    // As a user does: centre the large view on the spot, press "new unit"
-    // and click the spot.
+    void openPhoto() { StencilWindowTest::openPhoto(m_sPhoto, QSize(320, 256)); }
     void placeUnitOnSpot()
     {
         const QPointF spot((kSpotX + 0.5) / 320.0, (kSpotY + 0.5) / 256.0);
-        ASSERT_TRUE(withPainter([&](CStencilPainter* painter) {
-            CStencilLabel* label = painter->imageLabel();
-            label->OnSetZoomCenter(spot);
-            painter->refresh();
-            ASSERT_TRUE(label->canEdit());
-            QTest::mouseClick(painter->newStencilButton(), Qt::LeftButton);
-            const QPoint at = label->toView(spot).toPoint();
-            QTest::mousePress(label, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(label, Qt::LeftButton, {}, at);
-        }));
+        placeUnitsOn({spot});
         ASSERT_EQ(table().activeCount(), 1);
         EXPECT_NEAR(table().stencilData(0).m_dTargetX, spot.x(), 1.0 / 320);
         EXPECT_NEAR(table().stencilData(0).m_dTargetY, spot.y(), 1.0 / 256);
@@ -187,7 +75,6 @@ protected:
         const QRgb rgb = shown.pixel(p);
         return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
     }
-    void toggleStencils() { QTest::mouseClick(dock()->m_pStencilActiveButton, Qt::LeftButton); }
     // The switch as the engine has it and the dock's button shows it.
     void expectSwitch(bool on, const char* when)
     {
@@ -237,12 +124,8 @@ protected:
         EXPECT_EQ(resultValues(), corrected);
     }
 
-    QTemporaryDir m_folder;
     QString m_sPhoto;
     SStencilData m_Unit;
-    CContinueClicker m_clicker;
-    CCapturedOutput m_quiet;
-    CStencilWindow m_window;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "views/tools/StencilTable.h"
+#include "views/tools/StencilGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -229,3 +230,106 @@ TEST_F(StencilTableTest, ATargetMovedOntoAnAutomaticSourceMovesIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A unit as the drawing places it on a picture: its two centre pixels and
+// its radius in pixels.
+struct SPlacedUnit
+{
+    QPoint target, source;
+    double radius;
+};
+
+SPlacedUnit placed(const SStencilData& d, QSize picture)
+{
+    auto pixel = [](double fraction, int side) { return int(float(fraction) * float(side)); };
+    return {QPoint(pixel(d.m_dTargetX, picture.width()), pixel(d.m_dTargetY, picture.height())),
+            QPoint(pixel(d.m_dSourceX, picture.width()), pixel(d.m_dSourceY, picture.height())),
+            double(d.m_fSize) * std::min(picture.width(), picture.height())};
+}
+
+SStencilData unitAt(QPoint target, QPoint source, float size, QSize picture, uint32_t bestMatch)
+{
+    return {bestMatch, size, (target.x() + 0.5) / picture.width(), (target.y() + 0.5) / picture.height(),
+            (source.x() + 0.5) / picture.width(), (source.y() + 0.5) / picture.height()};
+}
+
+}  // namespace
+
+// Three units on a 320 x 256 picture, cut three ways: each kept unit
+// corrects the same pixels with the same radius (within the sizes a unit can
+// have), a unit whose target the crop cuts away is gone, a source that would
+// reach past an edge is moved inside, and the kept units keep their order
+// and their best-match flags.
+TEST_F(StencilTableTest, UnitsFollowACrop)
+{
+    const QSize picture(320, 256);
+    const SStencilData units[3] = {unitAt({100, 90}, {200, 150}, 0.03f, picture, 1),
+                                   unitAt({20, 200}, {60, 200}, 0.025f, picture, 0),
+                                   unitAt({300, 30}, {5, 5}, 0.02f, picture, 1)};
+    struct SCase
+    {
+        const char* name;
+        QRect kept;
+        std::vector<SPlacedUnit> after;
+        std::vector<uint32_t> bestMatch;
+    };
+    const SCase cases[] = {
+        // 1:1 from the middle: the units at the left and right edges go.
+        {"square", QRect(32, 0, 256, 256), {{{68, 90}, {168, 150}, 7.68}}, {1}},
+        // 3:2 from the middle: radii kept in pixels on the shorter side;
+        // the third source (at y = -16) moved down to its radius.
+        {"three to two",
+         QRect(0, 21, 320, 213),
+         {{{100, 69}, {200, 129}, 7.68}, {{20, 179}, {60, 179}, 6.4}, {{300, 9}, {5, 5}, 5.12}},
+         {1, 0, 1}},
+        // A small piece: the radius is held at the largest size (0.05 of
+        // 30 pixels) and the source moved into the piece.
+        {"small piece", QRect(90, 80, 40, 30), {{{10, 10}, {38, 28}, 1.5}}, {1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Table.resetStencils();
+        for (int i = 0; i < 3; ++i)
+            m_Table.setStencilData(i, units[i]);
+        cropStencils(m_Table, picture, c.kept);
+        ASSERT_EQ(m_Table.activeCount(), int(c.after.size()));
+        for (int i = 0; i < m_Table.activeCount(); ++i) {
+            const SStencilData d = m_Table.stencilData(i);
+            const SPlacedUnit now = placed(d, c.kept.size());
+            EXPECT_EQ(now.target, c.after[size_t(i)].target) << i;
+            EXPECT_EQ(now.source, c.after[size_t(i)].source) << i;
+            EXPECT_NEAR(now.radius, c.after[size_t(i)].radius, 1e-3) << i;
+            EXPECT_EQ(d.m_bBestMatch, c.bestMatch[size_t(i)]) << i;
+        }
+    }
+}
+
+// A turn keeps every unit and its size; turning a quarter four times, or
+// mirroring twice, brings every unit back onto its pixels.
+TEST_F(StencilTableTest, UnitsFollowATurn)
+{
+    const QSize picture(320, 256);
+    const SStencilData unit = unitAt({100, 90}, {200, 150}, 0.03f, picture, 1);
+    m_Table.setStencilData(0, unit);
+    // A quarter turn to the right: (x, y) to (height - 1 - y, x).
+    QSize size = picture;
+    for (int turn = 0; turn < 4; ++turn) {
+        const QSize before = size;
+        moveStencils(m_Table, before, before.transposed(),
+                     [before](const QPoint& p) { return QPoint(before.height() - 1 - p.y(), p.x()); });
+        size = before.transposed();
+        if (turn == 0) {
+            const SPlacedUnit once = placed(m_Table.stencilData(0), size);
+            EXPECT_EQ(once.target, QPoint(165, 100));
+            EXPECT_EQ(once.source, QPoint(105, 200));
+        }
+    }
+    ASSERT_EQ(m_Table.activeCount(), 1);
+    EXPECT_EQ(m_Table.stencilData(0), unit);
+    for (int mirror = 0; mirror < 2; ++mirror)
+        moveStencils(m_Table, picture, picture,
+                     [picture](const QPoint& p) { return QPoint(picture.width() - 1 - p.x(), p.y()); });
+    EXPECT_EQ(m_Table.stencilData(0), unit);
+}

@@ -90,11 +90,10 @@ void CStencilUnit::moveTarget(double dx, double dy)
     m_Data.m_dTargetY += dy / height;
 }
 
-void CStencilUnit::clampToImage()
+void clampStencilData(SStencilData& d, int width, int height)
 {
-    const double w = std::max(m_pOwner->host()->imageWidth(), 1);
-    const double h = std::max(m_pOwner->host()->imageHeight(), 1);
-    SStencilData& d = m_Data;
+    const double w = std::max(width, 1);
+    const double h = std::max(height, 1);
     d.m_fSize = std::clamp(d.m_fSize, kStencilMinSize, kStencilMaxSize);
     d.m_dTargetX = std::clamp(d.m_dTargetX, 0.0, (w - 1.0) / w);
     d.m_dTargetY = std::clamp(d.m_dTargetY, 0.0, (h - 1.0) / h);
@@ -103,6 +102,11 @@ void CStencilUnit::clampToImage()
     // rx and ry stay at most 0.05, so the ranges are never empty.
     d.m_dSourceX = std::clamp(d.m_dSourceX, rx, 1.0 - rx);
     d.m_dSourceY = std::clamp(d.m_dSourceY, ry, 1.0 - ry);
+}
+
+void CStencilUnit::clampToImage()
+{
+    clampStencilData(m_Data, m_pOwner->host()->imageWidth(), m_pOwner->host()->imageHeight());
 }
 
 bool CStencilUnit::sourceOverlapsTarget(const CStencilUnit& other) const

@@ -38,6 +38,11 @@ struct SStencilData
     bool operator==(const SStencilData&) const = default;
 };
 
+// A unit's values brought into a picture of width x height pixels: the size
+// into its range, the target onto the picture, the source so that its
+// circle lies wholly inside.
+void clampStencilData(SStencilData& data, int width, int height);
+
 enum EStencilHandleKind
 {
     eTARGET = 1,

@@ -10,6 +10,7 @@
 #include "app/SessionState.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "engine/MP_State.h"
+#include "mainwindow/commands/ImageCommands.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "mainwindow/title/WindowTitle.h"
 #include "model/CExposureSeries.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -103,6 +105,22 @@ SPicture turned(const SPicture& p, EImageCommand command)
     return out;
 }
 
+// Every pixel of `before` lies in `after` where the command's pixel map
+// (which the stencil corrections follow) says.
+void expectPixelMap(const SPicture& before, const SPicture& after, EImageCommand command)
+{
+    const QSize size(before.width, before.height);
+    ASSERT_EQ(QSize(after.width, after.height), imageCommandSize(command, size));
+    int misplaced = 0;
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) {
+            const QPoint to = imageCommandPixel(command, size, QPoint(x, y));
+            if (!std::equal(before.at(x, y), before.at(x, y) + 3, after.at(to.x(), to.y())))
+                ++misplaced;
+        }
+    EXPECT_EQ(misplaced, 0);
+}
+
 // A button of the preview, its command and its usage counter.
 struct SButton
 {
@@ -161,6 +179,7 @@ TEST_F(WindowImageCommands, MirrorAndFlipTurnTheResultAndTwiceRestoreIt)
         (m_window.m_pImagePreview->*c.button)();
         EXPECT_EQ(result(), turned(before, c.command));
         EXPECT_EQ(series(), turned(before, c.command));
+        expectPixelMap(before, result(), c.command);
         EXPECT_EQ(chainRuns(), 1);
         (m_window.m_pImagePreview->*c.button)();
         EXPECT_EQ(result(), before);
@@ -189,6 +208,7 @@ TEST_F(WindowImageCommands, QuarterTurnsSwapTheSizesAndResetBothCropFrames)
         EXPECT_EQ(QSize(s.m_iWidth, s.m_iHeight), full.transposed());
         EXPECT_EQ(QSize(s.m_iPreviewWidth, s.m_iPreviewHeight), reduced.transposed());
         EXPECT_EQ(result(), turned(before, c.command));
+        expectPixelMap(before, result(), c.command);
         EXPECT_EQ(counter(c.counter), count + 1);
         for (CCropWindow* crop : {m_window.m_pCropWindow, m_window.m_pCropWindowSeries}) {
             EXPECT_TRUE(crop->data().strText.isEmpty());
