@@ -352,6 +352,8 @@ public slots:
     void highlightPostProcessingDockWidget();
     // The preset combine window, modal, inside the thumbnail pause.
     void presetCombineClicked();
+    // The menu's way to it: through the presets dock, which counts it.
+    void combinePresets();
     // Series stage.
     void activateExposure(CExposure* exposure, bool active);
     void deleteExposure(CExposure* exposure);
@@ -469,6 +471,9 @@ protected:
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
     QAction* editExposureLatitudeAct = nullptr;
+    // "Bearbeiten" > "Voreinstellungen kombinieren...": the presets dock's
+    // combine request, which opens the combine window.
+    QAction* presetCombineAct = nullptr;
     QAction* rawDevelopmentAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
@@ -546,6 +551,9 @@ private:
     void createMenus();
     void createOtherMenus();
     void offerHomepage();
+    // Why the home page cannot be opened (no address for this program
+    // version); empty when it can.
+    QString homepageUnavailableReason() const;
     void createToolBars();
     void createStylesMenu();
     void loadSelectedExternal();

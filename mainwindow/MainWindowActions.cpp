@@ -97,6 +97,8 @@ void HDRMainWindow::createWindowActions()
     // Back from the post-processing stage to the series: exposures and merge.
     editExposureLatitudeAct = makeAction(this, "editExposureLatitude", tr("Belichtungsreihe bearbeiten"), eOFF, false,
                                          &W::editExposureLatitude);
+    presetCombineAct = makeAction(this, "PresetCombine", tr("Voreinstellungen kombinieren..."), eOFF, false,
+                                  &W::combinePresets);
     rawDevelopmentAct = makeAction(this, "rawdevelopment", tr("RAW-Entwicklung mireval..."), eDEFAULT, false, &W::rawDevelopment);
     restoreDefaultWindowStateAct = makeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"), eDEFAULT, false, &W::resetWindowState);
     propertiesAct = makeAction(this, "properties", tr("Einstellungen..."), eDEFAULT, false, &W::properties);

@@ -12,6 +12,7 @@
 #include "model/DisplayPictures.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "batch/statistic/HDRStatistic.h"
@@ -327,6 +328,11 @@ void CMainWindowDocumentHost::recomputeSeries()
         return;
     m_pWindow->m_pExposureSeries->StateChanged(true);
     m_pWindow->m_pExposureSeries->CalcHDR(true);
+}
+
+QString CMainWindowDocumentHost::takeProjectPresetNote()
+{
+    return m_pWindow->m_pPresetsDockWidget->takeProjectPresetNote();
 }
 
 void CMainWindowDocumentHost::stopPresetPreviews() { m_pWindow->stopThumbnails(); }

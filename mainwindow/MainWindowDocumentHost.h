@@ -78,6 +78,7 @@ public:
     void applyOperatorToSeries() override;
     int seriesExposureCount() const override;
     void recomputeSeries() override;
+    QString takeProjectPresetNote() override;
     void stopPresetPreviews() override;
     void restartPresetPreviews() override;
     void openTimeline() override;

@@ -44,8 +44,9 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
     editMenu = new QMenu(tr("Bearbeiten"), this);
-    // The two stages in the order of the work: the series, then the chain.
-    editMenu->addActions({editExposureLatitudeAct, postProcessingAct, imageCropAct});
+    // The two stages in the order of the work: the series, then the chain
+    // with the combine window of its presets.
+    editMenu->addActions({editExposureLatitudeAct, postProcessingAct, presetCombineAct, imageCropAct});
     viewMenu = new QMenu(tr("Ansicht"), this);
     // The compare window stands with the other docks it shows and hides.
     viewMenu->addActions({showExifAct, showHistogramMenuAct, compareWindowAct, showFullscreenAct});

@@ -79,6 +79,11 @@ QString CMainWindowPresetsHost::readLastSaveSetting(const QString& key)
 
 void CMainWindowPresetsHost::homepage() { m_pWindow->homepage(); }
 
+QString CMainWindowPresetsHost::homepageUnavailableReason()
+{
+    return m_pWindow->homepageUnavailableReason();
+}
+
 CExposureSeries* CMainWindowPresetsHost::exposureSeries() { return CExposureSeries::current(); }
 
 SPresetImage CMainWindowPresetsHost::seriesPreviewImage()

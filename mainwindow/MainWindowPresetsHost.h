@@ -27,6 +27,7 @@ public:
     QString addonPresetFolder(int index) override;
     void countUsage(const char* counter) override;
     void homepage() override;
+    QString homepageUnavailableReason() override;
     CExposureSeries* exposureSeries() override;
     SPresetImage seriesPreviewImage() override;
     int seriesFullWidth() override;

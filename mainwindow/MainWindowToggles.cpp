@@ -103,6 +103,8 @@ void HDRMainWindow::presetCombineClicked()
     m_pPresetCombineWindow->exec();
 }
 
+void HDRMainWindow::combinePresets() { m_pPresetsDockWidget->combineButtonClicked(); }
+
 void HDRMainWindow::stopThumbnails()
 {
     if (postProcessingAct->isChecked() && m_pPresetsDockWidget)

@@ -31,8 +31,8 @@ constexpr int kIconHeight = 28;
 void HDRMainWindow::updateExposureView(bool keepSelection, bool refreshPreview, bool picturesOnly)
 {
     QAction* const documentActions[] = {saveResultImageAct, sendResultImageToOrvikAct, printResultImageAct,
-                                        sendResultImageToAct, postProcessingAct, editExposureLatitudeAct, showExifAct,
-                                        showHistogramAct, showHistogramMenuAct, showFullscreenAct};
+                                        sendResultImageToAct, postProcessingAct, editExposureLatitudeAct, presetCombineAct,
+                                        showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct};
     if (!hasExposures()) {
         m_pImagePreview->clear();
         m_pExposureSeriesDock->updateFromSeries(picturesOnly);

@@ -108,13 +108,20 @@ void HDRMainWindow::varnholtLogo()
     m_pWebHost->showInformation(tr("Neuigkeiten"), news, false);
 }
 
+QString HDRMainWindow::homepageUnavailableReason() const
+{
+    if (!homepageAddress().isEmpty())
+        return QString();
+    return tr("Für diese Programmversion ist keine Adresse der Homepage hinterlegt.");
+}
+
 // Without an address the entry stays in its menu, greyed, and its tool tip
 // says why, rather than doing nothing when chosen.
 void HDRMainWindow::offerHomepage()
 {
-    const bool known = !homepageAddress().isEmpty();
-    homepageAct->setEnabled(known);
-    homepageAct->setToolTip(known ? QString() : tr("Für diese Programmversion ist keine Adresse der Homepage hinterlegt."));
+    const QString reason = homepageUnavailableReason();
+    homepageAct->setEnabled(reason.isEmpty());
+    homepageAct->setToolTip(reason);
     infoMenu->setToolTipsVisible(true);
 }
 

@@ -172,6 +172,9 @@ private:
     bool writeProjectStaged(QString* unwritten);
     QString writeStagedProject(const SProjectPaths& paths, const QString& previous);
     bool refuseProject(const QString& text);
+    // Tells the user of a preset the project read was saved with that the
+    // program no longer has, and counts the document as changed then.
+    void tellGoneProjectPreset();
     QString projectStartFolder() const;
     // The save dialogs' proposal: the folder (the photo's own folder while
     // none is remembered) and the name.
@@ -215,6 +218,8 @@ private:
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
     bool m_bExampleProject = false;
+    // The last project read met a preset no longer installed.
+    bool m_bProjectPresetGone = false;
     int m_iHighestUndoLevel = -1;
     int m_iChangesSinceUndo = 0;
     QString m_sImportApplication;

@@ -38,8 +38,22 @@ QString CDocuments::incompatibleProjectText(const QString& path)
     return QString();
 }
 
+// The document no longer shows what was saved (or names a preset that is
+// now another): saving it again is the user's choice, and closing asks.
+void CDocuments::tellGoneProjectPreset()
+{
+    const QString note = m_pHost->takeProjectPresetNote();
+    m_bProjectPresetGone = !note.isEmpty();
+    if (!m_bProjectPresetGone) {
+        return;
+    }
+    m_pHost->showWarning(SMainWindowText::tr("Hinweis"), note);
+    m_pHost->setProjectSaveEnabled(true);
+}
+
 bool CDocuments::readProjectFile()
 {
+    m_bProjectPresetGone = false;
     const QString refused = incompatibleProjectText(m_sProjectPath);
     if (!refused.isEmpty()) {
         return refuseProject(refused);
@@ -64,6 +78,7 @@ bool CDocuments::readProjectFile()
     m_pHost->recomputeSeries();
     afterImagesLoaded(true, settings.value("PostProcessing", false).toBool(), false);
     m_pHost->setProjectSaveEnabled(false);
+    tellGoneProjectPreset();
     if (QFileInfo::exists(data + "/timeline.ini")) {
         recoverUndo(data);
     }

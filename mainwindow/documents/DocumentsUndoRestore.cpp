@@ -157,7 +157,7 @@ void CDocuments::endUndoRead(const SUndoRead& read, bool documentShown)
     setUndoLevel(read.undoLevel);
     MP_SetSideFileCompression(read.compression);
     MP_SetSavePrompt(read.prompt);
-    m_pHost->setProjectSaveEnabledState(documentShown && read.saveEnabled);
+    m_pHost->setProjectSaveEnabledState(documentShown && (read.saveEnabled || m_bProjectPresetGone));
     m_sProjectPath = documentShown ? read.projectPath : QString();
     m_bExampleProject = documentShown && read.example;
     m_pHost->updateWindowTitle();

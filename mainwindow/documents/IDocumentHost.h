@@ -148,6 +148,9 @@ public:
     virtual int seriesExposureCount() const = 0;
     // Resets the series' state snapshot and recomputes its result image.
     virtual void recomputeSeries() = 0;
+    // The note on the preset the project just read was saved with when the
+    // program no longer has it; empty when it was found. Read once.
+    virtual QString takeProjectPresetNote() = 0;
     // The presets dock's tile previews (only while post-processing shows them).
     virtual void stopPresetPreviews() = 0;
     virtual void restartPresetPreviews() = 0;

@@ -110,6 +110,16 @@ public:
     // *unwritten) or the folder is no project data folder.
     bool SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten = nullptr);
     void LoadProject(QSettings* settings, const QString& dataFolder);
+    // The tile of the preset with this file name and time stamp, found as
+    // the data folder's copies are: a user preset ("_vu_") by its time stamp
+    // among the user presets, an add-on preset ("_va_") by its time stamp,
+    // a system preset by its file name; of several with the stamp the one
+    // of the same file name. A stamp of 0 is none: the file name decides.
+    HDRPresetGroupBox* tileForPreset(const QString& fileName, int timeStamp) const;
+    // What the user is to know about the preset the last loaded project was
+    // saved with when it is no longer installed (restored from the
+    // project's copy, or lost); empty when it was found. Read once.
+    QString takeProjectPresetNote();
 
     QVector<HDRPresetGroupBox*> m_lPresetGroupBoxes;
 
@@ -155,6 +165,10 @@ private:
     void movePreset(HDRPresetGroupBox* tile, int direction);
     void reportFileError(const QString& text);
     QString writePresetCopies(const QString& dataFolder);
+    void readPresetCopies(const QString& dataFolder);
+    HDRPresetGroupBox* projectPresetTile(QSettings* settings, const QString& dataFolder);
+    HDRPresetGroupBox* restoreGonePreset(const QString& copyPath);
+    void restoreFilterState(QSettings* settings);
     // Thumbnails.
     HDRPresetGroupBox* nextStaleTile(const QString& key, const QVector<HDRPresetGroupBox*>& taken) const;
     void dispatchThumbnails(const QVector<HDRPresetGroupBox*>& tiles);
@@ -187,6 +201,10 @@ public:
 
 private:
     bool m_bPlacedOnce = false;
+    // The last loaded project's preset when it was gone: its title, and the
+    // title of the user preset its copy in the project became.
+    QString m_sGonePreset;
+    QString m_sGonePresetRestoredAs;
     int m_iPreviewGeneration = 0;
     std::shared_ptr<const SPreviewCopy> m_pPreviewCopy;
     std::unique_ptr<CThumbnailWorker> m_pThumbnailWorker;

@@ -85,8 +85,13 @@ QWidget* HDRPresetsDockWidget::createFilterButtons()
     import->setFixedSize(kButtonWidth - 17, 28);
     connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
     auto* shop = new QPushButton(bar);
+    shop->setObjectName(QStringLiteral("presets_homepage_button"));
     shop->setIcon(QIcon::fromTheme(QStringLiteral("ShopPage"), QIcon()));
-    shop->setToolTip(presetToolTip(tr("Tooltip Shop")));
+    // Without a home page address the button is greyed and says why, as
+    // the menu's entry does.
+    const QString unavailable = presetsHost().homepageUnavailableReason();
+    shop->setEnabled(unavailable.isEmpty());
+    shop->setToolTip(presetToolTip(unavailable.isEmpty() ? tr("Tooltip Shop") : unavailable));
     shop->setFixedSize(32, 32);
     connect(shop, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
     auto* exportButton = new QPushButton(tr("Preset Export"), bar);

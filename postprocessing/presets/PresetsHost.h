@@ -43,6 +43,8 @@ public:
     // Adds 1 to the named usage counter when the statistics exist.
     virtual void countUsage(const char* counter) {}
     virtual void homepage() {}
+    // Why the home page cannot be opened; empty when it can.
+    virtual QString homepageUnavailableReason() { return QString(); }
 
     // ---- the document
     virtual CExposureSeries* exposureSeries() { return nullptr; }

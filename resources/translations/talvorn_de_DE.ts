@@ -3144,6 +3144,10 @@
         <source>Die Datei %1 existiert bereits. Ersetzen?</source>
         <translation>Die Datei %1 existiert bereits. Ersetzen?</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Voreinstellungen kombinieren...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5849,6 +5853,14 @@
     <message>
         <source>SearchTag leer</source>
         <translation>Alle Tags</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden. Sie wurde aus der Kopie im Projekt als Benutzer-Voreinstellung "%2" wiederhergestellt.</source>
+        <translation>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden. Sie wurde aus der Kopie im Projekt als Benutzer-Voreinstellung "%2" wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</source>
+        <translation>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</translation>
     </message>
 </context>
 <context>

@@ -3144,6 +3144,10 @@
         <source>Die Datei %1 existiert bereits. Ersetzen?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Combine presets...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5849,6 +5853,14 @@
     <message>
         <source>SearchTag leer</source>
         <translation>All tags</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden. Sie wurde aus der Kopie im Projekt als Benutzer-Voreinstellung "%2" wiederhergestellt.</source>
+        <translation>The preset "%1" this project was saved with is no longer installed. It has been restored from the project's copy as the user preset "%2".</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</source>
+        <translation>The preset "%1" this project was saved with is no longer installed (for example because its add-on was removed). The picture therefore looks different from when it was saved.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,7 @@ public:
     using HDRMainWindow::newProjectAct;
     using HDRMainWindow::orvikComboBox;
     using HDRMainWindow::postProcessingAct;
+    using HDRMainWindow::presetCombineAct;
     using HDRMainWindow::printResultImageAct;
     using HDRMainWindow::rawformatAct;
     using HDRMainWindow::removeAddonAct;

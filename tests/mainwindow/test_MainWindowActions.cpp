@@ -55,7 +55,8 @@ TEST(MainWindowActions, MenusHoldTheirEntriesInOrder)
                    "Ergebnisbild speichern...", "Ergebnisbild extern öffnen>", "Ergebnisbild drucken...",
                    "|", "Projekte...>", "|", "Beenden"}},
         {"Projekte...", {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {"Bearbeiten", {"Belichtungsreihe bearbeiten", "Tonemapping/Post-Processing", "Bild zuschneiden..."}},
+        {"Bearbeiten", {"Belichtungsreihe bearbeiten", "Tonemapping/Post-Processing", "Voreinstellungen kombinieren...",
+                        "Bild zuschneiden..."}},
         {"Ansicht", {"Exif", "Histogramm", "Compare Window", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)>", "|", "Rahmenfarbe: Graukarte",
                      "|", "Fenster zurücksetzen"}},
         {"Styles... (StyleSheet 3)", {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
@@ -97,7 +98,7 @@ TEST(MainWindowActions, ActionsStartInTheirStates)
         {"StyleSheet 3", true, true, true},                {"Fontsize 2", true, true, false},
         {"Addon entfernen", true, false, false},            {"Undopunkt holen", false, false, false},
         {"Belichtungsreihe laden...", true, false, false},  {"Belichtungsreihe bearbeiten", false, false, false},
-        {"Panorama Viewer", true, false, false},
+        {"Panorama Viewer", true, false, false},            {"Voreinstellungen kombinieren...", false, false, false},
     };
     const QList<QAction*> actions = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     for (const State& s : states) {

@@ -11,6 +11,8 @@
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
 #include "batch/statistic/HDRStatistic.h"
+#include "GUI/Controls.h"
+#include "postprocessing/PostProcessingTypes.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/PostProcessingDockHost.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -353,4 +356,95 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
         }
         EXPECT_EQ(m_pWindow->hdrStatistic()->value(c.counter) - before, c.counted);
     }
+
+namespace {
+
+// Every operator of the chain: kernel, switch and values.
+QStringList operatorTexts(const CPostProcessing& chain)
+{
+    QStringList texts;
+    for (const SPostProcessingOperator& op : chain.operators) {
+        QString text = op.kernel + (op.bActive ? " on" : " off");
+        for (const SPostProcessingParameter& p : op.parameters)
+            for (int v = 0; v < parameterValueCount(p.eType); ++v)
+                text += ' ' + QString::number(double(p.pfValues[v]), 'g', 6);
+        texts << text;
+    }
+    return texts;
+}
+
+// Runs `act` once the first top-level widget of the type shows, while
+// `open` waits for it.
+template <class Widget>
+void onceShown(const std::function<void(Widget*)>& act, QTimer* poll)
+{
+    QObject::connect(poll, &QTimer::timeout, [act, poll] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible()) {
+                poll->stop();
+                act(found);
+                return;
+            }
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+// "Bearbeiten" > "Voreinstellungen kombinieren..." opens the combine window
+// over the open photo; A and B chosen and "Kombinieren" under a name make a
+// user preset of A's operators followed by B's, which the dock shows as a
+// tile and applies.
+TEST_F(MainWindowPresetLibrary, TheEditMenuOpensTheCombineWindowWhichMakesAUserPreset)
+{
+    EXPECT_FALSE(m_pWindow->presetCombineAct->isEnabled()) << "no photo to show the presets on";
+    ASSERT_TRUE(Program::ensureSettingsFolder());  // as the program's start does
+    loadPhoto();
+    HDRPresetGroupBox* a = tileNamed("percent", "ISO 800");
+    HDRPresetGroupBox* b = tileNamed("sharpen", "ISO 1600");
+    ASSERT_TRUE(a && b);
+    m_pDock->selectPresetGroupBox(a);
+    const int tiles = m_pDock->presetGroupBoxCount();
+    ASSERT_TRUE(m_pWindow->presetCombineAct->isEnabled());
+    HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
+    QString shownA;
+    QTimer windowPoll, namePoll;
+    onceShown<HDRPresetCombineWindow>(
+        [&](HDRPresetCombineWindow* window) {
+            shownA = window->m_pPresetAComboBox->currentText();
+            GUI::CComboBox* comboB = window->m_pPresetBComboBox;
+            comboB->setCurrentIndex(comboB->findData(m_pDock->m_lPresetGroupBoxes.indexOf(b)));
+            onceShown<QInputDialog>(
+                [](QInputDialog* name) {
+                    name->setTextValue("Entrauscht und geschärft");
+                    name->accept();
+                },
+                &namePoll);
+            window->m_pCombineButton->click();
+        },
+        &windowPoll);
+    m_pWindow->presetCombineAct->trigger();
+    EXPECT_FALSE(combine->isVisible());
+    EXPECT_EQ(shownA, a->title()) << "the selected preset is A";
+
+    ASSERT_EQ(m_pDock->presetGroupBoxCount(), tiles + 1);
+    HDRPresetGroupBox* made = m_pDock->m_lPresetGroupBoxes.last();
+    const CPostProcessing& chain = *made->m_pPostProcessing;
+    EXPECT_EQ(chain.filePath, m_pWindow->settingsPath() + "mirevalpp_vu_000000.ini");
+    EXPECT_TRUE(made->m_bUserPreset);
+    EXPECT_EQ(chain.displayName, "Entrauscht und geschärft");
+    EXPECT_EQ(chain.category, "user");
+    EXPECT_EQ(operatorTexts(chain), operatorTexts(*a->m_pPostProcessing) + operatorTexts(*b->m_pPostProcessing));
+    CPostProcessing onDisk;
+    onDisk.setFilePath(chain.filePath);
+    ASSERT_TRUE(onDisk.readPreset());
+    EXPECT_EQ(operatorTexts(onDisk), operatorTexts(chain));
+    EXPECT_TRUE(made->m_bVisible);
+    EXPECT_TRUE(made->isHighlighted());
+    EXPECT_EQ(m_pWindow->currentPostProcessing(), &chain);
+    EXPECT_TRUE(QDir(m_pWindow->settingsPath()).entryList({"_temp*.ini"}).isEmpty());
+    HDRStatistic* statistic = m_pWindow->hdrStatistic();
+    ASSERT_NE(statistic, nullptr);
+    EXPECT_EQ(statistic->value("m_iPresetCombinerOpened"), 1);
+    EXPECT_EQ(statistic->value("m_iPresetCreated"), 1);
 }

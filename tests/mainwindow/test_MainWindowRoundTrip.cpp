@@ -355,6 +355,15 @@ std::vector<SDocumentEdit> documentEdits()
              w.m_pPresetsDockWidget->selectPresetGroupBox(tile);
          },
          [](CRoundTripWindow& w) { return tileText(w); }},
+        // A preset of the user's own, which the project names by its time
+        // stamp.
+        {"UserPresetTile", EDocument::ePhoto,
+         [](CRoundTripWindow& w) {
+             HDRPresetGroupBox* tile = tileOf(w, QStringLiteral("percent"), QStringLiteral("ISO 1600"));
+             ASSERT_NE(tile, nullptr);
+             w.m_pPresetsDockWidget->copyPresetClicked(tile, QStringLiteral("Meine"));
+         },
+         [](CRoundTripWindow& w) { return tileText(w); }},
         {"OperatorAdded", EDocument::ePhoto,
          [](CRoundTripWindow& w) {
              HDRPostProcessingDockWidget& dock = expertDock(w);

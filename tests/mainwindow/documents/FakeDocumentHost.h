@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace DocTest {
@@ -122,6 +123,7 @@ struct FakeDocumentHost : IDocumentHost
     QStringList loadedPaths;
     int seriesCount = -1;  // -1: as many as handed in
     QString reductionNote;  // the load's note on a picture reduced to the limit
+    QString presetNote;     // the project read's note on a preset no longer installed
     int deletedSeries = 0;
     int motif = 0;
     QStringList calls;
@@ -229,6 +231,7 @@ struct FakeDocumentHost : IDocumentHost
     void applyOperatorToSeries() override { calls << "operator"; }
     int seriesExposureCount() const override { return exposures; }
     void recomputeSeries() override { calls << "recompute"; }
+    QString takeProjectPresetNote() override { return std::exchange(presetNote, QString()); }
     void stopPresetPreviews() override { calls << "stopPreviews"; }
     void restartPresetPreviews() override { calls << "restartPreviews"; }
     void openTimeline() override { ++timelineOpened; }

@@ -9,6 +9,7 @@
 
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -115,9 +116,10 @@ QString menuToolTip(QMenu* menu, QAction* action)
 
 }  // namespace
 
-// "Information" > "Mireval Homepage" opens the page when the language's
-// translation holds an address; without one the entry stays, greyed, and
-// resting the mouse on it says why.
+// "Information" > "Mireval Homepage" and the presets dock's round button
+// between import and export open the page when the language's translation
+// holds an address; without one both stay, greyed, and resting the mouse on
+// them says why.
 TEST(WebWindow, TheHomePageEntryIsOfferedOnlyWithAnAddress)
 {
     struct SCase {
@@ -139,11 +141,21 @@ TEST(WebWindow, TheHomePageEntryIsOfferedOnlyWithAnAddress)
             EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
         else
             EXPECT_EQ(reason, "Für diese Programmversion ist keine Adresse der Homepage hinterlegt.");
+        auto* button = window.findChild<QPushButton*>("presets_homepage_button");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.address);
+        EXPECT_EQ(button->toolTip().contains(
+                      "Für diese Programmversion ist keine Adresse der Homepage hinterlegt."),
+                  !c.address)
+            << button->toolTip().toStdString();
         g_openedUrls.clear();
         setUrlOpenHook([](const QUrl& url) { g_openedUrls << url; });
         window.homepageAct->trigger();
+        button->click();  // a greyed button takes no click
         setUrlOpenHook(nullptr);
-        EXPECT_EQ(g_openedUrls, c.address ? QList<QUrl>{QUrl("https://mireval.example/?from=menu")} : QList<QUrl>{});
+        const QUrl page("https://mireval.example/?from=menu");
+        const QList<QUrl> opened = c.address ? QList<QUrl>({page, page}) : QList<QUrl>();
+        EXPECT_EQ(g_openedUrls, opened);
         QCoreApplication::removeTranslator(&translator);
     }
 }

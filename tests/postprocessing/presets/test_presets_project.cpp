@@ -3,6 +3,8 @@
 
 #include <QScrollArea>
 
+#include <functional>
+
 namespace {
 
 class PresetsProject : public DockFixture {
@@ -25,6 +27,39 @@ protected:
         return *m_pProject;
     }
     QStringList dataFiles() const { return QDir(m_sData).entryList(QDir::Files, QDir::Name); }
+    HDRPresetGroupBox* tileTitled(const QString& title) const
+    {
+        for (HDRPresetGroupBox* tile : m_pDock->m_lPresetGroupBoxes)
+            if (tile->title() == title)
+                return tile;
+        return nullptr;
+    }
+    QStringList appliedTiles() const
+    {
+        QStringList list;
+        for (HDRPresetGroupBox* tile : m_pDock->m_lPresetGroupBoxes)
+            if (tile->m_bApplied)
+                list.append(tile->title());
+        return list;
+    }
+    // The tile selected and its first value changed, as the user does, then
+    // the project saved.
+    void saveWithChanged(const QString& title, float value)
+    {
+        HDRPresetGroupBox* tile = tileTitled(title);
+        ASSERT_NE(tile, nullptr) << title.toStdString();
+        dock().selectPresetGroupBox(tile);
+        tile->m_pPostProcessing->operators[0].parameters[0].pfValues[0] = value;
+        tile->setResetEnabled(true);
+        ASSERT_TRUE(dock().SaveProject(&project(), m_sData));
+    }
+    // The program started again over the folders, the project opened.
+    void reopen()
+    {
+        m_pDock.reset();
+        makeDock();
+        dock().LoadProject(&project(), m_sData);
+    }
 
     QString m_sData;
     std::unique_ptr<QSettings> m_pProject;
@@ -156,6 +191,141 @@ TEST_F(PresetsProject, AnUnmatchedCopyIsIgnored)
     dock().LoadProject(&project(), m_sData);
     for (int n = 0; n < 3; ++n)
         EXPECT_FALSE(tile(n)->isResetEnabled()) << n;
+}
+
+// The project names its preset by what the preset is (file name, time
+// stamp) beside its place, so that presets added or deleted before it since
+// leave the project with its own.
+TEST_F(PresetsProject, TheSavedPresetIsFoundByItsIdentityAfterTheListChanged)
+{
+    struct SCase {
+        const char* name;
+        const char* selected;
+        std::function<void()> change;
+    };
+    const SCase cases[] = {
+        {"a system preset sorting first", "web b",
+         [this] { writePreset(system("mirevalpp_v2_0.ini"), "web", "first", 1); }},
+        {"an add-on preset", "user mine",
+         [this] {
+             QDir().mkpath(user("Addons/settings"));
+             writePreset(user("Addons/settings/foo_va_1.ini"), "web", "addon", 0);
+             m_host.m_addons.insert(0, "foo_va_");
+         }},
+        {"an earlier user preset", "user mine",
+         [this] { writePreset(user("mirevalpp_vu_000001.ini"), "user", "earlier", 13); }},
+        {"the user preset renumbered", "user mine",
+         [this] {
+             QFile::rename(user("mirevalpp_vu_000004.ini"), user("mirevalpp_vu_000000.ini"));
+             writePreset(user("mirevalpp_vu_000002.ini"), "user", "other", 14);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveWithChanged(QString::fromUtf8(c.selected), 0.25f);
+        HDRPresetGroupBox* selected = tileTitled(QString::fromUtf8(c.selected));
+        EXPECT_EQ(project().value("PresetsDock/SelectedFile").toString(),
+                  QFileInfo(selected->m_pPostProcessing->filePath).fileName());
+        EXPECT_EQ(project().value("PresetsDock/SelectedTimeStamp").toInt(), selected->m_pPostProcessing->timeStamp);
+        c.change();
+        reopen();
+        EXPECT_EQ(appliedTiles(), QStringList({QString::fromUtf8(c.selected)}));
+        EXPECT_FLOAT_EQ(tileTitled(QString::fromUtf8(c.selected))->m_pPostProcessing->operators[0].parameters[0].pfValues[0],
+                        0.25f);
+        EXPECT_TRUE(dock().takeProjectPresetNote().isEmpty());
+    }
+}
+
+// Projects saved before the identity keys name the place only, and open as
+// they always did.
+TEST_F(PresetsProject, AProjectWithThePlaceOnlyAppliesTheTileAtThatPlace)
+{
+    project().setValue("PresetsDock/Selected", 2);
+    writePreset(user("mirevalpp_vu_000001.ini"), "user", "earlier", 13);
+    reopen();
+    EXPECT_EQ(appliedTiles(), QStringList({"user earlier"}));
+    project().setValue("PresetsDock/Selected", 7);
+    dock().LoadProject(&project(), m_sData);
+    EXPECT_TRUE(appliedTiles().isEmpty());
+    EXPECT_TRUE(dock().takeProjectPresetNote().isEmpty());
+}
+
+// A preset no longer installed comes back as a user preset from the
+// project's copy of it, once; without a copy, or with one that names an
+// operator the program does not have, no tile takes its place unnoticed:
+// the note names it.
+TEST_F(PresetsProject, AGonePresetComesBackFromItsCopyOrIsTold)
+{
+    struct SCase {
+        const char* name;
+        bool changed;        // a copy in the data folder
+        bool unknownKernel;  // the copy names an operator not offered here
+        bool restored;
+    };
+    const SCase cases[] = {
+        {"changed, with its copy", true, false, true},
+        {"unchanged, without a copy", false, false, false},
+        {"with a copy of unknown operators", true, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : dataFiles())
+            QFile::remove(m_sData + name);
+        QFile::remove(user("mirevalpp_vu_000000.ini"));
+        writePreset(user("mirevalpp_vu_000004.ini"), "user", "mine", 12);
+        reopen();
+        if (c.changed) {
+            saveWithChanged("user mine", 0.25f);
+        } else {
+            dock().selectPresetGroupBox(tileTitled("user mine"));
+            ASSERT_TRUE(dock().SaveProject(&project(), m_sData));
+        }
+        if (c.unknownKernel) {
+            QSettings copy(m_sData + "mirevalpp_vu_000004.ini", QSettings::IniFormat);
+            copy.setValue("Operator_000000/Kernel", "MP_calcPixelStructureCloth");
+        }
+        QFile::remove(user("mirevalpp_vu_000004.ini"));
+        reopen();
+        const QString note = dock().takeProjectPresetNote();
+        EXPECT_TRUE(note.contains("\"user mine\"")) << note.toStdString();
+        EXPECT_EQ(note.contains("wiederhergestellt"), c.restored) << note.toStdString();
+        EXPECT_TRUE(dock().takeProjectPresetNote().isEmpty()) << "told once";
+        if (!c.restored) {
+            EXPECT_TRUE(appliedTiles().isEmpty());
+            EXPECT_EQ(dock().presetGroupBoxCount(), 2);
+            continue;
+        }
+        ASSERT_EQ(appliedTiles(), QStringList({"user mine"}));
+        HDRPresetGroupBox* back = tileTitled("user mine");
+        EXPECT_EQ(back->m_pPostProcessing->filePath, user("mirevalpp_vu_000000.ini"));
+        EXPECT_EQ(back->m_pPostProcessing->timeStamp, 12);
+        EXPECT_FLOAT_EQ(back->m_pPostProcessing->operators[0].parameters[0].pfValues[0], 0.25f);
+        // Opened again: the preset it came back as is the project's.
+        reopen();
+        EXPECT_EQ(appliedTiles(), QStringList({"user mine"}));
+        EXPECT_EQ(dock().presetGroupBoxCount(), 3);
+        EXPECT_TRUE(dock().takeProjectPresetNote().isEmpty());
+    }
+}
+
+// A system preset whose time stamp is 0 shares it with an add-on preset
+// that has none: the add-on's copy still goes to its own tile, by its file
+// name.
+TEST_F(PresetsProject, AnAddonPresetWithoutTimeStampIsFoundByItsFileName)
+{
+    writePreset(system("mirevalpp_v2_0.ini"), "web", "no stamp", 0);
+    QDir().mkpath(user("Addons/settings"));
+    writePreset(user("Addons/settings/foo_va_1.ini"), "web", "addon", 0);
+    m_host.m_addons.insert(0, "foo_va_");
+    reopen();
+    saveWithChanged("web addon", 0.25f);
+    EXPECT_EQ(dataFiles(), QStringList({"foo_va_1.ini"}));
+    reopen();
+    EXPECT_EQ(appliedTiles(), QStringList({"web addon"}));
+    EXPECT_TRUE(tileTitled("web addon")->isResetEnabled());
+    EXPECT_FLOAT_EQ(tileTitled("web addon")->m_pPostProcessing->operators[0].parameters[0].pfValues[0], 0.25f);
+    EXPECT_FALSE(tileTitled("web no stamp")->isResetEnabled());
+    EXPECT_FLOAT_EQ(tileTitled("web no stamp")->m_pPostProcessing->operators[0].parameters[0].pfValues[0], 0.6f);
 }
 
 }  // namespace

@@ -1,0 +1,281 @@
+// A project keeps the preset it was saved with through the real window:
+// saved with a changed preset, it opens in a program whose preset library
+// changed since (an add-on imported or removed, user presets deleted) with
+// the same preset and the same picture, to the byte; where the preset is
+// gone for good, the user is told which one and the document counts as
+// changed, so that closing asks before its look is saved over.
+#include "MainWindowFixture.h"
+#include "addons/AddonTestSupport.h"
+
+#include "GUI/HDRSlider.h"
+#include "app/ProgramInfo.h"
+#include "app/SessionState.h"
+#include "engine/MP_Textures.h"
+#include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/OperatorPages.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/OperatorListWidgets.h"
+#include "postprocessing/options/HDROptionsWindow.h"
+#include "postprocessing/presets/HDRPresetGroupBox.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "views/HDRImagePreview.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kOverlays = QStringLiteral(MP_SOURCE_DIR "/resources/addons/overlays/overlays.oraddon");
+const char* const kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
+// The vignette's "Rundung" slider, which the user took to 100.
+const int kRundung = 2;
+
+// The preset library in the program folder, the window started over it
+// again as often as the test asks, each question answered "Nein" and kept.
+class MainWindowProjectPreset : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sOld = QDir::currentPath();
+        QDir::setCurrent(m_Folder.path());
+        installPresetLibrary();
+        CSessionState::instance()->m_bPreviewMode = true;
+        CSessionState::instance()->m_bRealTimeMode = true;
+        HDRMainWindow::setQuestionSeam([this](const QString&, const QString& text) {
+            m_questions << text;
+            return false;
+        });
+        start();
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        HDRMainWindow::setQuestionSeam(nullptr);
+        MP_ResetTextureTable();
+        QDir::setCurrent(m_sOld);
+    }
+    // A new start of the program, shown at full size as a project opens.
+    void start()
+    {
+        m_pWindow.reset();
+        m_pWindow = std::make_unique<CTestMainWindow>();
+        m_pWindow->addonManager().setDialogs(&m_dialogs);
+        m_pWindow->m_pOptionsWindow->setSafetyPromptsEnabled(false);
+        Program::ensureSettingsFolder();  // as the program's start does
+        m_pWindow->show();
+        if (CSessionState::instance()->m_bPreviewMode)
+            m_pWindow->m_pImagePreview->previewModeButton()->toggle();
+    }
+    HDRPresetsDockWidget& dock() const { return *m_pWindow->m_pPresetsDockWidget; }
+    HDRPresetGroupBox* tileNamed(const QString& name) const
+    {
+        for (HDRPresetGroupBox* tile : dock().m_lPresetGroupBoxes)
+            if (tile->m_pPostProcessing->displayName == name)
+                return tile;
+        return nullptr;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QTest::qWait(20);
+    }
+    void openPhoto()
+    {
+        m_pWindow->documents()->loadImage(writeNoisyPhoto(m_Folder, 160, 120), true);
+        settle();
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    }
+    // The tile applied, then a slider of its first operator moved to its
+    // far end in the expert view, as a user drags it.
+    void applyAndChange(HDRPresetGroupBox* tile, int sliderIndex = 0)
+    {
+        ASSERT_NE(tile, nullptr);
+        dock().selectPresetGroupBox(tile);
+        settle();
+        HDRPostProcessingDockWidget& expert = *m_pWindow->m_pPostProcessingDockWidget;
+        ASSERT_GT(expert.m_pChosenFilterList->count(), 0);
+        expert.m_pChosenFilterList->setCurrentRow(0);
+        expert.selectOperator(0);
+        HDRSlider* slider = expert.pages().m_operatorControls[expert.templateIndexOfRow(0)]->sliders.value(sliderIndex);
+        ASSERT_NE(slider, nullptr);
+        auto* bar = slider->findChild<QSlider*>();
+        ASSERT_NE(bar, nullptr);
+        bar->setValue(bar->value() > (bar->minimum() + bar->maximum()) / 2 ? bar->minimum() : bar->maximum());
+        settle();
+        ASSERT_TRUE(tile->isResetEnabled()) << "the preset does not show as changed";
+    }
+    // The shown result, to the byte, and the applied tile's title.
+    QString resultDigest() const
+    {
+        int width = 0, height = 0;
+        const uint16_t* pixels = m_pWindow->currentImage(width, height);
+        if (!pixels)
+            return QStringLiteral("none");
+        const QByteArrayView bytes(reinterpret_cast<const char*>(pixels), qsizetype(width) * height * 6);
+        return QStringLiteral("%1 x %2 ").arg(width).arg(height) +
+               QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    }
+    QString appliedTitle() const
+    {
+        const HDRPresetGroupBox* tile = dock().selectedPresetGroupBox();
+        return tile ? tile->title() : QStringLiteral("no tile");
+    }
+    void saveProject()
+    {
+        m_pWindow->documents()->setProjectPath(project());
+        m_pWindow->saveProjectAct->trigger();
+        ASSERT_FALSE(m_pWindow->saveProjectAct->isEnabled()) << "the save failed";
+    }
+    void openProject()
+    {
+        ASSERT_TRUE(m_pWindow->documents()->openProject(project()));
+        settle();
+    }
+    QString project() const { return m_Folder.filePath("look.mirevalProject"); }
+    static QString addons() { return Program::settingsFolderPath() + "Addons/"; }
+    void importOverlays()
+    {
+        m_pWindow->importAddon(kOverlays);
+        start();
+        ASSERT_TRUE(m_pWindow->isAddonLoaded(0));
+    }
+    // The add-on's preset with the textures its two operators draw (the
+    // first of each kind), as the installed program has them.
+    void useOverlaysPreset()
+    {
+#ifdef MP_TEXGEN
+        importOverlays();
+        ASSERT_EQ(QProcess::execute(MP_TEXGEN, {"--out", addons() + "textures", "--only",
+                                                "an_vignette01.dat,2d_Fabric01.dat"}),
+                  0);
+        openPhoto();
+        applyAndChange(tileNamed("Vignette auf Stoff"), kRundung);
+#else
+        GTEST_SKIP() << "the texture generator is needed for the add-on's textures";
+#endif
+    }
+    void removeOverlays()
+    {
+        m_dialogs.m_sChosen = addons() + "overlays.oraddon";
+        m_pWindow->removeAddonClicked();
+        start();
+        ASSERT_FALSE(m_pWindow->isAddonLoaded(0));
+    }
+    std::string output() const { return m_output.text(); }
+
+    QTemporaryDir m_Folder;
+    QString m_sOld;
+    CCapturedOutput m_output;
+    CContinueClicker m_clicker;
+    CFakeAddonDialogs m_dialogs;
+    QStringList m_questions;
+    std::unique_ptr<CTestMainWindow> m_pWindow;
+};
+
+// ---- a changed user preset, the library changed before the project opens
+
+struct SLibraryChange {
+    const char* name;
+    bool importAddon;
+    bool deleteEarlierUserPreset;
+    bool deleteOwnPreset;  // it comes back from the project's copy
+};
+
+void PrintTo(const SLibraryChange& change, std::ostream* out) { *out << change.name; }
+
+class MainWindowUserPresetProject : public MainWindowProjectPreset,
+                                    public ::testing::WithParamInterface<SLibraryChange> {};
+
+TEST_P(MainWindowUserPresetProject, OpensWithItsPresetAndTheSamePicture)
+{
+    const SLibraryChange change = GetParam();
+    openPhoto();
+    dock().copyPresetClicked(tileNamed("Standard"), "Erste");
+    dock().copyPresetClicked(tileNamed("ISO 800"), "Zweite");
+    HDRPresetGroupBox* earlier = tileNamed("Erste");
+    HDRPresetGroupBox* own = tileNamed("Zweite");
+    applyAndChange(own);
+    const QString title = appliedTitle();
+    const QString picture = resultDigest();
+    saveProject();
+
+    if (change.deleteEarlierUserPreset)
+        earlier->deleteClicked();
+    if (change.deleteOwnPreset)
+        own->deleteClicked();
+    if (change.importAddon)
+        importOverlays();
+    else
+        start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), title);
+    EXPECT_EQ(resultDigest(), picture);
+    const bool told = output().find("mit der dieses Projekt gespeichert wurde") != std::string::npos;
+    EXPECT_EQ(told, change.deleteOwnPreset) << output();
+    if (change.deleteOwnPreset) {
+        EXPECT_NE(output().find("als Benutzer-Voreinstellung \"" + title.toStdString() + "\" wiederhergestellt"),
+                  std::string::npos)
+            << output();
+        EXPECT_EQ(QDir(m_pWindow->settingsPath()).entryList({"mirevalpp_vu_*.ini"}).size(), 2);
+    } else {
+        EXPECT_TRUE(dock().selectedPresetGroupBox()->isResetEnabled()) << "the changed preset is the project's";
+        EXPECT_FALSE(m_pWindow->saveProjectAct->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LibraryChanges, MainWindowUserPresetProject,
+    ::testing::Values(SLibraryChange{"AnAddonImported", true, false, false},
+                      SLibraryChange{"AnEarlierUserPresetDeleted", false, true, false},
+                      SLibraryChange{"BothOfThem", true, true, false},
+                      SLibraryChange{"ItsOwnPresetDeleted", false, false, true}),
+    [](const ::testing::TestParamInfo<SLibraryChange>& info) { return std::string(info.param.name); });
+
+// ---- a changed add-on preset, the add-on kept or removed
+
+TEST_F(MainWindowProjectPreset, AChangedAddonPresetComesBackWhileItsAddonIsInstalled)
+{
+    useOverlaysPreset();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const QString title = appliedTitle();
+    const QString picture = resultDigest();
+    saveProject();
+    EXPECT_TRUE(QFileInfo::exists(m_Folder.filePath("look.mirevaldata/mirevalpp_overlays_va_001.ini")));
+    start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), title);
+    EXPECT_EQ(resultDigest(), picture);
+    EXPECT_TRUE(dock().selectedPresetGroupBox()->isResetEnabled());
+}
+
+// Its operators went with the add-on: the project's copy cannot show the
+// look, and the user is told which preset is missing; closing asks.
+TEST_F(MainWindowProjectPreset, AChangedAddonPresetWhoseAddonWasRemovedIsTold)
+{
+    useOverlaysPreset();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    saveProject();
+    const int tiles = dock().presetGroupBoxCount();
+    removeOverlays();
+    openProject();
+    EXPECT_NE(output().find("Hinweis: Die Voreinstellung \"Vignette auf Stoff\", mit der dieses Projekt "
+                            "gespeichert wurde, ist nicht mehr vorhanden"),
+              std::string::npos)
+        << output();
+    EXPECT_EQ(dock().presetGroupBoxCount(), tiles - 1) << "no preset made of what is left of it";
+    EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document counts as changed";
+    m_questions.clear();
+    m_pWindow->close();
+    EXPECT_EQ(m_questions, QStringList({kSaveQuestion}));
+}
+
+}  // namespace
