@@ -218,7 +218,6 @@ void HDRPresetGroupBox::copyClicked()
             trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
             QLatin1String(kQuestionStyle)))
         return;
-    presetsHost().countUsage("m_iPresetCreated");
     emit copyPresetClicked(this, name);
 }
 

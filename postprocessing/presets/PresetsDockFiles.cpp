@@ -91,6 +91,7 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, const QStr
                             .arg(path.toHtmlEscaped()));
         return;
     }
+    presetsHost().countUsage("m_iPresetCreated");
     createNewPresetFromFilePath(path);
 }
 

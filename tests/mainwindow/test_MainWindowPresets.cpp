@@ -274,7 +274,7 @@ private:
     QTimer m_Timer;
 };
 
-enum class EPresetCommand { Import, Export, Rename, Delete };
+enum class EPresetCommand { Import, Export, Rename, Copy, Delete };
 enum class EPresetFault { None, DiskFull, FileStays };
 
 struct SPresetCountCase {
@@ -288,8 +288,8 @@ struct SPresetCountCase {
 
 }  // namespace
 
-// Import, export, rename and delete count a preset only when the user chose
-// one and its file was written or removed: a cancelled dialog, "Nein", a
+// Import, export, rename, copy and delete count a preset only when the user
+// chose one and its file was written or removed: a cancelled dialog, "Nein", a
 // full disk or a file that stays count nothing.
 TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
 {
@@ -308,6 +308,9 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
         {"rename cancelled", C::Rename, "", F::None, "m_iPresetRenamed", 0},
         {"rename", C::Rename, "Abendlicht", F::None, "m_iPresetRenamed", 1},
         {"rename onto a full disk", C::Rename, "Abendlicht", F::DiskFull, "m_iPresetRenamed", 0},
+        {"copy cancelled", C::Copy, "", F::None, "m_iPresetCreated", 0},
+        {"copy", C::Copy, "Abendlicht (Kopie)", F::None, "m_iPresetCreated", 1},
+        {"copy onto a full disk", C::Copy, "Abendlicht (Kopie)", F::DiskFull, "m_iPresetCreated", 0},
         {"delete, Nein", C::Delete, "Nein", F::None, "m_iPresetDeleted", 0},
         {"delete, Ja", C::Delete, "Ja", F::None, "m_iPresetDeleted", 1},
         {"delete of a file that stays", C::Delete, "Ja", F::FileStays, "m_iPresetDeleted", 0},
@@ -323,6 +326,10 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
             failing = "mirevalpp_vu_";
         } else if (c.command == C::Export) {
             failing = QFileInfo(answer).fileName();
+        } else if (c.command == C::Copy) {
+            tile = importedTile();
+            ASSERT_NE(tile, nullptr);
+            failing = "mirevalpp_vu_";
         } else {
             tile = importedTile();
             ASSERT_NE(tile, nullptr);
@@ -347,6 +354,8 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
                 m_pDock->exportButtonClicked();
             else if (c.command == C::Rename)
                 tile->m_pRenameButton->click();
+            else if (c.command == C::Copy)
+                tile->m_pCopyButton->click();
             else
                 tile->m_pDeleteButton->click();
             if (full) {
@@ -356,6 +365,7 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
         }
         EXPECT_EQ(m_pWindow->hdrStatistic()->value(c.counter) - before, c.counted);
     }
+}
 
 namespace {
 
