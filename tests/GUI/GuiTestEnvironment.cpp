@@ -5,11 +5,17 @@
 #include "GUI/Clock.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace GuiTest {
@@ -38,6 +44,46 @@ void useNewHome()
 
 namespace {
 
+// A modal window no test answers would wait for ever: one that stays the
+// active modal window this long fails the running test, naming the window
+// and its text, and is closed so the test goes on.
+constexpr auto kUnansweredModal = std::chrono::seconds(120);
+
+class CModalWatchdog {
+public:
+    CModalWatchdog()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] { check(); });
+        m_Timer.start(1000);
+    }
+
+private:
+    void check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != m_pModal) {
+            m_pModal = modal;
+            m_Since = std::chrono::steady_clock::now();
+            return;
+        }
+        if (!modal || std::chrono::steady_clock::now() - m_Since < kUnansweredModal)
+            return;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        ADD_FAILURE() << "a modal window nobody answered: " << modal->metaObject()->className() << " \""
+                      << modal->windowTitle().toStdString() << "\" "
+                      << (box ? (box->text() + ' ' + box->informativeText()).toStdString() : std::string());
+        m_pModal = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    QTimer m_Timer;
+    QPointer<QWidget> m_pModal;
+    std::chrono::steady_clock::time_point m_Since;
+};
+
 class QtEnvironment : public ::testing::Environment
 {
 public:
@@ -49,11 +95,16 @@ public:
         static int argc = 1;
         static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};
+        // Each line reaches the log at once: a test stopped by its time
+        // limit shows where it was.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         m_pApp = new QApplication(argc, argv);
+        m_pWatchdog = new CModalWatchdog;
     }
 
     void TearDown() override
     {
+        delete m_pWatchdog;
         delete m_pApp;
         delete g_home;
         g_home = nullptr;
@@ -61,6 +112,7 @@ public:
 
 private:
     QApplication* m_pApp = nullptr;
+    CModalWatchdog* m_pWatchdog = nullptr;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -47,22 +47,32 @@ void checkRow(const SWriterRow& row)
     }
 }
 
-std::vector<SWriterRow> everyRow()
+void checkRows(const std::vector<SWriterRow>& rows)
 {
-    std::vector<SWriterRow> rows = settingsWriterRows();
-    for (SWriterRow& row : programWriterRows())
-        rows.push_back(std::move(row));
-    for (SWriterRow& row : projectWriterRows())
-        rows.push_back(std::move(row));
-    for (SWriterRow& row : resultWriterRows())
-        rows.push_back(std::move(row));
-    return rows;
+    for (const SWriterRow& row : rows)
+        checkRow(row);
 }
 
 }  // namespace
 
-TEST(EveryWriter, AWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
+// One test for each group of writers: each group makes its own windows, and
+// a group that fails or stops is named by its test.
+TEST(EveryWriter, ASettingsWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
 {
-    for (const SWriterRow& row : everyRow())
-        checkRow(row);
+    checkRows(settingsWriterRows());
+}
+
+TEST(EveryWriter, AProgramWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
+{
+    checkRows(programWriterRows());
+}
+
+TEST(EveryWriter, AProjectWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
+{
+    checkRows(projectWriterRows());
+}
+
+TEST(EveryWriter, AResultWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
+{
+    checkRows(resultWriterRows());
 }
