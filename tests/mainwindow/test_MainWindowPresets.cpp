@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -383,22 +382,6 @@ QStringList operatorTexts(const CPostProcessing& chain)
     return texts;
 }
 
-// Runs `act` once the first top-level widget of the type shows, while
-// `open` waits for it.
-template <class Widget>
-void onceShown(const std::function<void(Widget*)>& act, QTimer* poll)
-{
-    QObject::connect(poll, &QTimer::timeout, [act, poll] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible()) {
-                poll->stop();
-                act(found);
-                return;
-            }
-    });
-    poll->start(10);
-}
-
 }  // namespace
 
 // "Bearbeiten" > "Voreinstellungen kombinieren..." opens the combine window
@@ -418,22 +401,13 @@ TEST_F(MainWindowPresetLibrary, TheEditMenuOpensTheCombineWindowWhichMakesAUserP
     ASSERT_TRUE(m_pWindow->presetCombineAct->isEnabled());
     HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
     QString shownA;
-    QTimer windowPoll, namePoll;
-    onceShown<HDRPresetCombineWindow>(
-        [&](HDRPresetCombineWindow* window) {
-            shownA = window->m_pPresetAComboBox->currentText();
-            GUI::CComboBox* comboB = window->m_pPresetBComboBox;
-            comboB->setCurrentIndex(comboB->findData(m_pDock->m_lPresetGroupBoxes.indexOf(b)));
-            onceShown<QInputDialog>(
-                [](QInputDialog* name) {
-                    name->setTextValue("Entrauscht und geschärft");
-                    name->accept();
-                },
-                &namePoll);
-            window->m_pCombineButton->click();
-        },
-        &windowPoll);
-    m_pWindow->presetCombineAct->trigger();
+    const CNameAnswerer name("Entrauscht und geschärft");
+    EXPECT_TRUE(whileShown(combine, [&] { m_pWindow->presetCombineAct->trigger(); }, [&] {
+        shownA = combine->m_pPresetAComboBox->currentText();
+        GUI::CComboBox* comboB = combine->m_pPresetBComboBox;
+        comboB->setCurrentIndex(comboB->findData(m_pDock->m_lPresetGroupBoxes.indexOf(b)));
+        combine->m_pCombineButton->click();
+    }));
     EXPECT_FALSE(combine->isVisible());
     EXPECT_EQ(shownA, a->title()) << "the selected preset is A";
 
