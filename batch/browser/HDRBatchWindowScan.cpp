@@ -61,9 +61,10 @@ void HDRBatchWindow::pathChanged(const QString&)
         setStatus(tr("Bitte gültigen Quell & Zielordner wählen..."));
         return;
     }
+    // Another folder: the photos of the one listed before go.
     if (text != m_SourcePath) {
         m_SourcePath = text;
-        scanSourceFolder();
+        rescan();
     }
 }
 

@@ -455,6 +455,41 @@ TEST_F(BatchWindowTest, AFolderWithoutUsableImagesSaysSo)
     EXPECT_EQ(m_Window.m_pProgressBar->value(), 0);
 }
 
+// Switching to another folder at any moment of a scan lists that folder's
+// photos alone: none of the first folder's, whether they were being listed,
+// loaded or previewed, and no left-out file of the first folder is counted.
+TEST_F(BatchWindowTest, SwitchingFoldersDuringAScanListsOnlyTheNewFolder)
+{
+    const QString first = m_Dir.filePath("first"), second = m_Dir.filePath("second");
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    for (int i = 0; i < 12; ++i)
+        writeImage(first + QString("/A_%1.png").arg(i, 2, 10, QChar('0')), {300, 300}, i * 20);
+    writeImage(first + "/A_small.png", {200, 150});
+    writeImage(second + "/B_1.png", {300, 300});
+    writeImage(second + "/B_2.png", {300, 300});
+    const auto listing = [&] { return m_Window.isScanning(); };
+    const auto loading = [&] { return m_Window.isLoading() && m_Window.seriesWidgets().size() >= 2; };
+    const auto previewing = [&] { return m_Window.previewsThread() && m_Host.isoQueries >= 2; };
+    const struct {
+        const char* moment;
+        std::function<bool()> reached;
+    } cases[] = {{"listing", listing}, {"loading", loading}, {"previewing", previewing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        m_Host.isoQueries = 0;
+        m_Window.setStartFolder(first);
+        m_Window.show();
+        ASSERT_TRUE(runUntil(c.reached, 20000));
+        m_Window.m_pSourcePathLineEdit->setText(second);
+        waitUntilIdle();
+        runUntil([] { return false; }, 50);
+        EXPECT_EQ(titlesInLoadOrder(), QStringList({"B_2_png", "B_1_png"}));
+        EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 2");
+        EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bildersuche abgeschlossen");
+        m_Window.reject();
+    }
+}
+
 TEST_F(BatchWindowTest, ARescanDuringLoadingStartsAfreshAndDropsStaleReports)
 {
     for (int i = 0; i < 10; ++i)
