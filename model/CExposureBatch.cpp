@@ -79,8 +79,8 @@ bool CExposureBatch::Convert(FIBITMAP* bitmap, float rawPreviewLuminance)
 {
     releaseImages();
     releaseWeightMaps();
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 250 ||
-        FreeImage_GetHeight(bitmap) < 250)
+    if (!bitmap || !FreeImage_HasPixels(bitmap) ||
+        IsTooSmall(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap)))
         return false;
     // In preview mode the full-size image would only be resampled into the
     // preview and dropped (unless a RAW preview's brightness is matched on

@@ -18,6 +18,13 @@ public:
     bool Convert(FIBITMAP* bitmap, float rawPreviewLuminance) override;
     void FreeFullBuffer();
 
+    // The browser leaves out pictures with a side shorter than this.
+    static constexpr unsigned kSmallestSide = 250;
+    static bool IsTooSmall(unsigned width, unsigned height)
+    {
+        return width < kSmallestSide || height < kSmallestSide;
+    }
+
 private:
     // The weight and correction maps of the current size (preview or full)
     // and their pixel count.

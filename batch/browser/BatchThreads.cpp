@@ -9,21 +9,27 @@
 #include <iostream>
 #include <utility>
 
-FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate)
+FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate,
+                            Browser::ELeftOut* why)
 {
     // The file system's encoding keeps names outside ASCII readable.
     const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    const FREE_IMAGE_FORMAT contentType = FreeImage_GetFileType(name.constData(), 0);
+    FREE_IMAGE_FORMAT fif = contentType;
     if (fif == FIF_UNKNOWN)
         fif = FreeImage_GetFIFFromFilename(name.constData());
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
+    FIBITMAP* bitmap = nullptr;
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
+        const int flags = (fif == FIF_JPEG || fif == FIF_RAW) ? 1 : 0;  // JPEG_FAST, RAW_PREVIEW
+        bitmap = FreeImage_Load(fif, name.constData(), flags);
+        if (host)
+            bitmap = host->applyExifOrientation(bitmap, autoRotate);
+    }
+    if (!bitmap) {
+        if (why)
+            *why = Browser::whyNoPicture(path, contentType);
         return nullptr;
-    const int flags = (fif == FIF_JPEG || fif == FIF_RAW) ? 1 : 0;  // JPEG_FAST, RAW_PREVIEW
-    FIBITMAP* bitmap = FreeImage_Load(fif, name.constData(), flags);
-    if (host)
-        bitmap = host->applyExifOrientation(bitmap, autoRotate);
-    if (!bitmap)
-        return nullptr;
+    }
     const int width = int(FreeImage_GetWidth(bitmap));
     const int height = int(FreeImage_GetHeight(bitmap));
     const QSize reduced = Browser::reducedSize(width, height);
@@ -63,7 +69,10 @@ void HDRBatchLoadThread::releaseBitmap()
 
 FIBITMAP* HDRBatchLoadThread::takeBitmap() { return std::exchange(m_pBitmap, nullptr); }
 
-void HDRBatchLoadThread::run() { m_pBitmap = loadBrowserBitmap(m_Path, m_pHost, m_bAutoRotate); }
+void HDRBatchLoadThread::run()
+{
+    m_pBitmap = loadBrowserBitmap(m_Path, m_pHost, m_bAutoRotate, &m_eLeftOut);
+}
 
 void HDRBatchPreviewsThread::previewTaken(quint32 index)
 {

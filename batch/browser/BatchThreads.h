@@ -3,6 +3,8 @@
 // posts one signal per series to the GUI thread.
 #pragma once
 
+#include "BrowserLeftOut.h"
+
 #include <FreeImage.h>
 
 #include <QMutex>
@@ -33,6 +35,8 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     float m_fPreviewLuminance = -1.0f;
     quint64 m_uGeneration = 0;
+    // Why the file gave no bitmap.
+    Browser::ELeftOut m_eLeftOut = Browser::ELeftOut::eNONE;
 
 protected:
     void run() override;
@@ -78,5 +82,7 @@ private:
 
 // Decodes one image file as the browser does (fast JPEG, a RAW file's
 // embedded preview), turns it by its EXIF orientation through the host and
-// reduces it when it is above 12,000,000 pixels. Null when unreadable.
-FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate);
+// reduces it when it is above 12,000,000 pixels. Null when unreadable; why
+// then tells the reason.
+FIBITMAP* loadBrowserBitmap(const QString& path, const IBatchWindowHost* host, bool autoRotate,
+                            Browser::ELeftOut* why = nullptr);

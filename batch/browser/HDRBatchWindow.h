@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BrowserFiles.h"
+#include "BrowserLeftOut.h"
 #include "model/CExposureSeries.h"
 
 #include <FreeImage.h>
@@ -121,7 +122,11 @@ private:
     void scanFinished(quint64 generation, const Browser::SScanResult& result);
     void loadThreadFinished(HDRBatchLoadThread* thread, quint64 generation);
     void previewSignalled(quint64 generation, quint32 index);
-    void takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance);
+    void takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance,
+                         quint64 generation);
+    void noteLeftOut(const QString& path, Browser::ELeftOut why);
+    // How many files the scan left out, by reason.
+    QString leftOutText() const;
     void setStatus(const QString& text);
     void flushPendingSeries();
     void updateSeriesTitle(int count);
@@ -141,6 +146,8 @@ private:
     qsizetype m_iNextLoadThread = 0;
     int m_iLoadedCount = 0;
     int m_iRunningLoadThreads = 0;
+    // Files of this scan that gave no series.
+    Browser::SLeftOutCount m_LeftOut;
     bool m_bTakingImage = false;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     // Advanced by every stop of a preview pass.

@@ -5,6 +5,8 @@
 #include "BrowserGeometry.h"
 #include "HDRBatchExposureWidget.h"
 
+#include "model/CExposureBatch.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -46,6 +48,7 @@ void HDRBatchWindow::stopLoadThreads()
     ++m_uLoadGeneration;
     m_iLoadedCount = 0;
     m_iRunningLoadThreads = 0;
+    m_LeftOut = Browser::SLeftOutCount();
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -56,7 +59,10 @@ void HDRBatchWindow::startPreviews()
     if (m_bLoading)
         return;
     if (m_SeriesWidgets.isEmpty()) {
-        setStatus(tr("Der Quellordner enthält keine Bilddateien."));
+        setStatus(
+            m_LeftOut.total() == 0
+                ? tr("Der Quellordner enthält keine Bilddateien.")
+                : tr("Der Quellordner enthält keine verwendbaren Bilder. %1").arg(leftOutText()));
         m_pProgressBar->setValue(0);
         return;
     }
@@ -129,5 +135,21 @@ void HDRBatchWindow::calculatePreview(quint32 index)
 void HDRBatchWindow::previewsThreadFinished()
 {
     m_pProgressBar->setValue(m_pProgressBar->maximum());
-    setStatus(tr("Bildersuche abgeschlossen"));
+    setStatus(m_LeftOut.total() == 0 ? tr("Bildersuche abgeschlossen")
+                                     : tr("Bildersuche abgeschlossen. %1").arg(leftOutText()));
+}
+
+QString HDRBatchWindow::leftOutText() const
+{
+    QStringList reasons;
+    if (m_LeftOut.tooSmall > 0)
+        reasons << tr("zu klein, eine Seite unter %1 Pixel: %2")
+                       .arg(CExposureBatch::kSmallestSide)
+                       .arg(m_LeftOut.tooSmall);
+    if (m_LeftOut.unreadable > 0)
+        reasons << tr("nicht lesbar: %1").arg(m_LeftOut.unreadable);
+    if (m_LeftOut.notAPicture > 0)
+        reasons << tr("kein Bild: %1").arg(m_LeftOut.notAPicture);
+    return tr("%n Datei(en) ausgelassen", nullptr, m_LeftOut.total()) + QStringLiteral(" (") +
+           reasons.join(QStringLiteral("; ")) + QStringLiteral(").");
 }

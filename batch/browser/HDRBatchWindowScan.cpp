@@ -61,9 +61,10 @@ void HDRBatchWindow::pathChanged(const QString&)
         setStatus(tr("Bitte gültigen Quell & Zielordner wählen..."));
         return;
     }
+    // Another folder: the photos of the one listed before go.
     if (text != m_SourcePath) {
         m_SourcePath = text;
-        scanSourceFolder();
+        rescan();
     }
 }
 
@@ -179,6 +180,8 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     if (m_LoadThreads.contains(thread)) {
         path = thread->m_Path;
         bitmap = thread->takeBitmap();
+        if (!bitmap)
+            noteLeftOut(path, thread->m_eLeftOut);
         ++m_iLoadedCount;
         m_pProgressBar->setValue(Browser::loadProgress(m_pProgressBar->maximum(), m_iLoadedCount,
                                                        int(m_LoadThreads.size())));
@@ -188,7 +191,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     const bool more = m_iRunningLoadThreads != 0 || startNextLoadThreads();
     if (bitmap) {
         m_bTakingImage = true;
-        takeLoadedImage(path, bitmap, thread->m_fPreviewLuminance);
+        takeLoadedImage(path, bitmap, thread->m_fPreviewLuminance, generation);
         m_bTakingImage = false;
         FreeImage_Unload(bitmap);
         // Loading may have been stopped meanwhile.
@@ -205,27 +208,47 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread, quint64 gene
     }
 }
 
-void HDRBatchWindow::takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance)
+void HDRBatchWindow::takeLoadedImage(const QString& path, FIBITMAP* bitmap, float previewLuminance,
+                                     quint64 generation)
 {
     auto* exposure = new CExposureBatch;
-    HDRBatchExposureWidget* widget = nullptr;
-    if (!exposure->SetImage(path, bitmap) || !exposure->Load(bitmap, previewLuminance)) {
+    const bool converted =
+        exposure->SetImage(path, bitmap) && exposure->Load(bitmap, previewLuminance);
+    // The conversion may run the event loop: a folder listed since then does
+    // not take this picture.
+    if (generation != m_uLoadGeneration) {
         delete exposure;
-    } else if (m_pMatchModeComboBox->currentData().toInt() == 1) {
-        widget = addSeriesWidget(exposure);
-    } else {
+        return;
+    }
+    if (!converted) {
+        delete exposure;
+        // Besides the size, only a picture above the size limit or a failed
+        // allocation is refused.
+        const bool small =
+            CExposureBatch::IsTooSmall(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap));
+        noteLeftOut(path, small ? Browser::ELeftOut::eTOO_SMALL : Browser::ELeftOut::eUNREADABLE);
+        return;
+    }
+    if (m_pMatchModeComboBox->currentData().toInt() != 1) {
         // Only single images are grouped here; nothing else takes it.
         delete exposure;
+        return;
     }
+    HDRBatchExposureWidget* widget = addSeriesWidget(exposure);
     // Every earlier series dropped its full-size buffers when it was made
     // (nothing allocates them again while loading), so only the new one can
     // hold any.
-    if (widget) {
-        for (CExposure* member : widget->series()->m_Exposures) {
-            if (auto* batch = dynamic_cast<CExposureBatch*>(member))
-                batch->FreeFullBuffer();
-        }
+    for (CExposure* member : widget->series()->m_Exposures) {
+        if (auto* batch = dynamic_cast<CExposureBatch*>(member))
+            batch->FreeFullBuffer();
     }
+}
+
+void HDRBatchWindow::noteLeftOut(const QString& path, Browser::ELeftOut why)
+{
+    m_LeftOut.add(why);
+    std::cout << "Left out (" << Browser::leftOutLogName(why) << "): " << path.toStdString()
+              << std::endl;
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposureBatch* exposure)

@@ -2038,6 +2038,30 @@
         <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder. %1</source>
+        <translation>Der Quellordner enthält keine verwendbaren Bilder. %1</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen. %1</source>
+        <translation>Bildersuche abgeschlossen. %1</translation>
+    </message>
+    <message>
+        <source>zu klein, eine Seite unter %1 Pixel: %2</source>
+        <translation>zu klein, eine Seite unter %1 Pixel: %2</translation>
+    </message>
+    <message>
+        <source>nicht lesbar: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>kein Bild: %1</source>
+        <translation>kein Bild: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Datei(en) ausgelassen</source>
+        <translation><numerusform>%n Datei ausgelassen</numerusform><numerusform>%n Dateien ausgelassen</numerusform></translation>
+    </message>
+    <message>
         <source>Quellpfad auswählen</source>
         <translation>Quellpfad auswählen</translation>
     </message>

@@ -2038,6 +2038,30 @@
         <translation>Search finished</translation>
     </message>
     <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder. %1</source>
+        <translation>The source folder holds no usable pictures. %1</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen. %1</source>
+        <translation>Search finished. %1</translation>
+    </message>
+    <message>
+        <source>zu klein, eine Seite unter %1 Pixel: %2</source>
+        <translation>too small, a side under %1 pixels: %2</translation>
+    </message>
+    <message>
+        <source>nicht lesbar: %1</source>
+        <translation>unreadable: %1</translation>
+    </message>
+    <message>
+        <source>kein Bild: %1</source>
+        <translation>not a picture: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Datei(en) ausgelassen</source>
+        <translation><numerusform>%n file left out</numerusform><numerusform>%n files left out</numerusform></translation>
+    </message>
+    <message>
         <source>Quellpfad auswählen</source>
         <translation>Choose source folder</translation>
     </message>

@@ -163,7 +163,9 @@ TEST_F(BatchWindowTest, ImagesLoadLatestFirstAndShowInNameOrder)
     EXPECT_EQ(titlesTopToBottom(), QStringList({"IMG_1_png", "IMG_2_jpg", "IMG_3_tif"}));
     EXPECT_EQ(m_Window.m_pSeriesGroupBox->title(), "Bilder: 3");
     EXPECT_EQ(m_Window.m_pProgressBar->value(), 100);
-    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Bildersuche abgeschlossen");
+    EXPECT_EQ(m_Window.m_pStatusLabel->text().toStdString(),
+              "Bildersuche abgeschlossen. 2 Datei(en) ausgelassen (zu klein, eine Seite unter "
+              "250 Pixel: 1; kein Bild: 1).");
     for (auto* w : m_Window.seriesWidgets())
         EXPECT_TRUE(w->m_bInteractive);
     // Every preview pass asked for the balanced ISO presets.
@@ -448,11 +450,59 @@ TEST_F(BatchWindowTest, StoppingThePreviewPassIsPromptAndNothingLateArrives)
 
 TEST_F(BatchWindowTest, AFolderWithoutUsableImagesSaysSo)
 {
+    // No file with a picture's name, then only pictures too small.
+    QFile notes(m_Dir.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    browse(m_Dir.path());
+    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Der Quellordner enthält keine Bilddateien.");
+    m_Window.reject();
+
     writeImage(m_Dir.filePath("small.png"), {200, 150});
+    writeImage(m_Dir.filePath("wide.png"), {320, 240});
     browse(m_Dir.path());
     EXPECT_TRUE(m_Window.seriesWidgets().isEmpty());
-    EXPECT_EQ(m_Window.m_pStatusLabel->text(), "Der Quellordner enthält keine Bilddateien.");
+    EXPECT_EQ(m_Window.m_pStatusLabel->text().toStdString(),
+              "Der Quellordner enthält keine verwendbaren Bilder. 2 Datei(en) ausgelassen "
+              "(zu klein, eine Seite unter 250 Pixel: 2).");
     EXPECT_EQ(m_Window.m_pProgressBar->value(), 0);
+}
+
+// Switching to another folder at any moment of a scan lists that folder's
+// photos alone: none of the first folder's, whether they were being listed,
+// loaded or previewed, and no left-out file of the first folder is counted.
+TEST_F(BatchWindowTest, SwitchingFoldersDuringAScanListsOnlyTheNewFolder)
+{
+    const QString first = m_Dir.filePath("first"), second = m_Dir.filePath("second");
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    for (int i = 0; i < 24; ++i)
+        writeImage(first + QString("/A_%1.png").arg(i, 2, 10, QChar('0')), {300, 300}, i * 10);
+    writeImage(first + "/A_small.png", {200, 150});
+    writeImage(second + "/B_1.png", {300, 300});
+    writeImage(second + "/B_2.png", {300, 300});
+    // Each moment once reached stays so (a slow machine may pass on before
+    // the switch), except the listing, which the switch follows at once.
+    const auto listing = [&] { return m_Window.isScanning(); };
+    const auto loading = [&] { return m_Window.seriesWidgets().size() >= 2; };
+    const auto previewing = [&] { return m_Host.isoQueries >= 2; };
+    const struct {
+        const char* moment;
+        std::function<bool()> reached;
+    } cases[] = {{"listing", listing}, {"loading", loading}, {"previewing", previewing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        m_Host.isoQueries = 0;
+        m_Window.setStartFolder(first);
+        m_Window.show();
+        ASSERT_TRUE(runUntil(c.reached, 20000));
+        m_Window.m_pSourcePathLineEdit->setText(second);
+        waitUntilIdle();
+        runUntil([] { return false; }, 50);
+        EXPECT_EQ(titlesInLoadOrder().join(' ').toStdString(), "B_2_png B_1_png");
+        EXPECT_EQ(m_Window.m_pSeriesGroupBox->title().toStdString(), "Bilder: 2");
+        EXPECT_EQ(m_Window.m_pStatusLabel->text().toStdString(), "Bildersuche abgeschlossen");
+        m_Window.reject();
+    }
 }
 
 TEST_F(BatchWindowTest, ARescanDuringLoadingStartsAfreshAndDropsStaleReports)

@@ -4,6 +4,7 @@
 #include "EditedPhoto.h"
 
 #include "app/SessionState.h"
+#include "batch/browser/HDRBatchExposureWidget.h"
 #include "batch/browser/HDRBatchWindow.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -11,8 +12,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,41 @@ private:
     QTimer m_Timer;
     int m_iShownTicks = 0;
 };
+
+// count photos of 300 x 260, prefix_1.png ..., in a new folder.
+void writePhotos(const QString& folder, const QString& prefix, int count)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 1; i <= count; ++i) {
+        QImage photo(300, 260, QImage::Format_RGB888);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(40 * i, x * 255 / 300, y * 255 / 260));
+        ASSERT_TRUE(photo.save(QStringLiteral("%1/%2_%3.png").arg(folder, prefix).arg(i)));
+    }
+}
+
+// Waits until the browser has listed its folder and ended its preview pass
+// (or found nothing to show).
+bool browserDone(HDRBatchWindow* browser)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return !browser->isScanning() && !browser->isLoading() &&
+                   (browser->seriesWidgets().isEmpty() || browser->m_pProgressBar->value() == 100);
+        },
+        60000);
+}
+
+// The series titles the browser lists, sorted.
+QStringList listedTitles(HDRBatchWindow* browser)
+{
+    QStringList titles;
+    for (HDRBatchExposureWidget* widget : browser->seriesWidgets())
+        titles << widget->title();
+    titles.sort();
+    return titles;
+}
 
 }  // namespace
 
@@ -178,4 +218,137 @@ TEST(MainWindowBrowser, TheOpenPhotosNoiseReadoutsComeBackAfterBrowsing)
     for (const auto& [now, then] : shown)
         EXPECT_EQ(now.toStdString(), then.toStdString());
     HDRMainWindow::setQuestionSeam(nullptr);
+}
+
+// The user types the source folder "f3" on to "f30", goes back, chooses "f3"
+// once more and then opens a photo of "f30": each time the browser lists the
+// photos of the folder it shows, and only those.
+TEST(MainWindowBrowser, ANewSourceFolderListsOnlyItsOwnPhotos)
+{
+    QTemporaryDir dir;
+    const QString three = QDir(dir.path()).canonicalPath() + "/f3";
+    const QString two = three + "0";
+    ASSERT_NO_FATAL_FAILURE(writePhotos(three, "three", 3));
+    ASSERT_NO_FATAL_FAILURE(writePhotos(two, "two", 2));
+    const QString threeTitles = "three_1_png three_2_png three_3_png";
+    const QString twoTitles = "two_1_png two_2_png";
+    CTestMainWindow window;
+    window.show();
+    HDRBatchWindow* browser = window.m_pBatchWindow;
+    browser->setStartFolder(three);
+    QStringList listed, groupTitles;
+    const auto look = [&] {
+        ASSERT_TRUE(browserDone(browser));
+        listed << listedTitles(browser).join(' ');
+        groupTitles << browser->m_pSeriesGroupBox->title();
+    };
+    CBrowserAnswer answer(browser, [&] {
+        look();
+        browser->m_pSourcePathLineEdit->setText(two);
+        look();
+        browser->m_pSourcePathLineEdit->setText(three);
+        look();
+        CFileDialogAnswer chosen(three);
+        browser->m_pSourceButton->click();
+        look();
+        browser->m_pSourcePathLineEdit->setText(two);
+        look();
+        ASSERT_FALSE(browser->seriesWidgets().isEmpty());
+        browser->seriesWidgets()[0]->openAsProjectAction()->trigger();
+    });
+    window.exposureSeriesBrowse();
+    ASSERT_TRUE(answer.answered());
+    const QStringList expected = {threeTitles, twoTitles, threeTitles, threeTitles, twoTitles};
+    EXPECT_EQ(listed.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    EXPECT_EQ(groupTitles.join(" | ").toStdString(),
+              "Bilder: 3 | Bilder: 2 | Bilder: 3 | Bilder: 3 | Bilder: 2");
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_EQ(window.m_pExposureSeries->m_Exposures.size(), 1u);
+    EXPECT_TRUE(window.m_pExposureSeries->m_Exposures[0]->m_sFilePath.startsWith(two + "/"))
+        << window.m_pExposureSeries->m_Exposures[0]->m_sFilePath.toStdString();
+}
+
+// Beside one good photo: a photo too small, an empty .jpg, a note named .png
+// and a .jpg cut before its picture; then a folder of two photos too small.
+// The browser lists what it can and tells, in the window's language, how
+// many files it left out and why; its log names each of them.
+TEST(MainWindowBrowser, LeftOutFilesAreCountedByReasonInTheWindowsLanguage)
+{
+    QTemporaryDir dir;
+    const QString mixed = dir.filePath("mixed"), small = dir.filePath("small");
+    ASSERT_TRUE(QDir().mkpath(mixed) && QDir().mkpath(small));
+    const QImage photo =
+        QImage(QStringLiteral(MP_SOURCE_DIR "/tests/data/coffee.png")).scaled(320, 256);
+    ASSERT_TRUE(photo.save(mixed + "/good.jpg"));
+    ASSERT_TRUE(photo.scaled(320, 240).save(mixed + "/wide.jpg"));
+    for (const char* name : {"a.jpg", "b.jpg"})
+        ASSERT_TRUE(photo.scaled(320, 240).save(small + "/" + name));
+    QFile good(mixed + "/good.jpg");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const std::pair<const char*, QByteArray> files[] = {{"empty.jpg", QByteArray()},
+                                                        {"notes.png", "a note, no picture"},
+                                                        {"cut.jpg", good.read(200)}};
+    for (const auto& [name, bytes] : files) {
+        QFile file(mixed + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    const struct {
+        const char* language;
+        const char* pictures;
+        const char* finished;
+        const char* nothing;
+    } cases[] = {
+        {"de_DE", "Bilder: 1",
+         "Bildersuche abgeschlossen. 4 Dateien ausgelassen (zu klein, eine Seite unter "
+         "250 Pixel: 1; nicht lesbar: 2; kein Bild: 1).",
+         "Der Quellordner enthält keine verwendbaren Bilder. 2 Dateien ausgelassen (zu klein, "
+         "eine Seite unter 250 Pixel: 2)."},
+        {"en_GB", "Pictures: 1",
+         "Search finished. 4 files left out (too small, a side under 250 pixels: 1; unreadable: 2; "
+         "not a picture: 1).",
+         "The source folder holds no usable pictures. 2 files left out (too small, a side "
+         "under 250 pixels: 2)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + c.language));
+        QCoreApplication::installTranslator(&translation);
+        CCapturedOutput log;
+        CTestMainWindow window;
+        window.show();
+        HDRBatchWindow* browser = window.m_pBatchWindow;
+        browser->setStartFolder(mixed);
+        QStringList listed, statuses, groupTitles;
+        bool statusWhole = true;
+        const auto look = [&] {
+            ASSERT_TRUE(browserDone(browser));
+            listed << listedTitles(browser).join(' ');
+            groupTitles << browser->m_pSeriesGroupBox->title();
+            QLabel* status = browser->m_pStatusLabel;
+            statuses << status->text();
+            statusWhole = statusWhole && status->sizeHint().width() <= status->width() &&
+                          status->geometry().right() < browser->width();
+        };
+        CBrowserAnswer answer(browser, [&] {
+            look();
+            browser->m_pSourcePathLineEdit->setText(small);
+            look();
+        });
+        window.exposureSeriesBrowse();
+        QCoreApplication::removeTranslator(&translation);
+        ASSERT_TRUE(answer.answered());
+        EXPECT_EQ(listed.join(" | ").toStdString(), "good_jpg | ");
+        EXPECT_EQ(groupTitles.value(0).toStdString(), c.pictures);
+        EXPECT_EQ(statuses.value(0).toStdString(), c.finished);
+        EXPECT_EQ(statuses.value(1).toStdString(), c.nothing);
+        EXPECT_TRUE(statusWhole) << "the status is cut";
+        const std::string text = log.text();
+        for (const QString& line : {"Left out (too small): " + mixed + "/wide.jpg",
+                                    "Left out (unreadable): " + mixed + "/empty.jpg",
+                                    "Left out (unreadable): " + mixed + "/cut.jpg",
+                                    "Left out (not a picture): " + mixed + "/notes.png"})
+            EXPECT_NE(text.find(line.toStdString()), std::string::npos) << line.toStdString();
+    }
 }
