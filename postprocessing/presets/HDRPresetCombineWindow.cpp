@@ -184,9 +184,9 @@ void HDRPresetCombineWindow::confirmClicked()
     CPostProcessing& result = *m_pResultGroupBox->m_pPostProcessing;
     QString name = result.translatedName();
     IPresetsHost& host = presetsHost();
-    if (!host.askText(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
-                      &name, tr("OK"), tr("Abbrechen"),
-                      QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")))
+    if (!askPresetName(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
+                       &name, tr("OK"), tr("Abbrechen"),
+                       QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")))
         return;
     result.setDisplayName(name);
     if (!result.writePreset(false)) {

@@ -5643,6 +5643,10 @@
         <source>Favoriten</source>
         <translation>Favoriten</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung braucht einen Namen.</source>
+        <translation>Eine Voreinstellung braucht einen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>

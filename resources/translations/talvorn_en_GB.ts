@@ -5643,6 +5643,10 @@
         <source>Favoriten</source>
         <translation>Favourites</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung braucht einen Namen.</source>
+        <translation>A preset needs a name.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>

@@ -5,6 +5,7 @@
 // look-ups to the presets dock. The dock's file commands count in the usage
 // statistics only what took place.
 #include "EditedPhoto.h"
+#include "FileContents.h"
 #include "FailingWrite.h"
 #include "MainWindowFixture.h"
 
@@ -249,17 +250,19 @@ TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTh
 
 namespace {
 
+enum class EEmptyName { Cancels, Entered };
+
 // Answers every name dialog with the name, or cancels it when the name is
-// empty, while the object lives.
+// empty (unless told to enter the empty name), while the object lives.
 class CNameAnswerer {
 public:
-    explicit CNameAnswerer(const QString& name)
+    explicit CNameAnswerer(const QString& name, EEmptyName empty = EEmptyName::Cancels)
     {
-        QObject::connect(&m_Timer, &QTimer::timeout, [name] {
+        QObject::connect(&m_Timer, &QTimer::timeout, [name, empty] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            if (name.isEmpty()) {
+            if (name.isEmpty() && empty == EEmptyName::Cancels) {
                 dialog->reject();
                 return;
             }
@@ -431,4 +434,61 @@ TEST_F(MainWindowPresetLibrary, TheEditMenuOpensTheCombineWindowWhichMakesAUserP
     ASSERT_NE(statistic, nullptr);
     EXPECT_EQ(statistic->value("m_iPresetCombinerOpened"), 1);
     EXPECT_EQ(statistic->value("m_iPresetCreated"), 1);
+}
+
+namespace {
+
+QStringList userPresetFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"mirevalpp_vu_*.ini", "_temp*.ini"}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// A preset name of nothing or of blanks only is told and refused, in the
+// combine window and in a user preset's "Umbenennen": the window keeps its
+// proposal and makes no preset, the renamed tile and its file keep their
+// name.
+TEST_F(MainWindowPresetLibrary, AnEmptyPresetNameIsRefusedAndTheNameKept)
+{
+    loadPhoto();
+    HDRPresetGroupBox* renamed = importedTile();
+    ASSERT_NE(renamed, nullptr);
+    const QString file = renamed->m_pPostProcessing->filePath;
+    const QString title = renamed->title();
+    const QByteArray bytes = fileBytes(file);
+    const QString folder = m_pWindow->settingsPath();
+    const QStringList files = userPresetFiles(folder);
+    const int tiles = m_pDock->presetGroupBoxCount();
+    HDRStatistic* statistic = m_pWindow->hdrStatistic();
+    const int created = statistic->value("m_iPresetCreated");
+    const int renames = statistic->value("m_iPresetRenamed");
+    HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
+    for (const QString& entered : {QString(""), QString("  \t ")}) {
+        SCOPED_TRACE(entered.toStdString());
+        const CNameAnswerer name(entered, EEmptyName::Entered);
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        QString proposed, kept;
+        bool leftOpen = false;
+        EXPECT_TRUE(whileShown(combine, [&] { m_pWindow->presetCombineAct->trigger(); }, [&] {
+            proposed = combine->m_pResultGroupBox->m_pPostProcessing->displayName;
+            combine->m_pCombineButton->click();
+            leftOpen = combine->isVisible();
+            kept = combine->m_pResultGroupBox->m_pPostProcessing->displayName;
+            combine->m_pCancelButton->click();
+        }));
+        EXPECT_TRUE(leftOpen);
+        EXPECT_TRUE(proposed.contains(" + ")) << proposed.toStdString();
+        EXPECT_EQ(kept, proposed);
+        renamed->m_pRenameButton->click();
+        EXPECT_EQ(renamed->title(), title);
+        EXPECT_EQ(fileBytes(file), bytes);
+        EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
+        EXPECT_EQ(userPresetFiles(folder), files);
+        ASSERT_EQ(boxes.otherBoxes.size(), 2) << boxes.otherBoxes.join('\n').toStdString();
+        for (const QString& said : boxes.otherBoxes)
+            EXPECT_TRUE(said.contains("braucht einen Namen")) << said.toStdString();
+    }
+    EXPECT_EQ(statistic->value("m_iPresetCreated"), created);
+    EXPECT_EQ(statistic->value("m_iPresetRenamed"), renames);
 }
