@@ -5548,6 +5548,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Die kombinierte Voreinstellung enthält keine Filter.</source>
+        <translation>Die kombinierte Voreinstellung enthält keine Filter.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -438,12 +438,90 @@ TEST_F(MainWindowPresetLibrary, TheEditMenuOpensTheCombineWindowWhichMakesAUserP
 
 namespace {
 
+struct SUnwrittenCombineCase {
+    const char* name;
+    const char* failing;  // what the names of the files the disk refuses hold
+    bool roomLater;       // the disk has room again before "Kombinieren"
+    const char* told;     // the file the user is told of while the disk stays full
+};
+
 QStringList userPresetFiles(const QString& folder)
 {
     return QDir(folder).entryList({"mirevalpp_vu_*.ini", "_temp*.ini"}, QDir::Files, QDir::Name);
 }
 
 }  // namespace
+
+// The combine window opened on a full disk shows no preset of the files it
+// could not write. "Kombinieren" writes them again from the presets: with
+// room the combination is made (A's operators followed by B's); on a disk
+// still full the user is told of the file and no preset is made.
+TEST_F(MainWindowPresetLibrary, TheCombineWindowMakesNoPresetOfFilesItCouldNotWrite)
+{
+    loadPhoto();
+    HDRPresetGroupBox* a = tileNamed("percent", "ISO 800");
+    HDRPresetGroupBox* b = tileNamed("sharpen", "ISO 1600");
+    ASSERT_TRUE(a && b);
+    const QString folder = m_pWindow->settingsPath();
+    HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
+    const SUnwrittenCombineCase cases[] = {
+        {"working files, disk stays full", "_temp", false, "_tempA.ini"},
+        {"the combination's file, disk stays full", "mirevalpp_vu_", false, "mirevalpp_vu_000000.ini"},
+        {"working files, room again", "_temp", true, nullptr},
+        {"second working file, room again", "_tempB.ini", true, nullptr},
+    };
+    for (const SUnwrittenCombineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pDock->selectPresetGroupBox(a);  // preset A; a combination made is selected
+        const int tiles = m_pDock->presetGroupBoxCount();
+        const QStringList filesBefore = userPresetFiles(folder);
+        const QString failing = c.failing;
+        auto full = std::make_unique<CFailingWrite>([failing](const QString& path) { return path.contains(failing); });
+        const CNameAnswerer name("Kombiniert");
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        QString shownTitle;
+        int shownOperators = -1;
+        int refused = 0;
+        bool leftOpen = false;
+        EXPECT_TRUE(whileShown(combine, [&] { m_pWindow->presetCombineAct->trigger(); }, [&] {
+            GUI::CComboBox* comboB = combine->m_pPresetBComboBox;
+            comboB->setCurrentIndex(comboB->findData(m_pDock->m_lPresetGroupBoxes.indexOf(b)));
+            shownTitle = combine->m_pResultGroupBox->title();
+            shownOperators = combine->m_pResultGroupBox->m_pPostProcessing->operators.size();
+            refused = full->refused();
+            if (c.roomLater)
+                full.reset();
+            combine->m_pCombineButton->click();
+            leftOpen = combine->isVisible();
+            if (leftOpen)
+                combine->m_pCancelButton->click();
+        }));
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(shownTitle, "") << "no preset shown of an unwritten file";
+        EXPECT_EQ(shownOperators, 0);
+        EXPECT_FALSE(combine->isVisible());
+        if (!c.roomLater) {
+            EXPECT_TRUE(leftOpen);
+            EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
+            EXPECT_EQ(userPresetFiles(folder), filesBefore) << "no preset file and no working file left";
+            ASSERT_EQ(boxes.otherBoxes.size(), 1);
+            EXPECT_TRUE(boxes.otherBoxes[0].contains(c.told)) << boxes.otherBoxes[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+        ASSERT_EQ(m_pDock->presetGroupBoxCount(), tiles + 1);
+        const CPostProcessing& made = *m_pDock->m_lPresetGroupBoxes.last()->m_pPostProcessing;
+        EXPECT_EQ(made.displayName, "Kombiniert");
+        EXPECT_EQ(operatorTexts(made), operatorTexts(*a->m_pPostProcessing) + operatorTexts(*b->m_pPostProcessing));
+        CPostProcessing onDisk;
+        onDisk.setFilePath(made.filePath);
+        ASSERT_TRUE(onDisk.readPreset());
+        EXPECT_EQ(onDisk.category, "user");
+        EXPECT_EQ(operatorTexts(onDisk), operatorTexts(made));
+        EXPECT_EQ(m_pWindow->currentPostProcessing(), &made);
+        EXPECT_EQ(userPresetFiles(folder), filesBefore + QStringList{QFileInfo(made.filePath).fileName()});
+    }
+}
 
 // A preset name of nothing or of blanks only is told and refused, in the
 // combine window and in a user preset's "Umbenennen": the window keeps its

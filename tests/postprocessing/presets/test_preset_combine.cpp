@@ -102,6 +102,36 @@ TEST_F(PresetCombine, AnEmptyNameIsRefusedAndTheProposalKept)
     EXPECT_EQ(m_pDock->presetGroupBoxCount(), 3);
 }
 
+// Two presets without an operator make no preset: the result shows none and
+// the combine is refused with a word.
+TEST_F(PresetCombine, PresetsWithoutOperatorsMakeNoPreset)
+{
+    m_pWindow.reset();
+    int stamp = 0;
+    for (const char* name : {"a", "b"}) {
+        const QString path = system(QString("mirevalpp_v2_%1.ini").arg(name));
+        ASSERT_TRUE(QFile::remove(path));
+        writePreset(path, "web", name, ++stamp, QString(), false);
+    }
+    makeDock();
+    m_pWindow = std::make_unique<HDRPresetCombineWindow>(nullptr, m_pDock.get());
+    m_pWindow->show();
+    m_pWindow->m_pPresetBComboBox->setCurrentIndex(1);
+    EXPECT_EQ(m_pWindow->m_pPresetAComboBox->currentText(), "web a");
+    EXPECT_EQ(m_pWindow->m_pPresetBComboBox->currentText(), "web b");
+    EXPECT_EQ(m_pWindow->m_pResultGroupBox->title(), "");
+    EXPECT_EQ(workingFiles(), QStringList({"_tempA.ini", "_tempB.ini"}));
+    m_host.m_bAnswer = true;
+    m_host.m_sText = "leer";
+    m_pWindow->confirmClicked();
+    EXPECT_TRUE(m_pWindow->isVisible());
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_TRUE(m_host.m_messages[0].contains("keine Filter")) << m_host.m_messages[0].toStdString();
+    m_pWindow->close();
+    EXPECT_TRUE(workingFiles().isEmpty());
+    EXPECT_EQ(m_pDock->presetGroupBoxCount(), 3);
+}
+
 TEST_F(PresetCombine, ACancelledNameKeepsTheWindowAndClosingLeavesNoFiles)
 {
     m_pWindow->show();
