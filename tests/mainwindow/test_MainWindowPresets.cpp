@@ -524,9 +524,9 @@ TEST_F(MainWindowPresetLibrary, TheCombineWindowMakesNoPresetOfFilesItCouldNotWr
 }
 
 // A preset name of nothing or of blanks only is told and refused, in the
-// combine window and in a user preset's "Umbenennen": the window keeps its
-// proposal and makes no preset, the renamed tile and its file keep their
-// name.
+// combine window and in a user preset's "Umbenennen" and "Duplizieren": the
+// window keeps its proposal and makes no preset, the renamed tile and its
+// file keep their name, no copy is made.
 TEST_F(MainWindowPresetLibrary, AnEmptyPresetNameIsRefusedAndTheNameKept)
 {
     loadPhoto();
@@ -559,11 +559,12 @@ TEST_F(MainWindowPresetLibrary, AnEmptyPresetNameIsRefusedAndTheNameKept)
         EXPECT_TRUE(proposed.contains(" + ")) << proposed.toStdString();
         EXPECT_EQ(kept, proposed);
         renamed->m_pRenameButton->click();
+        renamed->m_pCopyButton->click();
         EXPECT_EQ(renamed->title(), title);
         EXPECT_EQ(fileBytes(file), bytes);
         EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
         EXPECT_EQ(userPresetFiles(folder), files);
-        ASSERT_EQ(boxes.otherBoxes.size(), 2) << boxes.otherBoxes.join('\n').toStdString();
+        ASSERT_EQ(boxes.otherBoxes.size(), 3) << boxes.otherBoxes.join('\n').toStdString();
         for (const QString& said : boxes.otherBoxes)
             EXPECT_TRUE(said.contains("braucht einen Namen")) << said.toStdString();
     }
