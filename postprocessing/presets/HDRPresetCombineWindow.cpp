@@ -97,12 +97,16 @@ QString HDRPresetCombineWindow::workingFile(const char* name) const
     return presetsHost().settingsPath() + QLatin1String(name);
 }
 
-// The window's own files: a failure is logged, the tile then shows what the
-// file held before.
-void HDRPresetCombineWindow::writeWorkingFile(CPostProcessing& chain, const QString& path)
+// The window's own files: a failure is logged and kept until the files are
+// written again, which the combine waits for.
+bool HDRPresetCombineWindow::writeWorkingFile(CPostProcessing& chain, const QString& path)
 {
-    if (!chain.writePresetTo(path, false))
-        logUnwrittenFile(path, QStringLiteral("the preset could not be written whole"));
+    if (chain.writePresetTo(path, false))
+        return true;
+    logUnwrittenFile(path, QStringLiteral("the preset could not be written whole"));
+    if (m_sUnwritten.isEmpty())
+        m_sUnwritten = path;
+    return false;
 }
 
 void HDRPresetCombineWindow::showTile(HDRPresetGroupBox* tile, const QString& path)
@@ -110,6 +114,26 @@ void HDRPresetCombineWindow::showTile(HDRPresetGroupBox* tile, const QString& pa
     tile->loadFromFile(path);
     tile->hideButtons();
     tile->calculatePreview();
+}
+
+// A tile shows its working file only once the chain is in it: an earlier
+// file of that name holds another preset, a missing one none.
+bool HDRPresetCombineWindow::showWorkingFile(HDRPresetGroupBox* tile, CPostProcessing& chain,
+                                             const QString& path)
+{
+    if (!writeWorkingFile(chain, path)) {
+        clearTile(tile);
+        return false;
+    }
+    showTile(tile, path);
+    return true;
+}
+
+void HDRPresetCombineWindow::clearTile(HDRPresetGroupBox* tile)
+{
+    *tile->m_pPostProcessing = CPostProcessing();
+    tile->setTitle(QString());
+    tile->clearPreview();
 }
 
 void HDRPresetCombineWindow::showEvent(QShowEvent* event)
@@ -159,46 +183,76 @@ void HDRPresetCombineWindow::presetSelected(int)
 {
     HDRPresetGroupBox* a = m_pPresetsDock->presetGroupBoxAt(m_pPresetAComboBox->currentData().toInt());
     HDRPresetGroupBox* b = m_pPresetsDock->presetGroupBoxAt(m_pPresetBComboBox->currentData().toInt());
-    if (!a || !b)
+    m_sUnwritten.clear();
+    if (!a || !b) {
+        clearTile(m_pResultGroupBox);
         return;
+    }
     const QString fileA = workingFile("_tempA.ini");
     const QString fileB = workingFile("_tempB.ini");
-    writeWorkingFile(*a->m_pPostProcessing, fileA);
-    writeWorkingFile(*b->m_pPostProcessing, fileB);
-    showTile(m_pPresetAGroupBox, fileA);
-    showTile(m_pPresetBGroupBox, fileB);
+    const bool writtenA = showWorkingFile(m_pPresetAGroupBox, *a->m_pPostProcessing, fileA);
+    const bool writtenB = showWorkingFile(m_pPresetBGroupBox, *b->m_pPostProcessing, fileB);
     QFile::remove(m_sResultFilePath);
     CPostProcessing combined;
-    combined.readOperators(fileA);
-    combined.readOperators(fileB);
+    if (writtenA && writtenB) {
+        combined.readOperators(fileA);
+        combined.readOperators(fileB);
+    }
     combined.setDisplayName(a->m_pPostProcessing->translatedName() + QStringLiteral(" + ") +
                             b->m_pPostProcessing->translatedName());
     combined.setCategory(QStringLiteral("user"));
     combined.timeStamp = m_pPresetsDock->uniqueTimeStamp();
-    writeWorkingFile(combined, m_sResultFilePath);
-    showTile(m_pResultGroupBox, m_sResultFilePath);
+    if (combined.operators.isEmpty())
+        clearTile(m_pResultGroupBox);
+    else
+        showWorkingFile(m_pResultGroupBox, combined, m_sResultFilePath);
+}
+
+// A combination is offered only with operators and in its file: working
+// files left unwritten are made again from the presets first, as there may
+// be room now. Otherwise the user is told why and nothing is made.
+bool HDRPresetCombineWindow::combinationReady()
+{
+    if (!m_sUnwritten.isEmpty())
+        presetSelected(0);
+    if (!m_sUnwritten.isEmpty()) {
+        tellUnwritten(m_sUnwritten);
+        return false;
+    }
+    if (!m_pResultGroupBox->m_pPostProcessing->operators.isEmpty())
+        return true;
+    presetsHost().showInformation(this, tr("Voreinstellungen kombinieren"),
+                                  tr("Die kombinierte Voreinstellung enthält keine Filter."),
+                                  tr("Ok"));
+    return false;
+}
+
+void HDRPresetCombineWindow::tellUnwritten(const QString& path)
+{
+    presetsHost().showInformation(this, tr("Voreinstellungen kombinieren"),
+                                  tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                                      .arg(path.toHtmlEscaped()),
+                                  tr("Ok"));
 }
 
 void HDRPresetCombineWindow::confirmClicked()
 {
+    if (!combinationReady())
+        return;
     CPostProcessing& result = *m_pResultGroupBox->m_pPostProcessing;
     QString name = result.translatedName();
-    IPresetsHost& host = presetsHost();
-    if (!host.askText(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
-                      &name, tr("OK"), tr("Abbrechen"),
-                      QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")))
+    if (!askPresetName(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
+                       &name, tr("OK"), tr("Abbrechen"),
+                       QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")))
         return;
     result.setDisplayName(name);
     if (!result.writePreset(false)) {
-        host.showInformation(this, tr("Voreinstellungen kombinieren"),
-                             tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
-                                 .arg(m_sResultFilePath.toHtmlEscaped()),
-                             tr("Ok"));
+        tellUnwritten(m_sResultFilePath);
         return;
     }
     m_bConfirmed = true;
     close();
-    host.countUsage("m_iPresetCreated");
+    presetsHost().countUsage("m_iPresetCreated");
     m_pPresetsDock->createNewPresetFromFilePath(m_sResultFilePath);
 }
 

@@ -42,8 +42,14 @@ public slots:
 private:
     HDRPresetGroupBox* createPreviewTile(QWidget* page, const char* toolTip);
     QString workingFile(const char* name) const;
-    void writeWorkingFile(CPostProcessing& chain, const QString& path);
+    bool writeWorkingFile(CPostProcessing& chain, const QString& path);
     void showTile(HDRPresetGroupBox* tile, const QString& path);
+    bool showWorkingFile(HDRPresetGroupBox* tile, CPostProcessing& chain, const QString& path);
+    void clearTile(HDRPresetGroupBox* tile);
+    bool combinationReady();
+    void tellUnwritten(const QString& path);
 
     QString m_sInfoDockCopy;
+    // The first of the window's files the last choice left unwritten.
+    QString m_sUnwritten;
 };

@@ -28,6 +28,25 @@ QString presetToolTip(const QString& text)
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
 
+bool askPresetName(QWidget* parent, const QString& title, const QString& label, QString* name,
+                   const QString& okText, const QString& cancelText, const QString& styleSheet)
+{
+    IPresetsHost& host = presetsHost();
+    QString entered = *name;
+    if (!host.askText(parent, title, label, &entered, okText, cancelText, styleSheet))
+        return false;
+    // A tile titled by its category alone cannot be told from its neighbours.
+    if (entered.trimmed().isEmpty()) {
+        host.showInformation(
+            parent, title,
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Eine Voreinstellung braucht einen Namen.")),
+            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Ok")));
+        return false;
+    }
+    *name = entered;
+    return true;
+}
+
 HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     : QGroupBox(parent), m_pPostProcessing(std::make_unique<CPostProcessing>()),
       m_bEditable(editable)
@@ -211,12 +230,11 @@ void HDRPresetGroupBox::copyClicked()
 {
     QString name = m_pPostProcessing->translatedName() + QStringLiteral(" (") +
                    trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Kopie")) + QStringLiteral(")");
-    if (!presetsHost().askText(
-            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung kopieren")),
-            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen Namen:")), &name,
-            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
-            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
-            QLatin1String(kQuestionStyle)))
+    if (!askPresetName(this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung kopieren")),
+                       trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen Namen:")),
+                       &name, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
+                       trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
+                       QLatin1String(kQuestionStyle)))
         return;
     emit copyPresetClicked(this, name);
 }
@@ -230,12 +248,11 @@ void HDRPresetGroupBox::saveClicked()
 void HDRPresetGroupBox::renameClicked()
 {
     QString name = m_pPostProcessing->translatedName();
-    if (!presetsHost().askText(
-            this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung umbenennen")),
-            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen neuen Namen:")),
-            &name, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
-            trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
-            QLatin1String(kQuestionStyle)))
+    if (!askPresetName(this, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung umbenennen")),
+                       trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Vergeben sie einen neuen Namen:")),
+                       &name, trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "OK")),
+                       trTile(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Abbrechen")),
+                       QLatin1String(kQuestionStyle)))
         return;
     const QString previous = m_pPostProcessing->displayName;
     m_pPostProcessing->setDisplayName(name);

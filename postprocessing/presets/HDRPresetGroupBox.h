@@ -89,3 +89,8 @@ private:
 
 // "<H4><p>" + text + "</p></H4><p></p>".
 QString presetToolTip(const QString& text);
+// Asks for a preset's name, *name proposed. An empty name, or one of
+// blanks only, is told and refused. True with the entered name in *name;
+// false when cancelled or refused, *name then keeps the proposal.
+bool askPresetName(QWidget* parent, const QString& title, const QString& label, QString* name,
+                   const QString& okText, const QString& cancelText, const QString& styleSheet);

@@ -5572,6 +5572,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Die kombinierte Voreinstellung enthält keine Filter.</source>
+        <translation>Die kombinierte Voreinstellung enthält keine Filter.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -5666,6 +5670,10 @@
     <message>
         <source>Favoriten</source>
         <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Eine Voreinstellung braucht einen Namen.</source>
+        <translation>Eine Voreinstellung braucht einen Namen.</translation>
     </message>
 </context>
 <context>

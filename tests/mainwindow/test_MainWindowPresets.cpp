@@ -5,6 +5,7 @@
 // look-ups to the presets dock. The dock's file commands count in the usage
 // statistics only what took place.
 #include "EditedPhoto.h"
+#include "FileContents.h"
 #include "FailingWrite.h"
 #include "MainWindowFixture.h"
 
@@ -249,17 +250,19 @@ TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTh
 
 namespace {
 
+enum class EEmptyName { Cancels, Entered };
+
 // Answers every name dialog with the name, or cancels it when the name is
-// empty, while the object lives.
+// empty (unless told to enter the empty name), while the object lives.
 class CNameAnswerer {
 public:
-    explicit CNameAnswerer(const QString& name)
+    explicit CNameAnswerer(const QString& name, EEmptyName empty = EEmptyName::Cancels)
     {
-        QObject::connect(&m_Timer, &QTimer::timeout, [name] {
+        QObject::connect(&m_Timer, &QTimer::timeout, [name, empty] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            if (name.isEmpty()) {
+            if (name.isEmpty() && empty == EEmptyName::Cancels) {
                 dialog->reject();
                 return;
             }
@@ -431,4 +434,140 @@ TEST_F(MainWindowPresetLibrary, TheEditMenuOpensTheCombineWindowWhichMakesAUserP
     ASSERT_NE(statistic, nullptr);
     EXPECT_EQ(statistic->value("m_iPresetCombinerOpened"), 1);
     EXPECT_EQ(statistic->value("m_iPresetCreated"), 1);
+}
+
+namespace {
+
+struct SUnwrittenCombineCase {
+    const char* name;
+    const char* failing;  // what the names of the files the disk refuses hold
+    bool roomLater;       // the disk has room again before "Kombinieren"
+    const char* told;     // the file the user is told of while the disk stays full
+};
+
+QStringList userPresetFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"mirevalpp_vu_*.ini", "_temp*.ini"}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// The combine window opened on a full disk shows no preset of the files it
+// could not write. "Kombinieren" writes them again from the presets: with
+// room the combination is made (A's operators followed by B's); on a disk
+// still full the user is told of the file and no preset is made.
+TEST_F(MainWindowPresetLibrary, TheCombineWindowMakesNoPresetOfFilesItCouldNotWrite)
+{
+    loadPhoto();
+    HDRPresetGroupBox* a = tileNamed("percent", "ISO 800");
+    HDRPresetGroupBox* b = tileNamed("sharpen", "ISO 1600");
+    ASSERT_TRUE(a && b);
+    const QString folder = m_pWindow->settingsPath();
+    HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
+    const SUnwrittenCombineCase cases[] = {
+        {"working files, disk stays full", "_temp", false, "_tempA.ini"},
+        {"the combination's file, disk stays full", "mirevalpp_vu_", false, "mirevalpp_vu_000000.ini"},
+        {"working files, room again", "_temp", true, nullptr},
+        {"second working file, room again", "_tempB.ini", true, nullptr},
+    };
+    for (const SUnwrittenCombineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pDock->selectPresetGroupBox(a);  // preset A; a combination made is selected
+        const int tiles = m_pDock->presetGroupBoxCount();
+        const QStringList filesBefore = userPresetFiles(folder);
+        const QString failing = c.failing;
+        auto full = std::make_unique<CFailingWrite>([failing](const QString& path) { return path.contains(failing); });
+        const CNameAnswerer name("Kombiniert");
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        QString shownTitle;
+        int shownOperators = -1;
+        int refused = 0;
+        bool leftOpen = false;
+        EXPECT_TRUE(whileShown(combine, [&] { m_pWindow->presetCombineAct->trigger(); }, [&] {
+            GUI::CComboBox* comboB = combine->m_pPresetBComboBox;
+            comboB->setCurrentIndex(comboB->findData(m_pDock->m_lPresetGroupBoxes.indexOf(b)));
+            shownTitle = combine->m_pResultGroupBox->title();
+            shownOperators = combine->m_pResultGroupBox->m_pPostProcessing->operators.size();
+            refused = full->refused();
+            if (c.roomLater)
+                full.reset();
+            combine->m_pCombineButton->click();
+            leftOpen = combine->isVisible();
+            if (leftOpen)
+                combine->m_pCancelButton->click();
+        }));
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(shownTitle, "") << "no preset shown of an unwritten file";
+        EXPECT_EQ(shownOperators, 0);
+        EXPECT_FALSE(combine->isVisible());
+        if (!c.roomLater) {
+            EXPECT_TRUE(leftOpen);
+            EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
+            EXPECT_EQ(userPresetFiles(folder), filesBefore) << "no preset file and no working file left";
+            ASSERT_EQ(boxes.otherBoxes.size(), 1);
+            EXPECT_TRUE(boxes.otherBoxes[0].contains(c.told)) << boxes.otherBoxes[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+        ASSERT_EQ(m_pDock->presetGroupBoxCount(), tiles + 1);
+        const CPostProcessing& made = *m_pDock->m_lPresetGroupBoxes.last()->m_pPostProcessing;
+        EXPECT_EQ(made.displayName, "Kombiniert");
+        EXPECT_EQ(operatorTexts(made), operatorTexts(*a->m_pPostProcessing) + operatorTexts(*b->m_pPostProcessing));
+        CPostProcessing onDisk;
+        onDisk.setFilePath(made.filePath);
+        ASSERT_TRUE(onDisk.readPreset());
+        EXPECT_EQ(onDisk.category, "user");
+        EXPECT_EQ(operatorTexts(onDisk), operatorTexts(made));
+        EXPECT_EQ(m_pWindow->currentPostProcessing(), &made);
+        EXPECT_EQ(userPresetFiles(folder), filesBefore + QStringList{QFileInfo(made.filePath).fileName()});
+    }
+}
+
+// A preset name of nothing or of blanks only is told and refused, in the
+// combine window and in a user preset's "Umbenennen" and "Duplizieren": the
+// window keeps its proposal and makes no preset, the renamed tile and its
+// file keep their name, no copy is made.
+TEST_F(MainWindowPresetLibrary, AnEmptyPresetNameIsRefusedAndTheNameKept)
+{
+    loadPhoto();
+    HDRPresetGroupBox* renamed = importedTile();
+    ASSERT_NE(renamed, nullptr);
+    const QString file = renamed->m_pPostProcessing->filePath;
+    const QString title = renamed->title();
+    const QByteArray bytes = fileBytes(file);
+    const QString folder = m_pWindow->settingsPath();
+    const QStringList files = userPresetFiles(folder);
+    const int tiles = m_pDock->presetGroupBoxCount();
+    HDRStatistic* statistic = m_pWindow->hdrStatistic();
+    const int created = statistic->value("m_iPresetCreated");
+    const int renames = statistic->value("m_iPresetRenamed");
+    HDRPresetCombineWindow* combine = m_pWindow->m_pPresetCombineWindow;
+    for (const QString& entered : {QString(""), QString("  \t ")}) {
+        SCOPED_TRACE(entered.toStdString());
+        const CNameAnswerer name(entered, EEmptyName::Entered);
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        QString proposed, kept;
+        bool leftOpen = false;
+        EXPECT_TRUE(whileShown(combine, [&] { m_pWindow->presetCombineAct->trigger(); }, [&] {
+            proposed = combine->m_pResultGroupBox->m_pPostProcessing->displayName;
+            combine->m_pCombineButton->click();
+            leftOpen = combine->isVisible();
+            kept = combine->m_pResultGroupBox->m_pPostProcessing->displayName;
+            combine->m_pCancelButton->click();
+        }));
+        EXPECT_TRUE(leftOpen);
+        EXPECT_TRUE(proposed.contains(" + ")) << proposed.toStdString();
+        EXPECT_EQ(kept, proposed);
+        renamed->m_pRenameButton->click();
+        renamed->m_pCopyButton->click();
+        EXPECT_EQ(renamed->title(), title);
+        EXPECT_EQ(fileBytes(file), bytes);
+        EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
+        EXPECT_EQ(userPresetFiles(folder), files);
+        ASSERT_EQ(boxes.otherBoxes.size(), 3) << boxes.otherBoxes.join('\n').toStdString();
+        for (const QString& said : boxes.otherBoxes)
+            EXPECT_TRUE(said.contains("braucht einen Namen")) << said.toStdString();
+    }
+    EXPECT_EQ(statistic->value("m_iPresetCreated"), created);
+    EXPECT_EQ(statistic->value("m_iPresetRenamed"), renames);
 }
