@@ -39,6 +39,17 @@ float rawPreviewLuminance(const QByteArray& name)
     return luminance;
 }
 
+// The messages that tell of picture data the library could not read, joined;
+// the others (warnings on a whole file) stand in the library's log only.
+QString lostDataMessages(const QStringList& messages)
+{
+    QStringList lost;
+    for (const QString& message : messages)
+        if (meansLostPictureData(message))
+            lost << message;
+    return lost.join(QStringLiteral(" "));
+}
+
 }  // namespace
 
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
@@ -69,7 +80,7 @@ FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, floa
     if (MP_GetTimingLog())
         std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
     if (bitmap && complaint)
-        *complaint = listener.messages().join(QStringLiteral(" "));
+        *complaint = lostDataMessages(listener.messages());
     return bitmap;
 }
 

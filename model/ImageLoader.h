@@ -17,9 +17,10 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
 // EXIF orientation; RAW developed in full after the average luminance of its
 // embedded preview went to *rawPreviewLuminance, which stays as it was when
 // the preview cannot be had). Null when decoding fails. When complaint is
-// given it receives what the image library said while it decoded a picture
-// it did hand back (empty when it said nothing): such a picture was read only
-// in part.
+// given it receives what the image library said of picture data it could not
+// read while it decoded a picture it did hand back (empty when it read it
+// all): such a picture was read only in part. Its warnings on a whole file
+// go to its log only.
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance,
                           QString* complaint = nullptr);
 
