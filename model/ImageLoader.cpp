@@ -106,7 +106,10 @@ QString partialReadText(const QString& path, const QString& complaint)
                .arg(complaint);
 }
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
+CLoadThread::CLoadThread(const QString& path, bool load, bool turnUpright)
+    : m_sPath(path), m_bLoad(load), m_bTurnUpright(turnUpright)
+{
+}
 
 void CLoadThread::run()
 {
@@ -124,7 +127,7 @@ void CLoadThread::run()
     }
     FIBITMAP* bitmap = loadImageByType(name, format, &m_fRawPreviewLuminance, &m_sComplaint);
     if (bitmap)
-        m_pResult = modelHost().applyExifOrientation(bitmap);
+        m_pResult = m_bTurnUpright ? modelHost().applyExifOrientation(bitmap) : bitmap;
 }
 
 CImageLoader::~CImageLoader()
@@ -135,7 +138,10 @@ CImageLoader::~CImageLoader()
     }
 }
 
-void CImageLoader::AddFile(const QString& path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
+void CImageLoader::AddFile(const QString& path, bool load, bool turnUpright)
+{
+    m_Threads.append(new CLoadThread(path, load, turnUpright));
+}
 
 std::vector<QThread*> CImageLoader::threadList() const
 {
