@@ -42,7 +42,8 @@ public:
     bool writeResultImage(const QString& path, const uint16_t* image, unsigned quality, bool blend,
                           int width, int height, const QString& masterPath, const SCropData* crop);
 
-    // Opening images; newDocument closes an open document first.
+    // Opening images; newDocument closes an open document, once the new
+    // pictures are read and after the save question.
     void loadImageFromAction(const QString& path = QString(), bool newDocument = true);
     void loadImage(const QString& path = QString(), bool newDocument = true);
     // The series dialog from the menu; refused in filter-plug-in mode.
