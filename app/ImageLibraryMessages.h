@@ -27,3 +27,9 @@ private:
 // Hands a message of the image library to the listener of the calling
 // thread; nothing when none listens there.
 void noteImageLibraryMessage(const char* message);
+
+// Whether a message says that picture data is missing from the picture the
+// library handed back: the file or a stretch of its data ends early, or
+// coded data did not decode. A warning on a whole file (stray bytes before a
+// marker, an unknown marker or revision) says nothing of the kind.
+bool meansLostPictureData(const QString& message);

@@ -51,6 +51,12 @@ int CMainWindowDocumentHost::masterExposureDpi() const
     return series && series->m_pMaster ? series->m_pMaster->m_iResolutionX : 0;
 }
 
+int CMainWindowDocumentHost::masterFileOrientation() const
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    return series && series->m_pMaster ? series->m_pMaster->m_iFileOrientation : 0;
+}
+
 void CMainWindowDocumentHost::paintSubtitle(QPainter* painter, const SCropData* data)
 {
     m_pWindow->m_pCropWindow->PaintSubtitle(painter, data);

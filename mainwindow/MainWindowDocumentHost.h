@@ -21,6 +21,7 @@ public:
 
     SImageWriteOptions imageWriteOptions() const override;
     int masterExposureDpi() const override;
+    int masterFileOrientation() const override;
     void paintSubtitle(QPainter* painter, const SCropData* data) override;
     bool fillExposureBlendSet(SExposureBlendSet* set) override;
 

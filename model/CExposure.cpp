@@ -25,6 +25,14 @@ namespace {
 
 int64_t pixels(int width, int height) { return int64_t(width) * int64_t(height); }
 
+// The orientation a loaded bitmap still needs to show upright: the loader
+// marks a picture it turned upright, so one it left as stored keeps its own.
+int keptFileOrientation(FIBITMAP* bitmap)
+{
+    const int orientation = exifOrientationOf(bitmap);
+    return orientation > 1 ? orientation : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -97,6 +105,7 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     }
     m_sFilePath = path;
     m_sFileName = fileNameFromPath(path);
+    m_iFileOrientation = keptFileOrientation(bitmap);
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
     if (exceedsPictureLimit(width, height)) {
         reportFileError(pictureTooLargeText());
@@ -207,8 +216,10 @@ bool CExposure::Reload()
         FreeImage_Unload(bitmap);
         return false;
     }
+    const int orientation = keptFileOrientation(bitmap);
     if (!Load(bitmap, luminance))
         return false;
+    m_iFileOrientation = orientation;
     const CTimingLine timing;
     AvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
     timing.print("MP_UI_GetAverageLuminance");

@@ -101,6 +101,11 @@ public:
     bool Synthetic = false;
     float ExposureValue = 0.5f;
     bool m_bSyntheticPreview = false;
+    // The EXIF orientation (2..8) the picture keeps from its file: it was
+    // loaded as the file stores it, not turned upright, and has not been
+    // turned since, so a file written of it says the same. 0 when it is
+    // upright as it is.
+    int m_iFileOrientation = 0;
     // Never reused within a run, unlike the object's address.
     const uint64_t m_uSerial;
 
@@ -118,3 +123,5 @@ private:
 
 // Seconds of a FreeImage bitmap's capture time for the batch window.
 int captureTimeOf(FIBITMAP* bitmap);
+// The EXIF "Orientation" 1..8 a bitmap carries; 0 without a readable one.
+int exifOrientationOf(FIBITMAP* bitmap);

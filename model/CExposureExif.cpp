@@ -156,3 +156,14 @@ int captureTimeOf(FIBITMAP* bitmap)
         return -1;
     return captureTimeFromDateTime(tagText(FreeImage_TagToString(FIMD_EXIF_MAIN, tag, nullptr)));
 }
+
+int exifOrientationOf(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
+        !FreeImage_GetTagValue(tag))
+        return 0;
+    const int orientation = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    return orientation >= 1 && orientation <= 8 ? orientation : 0;
+}

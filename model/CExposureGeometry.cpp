@@ -136,6 +136,8 @@ void CExposure::transformAll(Transform transform, bool swapSides)
     transform(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, 3, temporary);
     transform(m_pPreviewCorrectionMap, m_iPreviewWidth, m_iPreviewHeight, 1, temporary);
     std::free(temporary);
+    // Turned by the user: what the file's orientation says no longer applies.
+    m_iFileOrientation = 0;
     if (swapSides) {
         std::swap(m_iWidth, m_iHeight);
         std::swap(m_iPreviewWidth, m_iPreviewHeight);

@@ -20,6 +20,10 @@ class CExposureBatch;
 class CTimingLine;
 
 // One image to add: path, decoded bitmap, RAW preview luminance (-1: none).
+// A file on its way into the series. LoadImages decodes a file whose entry
+// brings no bitmap; a bitmap a caller decoded already is the picture as the
+// file stores it, which LoadImages turns upright as the import options say
+// and takes over.
 struct SExp
 {
     QString path;
@@ -64,8 +68,8 @@ public:
     void TakeStateSnapshot();
     bool StateChanged(bool reset);
 
-    // Loads, scales and adds the images (their bitmaps and luminances are
-    // written into the list), pre-processes and prepares the result. The
+    // Loads, scales and adds the images (taking over and clearing the
+    // bitmaps the list brings), pre-processes and prepares the result. The
     // first image the picture limit reduced is kept in m_LoadReduction
     // (unset when none was).
     void LoadImages(VecSExp& images);

@@ -35,6 +35,34 @@ bool fitsFirstSize(int fw, int fh, int w, int h)
     return q >= 0.5f && q <= 2.0f && std::fabs(a1 - a2) < 0.25f;
 }
 
+// The pictures of the entries with a path, in their order: decoded here
+// where an entry brings none, turned upright where it brings one decoded as
+// stored. The entries' bitmaps pass to the result and are cleared.
+VecSExp takePictures(VecSExp& images)
+{
+    CImageLoader loader;
+    for (const SExp& e : images)
+        if (!e.path.isEmpty() && !e.bitmap)
+            loader.AddFile(e.path, true);
+    loader.Run();
+    VecSExp pictures;
+    int decoded = 0;
+    for (SExp& e : images) {
+        if (e.path.isEmpty()) {
+            if (e.bitmap)
+                FreeImage_Unload(e.bitmap);
+        } else if (e.bitmap) {
+            pictures.push_back(SExp{e.path, modelHost().applyExifOrientation(e.bitmap), e.rawPreviewLuminance});
+        } else {
+            pictures.push_back(SExp{e.path, loader.m_Bitmaps.value(decoded, nullptr),
+                                    loader.m_RawPreviewLuminances.value(decoded, -1.0f)});
+            ++decoded;
+        }
+        e.bitmap = nullptr;
+    }
+    return pictures;
+}
+
 }  // namespace
 
 void CExposureSeries::LoadImages(VecSExp& images)
@@ -48,41 +76,31 @@ void CExposureSeries::LoadImages(VecSExp& images)
         return;
     }
     const size_t membersBefore = m_Exposures.size();
-    CImageLoader loader;
-    for (const SExp& e : images)
-        if (!e.path.isEmpty())
-            loader.AddFile(e.path, true);
-    loader.Run();
+    VecSExp pictures = takePictures(images);
     beginProgressLevel(2, false);
     setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
 
-    int firstWidth = 0, firstHeight = 0, result = 0;
+    int firstWidth = 0, firstHeight = 0;
+    size_t k = 0;
     bool full = false;
-    for (size_t k = 0; k < images.size() && !full; ++k) {
-        SExp& e = images[k];
-        if (e.path.isEmpty())
-            continue;
+    for (; k < pictures.size() && !full; ++k) {
+        SExp& e = pictures[k];
         progressMessage(2,
                         fileNameFromPath(e.path) + QStringLiteral(": ") +
                             SExposureSeriesText::tr("Bild wird vorbereitet"),
-                        0, float(k + 1) / float(images.size()));
-        FIBITMAP* bitmap = loader.m_Bitmaps.value(result, nullptr);
-        const float luminance = loader.m_RawPreviewLuminances.value(result, -1.0f);
-        ++result;
-        if (bitmap) {
-            const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+                        0, float(k + 1) / float(pictures.size()));
+        if (e.bitmap) {
+            const int w = int(FreeImage_GetWidth(e.bitmap)), h = int(FreeImage_GetHeight(e.bitmap));
             const bool fixed = firstWidth > 0 && fitsFirstSize(firstWidth, firstHeight, w, h);
             SPictureReduction reduction;
-            bitmap = rescaleBitmap(bitmap, -1.0f, fixed ? firstWidth : -1, fixed ? firstHeight : -1, &reduction);
+            e.bitmap = rescaleBitmap(e.bitmap, -1.0f, fixed ? firstWidth : -1, fixed ? firstHeight : -1, &reduction);
             if (!m_LoadReduction.isSet())
                 m_LoadReduction = reduction;
             if (firstWidth == 0) {
-                firstWidth = int(FreeImage_GetWidth(bitmap));
-                firstHeight = int(FreeImage_GetHeight(bitmap));
+                firstWidth = int(FreeImage_GetWidth(e.bitmap));
+                firstHeight = int(FreeImage_GetHeight(e.bitmap));
             }
         }
-        e.bitmap = bitmap;
-        e.rawPreviewLuminance = luminance;
         full = AddExposure(e);
         if (full)
             progressText(
@@ -91,10 +109,10 @@ void CExposureSeries::LoadImages(VecSExp& images)
                 1);
     }
     bool leftOver = false;
-    for (int i = result; i < loader.m_Bitmaps.size(); ++i) {
+    for (; k < pictures.size(); ++k) {
         leftOver = true;
-        if (loader.m_Bitmaps[i])
-            FreeImage_Unload(loader.m_Bitmaps[i]);
+        if (pictures[k].bitmap)
+            FreeImage_Unload(pictures[k].bitmap);
     }
     if (leftOver)
         progressText(2, SExposureSeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);

@@ -48,6 +48,7 @@ void writeExposureKeys(QSettings* s, int i, const CExposure& e)
     s->setValue(key(i, "GlobalWeight"), QVariant::fromValue(e.GlobalWeight));
     s->setValue(key(i, "ExposureValue"), QVariant::fromValue(e.ExposureValue));
     s->setValue(key(i, "AvgLuminance"), QVariant::fromValue(e.AvgLuminance));
+    s->setValue(key(i, "FileOrientation"), e.m_iFileOrientation);
 }
 
 void readExposureKeys(QSettings* s, int i, CExposure& e)
@@ -62,6 +63,8 @@ void readExposureKeys(QSettings* s, int i, CExposure& e)
     e.GlobalWeight = s->value(key(i, "GlobalWeight"), 0.0f).toFloat();
     e.ExposureValue = s->value(key(i, "ExposureValue"), 0.0f).toFloat();
     e.AvgLuminance = s->value(key(i, "AvgLuminance"), 0.0f).toFloat();
+    const int orientation = s->value(key(i, "FileOrientation"), 0).toInt();
+    e.m_iFileOrientation = orientation >= 2 && orientation <= 8 ? orientation : 0;
 }
 
 // Sides of at least 1 within the program's picture limit, and the preview size

@@ -39,6 +39,17 @@ float rawPreviewLuminance(const QByteArray& name)
     return luminance;
 }
 
+// The messages that tell of picture data the library could not read, joined;
+// the others (warnings on a whole file) stand in the library's log only.
+QString lostDataMessages(const QStringList& messages)
+{
+    QStringList lost;
+    for (const QString& message : messages)
+        if (meansLostPictureData(message))
+            lost << message;
+    return lost.join(QStringLiteral(" "));
+}
+
 }  // namespace
 
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
@@ -69,7 +80,7 @@ FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, floa
     if (MP_GetTimingLog())
         std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
     if (bitmap && complaint)
-        *complaint = listener.messages().join(QStringLiteral(" "));
+        *complaint = lostDataMessages(listener.messages());
     return bitmap;
 }
 
@@ -95,7 +106,10 @@ QString partialReadText(const QString& path, const QString& complaint)
                .arg(complaint);
 }
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_sPath(path), m_bLoad(load) {}
+CLoadThread::CLoadThread(const QString& path, bool load, bool turnUpright)
+    : m_sPath(path), m_bLoad(load), m_bTurnUpright(turnUpright)
+{
+}
 
 void CLoadThread::run()
 {
@@ -113,7 +127,7 @@ void CLoadThread::run()
     }
     FIBITMAP* bitmap = loadImageByType(name, format, &m_fRawPreviewLuminance, &m_sComplaint);
     if (bitmap)
-        m_pResult = modelHost().applyExifOrientation(bitmap);
+        m_pResult = m_bTurnUpright ? modelHost().applyExifOrientation(bitmap) : bitmap;
 }
 
 CImageLoader::~CImageLoader()
@@ -124,7 +138,10 @@ CImageLoader::~CImageLoader()
     }
 }
 
-void CImageLoader::AddFile(const QString& path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
+void CImageLoader::AddFile(const QString& path, bool load, bool turnUpright)
+{
+    m_Threads.append(new CLoadThread(path, load, turnUpright));
+}
 
 std::vector<QThread*> CImageLoader::threadList() const
 {

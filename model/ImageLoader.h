@@ -17,9 +17,10 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
 // EXIF orientation; RAW developed in full after the average luminance of its
 // embedded preview went to *rawPreviewLuminance, which stays as it was when
 // the preview cannot be had). Null when decoding fails. When complaint is
-// given it receives what the image library said while it decoded a picture
-// it did hand back (empty when it said nothing): such a picture was read only
-// in part.
+// given it receives what the image library said of picture data it could not
+// read while it decoded a picture it did hand back (empty when it read it
+// all): such a picture was read only in part. Its warnings on a whole file
+// go to its log only.
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance,
                           QString* complaint = nullptr);
 
@@ -37,7 +38,7 @@ inline FIBITMAP* const kCheckedImage = reinterpret_cast<FIBITMAP*>(1);
 class CLoadThread : public QThread
 {
 public:
-    CLoadThread(const QString& path, bool load);
+    CLoadThread(const QString& path, bool load, bool turnUpright = true);
 
     FIBITMAP* m_pResult = nullptr;
     float m_fRawPreviewLuminance = -1.0f;
@@ -45,6 +46,8 @@ public:
     QString m_sComplaint;
     QString m_sPath;
     bool m_bLoad = true;
+    // Off: the picture as the file stores it, whatever its EXIF orientation.
+    bool m_bTurnUpright = true;
 
 protected:
     void run() override;
@@ -58,7 +61,9 @@ public:
     CImageLoader(const CImageLoader&) = delete;
     CImageLoader& operator=(const CImageLoader&) = delete;
 
-    void AddFile(const QString& path, bool load);
+    // turnUpright off leaves a loaded picture as its file stores it, for a
+    // caller that turns it upright later (ModelHost::applyExifOrientation).
+    void AddFile(const QString& path, bool load, bool turnUpright = true);
     // Loads all added files; fills the two result vectors in AddFile order.
     // A picture the image library read only in part is reported as an error
     // line naming the file (partialReadText) and handed back all the same.

@@ -42,13 +42,15 @@ public:
     bool writeResultImage(const QString& path, const uint16_t* image, unsigned quality, bool blend,
                           int width, int height, const QString& masterPath, const SCropData* crop);
 
-    // Opening images; newDocument closes an open document first.
+    // Opening images; newDocument closes an open document, once the new
+    // pictures are read and after the save question.
     void loadImageFromAction(const QString& path = QString(), bool newDocument = true);
     void loadImage(const QString& path = QString(), bool newDocument = true);
     // The series dialog from the menu; refused in filter-plug-in mode.
     void loadExposureLatitudeFromAction();
-    void loadExposureLatitude(const QStringList& files = QStringList(), bool newDocument = true);
-    void loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument = true);
+    // True when the pictures opened.
+    bool loadExposureLatitude(const QStringList& files = QStringList(), bool newDocument = true);
+    bool loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument = true);
     void afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise);
     void exposureSeriesBrowse();
     void realTimeModeToggled(bool on);
@@ -166,7 +168,10 @@ private:
     static QString incompatibleProjectText(const QString& path);
     QStringList askSeriesImages();
     QString curveFileDialog(bool save);
-    VecSExp readableImages(const QStringList& files);
+    // Decodes the entries that bring no bitmap yet, as their files store
+    // them, and drops those that cannot be read, telling why in a progress
+    // window. False when none is left: nothing to open.
+    bool decodeImages(VecSExp& images);
     // writeProjectFile, and on a failure the warning that names the file.
     bool saveProjectFile();
     bool writeProjectStaged(QString* unwritten);
@@ -182,7 +187,6 @@ private:
     bool writeUndoProject(int level, QString* unwritten);
     bool acceptMessage(const QString& message, const SMessagePlan& plan, bool fromStartup, SJobFile* job);
     bool acceptJobFile(const QString& path, bool fromStartup, SJobFile* job);
-    bool closeForMessage(const SMessagePlan& plan);
     void loadJobFile(const SJobFile& job);
     void runMessagePlan(const SMessagePlan& plan, const SJobFile& job);
     bool acceptDroppedImages(const QStringList& paths);

@@ -68,7 +68,11 @@ void CDocuments::loadJobFile(const SJobFile& job)
     }
     m_pHost->countUsage("m_iLIFImports");
     m_pHost->countUsage("m_iLIFImagesLoaded", int(job.images.size()));
-    loadExposureLatitude(job.images, true);
+    // A load that failed or was cancelled at the save question leaves the
+    // open document, and its plug-in state, as they were.
+    if (!loadExposureLatitude(job.images, true)) {
+        return;
+    }
     const QString application = hostApplicationName(job.sourceApplication);
     m_pHost->setPluginState(job.pluginType, job.sourcePath, job.exportImage, job.importPath,
                             job.exportPath, application);
@@ -87,17 +91,6 @@ bool CDocuments::acceptMessage(const QString& message, const SMessagePlan& plan,
         return false;
     }
     return plan.kind != EMessageKind::JobFile || acceptJobFile(plan.paths.first(), fromStartup, job);
-}
-
-// A message that loads images closes the open document first, with the save
-// question of the open commands when it has unsaved changes; a project asks
-// its own when it opens. False when the user keeps the document.
-bool CDocuments::closeForMessage(const SMessagePlan& plan)
-{
-    if (plan.kind == EMessageKind::Nothing || plan.kind == EMessageKind::Project) {
-        return true;
-    }
-    return !m_pHost->hasSeries() || m_pHost->newProject();
 }
 
 void CDocuments::runMessagePlan(const SMessagePlan& plan, const SJobFile& job)
@@ -140,12 +133,14 @@ void CDocuments::interpretReceivedMessage(const QString& message, bool fromStart
     }
     const SMessagePlan plan = planMessage(message);
     SJobFile job;
-    if (!acceptMessage(message, plan, fromStartup, &job) || !closeForMessage(plan)) {
+    if (!acceptMessage(message, plan, fromStartup, &job)) {
         return;
     }
+    // The save prompt stays as it is: a load closes the open document only
+    // once its pictures are read, after the save question of the open
+    // commands; a project asks its own.
     const int raw = MP_GetRawDevelopmentMode();
     const int prompt = MP_GetSavePrompt();
-    MP_SetSavePrompt(0);
     bool restoreGroups = false;
     if (!message.isEmpty()) {
         const bool preparation = m_pHost->showImportPreparation();

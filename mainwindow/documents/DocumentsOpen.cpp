@@ -5,6 +5,7 @@
 #include "IDocumentHost.h"
 #include "OpenablePaths.h"
 
+#include "GUI/Progress.h"
 #include "engine/MP_State.h"
 #include "mainwindow/MainWindowText.h"
 #include "model/EngineRunLock.h"
@@ -13,9 +14,56 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxImages = 3;
+
+// Decoded pictures an open did not hand to the series: freed when it ends.
+struct SUntakenBitmaps {
+    VecSExp& images;
+    ~SUntakenBitmaps()
+    {
+        for (SExp& e : images) {
+            if (e.bitmap) {
+                FreeImage_Unload(e.bitmap);
+                e.bitmap = nullptr;
+            }
+        }
+    }
+};
+
+template <typename Unwanted>
+void dropEntries(VecSExp& images, Unwanted unwanted)
+{
+    images.erase(std::remove_if(images.begin(), images.end(), unwanted), images.end());
+}
+
+// The entries that bring no picture get theirs, decoded as their files store
+// it; a file that cannot be decoded is told (the loader itself names one
+// that is no picture).
+void decodeAsStored(VecSExp& images)
+{
+    CImageLoader loader;
+    for (const SExp& e : images) {
+        if (!e.bitmap) {
+            loader.AddFile(e.path, true, false);
+        }
+    }
+    loader.Run();
+    int decoded = 0;
+    for (SExp& e : images) {
+        if (e.bitmap) {
+            continue;
+        }
+        e.bitmap = loader.m_Bitmaps.value(decoded, nullptr);
+        e.rawPreviewLuminance = loader.m_RawPreviewLuminances.value(decoded++, -1.0f);
+        if (!e.bitmap && readableImageType(QFile::encodeName(e.path)) != FIF_UNKNOWN) {
+            progressText(1, decodeFailureText(e.path), 2);
+        }
+    }
+}
 
 }  // namespace
 
@@ -38,12 +86,12 @@ void CDocuments::loadImage(const QString& givenPath, bool newDocument)
     if (path.isEmpty()) {
         return;
     }
-    if (newDocument && m_pHost->hasSeries() &&
-        (refuseChosenFile(unopenableImagesText({path})) || !m_pHost->newProject())) {
+    if (newDocument && m_pHost->hasSeries() && refuseChosenFile(unopenableImagesText({path}))) {
         return;
     }
-    m_pHost->countUsage("m_iSingleImagesLoaded");
-    loadExposureLatitude(QStringList{path}, newDocument);
+    if (loadExposureLatitude(QStringList{path}, newDocument)) {
+        m_pHost->countUsage("m_iSingleImagesLoaded");
+    }
 }
 
 bool CDocuments::refuseChosenFile(const QString& unusable)
@@ -54,25 +102,14 @@ bool CDocuments::refuseChosenFile(const QString& unusable)
     return !unusable.isEmpty();
 }
 
-// Check-only loads; the readable files in list order.
-VecSExp CDocuments::readableImages(const QStringList& files)
+bool CDocuments::decodeImages(VecSExp& images)
 {
+    dropEntries(images, [](const SExp& e) { return e.path.isEmpty(); });
     m_pHost->openProgressWindow(1, 1000);
-    VecSExp images;
-    {
-        CImageLoader loader;
-        for (const QString& f : files) {
-            loader.AddFile(f, false);
-        }
-        loader.Run();
-        for (int i = 0; i < files.size() && i < loader.m_Bitmaps.size(); ++i) {
-            if (loader.m_Bitmaps[i] == kCheckedImage) {
-                images.push_back(SExp{files[i], nullptr, -1.0f});
-            }
-        }
-    }
+    decodeAsStored(images);
     m_pHost->closeProgressWindow();
-    return images;
+    dropEntries(images, [](const SExp& e) { return !e.bitmap; });
+    return !images.empty();
 }
 
 // The series dialog comes before the open document is closed: cancelling it
@@ -91,11 +128,11 @@ void CDocuments::loadExposureLatitudeFromAction()
 
 // The files are chosen and checked before the open document is closed for
 // them: a cancelled dialog or a file that cannot be opened keeps it.
-void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDocument)
+bool CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDocument)
 {
     QStringList files = givenFiles.isEmpty() ? askSeriesImages() : givenFiles;
     if (files.isEmpty()) {
-        return;
+        return false;
     }
     if (files.size() > kMaxImages) {
         m_pHost->showWarning(
@@ -103,29 +140,36 @@ void CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDoc
             SMainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages));
         files = files.mid(0, kMaxImages);
     }
-    if (newDocument && m_pHost->hasSeries() &&
-        (refuseChosenFile(unopenableImagesText(files)) || !m_pHost->newProject())) {
-        return;
+    if (newDocument && m_pHost->hasSeries() && refuseChosenFile(unopenableImagesText(files))) {
+        return false;
     }
-    VecSExp images = readableImages(files);
-    if (!images.empty()) {
-        loadExposureLatitudeVecSExp(images, newDocument);
+    VecSExp images;
+    for (const QString& file : files) {
+        images.push_back(SExp{file});
     }
+    return loadExposureLatitudeVecSExp(images, newDocument);
 }
 
-void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
+// The pictures are read before the open document is closed for them: a file
+// that cannot be read keeps it, and the save question is asked only for
+// pictures that will open.
+bool CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
 {
     const CEngineRunGuard engine(&engineRunLock());
+    const SUntakenBitmaps untaken{images};
+    if (!decodeImages(images) || (newDocument && m_pHost->hasSeries() && !m_pHost->newProject())) {
+        return false;
+    }
     if (!m_pHost->ensureExposureSeries()) {
         m_pHost->newProject();
-        return;
+        return false;
     }
     m_pHost->openProgressWindow(3 + m_pHost->importStepLevels(), 0);
     const int count = m_pHost->loadIntoSeries(images);
     m_pHost->closeProgressWindow();
     if (count <= 0) {
         m_pHost->deleteSeries();
-        return;
+        return false;
     }
     const int motif = m_pHost->rawMotifType();
     m_pHost->countUsage(QByteArray("m_iRawDevMotiv" + QByteArray::number(motif >= 0 && motif <= 9 ? motif : 0))
@@ -135,6 +179,7 @@ void CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
     if (!reduced.isEmpty()) {
         m_pHost->showWarning(SMainWindowText::tr("Hinweis"), reduced);
     }
+    return true;
 }
 
 void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, bool resetDenoise)
@@ -169,7 +214,11 @@ void CDocuments::exposureSeriesBrowse()
         }
         return;
     }
-    if (m_pHost->hasSeries() && !m_pHost->newProject()) {
+    QStringList paths;
+    for (const SExp& e : chosen) {
+        paths << e.path;
+    }
+    if (m_pHost->hasSeries() && refuseChosenFile(unopenableImagesText(paths))) {
         return;
     }
     loadExposureLatitudeVecSExp(chosen, true);

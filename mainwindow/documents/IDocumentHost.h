@@ -49,6 +49,9 @@ public:
     virtual SImageWriteOptions imageWriteOptions() const = 0;
     // DPI of the series' master exposure; 0 without a series or master.
     virtual int masterExposureDpi() const = 0;
+    // The EXIF orientation the master exposure keeps from its file
+    // (CExposure::m_iFileOrientation); 0 when its picture is upright as it is.
+    virtual int masterFileOrientation() const { return 0; }
     // Draws the crop setting's subtitle over the painter's whole device.
     virtual void paintSubtitle(QPainter* painter, const SCropData* data) = 0;
     // Fills the set from the series' active exposures (size, images, weight

@@ -4,6 +4,7 @@
 
 #include "app/ProgramInfo.h"
 #include "app/windows/WindowHelpers.h"
+#include "model/CExposure.h"
 
 #include <QCoreApplication>
 
@@ -18,19 +19,6 @@ void setBitmapDpi(FIBITMAP* bitmap, int dpi)
 }
 
 namespace {
-
-// The stored EXIF orientation 1..8; 0 without a readable tag.
-int exifOrientation(FIBITMAP* bitmap)
-{
-    FITAG* tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag ||
-        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
-        !FreeImage_GetTagValue(tag)) {
-        return 0;
-    }
-    const int orientation = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
-    return orientation >= 1 && orientation <= 8 ? orientation : 0;
-}
 
 // What shows a picture of an orientation upright: first a turn (degrees
 // counter-clockwise, as FreeImage_Rotate takes them), then the flips.
@@ -81,7 +69,7 @@ void markUpright(FIBITMAP* bitmap)
         return;
     }
     FITAG* tag = nullptr;
-    if (exifOrientation(bitmap) > 1 &&
+    if (exifOrientationOf(bitmap) > 1 &&
         FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag)) {
         const WORD upright = 1;
         replaceTagValue(FIMD_EXIF_MAIN, bitmap, tag,
@@ -109,7 +97,7 @@ FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool autoRotate)
     if (!bitmap || !autoRotate) {
         return bitmap;
     }
-    const int orientation = exifOrientation(bitmap);
+    const int orientation = exifOrientationOf(bitmap);
     if (orientation < 2) {
         return bitmap;
     }

@@ -36,8 +36,12 @@ FIBITMAP* loadMasterBitmap(const QString& masterPath)
 void copyMasterMetadata(IDocumentHost* host, FIBITMAP* bitmap, FIBITMAP* master)
 {
     FreeImage_CloneMetadata(bitmap, master);
-    // The pixels written are the picture as the program shows it.
-    markUpright(bitmap);
+    // The pixels written are the picture as the program shows it: upright,
+    // unless they are still as the master file stores them, whose own
+    // orientation then shows them as that file does.
+    if (!host || host->masterFileOrientation() == 0) {
+        markUpright(bitmap);
+    }
     setBitmapDpi(bitmap, 300);
     const int dpi = host ? host->masterExposureDpi() : 0;
     if (dpi > 0) {

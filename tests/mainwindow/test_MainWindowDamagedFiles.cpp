@@ -7,6 +7,7 @@
 #include "ExifPhotos.h"
 
 #include "app/EngineStartup.h"
+#include "app/StartupLog.h"
 
 #include <QtEndian>
 
@@ -69,6 +70,35 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The coffee photo as a camera would store it: a baseline JPEG.
+QByteArray photoJpeg()
+{
+    FIBITMAP* photo = FreeImage_Load(FIF_PNG, MP_SOURCE_DIR "/tests/data/coffee.png", 0);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray jpeg;
+    if (photo && FreeImage_SaveToMemory(FIF_JPEG, photo, memory, 90)) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        jpeg = QByteArray(reinterpret_cast<const char*>(data), int(size));
+    }
+    FreeImage_CloseMemory(memory);
+    if (photo)
+        FreeImage_Unload(photo);
+    return jpeg;
+}
+
+// The opened photo's pixels as the series holds them.
+QByteArray masterPixels(const CTestMainWindow& window)
+{
+    const CExposureSeries* series = window.m_pExposureSeries;
+    if (!series || !series->m_pMaster || !series->m_pMaster->m_pImage)
+        return QByteArray();
+    const CExposure* master = series->m_pMaster;
+    return QByteArray(reinterpret_cast<const char*>(master->m_pImage),
+                      qsizetype(master->m_iWidth) * master->m_iHeight * 6);
+}
+
 }  // namespace
 
 TEST(MainWindowDamagedFiles, APictureReadOnlyInPartIsShownWithAWarningNamingTheFile)
@@ -115,6 +145,65 @@ TEST(MainWindowDamagedFiles, APictureReadOnlyInPartIsShownWithAWarningNamingTheF
             "das Bild kann unvollständig sein. Meldung der Bildbibliothek: ";
         EXPECT_TRUE(clicker.log().contains(warning)) << clicker.log().toStdString();
         EXPECT_TRUE(clicker.log().contains(c.library)) << clicker.log().toStdString();
+    }
+    EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+}
+
+// Files that hold the whole picture open without a word, whatever the image
+// library warns of: stray bytes before the end marker (as some cameras and
+// copying programs leave them; the decoder reads a few bytes ahead, so only
+// those past its reach draw its warning) and bytes after the end marker
+// decode to the clean file's pixels. Only a file that lost picture data is
+// told.
+TEST(MainWindowDamagedFiles, OnlyAJpegThatLostPictureDataIsToldAsReadInPart)
+{
+    registerFreeImageMessages();
+    QTemporaryDir dir;
+    const QByteArray clean = photoJpeg();
+    ASSERT_TRUE(clean.endsWith("\xff\xd9"));
+    const QByteArray end("\xff\xd9", 2);
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        bool told;
+        const char* logged;  // the library's warning, in its log only
+    };
+    const SCase cases[] = {
+        {"sauber", clean, false, nullptr},
+        {"streubytes", clean.left(clean.size() - 2) + QByteArray(16, '\0') + end, false,
+         "extraneous bytes before marker 0xd9"},
+        {"anhang", clean + QByteArray(64, 'x'), false, nullptr},
+        {"halb", clean.left(clean.size() / 2), true, nullptr},
+    };
+    CTestMainWindow window;
+    window.show();
+    CBoxAnswerer boxes(EAnswer::Nein);
+    QByteArray cleanPixels;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString(c.name) + ".jpg");
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        const CContinueClicker clicker;
+        window.documents()->loadImage(path, true);
+        ASSERT_EQ(documentState(window).master, path);
+        if (c.told) {
+            EXPECT_GE(clicker.clicks(), 1);
+            EXPECT_TRUE(clicker.log().contains(QString(c.name) + ".jpg: Die Bildbibliothek hat die Datei nur "
+                                                                   "teilweise oder fehlerhaft gelesen"))
+                << clicker.log().toStdString();
+            EXPECT_TRUE(clicker.log().contains("Premature end of JPEG file")) << clicker.log().toStdString();
+            continue;
+        }
+        EXPECT_EQ(clicker.clicks(), 0) << clicker.log().toStdString();
+        if (c.logged) {
+            QFile log(freeImageLogPath());
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(log.readAll().contains(c.logged));
+        }
+        if (cleanPixels.isEmpty())
+            cleanPixels = masterPixels(window);
+        EXPECT_FALSE(cleanPixels.isEmpty());
+        EXPECT_TRUE(masterPixels(window) == cleanPixels) << "not the clean file's picture";
     }
     EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
 }

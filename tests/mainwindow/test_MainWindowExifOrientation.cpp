@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace ExifPhotos;
@@ -168,6 +170,27 @@ SViewed viewFile(const QString& path)
     return viewed;
 }
 
+// The picture a written file stores, not turned by any orientation.
+SSeen storedInFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
+    if (!bitmap)
+        return {};
+    const SSeen stored{FreeImage_GetHeight(bitmap) > FreeImage_GetWidth(bitmap), findMarks(bitmap)};
+    FreeImage_Unload(bitmap);
+    return stored;
+}
+
+// Saves the result through the window's own command under the path.
+void saveResult(CTestMainWindow& window, const QString& path)
+{
+    CCropAccepter crop(window.m_pCropWindow);
+    CFileDialogAnswerer dialog(path);
+    window.saveResultImageAct->trigger();
+    ASSERT_EQ(dialog.dialogs, 1);
+}
+
 }  // namespace
 
 // A photo opened upright stays as it is shown: the result file says
@@ -185,12 +208,7 @@ TEST(MainWindowExifOrientation, AnUprightPhotoIsSavedUprightAndNeverTurnedAgain)
     CBoxAnswerer boxes(EAnswer::Nein);
     window.documents()->loadImage(photos.photo(6), true);
     expectOpened(window, 1, view, "o6 opened");
-    {
-        CCropAccepter crop(window.m_pCropWindow);
-        CFileDialogAnswerer dialog(result);
-        window.saveResultImageAct->trigger();
-        ASSERT_EQ(dialog.dialogs, 1);
-    }
+    saveResult(window, result);
     const SViewed viewed = viewFile(result);
     EXPECT_EQ(viewed.orientation, 1);
     expectView(viewed.seen, view, "the result in a viewer");
@@ -200,6 +218,57 @@ TEST(MainWindowExifOrientation, AnUprightPhotoIsSavedUprightAndNeverTurnedAgain)
     expectOpened(window, 1, view, "the result opened");
     ASSERT_TRUE(window.documents()->openProject(project));
     expectOpened(window, 1, view, "the project opened again");
+    HDRMainWindow::setQuestionSeam(nullptr);
+    EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+}
+
+// Without automatic rotation a photo opens as its file stores it, and its
+// result keeps the file's orientation, so a viewer shows it as it shows the
+// photo; also after the project is saved and opened again. Once the user
+// turns the picture, the result is what the program shows, marked upright.
+TEST(MainWindowExifOrientation, WithoutRotationTheResultKeepsThePhotosOrientation)
+{
+    HDRMainWindow::setQuestionSeam([](const QString&, const QString&) { return false; });
+    const SOrientedPhotos photos;
+    const QString project = photos.folder + "/liegend.mirevalProject";
+    CTestMainWindow window;
+    window.show();
+    CBoxAnswerer boxes(EAnswer::Nein);
+    QCheckBox* rotate = g_pRawDevelopmentWindow->m_pOrientationCheckBox;
+    rotate->setChecked(false);
+    window.documents()->loadImage(photos.photo(6), true);
+    expectOpened(window, 1, uprightView(1), "o6 opened as stored");
+
+    struct SStep {
+        const char* name;
+        std::function<void()> before;
+        int orientation;       // the written file's
+        SUprightView stored;   // the picture the file stores
+        SUprightView viewed;   // what a viewer shows of it
+    };
+    const SStep steps[] = {
+        {"as opened", [] {}, 6, uprightView(1), uprightView(6)},
+        {"project opened again",
+         [&] {
+             ASSERT_TRUE(window.documents()->saveProjectTo(project));
+             window.documents()->loadImage(photos.photo(1), true);
+             ASSERT_TRUE(window.documents()->openProject(project));
+         },
+         6, uprightView(1), uprightView(6)},
+        {"turned left by the user", [&] { window.RotateLeft(); }, 1, uprightView(8), uprightView(8)},
+    };
+    int n = 0;
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        const QString result = photos.folder + QString("/ergebnis%1.jpg").arg(++n);
+        saveResult(window, result);
+        const SViewed viewed = viewFile(result);
+        EXPECT_EQ(viewed.orientation, step.orientation);
+        expectView(storedInFile(result), step.stored, "the picture the result stores");
+        expectView(viewed.seen, step.viewed, "the result in a viewer");
+    }
+    rotate->setChecked(true);
     HDRMainWindow::setQuestionSeam(nullptr);
     EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
 }

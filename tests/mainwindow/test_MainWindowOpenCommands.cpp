@@ -7,11 +7,16 @@
 // it is loaded.
 #include "EditedPhoto.h"
 
+#include "batch/browser/HDRBatchWindow.h"
 #include "batch/statistic/HDRStatistic.h"
 #include "mainwindow/documents/FolderTree.h"
 #include "mainwindow/documents/LastSaveSettings.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -152,4 +157,133 @@ TEST_F(MainWindowOpenCommands, TheFileIsChosenAndCheckedBeforeTheSaveQuestion)
             EXPECT_FALSE(after.unsaved);
         }
     }
+}
+
+namespace {
+
+// The commands that open a picture the user names, each with its own way
+// of naming it.
+enum class ERoute { FileOpen, Series, Drop, SecondStart, Browser };
+
+// What became of the chosen photo after it was named.
+enum class EChange { Cut, Removed };
+
+// The image browser on the folder: once it lists the photo, `change` runs
+// (the file changes on the disk) and the photo is chosen; false when the
+// browser listed nothing.
+bool chooseInBrowser(CTestMainWindow& window, const QString& folder, const QString& photo,
+                     const std::function<void()>& change)
+{
+    HDRBatchWindow* browser = window.m_pBatchWindow;
+    browser->setStartFolder(folder);
+    bool listed = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        const bool done = browser->isVisible() && !browser->isScanning() && !browser->isLoading() &&
+                          browser->seriesWidgets().size() == 1;
+        if (!done && clock.elapsed() < 30000)
+            return;
+        answer.stop();
+        listed = done;
+        change();
+        browser->m_ProjectFiles = {SExp{photo}};
+        browser->close();
+    });
+    answer.start(10);
+    window.exposureSeriesBrowse();
+    return listed;
+}
+
+}  // namespace
+
+// A picture that cannot be read, named by any open command while a saved
+// project is open (as saved, or with an unsaved edit): the project stays
+// open as it was, the save question is not asked for a picture that will
+// not open, and the user is told why.
+TEST(MainWindowOpenFailures, APictureThatCannotBeReadLeavesTheOpenProjectAsItWas)
+{
+    HDRMainWindow::setQuestionSeam(nullptr);
+    SPhotoFolder photos;
+    const QString browsed = photos.folder + "/browsed";
+    const QString chosen = browsed + "/chosen.png";
+    ASSERT_TRUE(QDir().mkpath(browsed));
+    QByteArray png;
+    {
+        QFile other(photos.other);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        png = other.readAll();
+    }
+    const QString couldNot = "chosen.png: Datei konnte nicht geladen werden";
+    const QString missing = chosen + "\" existiert nicht oder kann nicht gelesen werden";
+    struct SCase {
+        const char* name;
+        ERoute route;
+        EChange change;
+        QString told;
+        bool toldInBox;  // a warning box; else the progress window waits with it
+    };
+    const SCase cases[] = {
+        {"File > Open", ERoute::FileOpen, EChange::Cut, couldNot, false},
+        {"series", ERoute::Series, EChange::Cut, couldNot, false},
+        {"drop", ERoute::Drop, EChange::Cut, couldNot, false},
+        {"second start", ERoute::SecondStart, EChange::Cut, couldNot, false},
+        {"browser", ERoute::Browser, EChange::Cut, couldNot, false},
+        {"browser, removed", ERoute::Browser, EChange::Removed, missing, true},
+    };
+    for (const SCase& c : cases)
+        for (const bool edited : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (edited ? ", edited" : ", as saved"));
+            // The whole photo while the browser lists it; cut or gone once named.
+            QFile::remove(chosen);
+            ASSERT_TRUE(QFile::copy(photos.other, chosen));
+            const auto damage = [&] {
+                QFile::remove(chosen);
+                if (c.change == EChange::Cut) {
+                    QFile file(chosen);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write(png.left(png.size() / 2));
+                }
+            };
+            CTestMainWindow window;
+            window.show();
+            window.documents()->loadImage(photos.first, true);
+            ASSERT_TRUE(window.documents()->saveProjectTo(photos.project));
+            if (edited)
+                window.RotateLeft();
+            const SDocumentState before = documentState(window);
+            const QString title = window.windowTitle();
+            ASSERT_EQ(before.unsaved, edited);
+            if (c.route != ERoute::Browser)
+                damage();
+
+            CBoxAnswerer boxes(EAnswer::Nein);
+            const CContinueClicker progress;
+            switch (c.route) {
+            case ERoute::FileOpen: {
+                CFileDialogAnswerer dialog(chosen);
+                window.loadImageFromAction();
+                break;
+            }
+            case ERoute::Series: {
+                CFileDialogAnswerer dialog(chosen);
+                window.loadExposureLatitudeFromAction();
+                break;
+            }
+            case ERoute::Drop: window.documents()->dropPaths({chosen}); break;
+            case ERoute::SecondStart: window.receiveMessage(chosen); break;
+            case ERoute::Browser: EXPECT_TRUE(chooseInBrowser(window, browsed, chosen, damage)); break;
+            }
+
+            EXPECT_TRUE(boxes.saveQuestions.isEmpty()) << "asked to save for a picture that does not open";
+            const SDocumentState after = documentState(window);
+            EXPECT_TRUE(after == before) << after.master.toStdString() << " " << after.width << "x"
+                                         << after.height << " unsaved " << after.unsaved;
+            EXPECT_EQ(window.windowTitle().toStdString(), title.toStdString());
+            const QString told = c.toldInBox ? boxes.otherBoxes.join('\n') : progress.log();
+            EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+            if (!c.toldInBox)
+                EXPECT_TRUE(boxes.otherBoxes.isEmpty()) << boxes.otherBoxes.join('\n').toStdString();
+        }
 }

@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 #include "PictureLimitScope.h"
 
+#include "model/CExposure.h"
 #include "model/CExposureSeries.h"
 #include "model/ImportScaling.h"
 #include "model/RawAdjustChain.h"
@@ -205,4 +206,46 @@ TEST_F(SeriesLoading, NoiseTexts)
     // rounding once the engine's global tables are built, as in the program)
     std::vector<uint16_t> flat(300 * 260 * 3, 30000);
     EXPECT_LT(std::fabs(CExposureSeries::MeasureColorNoise(flat.data(), 300, 260)), 1e-9f);
+}
+
+namespace {
+
+// The EXIF "Orientation" a camera writes, as FreeImage keeps it.
+void setOrientation(FIBITMAP* bitmap, WORD orientation)
+{
+    FITAG* tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, 0x0112);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, sizeof orientation);
+    FreeImage_SetTagValue(tag, &orientation);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+}
+
+}  // namespace
+
+// A picture a caller decoded comes as its file stores it: the series turns
+// it through the host, as the loader does for a file it decodes itself, and
+// takes it over. Left as stored (automatic rotation off here), the exposure
+// keeps its file's orientation until the user turns it.
+TEST_F(SeriesLoading, ADecodedPictureIsTurnedThroughTheHostAndTakenOver)
+{
+    ProgressRecorder progress;
+    Bitmap stored = gradientBitmap(400, 300);
+    setOrientation(stored.get(), 6);
+    const QString decoded = dir.filePath("liegend.jpg");
+    VecSExp images = {{decoded, stored.release(), -1.0f}, {save("b.png", 400, 300)}};
+    CExposureSeries series;
+    series.LoadImages(images);
+    EXPECT_EQ(host.orientationCalls, 2);
+    EXPECT_EQ(images[0].bitmap, nullptr);
+    EXPECT_EQ(images[1].bitmap, nullptr);
+    ASSERT_EQ(series.m_Exposures.size(), 2u);
+    for (const CExposure* e : series.m_Exposures)
+        EXPECT_EQ(e->m_iFileOrientation, e->FilePath() == decoded ? 6 : 0) << e->FileName().toStdString();
+    series.RotateLeft();
+    for (const CExposure* e : series.m_Exposures)
+        EXPECT_EQ(e->m_iFileOrientation, 0) << e->FileName().toStdString();
 }

@@ -137,9 +137,9 @@ TEST_F(Messages, AFolderOrAnUnreadablePathIsNamedInAWarning)
     }
 }
 
-// With a document open, the message is checked first and the document closed
-// only then, through the save question; a refusal or "Abbrechen" leaves it
-// and the import groups untouched.
+// With a document open, the message is checked and its pictures read first,
+// and the document closed only then, through the save question; a refusal or
+// "Abbrechen" leaves it, and the import groups as they were.
 TEST_F(Messages, AnOpenDocumentClosesOnlyForAMessageThatCanLoad)
 {
     writeJob("EXPORT");
@@ -174,7 +174,10 @@ TEST_F(Messages, AnOpenDocumentClosesOnlyForAMessageThatCanLoad)
         EXPECT_EQ(h.loadedPaths, c.loaded) << c.message.toStdString();
         EXPECT_EQ(h.warnings.size(), c.warnings) << c.message.toStdString();
         if (h.loadedPaths.isEmpty()) {
-            EXPECT_TRUE(h.rawGroupCalls.isEmpty()) << c.message.toStdString();
+            // The RAW window's groups end as they were: untouched, or
+            // restored after the save question kept the document.
+            EXPECT_TRUE(h.rawGroupCalls.isEmpty() || h.rawGroupCalls.endsWith("restore"))
+                << c.message.toStdString();
             EXPECT_TRUE(h.pluginState.isEmpty()) << c.message.toStdString();
         }
     }

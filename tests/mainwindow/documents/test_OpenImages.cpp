@@ -154,9 +154,9 @@ TEST_F(OpenImages, BrowserWithoutChoiceStartsAnEmptyDocument)
     FakeDocumentHost h2;
     CDocuments d2(&h2);
     h2.browserChooses = true;
-    h2.browserList = {SExp{"x.tif", nullptr, -1.0f}};
+    h2.browserList = {SExp{path("b.png"), nullptr, -1.0f}};
     d2.exposureSeriesBrowse();
-    EXPECT_EQ(h2.loadedPaths, QStringList{"x.tif"});
+    EXPECT_EQ(h2.loadedPaths, QStringList{path("b.png")});
 }
 
 TEST_F(OpenImages, ProjectStagesAndFit)
