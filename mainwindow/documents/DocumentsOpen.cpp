@@ -155,11 +155,19 @@ bool CDocuments::loadExposureLatitude(const QStringList& givenFiles, bool newDoc
 // pictures that will open.
 bool CDocuments::loadExposureLatitudeVecSExp(VecSExp& images, bool newDocument)
 {
-    const CEngineRunGuard engine(&engineRunLock());
     const SUntakenBitmaps untaken{images};
-    if (!decodeImages(images) || (newDocument && m_pHost->hasSeries() && !m_pHost->newProject())) {
+    {
+        const CEngineRunGuard decoding(&engineRunLock());
+        if (!decodeImages(images)) {
+            return false;
+        }
+    }
+    // The save question runs its own event loop: the engine stays free for
+    // the preset previews meanwhile.
+    if (newDocument && m_pHost->hasSeries() && !m_pHost->newProject()) {
         return false;
     }
+    const CEngineRunGuard engine(&engineRunLock());
     if (!m_pHost->ensureExposureSeries()) {
         m_pHost->newProject();
         return false;
