@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -110,6 +111,30 @@ public:
 
 private:
     QPointer<QFileDialog> m_pLastDialog;
+    QTimer m_Timer;
+};
+
+// Answers every name dialog with the name, or cancels it when the name is
+// empty, while the object lives.
+class CNameAnswerer {
+public:
+    explicit CNameAnswerer(const QString& name)
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [name] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(name);
+            dialog->accept();
+        });
+        m_Timer.start(20);
+    }
+
+private:
     QTimer m_Timer;
 };
 

@@ -249,30 +249,6 @@ TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTh
 
 namespace {
 
-// Answers every name dialog with the name, or cancels it when the name is
-// empty, while the object lives.
-class CNameAnswerer {
-public:
-    explicit CNameAnswerer(const QString& name)
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [name] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->setTextValue(name);
-            dialog->accept();
-        });
-        m_Timer.start(20);
-    }
-
-private:
-    QTimer m_Timer;
-};
-
 enum class EPresetCommand { Import, Export, Rename, Copy, Delete };
 enum class EPresetFault { None, DiskFull, FileStays };
 
