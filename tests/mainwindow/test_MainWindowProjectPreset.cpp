@@ -313,20 +313,29 @@ void writeOwnPreset(int stamp)
 class MainWindowGonePreset : public MainWindowProjectPreset {
 protected:
     // The preset changed and saved in the project with an undo point that
-    // names it, then deleted: the project's copy is all that is left of it.
-    void saveAndDelete(int stamp)
+    // names it, then deleted (a user preset with the stamp given or, with
+    // system, the shipped "JPEG leicht" gone from the program folder): the
+    // project's copy is all that is left of it.
+    void saveAndDelete(int stamp, bool system = false)
     {
-        writeOwnPreset(stamp);
+        if (!system)
+            writeOwnPreset(stamp);
         start();
         openPhoto();
-        applyAndChange(tileNamed("Eigene"));
-        m_sTitle = appliedTitle();
+        const QString name = system ? QStringLiteral("JPEG leicht") : QStringLiteral("Eigene");
+        applyAndChange(tileNamed(name));
+        m_sTitle = "user " + name;  // as it comes back
         m_sPicture = resultDigest();
         m_pWindow->setUndoAct->trigger();
         saveProject();
-        tileNamed("Eigene")->deleteClicked();
+        const QString file = system ? QStringLiteral("mirevalpp_v2_301_jpg_light.ini")
+                                    : QStringLiteral("mirevalpp_vu_000003.ini");
+        if (system)
+            ASSERT_TRUE(QFile::remove("settings/" + file));
+        else
+            tileNamed(name)->deleteClicked();
         ASSERT_TRUE(userPresetFiles().isEmpty());
-        m_sCopy = fileBytes(m_Folder.filePath("look.mirevaldata/mirevalpp_vu_000003.ini"));
+        m_sCopy = fileBytes(m_Folder.filePath("look.mirevaldata/" + file));
         ASSERT_FALSE(m_sCopy.isEmpty());
     }
     QString m_sTitle, m_sPicture;
@@ -338,6 +347,7 @@ enum class EAfterRestore { eNothing, eRename, eUndo };
 struct SGoneCase {
     const char* name;
     int stamp;
+    bool system;
     EAfterRestore after;
 };
 
@@ -351,7 +361,7 @@ class MainWindowGonePresetOnce : public MainWindowGonePreset,
 TEST_P(MainWindowGonePresetOnce, ComesBackOnceHoweverOftenTheProjectOpens)
 {
     const SGoneCase c = GetParam();
-    saveAndDelete(c.stamp);
+    saveAndDelete(c.stamp, c.system);
     if (HasFatalFailure())
         return;
     start();
@@ -385,12 +395,15 @@ TEST_P(MainWindowGonePresetOnce, ComesBackOnceHoweverOftenTheProjectOpens)
 
 INSTANTIATE_TEST_SUITE_P(
     Stamps, MainWindowGonePresetOnce,
-    ::testing::Values(SGoneCase{"WithoutTimeStamp", 0, EAfterRestore::eNothing},
-                      SGoneCase{"WithTimeStamp", 12, EAfterRestore::eNothing},
-                      SGoneCase{"WithoutTimeStampRenamed", 0, EAfterRestore::eRename},
-                      SGoneCase{"WithTimeStampRenamed", 12, EAfterRestore::eRename},
-                      SGoneCase{"WithoutTimeStampUndoPoint", 0, EAfterRestore::eUndo},
-                      SGoneCase{"WithTimeStampUndoPoint", 12, EAfterRestore::eUndo}),
+    ::testing::Values(SGoneCase{"WithoutTimeStamp", 0, false, EAfterRestore::eNothing},
+                      SGoneCase{"WithTimeStamp", 12, false, EAfterRestore::eNothing},
+                      SGoneCase{"SystemPreset", 0, true, EAfterRestore::eNothing},
+                      SGoneCase{"WithoutTimeStampRenamed", 0, false, EAfterRestore::eRename},
+                      SGoneCase{"WithTimeStampRenamed", 12, false, EAfterRestore::eRename},
+                      SGoneCase{"SystemPresetRenamed", 0, true, EAfterRestore::eRename},
+                      SGoneCase{"WithoutTimeStampUndoPoint", 0, false, EAfterRestore::eUndo},
+                      SGoneCase{"WithTimeStampUndoPoint", 12, false, EAfterRestore::eUndo},
+                      SGoneCase{"SystemPresetUndoPoint", 0, true, EAfterRestore::eUndo}),
     [](const ::testing::TestParamInfo<SGoneCase>& info) { return std::string(info.param.name); });
 
 // The user preset folder full when the project opens: the preset is not
