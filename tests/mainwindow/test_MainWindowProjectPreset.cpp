@@ -418,7 +418,10 @@ TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
     const int tiles = dock().presetGroupBoxCount();
     const QString folder = QDir::cleanPath(Program::settingsFolderPath());
     {
-        const CFailingWrite full([folder](const QString& path) { return QFileInfo(path).absolutePath() == folder; });
+        const CFailingWrite full([folder](const QString& path) {
+            const QFileInfo file(path);
+            return file.absolutePath() == folder && file.fileName().contains("mirevalpp_vu_");
+        });
         openProject();
         EXPECT_GT(full.refused(), 0);
     }
