@@ -333,6 +333,17 @@ bool startTemporary(const QString& target, MP_IniStart start, const QString& tem
     return MP_WriteFileWhole(temporary, *before);
 }
 
+// QSettings tells no cause when it cannot write: a page written into the
+// same file by the writer above finds the system's (a full disk, say); the
+// general text stays when that write goes through.
+QString settingsWriteCause(const QString& temporary)
+{
+    QString cause;
+    if (MP_WriteFileWhole(temporary, QByteArray(4096, '\n'), &cause) || cause.isEmpty())
+        return QStringLiteral("the settings could not be written whole");
+    return cause;
+}
+
 }  // namespace
 
 bool MP_WriteIniWhole(const QString& path, const std::function<void(QSettings&)>& fill, MP_IniStart start,
@@ -348,11 +359,13 @@ bool MP_WriteIniWhole(const QString& path, const std::function<void(QSettings&)>
     }
     ::close(fd);
     QByteArray before, written;
-    QString why = QStringLiteral("the settings could not be written whole");
-    const bool ok = startTemporary(target, start, temporary, &before) &&
-                    fillTemporary(temporary, before, fill, &written) &&
-                    replaceTarget(temporary, target, written.size(), &why);
+    QString why;
+    const bool filled =
+        startTemporary(target, start, temporary, &before) && fillTemporary(temporary, before, fill, &written);
+    const bool ok = filled && replaceTarget(temporary, target, written.size(), &why);
     if (!ok) {
+        if (!filled)
+            why = settingsWriteCause(temporary);
         ::unlink(nativePath(temporary).constData());
         setError(error, why);
     }

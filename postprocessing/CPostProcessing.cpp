@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+// The user category's word, which no shipped preset carries.
+static const char* const kUserCategoryText = QT_TRANSLATE_NOOP("PPPresetCategory", "user");
+
 QString CPostProcessing::translatedName() const
 {
-    if (category == QLatin1String("user"))
+    if (category == QLatin1String(kUserCategoryText) && !translateName)
         return displayName;
     return QCoreApplication::translate("PPPreset", displayName.toUtf8().constData());
 }

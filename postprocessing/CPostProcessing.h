@@ -49,7 +49,9 @@ public:
     }
     void setExposureSeries(CExposureSeries* series) { exposureSeries = series; }
 
-    // The stored name for user presets, else translated ("PPPreset").
+    // The stored name for user presets, else translated ("PPPreset"); a
+    // user preset whose name is still the program's (translateName) is
+    // translated too.
     QString translatedName() const;
     // The translated category ("PPPresetCategory"), a blank and the name.
     QString categoryAndName() const;
@@ -91,8 +93,10 @@ public:
     // --- Preset files (PresetFile.cpp) ---
     bool readPreset();
     void readOperators(const QString& path);
-    bool writePreset(bool asUserPreset);
-    bool writePresetTo(const QString& path, bool asUserPreset);
+    // False when the file could not be written whole (why in *error); the
+    // previous file is then unchanged.
+    bool writePreset(bool asUserPreset, QString* error = nullptr);
+    bool writePresetTo(const QString& path, bool asUserPreset, QString* error = nullptr);
     void writePresetKeys(QSettings& settings, bool asUserPreset) const;
 
     QVector<SPostProcessingOperator> operators;
@@ -113,6 +117,17 @@ public:
     CExposureSeries* exposureSeries = nullptr;
     QString translatedSearchTag;
     QString searchTag;
+    // The name is a text of the program (a system or add-on preset's, kept
+    // by an export or a restore into the user presets): shown in the
+    // window's language although the category is "user". Key
+    // "TranslateName", written only when set.
+    bool translateName = false;
+    // A preset restored from a project's copy: the file name and time stamp
+    // of the preset the project names, so that the project finds it again
+    // whatever its own file, stamp or name. Keys "RestoredFrom" and
+    // "RestoredFromTimeStamp", written only for such a preset.
+    QString restoredFrom;
+    int restoredFromTimeStamp = 0;
 
 };
 

@@ -221,15 +221,18 @@ QString presetParameterGroupName(int j)
     return QStringLiteral("Parameter_") + QString::number(j, 16);
 }
 
-bool CPostProcessing::writePreset(bool asUserPreset)
+bool CPostProcessing::writePreset(bool asUserPreset, QString* error)
 {
-    if (filePath.isEmpty())
+    if (filePath.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file name");
         return false;
+    }
     // The whole file is written anew beside the previous one and replaces it
     // only once every key is on the disk.
     return MP_WriteIniWhole(
         filePath, [this, asUserPreset](QSettings& settings) { writePresetKeys(settings, asUserPreset); },
-        MP_IniReplace);
+        MP_IniReplace, error);
 }
 
 void CPostProcessing::writePresetKeys(QSettings& settings, bool asUserPreset) const
@@ -240,6 +243,14 @@ void CPostProcessing::writePresetKeys(QSettings& settings, bool asUserPreset) co
     settings.setValue(QStringLiteral("DisplayName"), displayName);
     settings.setValue(QStringLiteral("Category"), asUserPreset ? QStringLiteral("user") : category);
     settings.setValue(QStringLiteral("SearchTag"), searchTag);
+    // A preset made a user preset keeps its name in the window's language;
+    // a file handed out (asUserPreset) is no restored preset of a project.
+    if (translateName || freshStamp)
+        settings.setValue(QStringLiteral("TranslateName"), true);
+    if (!restoredFrom.isEmpty() && !asUserPreset) {
+        settings.setValue(QStringLiteral("RestoredFrom"), restoredFrom);
+        settings.setValue(QStringLiteral("RestoredFromTimeStamp"), restoredFromTimeStamp);
+    }
     settings.setValue(QStringLiteral("VersionMajor"), 1);
     settings.setValue(QStringLiteral("VersionMinor"), 21);
     settings.setValue(QStringLiteral("VersionBuild"), 2653);
@@ -251,11 +262,11 @@ void CPostProcessing::writePresetKeys(QSettings& settings, bool asUserPreset) co
     }
 }
 
-bool CPostProcessing::writePresetTo(const QString& path, bool asUserPreset)
+bool CPostProcessing::writePresetTo(const QString& path, bool asUserPreset, QString* error)
 {
     const QString previous = filePath;
     filePath = path;
-    const bool written = writePreset(asUserPreset);
+    const bool written = writePreset(asUserPreset, error);
     filePath = previous;
     return written;
 }
@@ -286,6 +297,9 @@ bool CPostProcessing::readPreset()
                 QCoreApplication::translate("PPPresetCategory", searchTag.toUtf8().constData());
         else
             searchTag = QString();
+        translateName = ini.value(QStringLiteral("TranslateName")).toBool();
+        restoredFrom = ini.value(QStringLiteral("RestoredFrom")).toString();
+        restoredFromTimeStamp = ini.value(QStringLiteral("RestoredFromTimeStamp")).toInt();
     }
     bool result = true;
     const IPostProcessingHost& host = postProcessingHost();

@@ -255,11 +255,17 @@ void HDRPresetGroupBox::renameClicked()
                        QLatin1String(kQuestionStyle)))
         return;
     const QString previous = m_pPostProcessing->displayName;
-    m_pPostProcessing->setDisplayName(name);
+    const bool translated = m_pPostProcessing->translateName;
+    // The name shown, taken as it was, stays the program's text.
+    if (name != m_pPostProcessing->translatedName()) {
+        m_pPostProcessing->setDisplayName(name);
+        m_pPostProcessing->translateName = false;
+    }
     // A name the file does not hold is not shown: the tile keeps the old one,
     // and no rename is counted.
     if (!writeOwnFile()) {
         m_pPostProcessing->setDisplayName(previous);
+        m_pPostProcessing->translateName = translated;
         return;
     }
     presetsHost().countUsage("m_iPresetRenamed");

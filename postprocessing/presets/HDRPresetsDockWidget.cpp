@@ -212,8 +212,11 @@ HDRPresetGroupBox* HDRPresetsDockWidget::presetGroupBoxAt(int n) const
     return m_lPresetGroupBoxes.value(n, nullptr);
 }
 
+// A new document: every preset as its file holds it, and no project's
+// preset kept any more.
 void HDRPresetsDockWidget::ResetAllPresets()
 {
+    m_gonePreset.reset();
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes) {
         tile->m_pPostProcessing->readPreset();
         tile->setResetEnabled(false);

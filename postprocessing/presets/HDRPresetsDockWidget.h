@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CPostProcessing;
 class CThumbnailWorker;
@@ -115,10 +116,12 @@ public:
     // among the user presets, an add-on preset ("_va_") by its time stamp,
     // a system preset by its file name; of several with the stamp the one
     // of the same file name. A stamp of 0 is none: the file name decides.
+    // A user preset restored from a project's copy of that preset is it too.
     HDRPresetGroupBox* tileForPreset(const QString& fileName, int timeStamp) const;
     // What the user is to know about the preset the last loaded project was
     // saved with when it is no longer installed (restored from the
-    // project's copy, or lost); empty when it was found. Read once.
+    // project's copy, kept in the project as it could not be restored, or
+    // lost); empty when it was found. Read once.
     QString takeProjectPresetNote();
 
     QVector<HDRPresetGroupBox*> m_lPresetGroupBoxes;
@@ -167,8 +170,15 @@ private:
     QString writePresetCopies(const QString& dataFolder);
     void readPresetCopies(const QString& dataFolder);
     HDRPresetGroupBox* projectPresetTile(QSettings* settings, const QString& dataFolder);
-    HDRPresetGroupBox* restoreGonePreset(const QString& copyPath);
+    void writeSelectedPreset(QSettings* settings) const;
+    bool writeGonePresetCopy(const QString& dataFolder, QString* unwritten) const;
+    HDRPresetGroupBox* restoreGonePreset(const QString& copyPath, int timeStamp, QString* unwritten,
+                                         QString* why);
+    HDRPresetGroupBox* earlierRestore(const CPostProcessing& copy) const;
     void restoreFilterState(QSettings* settings);
+    // A preset applied by the user's hand: the project no longer shows a
+    // preset it kept while that was not installed.
+    void presetChosen();
     // Thumbnails.
     HDRPresetGroupBox* nextStaleTile(const QString& key, const QVector<HDRPresetGroupBox*>& taken) const;
     void dispatchThumbnails(const QVector<HDRPresetGroupBox*>& tiles);
@@ -201,10 +211,22 @@ public:
 
 private:
     bool m_bPlacedOnce = false;
-    // The last loaded project's preset when it was gone: its title, and the
-    // title of the user preset its copy in the project became.
-    QString m_sGonePreset;
-    QString m_sGonePresetRestoredAs;
+    // The preset the last loaded project names while it is not installed
+    // and could not be restored: the project's keys of it and its copy in
+    // the project, byte for byte (empty without one). Every save keeps the
+    // copy, and names the preset until the user applies another; a new
+    // project or the next project loaded ends it.
+    struct SGonePreset {
+        QString file;
+        int timeStamp = 0;
+        QString name;
+        QString category;
+        QByteArray copy;
+        bool shown = true;
+    };
+    std::optional<SGonePreset> m_gonePreset;
+    // What the last loaded project's preset note says (read once).
+    QString m_sProjectPresetNote;
     int m_iPreviewGeneration = 0;
     std::shared_ptr<const SPreviewCopy> m_pPreviewCopy;
     std::unique_ptr<CThumbnailWorker> m_pThumbnailWorker;

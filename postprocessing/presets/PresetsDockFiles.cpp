@@ -85,6 +85,10 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, const QStr
     copy.timeStamp = uniqueTimeStamp();
     copy.setDisplayName(name);
     copy.setCategory(QStringLiteral("user"));
+    // A preset of its own, under the name the user gave it.
+    copy.translateName = false;
+    copy.restoredFrom.clear();
+    copy.restoredFromTimeStamp = 0;
     if (!copy.writePresetTo(path, false)) {
         QFile::remove(path);
         reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.")

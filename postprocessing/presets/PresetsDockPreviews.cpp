@@ -18,6 +18,7 @@
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
 {
+    presetChosen();
     emit updatePostProcessing(tile->m_pPostProcessing.get(), tile);
 }
 
@@ -41,6 +42,7 @@ void HDRPresetsDockWidget::combineButtonClicked()
 
 void HDRPresetsDockWidget::selectPresetGroupBox(HDRPresetGroupBox* tile)
 {
+    presetChosen();
     resetLabelHighlights();
     emit updatePostProcessing(tile->m_pPostProcessing.get(), tile);
     tile->setHighlighted(true);
@@ -53,6 +55,7 @@ void HDRPresetsDockWidget::activateFirstVisiblePreset()
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes) {
         if (!tile->m_bVisible)
             continue;
+        presetChosen();
         resetCalculatedStates();
         resetLabelHighlights();
         tile->setHighlighted(true);

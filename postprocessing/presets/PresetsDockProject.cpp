@@ -5,6 +5,8 @@
 #include "HDRPresetGroupBox.h"
 #include "PresetFolders.h"
 
+#include "GUI/UnwrittenFile.h"
+#include "engine/MP_WholeFile.h"
 #include "model/IProject.h"
 
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -47,13 +52,66 @@ bool carriesIdentity(const HDRPresetGroupBox* tile, const QString& fileName, int
     return (user || !tile->m_bUserPreset) && fileNameOf(chain.filePath) == fileName;
 }
 
+// A user preset made from a project's copy of the preset: it stands for
+// that preset whatever its own file, stamp and name became.
+bool restoredFrom(const HDRPresetGroupBox* tile, const QString& fileName, int timeStamp)
+{
+    const CPostProcessing& chain = *tile->m_pPostProcessing;
+    return tile->m_bUserPreset && chain.restoredFrom == fileName &&
+           chain.restoredFromTimeStamp == timeStamp;
+}
+
+// The title a preset has under this name and category.
+QString presetTitle(const QString& name, const QString& category)
+{
+    CPostProcessing chain;
+    chain.displayName = name;
+    chain.category = category;
+    return chain.categoryAndName();
+}
+
+// The project's copy of a preset in its data folder; empty for a name that
+// is no plain file name, which could point out of the folder.
+QString copyInProject(const QString& dataFolder, const QString& fileName)
+{
+    const bool plain = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
+                       fileName != QLatin1String(".") && fileName != QLatin1String("..");
+    return plain ? QDir(dataFolder).filePath(fileName) : QString();
+}
+
+// What the user reads of the project's preset that is not installed: the
+// user preset it came back as, or the file it could not be written to and
+// why, or that it is missing.
+QString gonePresetNote(const QString& gone, const HDRPresetGroupBox* restored, const QString& unwritten,
+                       const QString& why)
+{
+    if (restored)
+        return HDRPresetsDockWidget::tr(
+                   "Die Voreinstellung \"%1\", mit der dieses Projekt gespeichert wurde, ist nicht mehr "
+                   "vorhanden. Sie wurde aus der Kopie im Projekt als Benutzer-Voreinstellung \"%2\" "
+                   "wiederhergestellt.")
+            .arg(gone, restored->title());
+    if (!unwritten.isEmpty())
+        return HDRPresetsDockWidget::tr(
+                   "Die Voreinstellung \"%1\", mit der dieses Projekt gespeichert wurde, ist nicht mehr "
+                   "vorhanden und konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden: Die "
+                   "Datei %2 konnte nicht geschrieben werden (%3). Das Projekt behält seine Kopie der "
+                   "Voreinstellung, auch beim Speichern, und stellt sie beim nächsten Öffnen wieder her.")
+            .arg(gone, QDir::toNativeSeparators(unwritten), why);
+    return HDRPresetsDockWidget::tr(
+               "Die Voreinstellung \"%1\", mit der dieses Projekt gespeichert wurde, ist nicht mehr "
+               "vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als "
+               "beim Speichern.")
+        .arg(gone);
+}
+
 }  // namespace
 
 HDRPresetGroupBox* HDRPresetsDockWidget::tileForPreset(const QString& fileName, int timeStamp) const
 {
     HDRPresetGroupBox* first = nullptr;
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes) {
-        if (!carriesIdentity(tile, fileName, timeStamp))
+        if (!carriesIdentity(tile, fileName, timeStamp) && !restoredFrom(tile, fileName, timeStamp))
             continue;
         if (fileNameOf(tile->m_pPostProcessing->filePath) == fileName)
             return tile;
@@ -65,17 +123,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::tileForPreset(const QString& fileName, 
 
 bool HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataFolder, QString* unwritten)
 {
-    int selected = -1;
-    for (int i = 0; i < m_lPresetGroupBoxes.size(); ++i)
-        if (m_lPresetGroupBoxes[i]->isHighlighted())
-            selected = i;
-    settings->setValue(QStringLiteral("PresetsDock/Selected"), selected);
-    const CPostProcessing* chain =
-        selected >= 0 ? m_lPresetGroupBoxes[selected]->m_pPostProcessing.get() : nullptr;
-    settings->setValue(kSelectedFile, chain ? fileNameOf(chain->filePath) : QString());
-    settings->setValue(kSelectedTimeStamp, chain ? chain->timeStamp : 0);
-    settings->setValue(kSelectedName, chain ? chain->displayName : QString());
-    settings->setValue(kSelectedCategory, chain ? chain->category : QString());
+    writeSelectedPreset(settings);
     settings->setValue(QStringLiteral("PresetsDock/ScrollVerPos"),
                        m_pScrollArea->verticalScrollBar()->value());
     settings->setValue(QStringLiteral("PresetsDock/ScrollHorPos"),
@@ -88,8 +136,33 @@ bool HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
     return failed.isEmpty();
 }
 
-// Replaces the copies of changed presets in the data folder; the first copy
-// that could not be written, or the folder when it is no data folder.
+// The selected tile by its place and its identity; while the project still
+// shows a preset not installed here, that preset's identity.
+void HDRPresetsDockWidget::writeSelectedPreset(QSettings* settings) const
+{
+    int selected = -1;
+    for (int i = 0; i < m_lPresetGroupBoxes.size(); ++i)
+        if (m_lPresetGroupBoxes[i]->isHighlighted())
+            selected = i;
+    settings->setValue(QStringLiteral("PresetsDock/Selected"), selected);
+    if (m_gonePreset && m_gonePreset->shown) {
+        settings->setValue(kSelectedFile, m_gonePreset->file);
+        settings->setValue(kSelectedTimeStamp, m_gonePreset->timeStamp);
+        settings->setValue(kSelectedName, m_gonePreset->name);
+        settings->setValue(kSelectedCategory, m_gonePreset->category);
+        return;
+    }
+    const CPostProcessing* chain =
+        selected >= 0 ? m_lPresetGroupBoxes[selected]->m_pPostProcessing.get() : nullptr;
+    settings->setValue(kSelectedFile, chain ? fileNameOf(chain->filePath) : QString());
+    settings->setValue(kSelectedTimeStamp, chain ? chain->timeStamp : 0);
+    settings->setValue(kSelectedName, chain ? chain->displayName : QString());
+    settings->setValue(kSelectedCategory, chain ? chain->category : QString());
+}
+
+// Replaces the copies of changed presets in the data folder and keeps the
+// copy of a preset the project holds while it is not installed; the first
+// copy that could not be written, or the folder when it is no data folder.
 QString HDRPresetsDockWidget::writePresetCopies(const QString& dataFolder)
 {
     if (!IProject::isDataFolder(dataFolder)) {
@@ -110,13 +183,35 @@ QString HDRPresetsDockWidget::writePresetCopies(const QString& dataFolder)
             return copy;
         }
     }
-    return QString();
+    QString unwritten;
+    return writeGonePresetCopy(dataFolder, &unwritten) ? QString() : unwritten;
+}
+
+// The project's copy of its preset not installed here, as it was read.
+bool HDRPresetsDockWidget::writeGonePresetCopy(const QString& dataFolder, QString* unwritten) const
+{
+    if (!m_gonePreset || m_gonePreset->copy.isEmpty())
+        return true;
+    const QString copy = QDir(dataFolder).filePath(m_gonePreset->file);
+    for (const HDRPresetGroupBox* tile : m_lPresetGroupBoxes)
+        if (tile->isResetEnabled() && fileNameOf(tile->m_pPostProcessing->filePath) == m_gonePreset->file) {
+            std::printf("Copy of the preset not installed left out: a changed preset's copy is %s\n",
+                        qPrintable(copy));
+            return true;
+        }
+    QString why;
+    if (MP_WriteFileWhole(copy, m_gonePreset->copy, &why) &&
+        IProject::isWritten(copy, m_gonePreset->copy.size()))
+        return true;
+    logUnwrittenFile(copy, why);
+    *unwritten = copy;
+    return false;
 }
 
 void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataFolder)
 {
-    m_sGonePreset.clear();
-    m_sGonePresetRestoredAs.clear();
+    m_gonePreset.reset();
+    m_sProjectPresetNote.clear();
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes) {
         tile->m_bApplied = false;
         tile->setHighlighted(false);
@@ -140,14 +235,22 @@ void HDRPresetsDockWidget::readPresetCopies(const QString& dataFolder)
                          QDir::Files, QDir::Name);
     for (const QString& name : files) {
         const QString path = folder.filePath(name);
-        HDRPresetGroupBox* tile = tileForPreset(name, storedTimeStamp(path));
+        const int timeStamp = storedTimeStamp(path);
+        HDRPresetGroupBox* tile = tileForPreset(name, timeStamp);
         if (!tile)
             continue;
         CPostProcessing& chain = *tile->m_pPostProcessing;
-        const QString own = chain.filePath;
-        chain.setFilePath(path);
-        chain.readPreset();
-        chain.setFilePath(own);
+        if (restoredFrom(tile, name, timeStamp)) {
+            // The preset restored from this copy keeps its own name and
+            // identity.
+            chain.operators.clear();
+            chain.readOperators(path);
+        } else {
+            const QString own = chain.filePath;
+            chain.setFilePath(path);
+            chain.readPreset();
+            chain.setFilePath(own);
+        }
         tile->setResetEnabled(true);
         tile->setSaveEnabled(true);
     }
@@ -156,54 +259,65 @@ void HDRPresetsDockWidget::readPresetCopies(const QString& dataFolder)
 // The tile the project applies: its preset found by its identity, or by
 // its place in the list in a project that names only the place. A preset no
 // longer installed comes back from the project's copy where it can;
-// otherwise it is noted as lost and no tile is applied.
+// otherwise the project keeps it, with its copy, and no tile is applied.
 HDRPresetGroupBox* HDRPresetsDockWidget::projectPresetTile(QSettings* settings,
                                                            const QString& dataFolder)
 {
     if (!settings->contains(kSelectedFile))
         return presetGroupBoxAt(settings->value(QStringLiteral("PresetsDock/Selected"), 0).toInt());
-    const QString file = settings->value(kSelectedFile).toString();
-    if (file.isEmpty())
+    SGonePreset gone;
+    gone.file = settings->value(kSelectedFile).toString();
+    if (gone.file.isEmpty())
         return nullptr;
-    if (HDRPresetGroupBox* tile = tileForPreset(file, settings->value(kSelectedTimeStamp).toInt()))
+    gone.timeStamp = settings->value(kSelectedTimeStamp).toInt();
+    if (HDRPresetGroupBox* tile = tileForPreset(gone.file, gone.timeStamp))
         return tile;
-    CPostProcessing gone;
-    gone.displayName = settings->value(kSelectedName).toString();
+    gone.name = settings->value(kSelectedName).toString();
     gone.category = settings->value(kSelectedCategory).toString();
-    m_sGonePreset = gone.categoryAndName();
-    HDRPresetGroupBox* restored = restoreGonePreset(QDir(dataFolder).filePath(file));
+    const QString copy = copyInProject(dataFolder, gone.file);
+    QString unwritten, why;
+    HDRPresetGroupBox* restored = restoreGonePreset(copy, gone.timeStamp, &unwritten, &why);
+    m_sProjectPresetNote = gonePresetNote(presetTitle(gone.name, gone.category), restored, unwritten, why);
     if (restored)
-        m_sGonePresetRestoredAs = restored->title();
-    return restored;
+        return restored;
+    QFile file(copy);
+    if (!copy.isEmpty() && file.open(QIODevice::ReadOnly))
+        gone.copy = file.readAll();
+    m_gonePreset = gone;
+    return nullptr;
 }
 
 // The copy of a preset no longer installed as a user preset of its own,
-// with its operators, name and time stamp; null when there is no copy, an
-// operator of it is unknown here or the file cannot be written. A preset
-// restored before from this copy is taken again.
-HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPath)
+// with its operators, name and time stamp (a new one for a stamp of 0),
+// which remembers the preset it stands for; null when there is no copy, an
+// operator of it is unknown here or the file cannot be written (named in
+// *unwritten, why in *why). A preset restored before from this copy is
+// taken again.
+HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPath, int timeStamp,
+                                                           QString* unwritten, QString* why)
 {
-    if (!QFileInfo(copyPath).isFile())
+    if (copyPath.isEmpty() || !QFileInfo(copyPath).isFile())
         return nullptr;
     CPostProcessing chain;
     chain.setFilePath(copyPath);
     if (!chain.readPreset())
         return nullptr;
-    if (chain.timeStamp != 0)
-        for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes)
-            if (tile->m_bUserPreset && tile->m_pPostProcessing->timeStamp == chain.timeStamp &&
-                tile->m_pPostProcessing->displayName == chain.displayName) {
-                tile->m_pPostProcessing->operators = chain.operators;
-                tile->setResetEnabled(true);
-                tile->setSaveEnabled(true);
-                return tile;
-            }
+    if (HDRPresetGroupBox* tile = earlierRestore(chain)) {
+        tile->m_pPostProcessing->operators = chain.operators;
+        tile->setResetEnabled(true);
+        tile->setSaveEnabled(true);
+        return tile;
+    }
+    chain.restoredFrom = fileNameOf(copyPath);
+    chain.restoredFromTimeStamp = timeStamp;
     if (chain.timeStamp == 0)
         chain.timeStamp = uniqueTimeStamp();
+    chain.translateName = chain.translateName || chain.category != QLatin1String("user");
     chain.setCategory(QStringLiteral("user"));
     const QString path = createNewPresetFilePath();
-    if (!chain.writePresetTo(path, false)) {
-        QFile::remove(path);
+    if (!chain.writePresetTo(path, false, why)) {
+        logUnwrittenFile(path, *why);
+        *unwritten = path;
         return nullptr;
     }
     HDRPresetGroupBox* tile = createPresetGroupBox(path, true);
@@ -212,23 +326,25 @@ HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPa
     return tile;
 }
 
-QString HDRPresetsDockWidget::takeProjectPresetNote()
+// A user preset an earlier version restored from this copy: it kept the
+// copy's time stamp and name, not the preset it stands for.
+HDRPresetGroupBox* HDRPresetsDockWidget::earlierRestore(const CPostProcessing& copy) const
 {
-    const QString gone = m_sGonePreset;
-    const QString restoredAs = m_sGonePresetRestoredAs;
-    m_sGonePreset.clear();
-    m_sGonePresetRestoredAs.clear();
-    if (gone.isEmpty())
-        return QString();
-    if (!restoredAs.isEmpty())
-        return tr("Die Voreinstellung \"%1\", mit der dieses Projekt gespeichert wurde, ist nicht mehr "
-                  "vorhanden. Sie wurde aus der Kopie im Projekt als Benutzer-Voreinstellung \"%2\" "
-                  "wiederhergestellt.")
-            .arg(gone, restoredAs);
-    return tr("Die Voreinstellung \"%1\", mit der dieses Projekt gespeichert wurde, ist nicht mehr "
-              "vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als "
-              "beim Speichern.")
-        .arg(gone);
+    if (copy.timeStamp == 0)
+        return nullptr;
+    for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes)
+        if (tile->m_bUserPreset && tile->m_pPostProcessing->timeStamp == copy.timeStamp &&
+            tile->m_pPostProcessing->displayName == copy.displayName)
+            return tile;
+    return nullptr;
+}
+
+QString HDRPresetsDockWidget::takeProjectPresetNote() { return std::exchange(m_sProjectPresetNote, QString()); }
+
+void HDRPresetsDockWidget::presetChosen()
+{
+    if (m_gonePreset)
+        m_gonePreset->shown = false;
 }
 
 // The category buttons as the project stored them, then the rules that keep

@@ -5848,7 +5848,7 @@
     </message>
     <message>
         <source>Favouriten</source>
-        <translation>Favouriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Preset Import</source>
@@ -5893,6 +5893,10 @@
     <message>
         <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</source>
         <translation>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden und konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden: Die Datei %2 konnte nicht geschrieben werden (%3). Das Projekt behält seine Kopie der Voreinstellung, auch beim Speichern, und stellt sie beim nächsten Öffnen wieder her.</source>
+        <translation>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden und konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden: Die Datei %2 konnte nicht geschrieben werden (%3). Das Projekt behält seine Kopie der Voreinstellung, auch beim Speichern, und stellt sie beim nächsten Öffnen wieder her.</translation>
     </message>
 </context>
 <context>
@@ -9299,6 +9303,10 @@
 </context>
 <context>
     <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
     <message>
         <source>percent</source>
         <translation>Prozentual</translation>

@@ -5894,6 +5894,10 @@
         <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde). Das Bild sieht daher anders aus als beim Speichern.</source>
         <translation>The preset "%1" this project was saved with is no longer installed (for example because its add-on was removed). The picture therefore looks different from when it was saved.</translation>
     </message>
+    <message>
+        <source>Die Voreinstellung "%1", mit der dieses Projekt gespeichert wurde, ist nicht mehr vorhanden und konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden: Die Datei %2 konnte nicht geschrieben werden (%3). Das Projekt behält seine Kopie der Voreinstellung, auch beim Speichern, und stellt sie beim nächsten Öffnen wieder her.</source>
+        <translation>The preset "%1" this project was saved with is no longer installed and could not be restored as a user preset: the file %2 could not be written (%3). The project keeps its copy of the preset, also when it is saved, and restores it the next time it is opened.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -9299,6 +9303,10 @@
 </context>
 <context>
     <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
     <message>
         <source>percent</source>
         <translation>Percentage</translation>

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -110,6 +111,32 @@ public:
 
 private:
     QPointer<QFileDialog> m_pLastDialog;
+    QTimer m_Timer;
+};
+
+enum class EEmptyName { Cancels, Entered };
+
+// Answers every name dialog with the name, or cancels it when the name is
+// empty (unless told to enter the empty name), while the object lives.
+class CNameAnswerer {
+public:
+    explicit CNameAnswerer(const QString& name, EEmptyName empty = EEmptyName::Cancels)
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [name, empty] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (name.isEmpty() && empty == EEmptyName::Cancels) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(name);
+            dialog->accept();
+        });
+        m_Timer.start(20);
+    }
+
+private:
     QTimer m_Timer;
 };
 

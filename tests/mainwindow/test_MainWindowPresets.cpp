@@ -250,32 +250,6 @@ TEST_F(MainWindowPresetLibrary, ThePresetBrowserShowsTheShownPresetsAndAppliesTh
 
 namespace {
 
-enum class EEmptyName { Cancels, Entered };
-
-// Answers every name dialog with the name, or cancels it when the name is
-// empty (unless told to enter the empty name), while the object lives.
-class CNameAnswerer {
-public:
-    explicit CNameAnswerer(const QString& name, EEmptyName empty = EEmptyName::Cancels)
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [name, empty] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (name.isEmpty() && empty == EEmptyName::Cancels) {
-                dialog->reject();
-                return;
-            }
-            dialog->setTextValue(name);
-            dialog->accept();
-        });
-        m_Timer.start(20);
-    }
-
-private:
-    QTimer m_Timer;
-};
-
 enum class EPresetCommand { Import, Export, Rename, Copy, Delete };
 enum class EPresetFault { None, DiskFull, FileStays };
 

@@ -3,7 +3,12 @@
 // changed since (an add-on imported or removed, user presets deleted) with
 // the same preset and the same picture, to the byte; where the preset is
 // gone for good, the user is told which one and the document counts as
-// changed, so that closing asks before its look is saved over.
+// changed, so that closing asks before its look is saved over. A preset that
+// comes back from the project's copy comes back once; one that cannot be
+// written back stays in the project.
+#include "EditedPhoto.h"
+#include "FileContents.h"
+#include "FailingWrite.h"
 #include "MainWindowFixture.h"
 #include "addons/AddonTestSupport.h"
 
@@ -23,17 +28,20 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 const QString kOverlays = QStringLiteral(MP_SOURCE_DIR "/resources/addons/overlays/overlays.oraddon");
-const char* const kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
 // The vignette's "Rundung" slider, which the user took to 100.
 const int kRundung = 2;
 
@@ -169,6 +177,15 @@ protected:
         ASSERT_FALSE(m_pWindow->isAddonLoaded(0));
     }
     std::string output() const { return m_output.text(); }
+    // How often the user was told of the project's preset not installed.
+    int presetNotes() const
+    {
+        return int(QString::fromStdString(output()).count("mit der dieses Projekt gespeichert wurde"));
+    }
+    static QStringList userPresetFiles()
+    {
+        return QDir(Program::settingsFolderPath()).entryList({"mirevalpp_vu_*.ini"}, QDir::Files);
+    }
 
     QTemporaryDir m_Folder;
     QString m_sOld;
@@ -277,5 +294,222 @@ TEST_F(MainWindowProjectPreset, AChangedAddonPresetWhoseAddonWasRemovedIsTold)
     m_pWindow->close();
     EXPECT_EQ(m_questions, QStringList({kSaveQuestion}));
 }
+
+// ---- a preset gone since comes back from the project's copy, once
+
+// A user preset as an imported file can be: a shipped preset under a name of
+// its own, with the time stamp given (0: none, as the add-on's presets and
+// some imported files have).
+void writeOwnPreset(int stamp)
+{
+    const QString path = Program::settingsFolderPath() + "mirevalpp_vu_000003.ini";
+    ASSERT_TRUE(QFile::copy("settings/mirevalpp_v2_000_standard.ini", path));
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue("TimeStamp", stamp);
+    ini.setValue("DisplayName", "Eigene");
+    ini.setValue("Category", "user");
+}
+
+class MainWindowGonePreset : public MainWindowProjectPreset {
+protected:
+    // The preset changed and saved in the project with an undo point that
+    // names it, then deleted (a user preset with the stamp given or, with
+    // system, the shipped "JPEG leicht" gone from the program folder): the
+    // project's copy is all that is left of it.
+    void saveAndDelete(int stamp, bool system = false)
+    {
+        if (!system)
+            writeOwnPreset(stamp);
+        start();
+        openPhoto();
+        const QString name = system ? QStringLiteral("JPEG leicht") : QStringLiteral("Eigene");
+        applyAndChange(tileNamed(name));
+        m_sTitle = "user " + name;  // as it comes back
+        m_sPicture = resultDigest();
+        m_pWindow->setUndoAct->trigger();
+        saveProject();
+        const QString file = system ? QStringLiteral("mirevalpp_v2_301_jpg_light.ini")
+                                    : QStringLiteral("mirevalpp_vu_000003.ini");
+        if (system)
+            ASSERT_TRUE(QFile::remove("settings/" + file));
+        else
+            tileNamed(name)->deleteClicked();
+        ASSERT_TRUE(userPresetFiles().isEmpty());
+        m_sCopy = fileBytes(m_Folder.filePath("look.mirevaldata/" + file));
+        ASSERT_FALSE(m_sCopy.isEmpty());
+    }
+    QString m_sTitle, m_sPicture;
+    QByteArray m_sCopy;
+};
+
+enum class EAfterRestore { eNothing, eRename, eUndo };
+
+struct SGoneCase {
+    const char* name;
+    int stamp;
+    bool system;
+    EAfterRestore after;
+};
+
+void PrintTo(const SGoneCase& c, std::ostream* out) { *out << c.name; }
+
+class MainWindowGonePresetOnce : public MainWindowGonePreset,
+                                 public ::testing::WithParamInterface<SGoneCase> {};
+
+// Opened three times, each time with its undo point taken back or after the
+// user renamed the preset it came back as: one preset, one file, one note.
+TEST_P(MainWindowGonePresetOnce, ComesBackOnceHoweverOftenTheProjectOpens)
+{
+    const SGoneCase c = GetParam();
+    saveAndDelete(c.stamp, c.system);
+    if (HasFatalFailure())
+        return;
+    start();
+    const int tiles = dock().presetGroupBoxCount();
+    QString title = m_sTitle;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 1)
+            start();
+        openProject();
+        EXPECT_EQ(appliedTitle(), title);
+        EXPECT_EQ(m_pWindow->saveProjectAct->isEnabled(), round == 1) << "told as changed once";
+        if (c.after == EAfterRestore::eNothing)
+            EXPECT_EQ(resultDigest(), m_sPicture);
+        if (c.after == EAfterRestore::eRename && round == 1) {
+            const CNameAnswerer name("Umbenannt");
+            dock().selectedPresetGroupBox()->m_pRenameButton->click();
+            title = appliedTitle();
+            ASSERT_EQ(title, "user Umbenannt");
+        }
+        if (c.after == EAfterRestore::eUndo) {
+            m_pWindow->getUndoAct->trigger();
+            settle();
+            EXPECT_EQ(appliedTitle(), title) << "the undo point's preset";
+        }
+        EXPECT_EQ(dock().presetGroupBoxCount(), tiles + 1);
+        EXPECT_EQ(userPresetFiles().size(), 1) << userPresetFiles().join(", ").toStdString();
+        EXPECT_EQ(presetNotes(), 1) << output();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, MainWindowGonePresetOnce,
+    ::testing::Values(SGoneCase{"WithoutTimeStamp", 0, false, EAfterRestore::eNothing},
+                      SGoneCase{"WithTimeStamp", 12, false, EAfterRestore::eNothing},
+                      SGoneCase{"SystemPreset", 0, true, EAfterRestore::eNothing},
+                      SGoneCase{"WithoutTimeStampRenamed", 0, false, EAfterRestore::eRename},
+                      SGoneCase{"WithTimeStampRenamed", 12, false, EAfterRestore::eRename},
+                      SGoneCase{"SystemPresetRenamed", 0, true, EAfterRestore::eRename},
+                      SGoneCase{"WithoutTimeStampUndoPoint", 0, false, EAfterRestore::eUndo},
+                      SGoneCase{"WithTimeStampUndoPoint", 12, false, EAfterRestore::eUndo},
+                      SGoneCase{"SystemPresetUndoPoint", 0, true, EAfterRestore::eUndo}),
+    [](const ::testing::TestParamInfo<SGoneCase>& info) { return std::string(info.param.name); });
+
+// The user preset folder full when the project opens: the preset is not
+// lost. The note names the file and why; a save with room again keeps the
+// copy and names the preset, and the next opening brings it back.
+TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
+{
+    saveAndDelete(0);
+    if (HasFatalFailure())
+        return;
+    start();
+    const int tiles = dock().presetGroupBoxCount();
+    const QString folder = QDir::cleanPath(Program::settingsFolderPath());
+    {
+        const CFailingWrite full([folder](const QString& path) {
+            const QFileInfo file(path);
+            return file.absolutePath() == folder && file.fileName().contains("mirevalpp_vu_");
+        });
+        openProject();
+        EXPECT_GT(full.refused(), 0);
+    }
+    const QString note = QString::fromStdString(output());
+    EXPECT_TRUE(note.contains("konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden")) << output();
+    EXPECT_TRUE(note.contains(QDir::toNativeSeparators(folder + "/mirevalpp_vu_000000.ini"))) << output();
+    EXPECT_TRUE(note.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << output();
+    EXPECT_FALSE(note.contains("Addon entfernt")) << output();
+    EXPECT_EQ(dock().presetGroupBoxCount(), tiles);
+    EXPECT_TRUE(userPresetFiles().isEmpty());
+    EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document counts as changed";
+
+    saveProject();
+    EXPECT_EQ(fileBytes(m_Folder.filePath("look.mirevaldata/mirevalpp_vu_000003.ini")), m_sCopy);
+    {
+        const QSettings keys(project(), QSettings::IniFormat);
+        EXPECT_EQ(keys.value("PresetsDock/SelectedFile").toString(), "mirevalpp_vu_000003.ini");
+        EXPECT_EQ(keys.value("PresetsDock/SelectedTimeStamp").toInt(), 0);
+        EXPECT_EQ(keys.value("PresetsDock/SelectedName").toString(), "Eigene");
+        EXPECT_EQ(keys.value("PresetsDock/SelectedCategory").toString(), "user");
+    }
+    start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), m_sTitle);
+    EXPECT_EQ(resultDigest(), m_sPicture);
+    EXPECT_EQ(userPresetFiles().size(), 1);
+    EXPECT_EQ(dock().presetGroupBoxCount(), tiles + 1);
+}
+
+// ---- preset names in the window's language
+
+struct SLanguage {
+    const char* name;
+    const char* locale;
+    const char* exported;    // a system preset exported and imported again
+    const char* restored;    // the same changed in a project, gone, restored
+    const char* copied;      // a copy the user named "U1"
+    const char* favourites;  // the category button
+};
+
+void PrintTo(const SLanguage& language, std::ostream* out) { *out << language.name; }
+
+class MainWindowPresetLanguage : public MainWindowProjectPreset,
+                                 public ::testing::WithParamInterface<SLanguage> {};
+
+TEST_P(MainWindowPresetLanguage, PresetsReadInTheWindowsLanguageWhereverTheyComeFrom)
+{
+    const SLanguage language = GetParam();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + language.locale));
+    QCoreApplication::installTranslator(&translator);
+    start();
+    openPhoto();
+    EXPECT_EQ(dock().filterButton(8)->text(), language.favourites);
+    dock().selectPresetGroupBox(tileNamed("JPEG leicht"));
+    const QString exported = m_Folder.filePath("exported.ini");
+    {
+        const CFileDialogAnswerer file(exported);
+        dock().exportButtonClicked();
+    }
+    const int tiles = dock().presetGroupBoxCount();
+    {
+        const CFileDialogAnswerer file(exported);
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        dock().importButtonClicked();
+    }
+    ASSERT_EQ(dock().presetGroupBoxCount(), tiles + 1);
+    EXPECT_EQ(dock().m_lPresetGroupBoxes.last()->title(), language.exported);
+    {
+        const CNameAnswerer name("U1");
+        tileNamed("Standard")->m_pCopyButton->click();
+    }
+    EXPECT_EQ(dock().m_lPresetGroupBoxes.last()->title(), language.copied);
+
+    applyAndChange(tileNamed("JPEG leicht"));
+    saveProject();
+    ASSERT_TRUE(QFile::remove("settings/mirevalpp_v2_301_jpg_light.ini"));
+    start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), language.restored);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MainWindowPresetLanguage,
+    ::testing::Values(SLanguage{"English", "en_GB", "User JPEG light", "User JPEG light", "User U1", "Favourites"},
+                      SLanguage{"German", "de_DE", "Benutzer JPEG leicht", "Benutzer JPEG leicht", "Benutzer U1",
+                                "Favoriten"}),
+    [](const ::testing::TestParamInfo<SLanguage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The chain records: names, categories and the operator mask state.
 #include "postprocessing/CPostProcessing.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +28,25 @@ TEST(ChainModel, NamesAndCategories)
     EXPECT_EQ(chain.categoryAndName(), "Scharf");  // no leading blank
     chain.setCategory("sharpen");
     EXPECT_EQ(chain.categoryAndName(), "sharpen Scharf");
+}
+
+// In the English window the user category reads in English, and a user
+// preset whose name is still the program's (an exported system preset) too.
+TEST(ChainModel, UserPresetsReadInTheWindowsLanguage)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(MP_PRESETS_QM_DIR "/talvorn_en_GB")));
+    QCoreApplication::installTranslator(&english);
+    CPostProcessing chain;
+    chain.setDisplayName("JPEG leicht");
+    chain.setCategory("user");
+    EXPECT_EQ(chain.categoryAndName(), "User JPEG leicht") << "a name of the user's own";
+    chain.translateName = true;
+    EXPECT_EQ(chain.categoryAndName(), "User JPEG light");
+    chain.setCategory("jpg");
+    chain.translateName = false;
+    EXPECT_EQ(chain.categoryAndName(), "Jpg JPEG light");
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(ChainModel, OperatorMaskState)

@@ -327,9 +327,55 @@ TEST_F(PresetFile, UserPresetTimeStamps)
 TEST_F(PresetFile, WriteFailureIsReported)
 {
     CPostProcessing chain;
-    EXPECT_FALSE(chain.writePreset(false));  // no path
+    QString why;
+    EXPECT_FALSE(chain.writePreset(false, &why));  // no path
+    EXPECT_FALSE(why.isEmpty());
     writeText(path("blocker"), "a file where a folder should be");
-    EXPECT_FALSE(chain.writePresetTo(path("blocker/x.ini"), false));
+    why.clear();
+    EXPECT_FALSE(chain.writePresetTo(path("blocker/x.ini"), false, &why));
+    EXPECT_FALSE(why.isEmpty());
+}
+
+// A user preset whose name is still the program's and a preset restored
+// from a project's copy keep that through their file; a file without either
+// holds neither key, as before. A file handed out (asUserPreset) of a preset
+// of another category has the program's name, and is no restored preset.
+TEST_F(PresetFile, TheNameAndOriginOfAUserPresetComeBack)
+{
+    CPostProcessing chain;
+    chain.displayName = "JPEG leicht";
+    chain.category = "user";
+    chain.timeStamp = 7;
+    ASSERT_TRUE(chain.writePresetTo(path("plain.ini"), false));
+    for (const char* key : {"TranslateName", "RestoredFrom", "RestoredFromTimeStamp"})
+        EXPECT_FALSE(QSettings(path("plain.ini"), QSettings::IniFormat).contains(key)) << key;
+
+    chain.translateName = true;
+    chain.restoredFrom = "mirevalpp_vu_000003.ini";
+    chain.restoredFromTimeStamp = 12;
+    ASSERT_TRUE(chain.writePresetTo(path("restored.ini"), false));
+    CPostProcessing back;
+    back.setFilePath(path("restored.ini"));
+    ASSERT_TRUE(back.readPreset());
+    EXPECT_TRUE(back.translateName);
+    EXPECT_EQ(back.restoredFrom, "mirevalpp_vu_000003.ini");
+    EXPECT_EQ(back.restoredFromTimeStamp, 12);
+    back.setFilePath(path("plain.ini"));
+    ASSERT_TRUE(back.readPreset());
+    EXPECT_FALSE(back.translateName);
+    EXPECT_TRUE(back.restoredFrom.isEmpty());
+
+    ASSERT_TRUE(chain.writePresetTo(path("handed.ini"), true));
+    const QSettings handed(path("handed.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(handed.value("TranslateName").toBool());
+    EXPECT_FALSE(handed.contains("RestoredFrom"));
+
+    CPostProcessing system;
+    system.displayName = "JPEG leicht";
+    system.category = "jpg";
+    ASSERT_TRUE(system.writePresetTo(path("system.ini"), true));
+    EXPECT_TRUE(QSettings(path("system.ini"), QSettings::IniFormat).value("TranslateName").toBool());
+    EXPECT_FALSE(system.translateName) << "the chain keeps its own";
 }
 
 TEST_F(PresetFile, ReadOperatorsAppendsAndKeepsTheHeader)

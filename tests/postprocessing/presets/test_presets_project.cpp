@@ -308,6 +308,98 @@ TEST_F(PresetsProject, AGonePresetComesBackFromItsCopyOrIsTold)
     }
 }
 
+// Whatever its stamp (0 is none) and its name since, the preset restored
+// from the project's copy is the project's from then on: opened again, there
+// is no second one and no second note, and the copy goes into it without
+// taking its name or stamp.
+TEST_F(PresetsProject, AGonePresetIsRestoredOnceWhateverItsStampOrName)
+{
+    struct SCase {
+        const char* name;
+        int stamp;
+        const char* renamed;
+    };
+    const SCase cases[] = {{"without a stamp", 0, nullptr},
+                           {"with a stamp", 12, nullptr},
+                           {"without a stamp, renamed", 0, "neu"},
+                           {"with a stamp, renamed", 12, "neu"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : dataFiles())
+            QFile::remove(m_sData + name);
+        for (const QString& name : QDir(m_host.user()).entryList({"mirevalpp_vu_*.ini"}))
+            QFile::remove(user(name));
+        writePreset(user("mirevalpp_vu_000004.ini"), "user", "mine", c.stamp);
+        reopen();
+        saveWithChanged("user mine", 0.25f);
+        QFile::remove(user("mirevalpp_vu_000004.ini"));
+        reopen();
+        ASSERT_TRUE(dock().takeProjectPresetNote().contains("wiederhergestellt"));
+        HDRPresetGroupBox* back = tileTitled("user mine");
+        ASSERT_NE(back, nullptr);
+        const int stamp = back->m_pPostProcessing->timeStamp;
+        EXPECT_NE(stamp, 0) << "a preset of its own";
+        if (c.renamed) {
+            m_host.m_sText = QString::fromUtf8(c.renamed);
+            back->renameClicked();
+        }
+        const QString title = c.renamed ? "user " + QString::fromUtf8(c.renamed) : QStringLiteral("user mine");
+        for (int round = 0; round < 2; ++round) {
+            reopen();
+            EXPECT_EQ(appliedTiles(), QStringList({title}));
+            EXPECT_EQ(dock().presetGroupBoxCount(), 3);
+            EXPECT_TRUE(dock().takeProjectPresetNote().isEmpty());
+            const CPostProcessing& chain = *tileTitled(title)->m_pPostProcessing;
+            EXPECT_EQ(chain.timeStamp, stamp);
+            EXPECT_FLOAT_EQ(chain.operators[0].parameters[0].pfValues[0], 0.25f);
+        }
+        EXPECT_EQ(QDir(m_host.user()).entryList({"mirevalpp_vu_*.ini"}).size(), 1);
+    }
+}
+
+// The user presets' folder takes no file: the note names the file and why,
+// and every save keeps the project's copy, and names the preset until the
+// user applies another; a new project forgets it.
+TEST_F(PresetsProject, AGonePresetThatCannotBeWrittenBackStaysInTheProject)
+{
+    saveWithChanged("user mine", 0.25f);
+    const QByteArray copy = fileBytes(m_sData + "mirevalpp_vu_000004.ini");
+    QFile::remove(user("mirevalpp_vu_000004.ini"));
+    m_pDock.reset();
+    makeDock();
+    QFile blocker(m_host.path("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    m_host.m_sUserOverride = m_host.path("blocked") + "/";
+    dock().LoadProject(&project(), m_sData);
+    const QString note = dock().takeProjectPresetNote();
+    EXPECT_TRUE(note.contains("\"user mine\"")) << note.toStdString();
+    EXPECT_TRUE(note.contains("konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden")) << note.toStdString();
+    EXPECT_TRUE(note.contains(QDir::toNativeSeparators(m_host.path("blocked/mirevalpp_vu_000000.ini"))))
+        << note.toStdString();
+    EXPECT_TRUE(appliedTiles().isEmpty());
+    EXPECT_EQ(dock().presetGroupBoxCount(), 2);
+
+    // Saved as the project writer does, into a new folder.
+    const QString staging = m_host.path("p.mirevaldata.saving") + "/";
+    ASSERT_TRUE(QDir().mkpath(staging));
+    ASSERT_TRUE(dock().SaveProject(&project(), staging));
+    EXPECT_EQ(fileBytes(staging + "mirevalpp_vu_000004.ini"), copy);
+    EXPECT_EQ(project().value("PresetsDock/SelectedFile").toString(), "mirevalpp_vu_000004.ini");
+    EXPECT_EQ(project().value("PresetsDock/SelectedTimeStamp").toInt(), 12);
+    EXPECT_EQ(project().value("PresetsDock/SelectedName").toString(), "mine");
+    EXPECT_EQ(project().value("PresetsDock/SelectedCategory").toString(), "user");
+
+    dock().selectPresetGroupBox(tile(1));
+    ASSERT_TRUE(dock().SaveProject(&project(), staging));
+    EXPECT_EQ(project().value("PresetsDock/SelectedFile").toString(), "mirevalpp_v2_b.ini");
+    EXPECT_EQ(fileBytes(staging + "mirevalpp_vu_000004.ini"), copy) << "the copy stays";
+
+    dock().ResetAllPresets();
+    ASSERT_TRUE(dock().SaveProject(&project(), staging));
+    EXPECT_FALSE(QFileInfo::exists(staging + "mirevalpp_vu_000004.ini"));
+}
+
 // A system preset whose time stamp is 0 shares it with an add-on preset
 // that has none: the add-on's copy still goes to its own tile, by its file
 // name.
