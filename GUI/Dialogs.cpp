@@ -163,17 +163,43 @@ int HDRMessageBox::titleBarWidth() const
 // The toolkit sizes a box to its contents and leaves only 50 px beside the
 // title, less than a title bar's buttons take: a box with a short text would
 // show its title cut ("Sa… file"). The text's label, which the box's layout
-// keeps, takes up what the title needs more.
+// keeps, takes up what the title needs more. It is measured unwrapped, as the
+// toolkit measures it before it decides to wrap: a wrapped measure would hold
+// a rich text narrower than its lines.
 void HDRMessageBox::showEvent(QShowEvent* event)
 {
     if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         text->setMinimumWidth(0);
+        text->setWordWrap(false);
         layout()->activate();
         const int missing = titleBarWidth() - layout()->totalMinimumSize().width();
         if (missing > 0)
             text->setMinimumWidth(text->minimumSizeHint().width() + missing);
     }
     QMessageBox::showEvent(event);
+    allowGrowing();
+}
+
+bool HDRMessageBox::event(QEvent* event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        allowGrowing();
+    return handled;
+}
+
+bool HDRMessageBox::showsRichText() const
+{
+    return textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+void HDRMessageBox::allowGrowing()
+{
+    if (!isVisible() || !showsRichText())
+        return;
+    setSizeGripEnabled(true);
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void HDRMessageBox::setAcceptDefault()

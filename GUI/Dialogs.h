@@ -79,7 +79,9 @@ private:
 
 // The program's message box: its icon from the style (the program's icon
 // theme supplies the four at the style's size), one or two buttons, and at
-// least as wide as the window manager needs to write its whole title.
+// least as wide as the window manager needs to write its whole title. A box
+// with a rich text (lists of add-ons, of imported presets) shows it whole and
+// may be made larger.
 class HDRMessageBox : public QMessageBox
 {
 public:
@@ -96,8 +98,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    bool showsRichText() const;
+    // The toolkit fixes a box's size each time it lays it out; a rich-text
+    // box keeps that size as its least and may grow.
+    void allowGrowing();
+
     QPushButton* m_pAcceptButton = nullptr;
     QPushButton* m_pRejectButton = nullptr;
 };

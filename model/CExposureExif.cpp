@@ -3,6 +3,7 @@
 #include "CExposure.h"
 
 #include "ExifText.h"
+#include "ExposureTexts.h"
 #include "ModelTiming.h"
 
 #include <QFile>
@@ -65,10 +66,11 @@ void CExposure::LoadExif()
 void CExposure::ExifSectionsHtml(FIBITMAP* bitmap)
 {
     ExifHtml(QStringLiteral("Comments"), bitmap, FIMD_COMMENTS);
-    ExifHtml(QStringLiteral("Exif - main info"), bitmap, FIMD_EXIF_MAIN);
-    ExifHtml(QStringLiteral("Exif - advanced info"), bitmap, FIMD_EXIF_EXIF);
+    // The captions the EXIF dock shows, in the window's language.
+    ExifHtml(SExposureText::tr("Exif - main info"), bitmap, FIMD_EXIF_MAIN);
+    ExifHtml(SExposureText::tr("Exif - advanced info"), bitmap, FIMD_EXIF_EXIF);
     ExifHtml(QStringLiteral("Exif GPS"), bitmap, FIMD_EXIF_GPS);
-    ExifHtml(QStringLiteral("Exif interoperability"), bitmap, FIMD_EXIF_INTEROP);
+    ExifHtml(SExposureText::tr("Exif interoperability"), bitmap, FIMD_EXIF_INTEROP);
     const QString make = mainTagValue(bitmap, "Make");
     if (!make.isEmpty())
         ExifHtml(make + QStringLiteral(" Makernote"), bitmap, FIMD_EXIF_MAKERNOTE);

@@ -4,7 +4,9 @@
 #include "ViewHelpers.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent,
@@ -14,8 +16,11 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The 270 px picture and the switches above it fit the dock's 282 px.
     contentLayout()->setContentsMargins(6, 6, 6, 6);
+    // The dock takes the size of its contents (fitToContents): nothing to
+    // scroll, so no scroll bar may take room from the histogram.
+    scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     struct SBox {
         QCheckBox** box;
@@ -55,7 +60,31 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     connect(m_pLabel, &_QLabel::clicked, this, &HDRHistogramDockWidget::labelClicked);
 
     contentWidget()->adjustSize();
-    setFixedHeight(contentWidget()->height() + 25);
+    contentWidget()->installEventFilter(this);
+    connect(this, &QDockWidget::topLevelChanged, this, &HDRHistogramDockWidget::fitToContents);
+    fitToContents();
+}
+
+// The 270 px picture and the switches above it take 282 px in the toolkit's
+// usual 9 pt font; a desktop's larger font widens the switches' row, and the
+// title bar, shown only while docked, changes the height. The dock follows
+// both, so every switch shows its whole text and the picture is never
+// covered.
+void HDRHistogramDockWidget::fitToContents()
+{
+    const int frame = 2 * scrollArea()->frameWidth();
+    scrollArea()->setFixedSize(contentWidget()->size() + QSize(frame, frame));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->invalidate();
+    setFixedSize(layout()->minimumSize());
+}
+
+bool HDRHistogramDockWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == contentWidget() && event->type() == QEvent::Resize)
+        fitToContents();
+    return HDRDockWidget::eventFilter(watched, event);
 }
 
 void HDRHistogramDockWidget::setHistogramPixmap(const QPixmap& pixmap)

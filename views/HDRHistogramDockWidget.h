@@ -35,6 +35,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void fitToContents();
 
 private:
     QCheckBox* m_pLuminance = nullptr;

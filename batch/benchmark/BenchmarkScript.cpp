@@ -4,6 +4,7 @@
 #include "engine/MP_State.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,15 @@ QString systemLine(const QString& osName, const QString& openCLVersion, int calc
 {
     if (!openCLVersion.isEmpty() && calcMode == 3)
         return osName + QStringLiteral(" - ") + openCLVersion;
-    return osName + QStringLiteral(" - %1 logical cores").arg(threadCount);
+    return osName + QStringLiteral(" - ") +
+           QCoreApplication::translate("Benchmark", "%n logical cores", nullptr, threadCount);
+}
+
+QString reportDate(const QDate& date, const QLocale& locale)
+{
+    static const QRegularExpression weekday(QStringLiteral("d{4}\\W*"));
+    const QString format = locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+    return locale.toString(date, format);
 }
 
 QString report(const SReportContext& c)
@@ -239,7 +248,7 @@ QString report(const SReportContext& c)
                    QCoreApplication::translate("Benchmark", "Benchmark") +
                    QStringLiteral("<br/></font>");
     html += QStringLiteral("<font size=\"4\">") + c.systemLine + QStringLiteral("<br/>");
-    html += QLocale().toString(c.now.date(), QStringLiteral("dd.MMMM yyyy")) + QStringLiteral(" - ")
+    html += reportDate(c.now.date(), c.locale) + QStringLiteral(" - ")
             + c.now.time().toString(Qt::TextDate) + QStringLiteral("<br/><br/></font>");
     const int running = reportPhaseAt(c.e);
     for (int i = 0; i < kPhaseCount; ++i) {

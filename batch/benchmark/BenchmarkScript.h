@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -67,10 +68,14 @@ struct SReportContext
     QString programName;
     QString systemLine;  // operating system, " - ", the device or the core count
     QDateTime now;
+    QLocale locale;  // the window's language, which writes the date
     double e = 0.0;
     PhaseTotals totals{};
 };
 QString systemLine(const QString& osName, const QString& openCLVersion, int calcMode, int threadCount);
+// The day, month and year as the locale writes them in full, without the
+// weekday ("16. Dezember 2026", "16 December 2026").
+QString reportDate(const QDate& date, const QLocale& locale);
 QString report(const SReportContext& context);
 
 // Speedometer: the angle the needle heads for at a frame time, and its colour.

@@ -3,6 +3,7 @@
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/Clock.h"
 #include "GUI/FittingSize.h"
+#include "app/SessionState.h"
 #include "engine/MP_Core.h"
 #include "engine/MP_State.h"
 #include "engine/analysis/views/MP_Overlays.h"
@@ -250,6 +251,7 @@ void HDRBenchmarkWindow::createReport()
     const QString openCL = getOpenCLManager()->versionString();
     context.systemLine = Benchmark::systemLine(m_sOsName, openCL, int(MP_UI_GetCalcMode()), MP_GetThreadCount());
     context.now = QDateTime::currentDateTime();
+    context.locale = CSessionState::instance()->locale();
     context.e = m_dElapsedMs;
     context.totals = m_Totals;
     m_strReport = Benchmark::report(context);

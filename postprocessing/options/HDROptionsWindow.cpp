@@ -134,7 +134,7 @@ void HDROptionsWindow::anythingChanged()
 {
     const QObject* from = sender();
     if (from == m_pLanguageComboBox)
-        optionsHost().warning(this, tr("Messagebox Erfordert einen Neustart des Programms."));
+        optionsHost().notice(this, tr("Messagebox Erfordert einen Neustart des Programms."));
     if (from == m_pSafetyPromptsCheckBox && !m_pSafetyPromptsCheckBox->isChecked())
         optionsHost().warning(this, tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
     showExportNameControls();

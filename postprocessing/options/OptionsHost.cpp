@@ -9,6 +9,15 @@
 
 namespace {
 
+// A box of the options window carries the window's title ("Einstellungen"):
+// without one the window manager would title it with the program's file.
+void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    HDRMessageBox box(parent, icon, parent ? parent->window()->windowTitle() : QString(), text, QString(),
+                      QCoreApplication::translate("HDROptionsWindow", "Ok"));
+    box.exec();
+}
+
 class CRealOptionsHost final : public IOptionsHost
 {
 public:
@@ -23,12 +32,8 @@ public:
 
     QString programPath() const override { return QCoreApplication::applicationFilePath(); }
 
-    void warning(QWidget* parent, const QString& text) override
-    {
-        HDRMessageBox box(parent, QMessageBox::Warning, QString(), text, QString(),
-                          QCoreApplication::translate("HDROptionsWindow", "Ok"));
-        box.exec();
-    }
+    void warning(QWidget* parent, const QString& text) override { showBox(parent, QMessageBox::Warning, text); }
+    void notice(QWidget* parent, const QString& text) override { showBox(parent, QMessageBox::Information, text); }
 
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override
     {

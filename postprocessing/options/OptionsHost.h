@@ -22,6 +22,8 @@ public:
 
     // A modal warning with the single button "Ok".
     virtual void warning(QWidget* parent, const QString& text) = 0;
+    // A modal notice (information) with the single button "Ok".
+    virtual void notice(QWidget* parent, const QString& text) = 0;
     // The folder and program choosers; an empty answer means cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
     virtual QString chooseProgram(QWidget* parent, const QString& caption, const QString& start) = 0;

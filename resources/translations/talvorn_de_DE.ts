@@ -42,6 +42,10 @@
         <source>Marks</source>
         <translation>Punkte</translation>
     </message>
+    <message numerus="yes">
+        <source>%n logical cores</source>
+        <translation><numerusform>%n logischer Kern</numerusform><numerusform>%n logische Kerne</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>BrowserPage</name>
@@ -7017,6 +7021,18 @@
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif - Hauptinformationen</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif - erweiterte Informationen</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif-Interoperabilität</translation>
     </message>
 </context>
 <context>

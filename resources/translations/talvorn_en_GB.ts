@@ -42,6 +42,10 @@
         <source>Marks</source>
         <translation>points</translation>
     </message>
+    <message numerus="yes">
+        <source>%n logical cores</source>
+        <translation><numerusform>%n logical core</numerusform><numerusform>%n logical cores</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>BrowserPage</name>
@@ -7017,6 +7021,18 @@
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif - main info</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif - advanced info</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif interoperability</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,29 @@ TEST(BenchmarkScript, SystemLineNamesTheDeviceOrTheCores)
     EXPECT_EQ(systemLine("Debian", "", 3, 4), "Debian - 4 logical cores");
 }
 
+// The date under the title as each language writes a date in full, without
+// the weekday, whatever the system's language.
+TEST(BenchmarkScript, TheReportDateIsTheWindowLanguagesLongDate)
+{
+    const QDate date(2026, 12, 16);
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {"de_DE", "16. Dezember 2026"},
+        {"en_GB", "16 December 2026"},
+        {"en_US", "December 16, 2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportDate(date, QLocale(QLatin1String(c.locale))).toStdString(), c.text) << c.locale;
+    EXPECT_EQ(reportDate(QDate(2026, 3, 5), QLocale(QStringLiteral("de_DE"))).toStdString(), "5. März 2026");
+
+    SReportContext context;
+    context.now = QDateTime(date, QTime(21, 5, 7));
+    context.locale = QLocale(QStringLiteral("de_DE"));
+    EXPECT_TRUE(report(context).contains("16. Dezember 2026 - 21:05:07<br/>")) << report(context).toStdString();
+}
+
 TEST(BenchmarkScript, ReportMarksTheRunningPhaseAndScoresAtTheEnd)
 {
     SReportContext context;

@@ -37,6 +37,7 @@ public:
     double diskSizeGiB(const QString&) const override { return 100.0; }
     QString programPath() const override { return QString(); }
     void warning(QWidget*, const QString&) override {}
+    void notice(QWidget*, const QString&) override {}
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return QString(); }
     QString chooseProgram(QWidget*, const QString&, const QString&) override
     {

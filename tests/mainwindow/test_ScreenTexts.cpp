@@ -1,16 +1,25 @@
 // The texts the main window and its dialogs show, in each shipped language:
-// no translation key or internal name on screen, and every text the program
-// asks a translation for is in the language's file.
+// no translation key or internal name on screen, every text the program
+// asks a translation for is in the language's file, and the EXIF dock's
+// captions and the benchmark report (cores, date) are in the window's
+// language.
+#include "ExifPhotos.h"
 #include "MainWindowFixture.h"
 #include "addons/AddonTestSupport.h"
 
 #include "GUI/Controls.h"
+#include "GUI/HDRCollapsible.h"
 #include "app/ProgramInfo.h"
+#include "app/SessionState.h"
+#include "batch/benchmark/HDRBenchmarkWindow.h"
+#include "engine/MP_State.h"
+#include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/OperatorPages.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "views/HDRExifDockwidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,6 +40,7 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -222,6 +232,111 @@ TEST_P(ScreenTexts, NoKeyOnScreenAndEveryTextTranslated)
     QCoreApplication::removeTranslator(&translator);
     const QStringList missing = translator.missing();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// The EXIF dock of a camera photo opened in each window language: the
+// captions of its main and advanced sections in the window's language.
+TEST_P(ScreenTexts, TheExifDockCaptionsInTheWindowsLanguage)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + language));
+    QCoreApplication::installTranslator(&translation);
+    const QStringList expected = language == QLatin1String("de_DE")
+                                     ? QStringList{"Exif - Hauptinformationen", "Exif - erweiterte Informationen"}
+                                     : QStringList{"Exif - main info", "Exif - advanced info"};
+    QTemporaryDir dir;
+    const QString camera = dir.filePath("kamera.jpg");
+    ASSERT_TRUE(ExifPhotos::writeMarkedJpeg(camera, 1));
+    QStringList captions;
+    {
+        CTestMainWindow window;
+        window.show();
+        window.documents()->loadImage(camera, true);
+        window.showExifAct->trigger();
+        for (int i = 0; i < HDRExifDockwidget::kSections; ++i)
+            if (!window.m_pExifDock->section(i)->isHidden())
+                captions << window.m_pExifDock->section(i)->titleLabel()->text();
+    }
+    QCoreApplication::removeTranslator(&translation);
+    EXPECT_EQ(captions.join(" | ").toStdString(), expected.join(" | ").toStdString());
+}
+
+namespace {
+
+// The window's language for dates and numbers, for the object's life.
+class CWindowLocale {
+public:
+    explicit CWindowLocale(const QString& locale) { CSessionState::instance()->m_sLocale = locale; }
+    ~CWindowLocale() { CSessionState::instance()->m_sLocale = m_sKept; }
+
+private:
+    QString m_sKept = CSessionState::instance()->m_sLocale;
+};
+
+// The report's line under the title: the system, the cores (without an
+// OpenCL graphics device) and the date, as the window's language writes them.
+struct SReportLine {
+    const char* locale;
+    const char* oneCore;
+    const char* cores;
+    const char* date;  // day, month, year
+};
+
+}  // namespace
+
+// Extras > Benchmark in each window language: the report counts the cores
+// and writes today's date (with the space between day and month) in the
+// window's language, not the system's.
+TEST_P(ScreenTexts, TheBenchmarkReportInTheWindowsLanguage)
+{
+    const SReportLine lines[] = {
+        {"de_DE", "1 logischer Kern", "%1 logische Kerne", "%1. %2 %3"},
+        {"en_GB", "1 logical core", "%1 logical cores", "%1 %2 %3"},
+    };
+    const QString language = QString::fromLatin1(GetParam());
+    const auto* line = std::find_if(std::begin(lines), std::end(lines),
+                                    [&](const SReportLine& l) { return language == QLatin1String(l.locale); });
+    ASSERT_NE(line, std::end(lines));
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + language));
+    QCoreApplication::installTranslator(&translation);
+    // The system's language is another.
+    const QLocale system = QLocale();
+    QLocale::setDefault(QLocale(language == QLatin1String("de_DE") ? QLocale::French : QLocale::German));
+    QString report;
+    const QDate before = QDate::currentDate();
+    {
+        CTestMainWindow window;
+        window.show();
+        // The language chosen for the window (this test's home names none).
+        const CWindowLocale locale(language);
+        QTimer::singleShot(0, [&report] {
+            if (auto* shown = qobject_cast<HDRBenchmarkWindow*>(QApplication::activeModalWidget())) {
+                report = QTextDocumentFragment::fromHtml(shown->reportText()).toPlainText();
+                shown->reject();
+            }
+        });
+        window.benchmark();
+    }
+    const QDate after = QDate::currentDate();
+    QLocale::setDefault(system);
+    QCoreApplication::removeTranslator(&translation);
+    ASSERT_FALSE(report.isEmpty()) << "no benchmark window opened";
+    const QLocale words{language};
+    const auto dateText = [&](const QDate& d) {
+        return QString::fromUtf8(line->date).arg(d.day()).arg(words.monthName(d.month())).arg(d.year());
+    };
+    EXPECT_TRUE(report.contains(dateText(before)) || report.contains(dateText(after)))
+        << dateText(before).toStdString() << " in " << report.toStdString();
+    const int threads = MP_GetThreadCount();
+    const QString cores = threads == 1 ? QString::fromUtf8(line->oneCore) : QString::fromUtf8(line->cores).arg(threads);
+    if (MP_UI_GetCalcMode() != 3) {
+        const QStringList shown = report.split(QLatin1Char('\n'));
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const QString& l) { return l.endsWith(QLatin1String(" - ") + cores); }))
+            << cores.toStdString() << " in " << report.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("de_DE", "en_GB"));

@@ -4,6 +4,7 @@
 #include "GUI/GuiTestEnvironment.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,7 +22,9 @@ TEST(HDRHistogramDockWidget, ASignalPerToggleNoneWhenBuilt)
                            dock.cumulativeBox()})
         box->toggle();
     EXPECT_EQ(updates.count(), 5);
-    EXPECT_EQ(dock.height(), dock.contentWidget()->height() + 25);
+    // The dock is as large as its contents: nothing to scroll.
+    const int frame = 2 * dock.scrollArea()->frameWidth();
+    EXPECT_EQ(dock.scrollArea()->size(), dock.contentWidget()->size() + QSize(frame, frame));
     EXPECT_EQ(dock.histogramLabel()->size(), QSize(270, 160));
 }
 

@@ -231,7 +231,10 @@ bool counts(const QWidget* w, bool ownPages = false)
         const QString name = o->objectName();
         const bool page = name == QLatin1String("qt_tabwidget_stackedwidget") ||
                           name == QLatin1String("qt_scrollarea_viewport");
-        if (name.startsWith(QLatin1String("qt_")) && !(ownPages && page))
+        // A message box lays out its text itself, but the text is ours.
+        const bool boxText = name == QLatin1String("qt_msgbox_label") ||
+                             name == QLatin1String("qt_msgbox_informativelabel");
+        if (name.startsWith(QLatin1String("qt_")) && !(ownPages && page) && !boxText)
             return false;
     }
     return w->isVisible() && w->width() > 0 && w->height() > 0;

@@ -1,9 +1,9 @@
 // Checks of what a window shows, independent of the language: every visible
-// label, button, check box and combo box shows its whole text (or elides it
-// on purpose with the whole text as tool tip), every widget lies inside its
-// window, dock and scroll area's width, and every visible push or tool
-// button shows a text or an icon, and no two visible controls of a window
-// overlap.
+// label (a message box's text too), button, check box and combo box shows
+// its whole text (or elides it on purpose with the whole text as tool tip),
+// every widget lies inside its window, dock and scroll area's width, and
+// every visible push or tool button shows a text or an icon, and no two
+// visible controls of a window overlap.
 #pragma once
 
 #include <QStringList>

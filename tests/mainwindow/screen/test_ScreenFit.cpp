@@ -1,17 +1,23 @@
 // What the user sees, in each shipped language: the main window with its
 // docks (the post-processing dock in expert mode too), every window and
 // dialog it owns and its message boxes show their whole texts inside their
-// windows, with no blank button; every resource the sources name loads.
+// windows, with no blank button, and a box listing things in rich text can
+// be made larger; every resource the sources name loads.
+#include "EditedPhoto.h"
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
+#include "addons/AddonTestSupport.h"
 
+#include "app/ProgramInfo.h"
 #include "mainwindow/documents/CDocuments.h"
 #include "model/CExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
+#include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 
 #include "GUI/Dialogs.h"
+#include "GUI/GuiTestEnvironment.h"
 #include "GUI/HDRSlider.h"
 #include "raw/RawConfirm.h"
 
@@ -84,18 +90,23 @@ QList<QWidget*> ownedWindows(QWidget* main)
     return windows;
 }
 
-// The message box the call opens: its problems, icon and button texts, the
-// side of the icon it shows against the style's size for box icons, and its
-// width against what a title bar needs for its title: the text in the bold
-// title font beside three title-bar buttons.
+// The first message box the call opens: its problems, title, text, icon and
+// button texts, the side of the icon it shows against the style's size for
+// box icons, its width against what a title bar needs for its title (the
+// text in the bold title font beside three title-bar buttons), and whether a
+// user can make it larger. Every box the call opens is closed; boxes are
+// looked for until the call returns, so a file dialog may come first.
 struct SBox {
     QStringList problems;
+    QString title;
+    QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     int iconSide = 0;
     int styleIconSide = 0;
     int width = 0;
     int titleNeeds = 0;
+    bool growable = false;
 };
 
 int titleBarNeeds(const QMessageBox* box)
@@ -106,28 +117,43 @@ int titleBarNeeds(const QMessageBox* box)
            3 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
 }
 
+void lookAt(QMessageBox* shown, SBox& box)
+{
+    box.problems = ScreenCheck::problems(shown);
+    box.title = shown->windowTitle();
+    box.text = shown->text();
+    box.icon = shown->icon();
+    box.iconSide = std::min(shown->iconPixmap().width(), shown->iconPixmap().height());
+    box.styleIconSide = shown->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, shown);
+    box.width = shown->width();
+    box.titleNeeds = titleBarNeeds(shown);
+    for (QAbstractButton* button : shown->buttons())
+        if (button->isVisible())
+            box.buttons << button->text();
+    const QSize before = shown->size();
+    shown->resize(before + QSize(120, 80));
+    box.growable = shown->width() > before.width() && shown->height() > before.height();
+}
+
 template <class Call>
 SBox openedBox(Call call)
 {
     SBox box;
-    QTimer::singleShot(0, [&box] {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&box, &seen] {
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!shown) {
-            box.problems << QStringLiteral("no message box opened");
+        if (!shown || !shown->isVisible())
             return;
-        }
-        box.problems = ScreenCheck::problems(shown);
-        box.icon = shown->icon();
-        box.iconSide = std::min(shown->iconPixmap().width(), shown->iconPixmap().height());
-        box.styleIconSide = shown->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, shown);
-        box.width = shown->width();
-        box.titleNeeds = titleBarNeeds(shown);
-        for (QAbstractButton* button : shown->buttons())
-            if (button->isVisible())
-                box.buttons << button->text();
+        if (!seen)
+            lookAt(shown, box);
+        seen = true;
         shown->reject();
     });
+    poll.start(20);
     call();
+    if (!seen)
+        box.problems << QStringLiteral("no message box opened");
     return box;
 }
 
@@ -321,6 +347,95 @@ TEST_P(ScreenFit, MessageBoxIconsAtTheStylesSizeAndTitlesWhole)
     EXPECT_GE(profile.iconSide, profile.styleIconSide);
     EXPECT_GE(profile.width, profile.titleNeeds);
     EXPECT_EQ(joined(profile.problems), std::string());
+}
+
+// Extras > options, another display language: the notice that the change
+// takes effect at the next start is an information (nothing went wrong) and
+// carries the options window's title, not the program file's name the
+// window manager would show for an untitled box.
+TEST_P(ScreenFit, TheLanguageNoticeIsAnInformationWithATitle)
+{
+    const CProgramFolder program;
+    QDir().mkpath("translations");
+    for (const char* locale : {"de_DE", "en_GB"})
+        QFile::copy(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_%1.qm").arg(QLatin1String(locale)),
+                    QStringLiteral("translations/talvorn_%1.qm").arg(QLatin1String(locale)));
+    CTestMainWindow window;
+    window.show();
+    QString optionsTitle;
+    int languages = 0;
+    SBox notice;
+    QTimer::singleShot(0, [&] {
+        auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!options)
+            return;
+        optionsTitle = options->windowTitle();
+        for (QComboBox* combo : options->findChildren<QComboBox*>())
+            if (combo->findData(QStringLiteral("de_DE")) >= 0 && combo->findData(QStringLiteral("en_GB")) >= 0) {
+                ++languages;
+                notice = openedBox([combo] { combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0); });
+            }
+        options->reject();
+    });
+    window.properties();
+    ASSERT_EQ(languages, 1) << "no language choice with both languages";
+    EXPECT_EQ(notice.icon, QMessageBox::Information);
+    EXPECT_FALSE(optionsTitle.isEmpty());
+    EXPECT_EQ(notice.title.toStdString(), optionsTitle.toStdString());
+    EXPECT_EQ(notice.text.toStdString(),
+              QCoreApplication::translate("HDROptionsWindow", "Messagebox Erfordert einen Neustart des Programms.")
+                  .toStdString());
+    EXPECT_GE(notice.width, notice.titleNeeds);
+    EXPECT_EQ(joined(notice.problems), std::string());
+}
+
+// The boxes that list things in rich text show every line whole and can be
+// made larger: the add-on information after an import ("overlays.oraddon -
+// Aktivierung") and after the restart that puts the add-on in use (its
+// textures "aktiv"), and the report of presets imported that are already
+// there.
+TEST_P(ScreenFit, RichTextBoxesShowTheirWholeTextAndCanGrow)
+{
+    // The imported add-on stays in this home only.
+    GuiTest::useNewHome();
+    const CProgramFolder program;
+    const QStringList library = installPresetLibrary();
+    ASSERT_FALSE(library.isEmpty());
+    Program::ensureSettingsFolder();
+    CFakeAddonDialogs chooser;
+    chooser.m_sChosen = QStringLiteral(MP_SOURCE_DIR "/resources/addons/overlays/overlays.oraddon");
+    struct SShown {
+        const char* what;
+        SBox box;
+        QString names;
+    };
+    std::vector<SShown> shown;
+    {
+        CTestMainWindow window;
+        window.show();
+        window.addonManager().setDialogs(&chooser);
+        window.importAddonAct->trigger();
+        window.addonManager().setDialogs(nullptr);
+        shown.push_back({"add-on information after the import", openedBox([&] { window.infoAddonAct->trigger(); }),
+                         QStringLiteral("overlays.oraddon")});
+    }
+    {
+        CTestMainWindow window;
+        window.show();
+        shown.push_back({"add-on information after the restart", openedBox([&] { window.infoAddonAct->trigger(); }),
+                         QCoreApplication::translate("HDRMainWindow", "aktiv")});
+        const CFileDialogAnswerer file(QDir::current().absoluteFilePath(QStringLiteral("settings/") + library[0]));
+        shown.push_back({"report of presets already there",
+                         openedBox([&] { window.m_pPresetsDockWidget->importButtonClicked(); }), library[0]});
+    }
+    GuiTest::useNewHome();
+    ASSERT_EQ(chooser.m_boxes.size(), 1u) << "the import's own message";
+    for (const SShown& s : shown) {
+        EXPECT_EQ(joined(s.box.problems), std::string()) << s.what;
+        EXPECT_TRUE(s.box.text.contains(s.names)) << s.what << ": " << s.box.text.toStdString();
+        EXPECT_TRUE(s.box.growable) << s.what;
+        EXPECT_GE(s.box.width, s.box.titleNeeds) << s.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::Values("de_DE", "en_GB"));

@@ -8,6 +8,7 @@
 
 #include "mainwindow/documents/CDocuments.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "views/ClickLabel.h"
 #include "views/HDRHistogramDockWidget.h"
 
 #include "GUI/HDRSlider.h"
@@ -140,29 +141,73 @@ TEST_P(DefaultWindowOn1600x1000, TheExpertRowsFitThePostProcessingDock)
     EXPECT_EQ(joined(pastTheVisibleWidth(dock->contentWidget(), area)), std::string()) << "the other sections";
 }
 
-// The histogram dock as "Ansicht" > "Histogramm" shows it: the five
-// switches and the picture inside the dock, each switch's text whole.
-TEST_P(DefaultWindowOn1600x1000, TheHistogramSwitchesShowTheirWholeTexts)
+namespace {
+
+// Every switch of the histogram dock narrower than its whole text needs.
+QStringList cutSwitches(HDRHistogramDockWidget* dock)
 {
-    QTemporaryDir dir;
-    m_pWindow->documents()->loadImage(writeNoisyPhoto(dir), true);
-    m_pWindow->showHistogramMenuAct->trigger();
-    settle();
-    HDRHistogramDockWidget* dock = m_pWindow->m_pHistogramDock;
-    ASSERT_TRUE(dock->isVisible());
-    QScrollArea* area = dock->scrollArea();
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(joined(pastTheVisibleWidth(dock->contentWidget(), area)), std::string());
-    const QList<QCheckBox*> switches = dock->findChildren<QCheckBox*>();
-    ASSERT_EQ(switches.size(), 5);
-    for (QCheckBox* box : switches) {
+    QStringList found;
+    for (QCheckBox* box : dock->findChildren<QCheckBox*>()) {
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
         const int room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << box->text().toStdString();
+        const int needed = box->fontMetrics().horizontalAdvance(box->text());
+        if (needed > room)
+            found << QStringLiteral("\"%1\" needs %2 px, has %3").arg(box->text()).arg(needed).arg(room);
     }
-    EXPECT_EQ(joined(ScreenCheck::problems(dock)), std::string());
+    return found;
+}
+
+// The application font for one scope, put back at its end.
+struct SApplicationFont {
+    explicit SApplicationFont(int points)
+    {
+        QFont font = m_Usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    ~SApplicationFont() { QApplication::setFont(m_Usual); }
+    const QFont m_Usual = QApplication::font();
+};
+
+}  // namespace
+
+// The histogram dock as "Ansicht" > "Histogramm" (Ctrl+G) opens it, floating,
+// and docked in the window, in the toolkit's 9 pt font and in the 11 pt a
+// desktop often uses: the five switches show their whole texts, nothing
+// scrolls and no scroll bar covers the histogram.
+TEST_P(DefaultWindowOn1600x1000, TheHistogramSwitchesShowTheirWholeTexts)
+{
+    for (const int points : {QApplication::font().pointSize(), 11}) {
+        m_pWindow.reset();
+        const SApplicationFont font(points);
+        m_pWindow = std::make_unique<CTestMainWindow>();
+        m_pWindow->show();
+        QTemporaryDir dir;
+        m_pWindow->documents()->loadImage(writeNoisyPhoto(dir), true);
+        m_pWindow->showHistogramMenuAct->trigger();
+        HDRHistogramDockWidget* dock = m_pWindow->m_pHistogramDock;
+        for (const bool floating : {true, false}) {
+            dock->setFloating(floating);
+            settle();
+            const std::string at = std::to_string(points) + (floating ? " pt, floating" : " pt, docked");
+            ASSERT_TRUE(dock->isVisible()) << at;
+            ASSERT_EQ(dock->isFloating(), floating) << at;
+            QScrollArea* area = dock->scrollArea();
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << at;
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << at;
+            EXPECT_EQ(joined(pastTheVisibleWidth(dock->contentWidget(), area)), std::string()) << at;
+            const QLabel* picture = dock->histogramLabel();
+            const QRect shown(picture->mapTo(area->viewport(), QPoint(0, 0)), picture->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown))
+                << at << ": the histogram at " << shown.y() << ".." << shown.bottom() << " of "
+                << area->viewport()->height();
+            ASSERT_EQ(dock->findChildren<QCheckBox*>().size(), 5);
+            EXPECT_EQ(joined(cutSwitches(dock)), std::string()) << at;
+            EXPECT_EQ(joined(ScreenCheck::problems(dock)), std::string()) << at;
+        }
+    }
 }
 
 // Extras > options, page of the file formats: the JPEG quality slider's

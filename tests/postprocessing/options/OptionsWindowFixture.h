@@ -24,12 +24,14 @@ struct CFakeOptionsHost : IOptionsHost
     double disk = 500.0;
     QString program = QStringLiteral("/nonexistent/mireval");
     QStringList warnings;
+    QStringList notices;
     QString folderAnswer, programAnswer;
 
     QString settingsFolder() const override { return folder; }
     double diskSizeGiB(const QString&) const override { return disk; }
     QString programPath() const override { return program; }
     void warning(QWidget*, const QString& text) override { warnings << text; }
+    void notice(QWidget*, const QString& text) override { notices << text; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return folderAnswer; }
     QString chooseProgram(QWidget*, const QString&, const QString&) override { return programAnswer; }
 };
