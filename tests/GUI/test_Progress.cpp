@@ -22,6 +22,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace GuiTest;
@@ -189,6 +190,21 @@ TEST(ProgressEnd, FinishEndsTheThreadAtEveryMomentOfItsShowDelay)
         }
         EXPECT_LT(longestMs, 10000.0);
     }
+    EXPECT_EQ(currentProgress(), nullptr);
+}
+
+// An error prompt nobody answers would keep finish() waiting for ever: the
+// test fails after the time limit of unanswered windows, and ends.
+TEST(ProgressEnd, AnErrorPromptNobodyAnswersFailsTheTestAndEnds)
+{
+    const UnansweredModalLimit shortLimit(std::chrono::seconds(2));
+    EXPECT_NONFATAL_FAILURE(
+        {
+            HDRProgressThread progress(1, 0);
+            beginProgressLevel(1, false);
+            progressText(1, "kaputt.jpg: Fehler", 2);
+        },
+        "a modal window nobody answered: HDRProgressWindow");
     EXPECT_EQ(currentProgress(), nullptr);
 }
 
