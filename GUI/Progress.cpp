@@ -308,7 +308,6 @@ void HDRProgressThread::continueClicked()
 {
     QMutexLocker lock(&m_Mutex);
     m_bWaitingForContinue = false;
-    m_Wait.wakeAll();
 }
 
 void HDRProgressThread::beginLevel(int level, bool closeLevels)
