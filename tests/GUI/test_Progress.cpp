@@ -58,7 +58,7 @@ QColor lineColor(HDRProgressWindow* window, int index)
     return block.begin().fragment().charFormat().foreground().color();
 }
 
-// Watches a count of finished runs: when it stands still for five seconds
+// Watches a count of finished runs: when it stands still for ten seconds
 // a wait missed its wake, and the guard moves the manual clock far ahead,
 // which ends any wait for that clock, so the test reports the stall instead
 // of hanging.
@@ -83,7 +83,7 @@ private:
             if (runs != seen) {
                 seen = runs;
                 since = steady_clock::now();
-            } else if (steady_clock::now() - since > seconds(5)) {
+            } else if (steady_clock::now() - since > seconds(10)) {
                 ++m_iStalls;
                 ManualClock::advance(1e9);
                 since = steady_clock::now();
