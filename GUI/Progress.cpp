@@ -251,26 +251,17 @@ HDRProgressThread::~HDRProgressThread()
     g_current = nullptr;
 }
 
-bool HDRProgressThread::endedQuietly()
-{
-    QMutexLocker lock(&m_Mutex);
-    return m_bFinished && !m_bWaitingForContinue;
-}
-
 void HDRProgressThread::run()
 {
-    if (endedQuietly())
-        return;
     {
         QMutexLocker lock(&m_Mutex);
         // The delay runs from the construction, not from the moment the
         // thread got its first time slice.
-        const double waited = GUI::nowMs() - m_dStartMs;
-        if (!m_bFinished && waited < m_iShowDelay)
-            GUI::waitOn(m_Wait, m_Mutex, int(std::ceil(m_iShowDelay - waited)));
+        const double left = m_iShowDelay - (GUI::nowMs() - m_dStartMs);
+        if (GUI::waitOn(m_Wait, m_Mutex, int(std::ceil(left)), [this] { return m_bFinished; }) &&
+            !m_bWaitingForContinue)
+            return;
     }
-    if (endedQuietly())
-        return;
     emit showWindow();
     QMutexLocker lock(&m_Mutex);
     while (!m_bFinished)

@@ -104,8 +104,6 @@ protected:
     void run() override;
 
 private:
-    bool endedQuietly();
-
     QVector<SProgressLevel> m_Levels;
     int m_iLevelCount = 1;
     bool m_bLevelsClosed = false;

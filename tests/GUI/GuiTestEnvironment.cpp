@@ -3,6 +3,7 @@
 #include "GuiTestEnvironment.h"
 
 #include "GUI/Clock.h"
+#include "GUI/Progress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,8 +48,9 @@ namespace {
 
 // A modal window no test answers would wait for ever: one that stays the
 // active modal window this long fails the running test, naming the window
-// and its text, and is closed so the test goes on.
-constexpr auto kUnansweredModal = std::chrono::seconds(120);
+// and its text, and is answered so the test goes on.
+constexpr std::chrono::milliseconds kUnansweredModal = std::chrono::seconds(120);
+std::chrono::milliseconds g_unansweredModal = kUnansweredModal;
 
 class CModalWatchdog {
 public:
@@ -66,14 +69,18 @@ private:
             m_Since = std::chrono::steady_clock::now();
             return;
         }
-        if (!modal || std::chrono::steady_clock::now() - m_Since < kUnansweredModal)
+        if (!modal || std::chrono::steady_clock::now() - m_Since < g_unansweredModal)
             return;
         const auto* box = qobject_cast<QMessageBox*>(modal);
         ADD_FAILURE() << "a modal window nobody answered: " << modal->metaObject()->className() << " \""
                       << modal->windowTitle().toStdString() << "\" "
                       << (box ? (box->text() + ' ' + box->informativeText()).toStdString() : std::string());
         m_pModal = nullptr;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        // A progress window ignores closing: its error prompt is answered
+        // with Continue.
+        if (auto* progress = qobject_cast<HDRProgressWindow*>(modal))
+            progress->continueButton()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
@@ -120,6 +127,9 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvi
 }  // namespace
 
 QString homeFolder() { return g_home ? g_home->path() : QString(); }
+
+UnansweredModalLimit::UnansweredModalLimit(std::chrono::milliseconds limit) { g_unansweredModal = limit; }
+UnansweredModalLimit::~UnansweredModalLimit() { g_unansweredModal = kUnansweredModal; }
 
 ManualClock::ManualClock()
 {

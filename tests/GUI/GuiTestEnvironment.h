@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace GuiTest {
 
 // The temporary folder that HOME and the XDG folders point at.
@@ -12,6 +14,15 @@ QString homeFolder();
 // Points HOME and the XDG folders at a new, empty temporary folder (the last
 // one goes), as a test program's start does.
 void useNewHome();
+
+// A modal window that stays unanswered for two minutes fails the running
+// test and is answered (rejected, closed, or Continue on a progress window).
+// A shorter limit while the object lives, for the test of that rule.
+struct UnansweredModalLimit
+{
+    explicit UnansweredModalLimit(std::chrono::milliseconds limit);
+    ~UnansweredModalLimit();
+};
 
 // A manual clock for the library's time-based rules.
 struct ManualClock

@@ -1,5 +1,7 @@
 #include "GUI/Progress.h"
 
+#include "GUI/Clock.h"
+
 #include "FakeMainWindow.h"
 #include "GuiTestEnvironment.h"
 
@@ -15,8 +17,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace GuiTest;
@@ -52,7 +58,155 @@ QColor lineColor(HDRProgressWindow* window, int index)
     return block.begin().fragment().charFormat().foreground().color();
 }
 
+// Watches a count of finished runs: when it stands still for ten seconds
+// a wait missed its wake, and the guard moves the manual clock far ahead,
+// which ends any wait for that clock, so the test reports the stall instead
+// of hanging.
+class CStallGuard {
+public:
+    explicit CStallGuard(const std::atomic<int>& runs) : m_Thread([this, &runs] { watch(runs); }) {}
+    ~CStallGuard()
+    {
+        m_bStop = true;
+        m_Thread.join();
+    }
+    int stalls() const { return m_iStalls; }
+
+private:
+    void watch(const std::atomic<int>& runs)
+    {
+        using namespace std::chrono;
+        int seen = runs;
+        auto since = steady_clock::now();
+        while (!m_bStop) {
+            std::this_thread::sleep_for(milliseconds(20));
+            if (runs != seen) {
+                seen = runs;
+                since = steady_clock::now();
+            } else if (steady_clock::now() - since > seconds(10)) {
+                ++m_iStalls;
+                ManualClock::advance(1e9);
+                since = steady_clock::now();
+            }
+        }
+    }
+
+    std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_iStalls{0};
+    std::thread m_Thread;
+};
+
+// Spins for the given time: a finish() at any point of a wait's 2 ms slices.
+void spinMicroseconds(int us)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
 }  // namespace
+
+TEST(ProgressEnd, AWakeBetweenTwoSlicesOfAWaitIsNotLost)
+{
+    ManualClock frozen;
+    QMutex mutex;
+    QWaitCondition condition;
+    bool done = false;
+    std::atomic<int> returned{0};
+    std::atomic<bool> locked{false};
+    CStallGuard guard(returned);
+    std::thread waker([&] {
+        // Once the waiter holds the lock, the lock is free again only while
+        // the waiter waits. Held past a slice, the waiter's slice ends while
+        // the lock is held: the waiter waits for the lock, not for the
+        // condition, when the wake comes.
+        while (!locked)
+            std::this_thread::yield();
+        QMutexLocker lock(&mutex);
+        QThread::msleep(20);
+        done = true;
+        condition.wakeAll();
+    });
+    bool woken = false;
+    {
+        QMutexLocker lock(&mutex);
+        locked = true;
+        woken = GUI::waitOn(condition, mutex, 1000, [&] { return done; });
+    }
+    ++returned;
+    waker.join();
+    EXPECT_TRUE(woken);
+    EXPECT_EQ(guard.stalls(), 0);
+}
+
+TEST(ProgressEnd, AWaitEndsAtItsDeadlineOnAnyClock)
+{
+    QMutex mutex;
+    QWaitCondition condition;
+    QMutexLocker lock(&mutex);
+    const auto never = [] { return false; };
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(GUI::waitOn(condition, mutex, 30, never));
+    EXPECT_GE(timer.elapsed(), 29);
+    EXPECT_TRUE(GUI::waitOn(condition, mutex, 0, [] { return true; }));
+
+    ManualClock clock;
+    std::thread mover([] {
+        QThread::msleep(20);
+        ManualClock::advance(30);
+    });
+    EXPECT_FALSE(GUI::waitOn(condition, mutex, 30, never));
+    mover.join();
+}
+
+// finish() at every moment of the show delay: before the thread runs, at
+// any point of a wait's 2 ms slices, at any time of a frozen clock. Each run
+// ends at once: with the frozen clock a missed wake would never end (the
+// guard counts it), with the real clock it would cost the whole delay.
+TEST(ProgressEnd, FinishEndsTheThreadAtEveryMomentOfItsShowDelay)
+{
+    for (const bool frozen : {true, false}) {
+        SCOPED_TRACE(frozen ? "frozen clock" : "real clock");
+        std::optional<ManualClock> clock;
+        if (frozen)
+            clock.emplace();
+        const int delayMs = frozen ? 500 : 20000;
+        std::atomic<int> runs{0};
+        double longestMs = 0.0;
+        {
+            CStallGuard guard(runs);
+            for (int i = 0; i < 1500; ++i, ++runs) {
+                ManualClock::set(10000.0);
+                HDRProgressThread progress(1, delayMs);
+                ManualClock::advance((i * 37) % delayMs);
+                spinMicroseconds((i % 50) * 50);
+                QElapsedTimer timer;
+                timer.start();
+                progress.finish();
+                longestMs = std::max(longestMs, double(timer.nsecsElapsed()) / 1e6);
+            }
+            EXPECT_EQ(guard.stalls(), 0);
+        }
+        EXPECT_LT(longestMs, 10000.0);
+    }
+    EXPECT_EQ(currentProgress(), nullptr);
+}
+
+// An error prompt nobody answers would keep finish() waiting for ever: the
+// test fails after the time limit of unanswered windows, and ends.
+TEST(ProgressEnd, AnErrorPromptNobodyAnswersFailsTheTestAndEnds)
+{
+    const UnansweredModalLimit shortLimit(std::chrono::seconds(2));
+    EXPECT_NONFATAL_FAILURE(
+        {
+            HDRProgressThread progress(1, 0);
+            beginProgressLevel(1, false);
+            progressText(1, "kaputt.jpg: Fehler", 2);
+        },
+        "a modal window nobody answered: HDRProgressWindow");
+    EXPECT_EQ(currentProgress(), nullptr);
+}
 
 TEST(Progress, DelayZeroShowsAtOnce)
 {

@@ -11,6 +11,7 @@
 #include "../addons/AddonTestSupport.h"
 #include "../web/FakeWebHost.h"
 
+#include "GUI/Clock.h"
 #include "GUI/Controls.h"
 #include "GUI/GuiTestEnvironment.h"
 #include "GUI/Helpers.h"
@@ -230,24 +231,25 @@ SWriterRow fileTypeRow()
 }
 
 // The downloads' answers from a loopback server, in time; true when the log
-// names no file that could not be written.
+// names no file that could not be written. The clock stands still at the
+// download's start only while it runs: the other rows of the group, and the
+// progress windows of their main window, keep the real clock.
 struct SWebAnswers {
     SWebAnswers() { m_Host.m_sSettings = Program::settingsFolderPath(); }
     bool answer(const char* which, const QByteArray& body, const QString& path)
     {
+        const GuiTest::ManualClock inTime;
         LoopbackServer server(response("200 OK", body));
         CWebDownloads downloads(&m_Host, server.url("").toString());
         std::ostringstream log;
         downloads.setLogStream(&log);
-        downloads.setStartStamp(10000.0);
-        GuiTest::ManualClock::set(10000.0);
+        downloads.setStartStamp(GUI::nowMs());
         QSignalSpy handled(&downloads, &CWebDownloads::handled);
         downloads.start(which);
         EXPECT_TRUE(handled.wait(3000));
         return loggedNothing(path, log.str());
     }
 
-    GuiTest::ManualClock m_Clock;
     CFakeWebHost m_Host;
 };
 

@@ -6,10 +6,16 @@
 
 #include "FileSizeLimit.h"
 
+#include "GUI/Clock.h"
+#include "app/ProgramInfo.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +59,13 @@ void checkRows(const std::vector<SWriterRow>& rows)
         checkRow(row);
 }
 
+bool clockMoves()
+{
+    const double before = GUI::nowMs();
+    QThread::msleep(5);
+    return GUI::nowMs() > before;
+}
+
 }  // namespace
 
 // One test for each group of writers: each group makes its own windows, and
@@ -65,6 +78,21 @@ TEST(EveryWriter, ASettingsWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
 TEST(EveryWriter, AProgramWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
 {
     checkRows(programWriterRows());
+}
+
+// The web rows stop the clock for their downloads only: the other rows of
+// the group show progress windows, whose show delay must end.
+TEST(EveryWriter, TheProgramRowsKeepTheRealClockOutsideADownload)
+{
+    const std::vector<SWriterRow> rows = programWriterRows();
+    EXPECT_TRUE(clockMoves());
+    const auto web = std::find_if(rows.begin(), rows.end(), [](const SWriterRow& row) {
+        return row.name == "versiondownload.ini from the versions download";
+    });
+    ASSERT_NE(web, rows.end());
+    ASSERT_TRUE(Program::ensureSettingsFolder());
+    web->writeFirst();
+    EXPECT_TRUE(clockMoves());
 }
 
 TEST(EveryWriter, AProjectWriteTheDiskCutsShortIsToldAndKeepsThePreviousFile)
