@@ -9,6 +9,7 @@
 #include "documents/HDRTimelineDockWidget.h"
 #include "engine/MP_State.h"
 #include "model/CExposureSeries.h"
+#include "model/EngineRunLock.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
@@ -56,13 +57,23 @@ void CMainWindowDocumentHost::resetNoiseArea()
 void CMainWindowDocumentHost::releaseSeries()
 {
     HDRMainWindow& w = *m_pWindow;
-    w.m_pExposureSeriesDock->releaseExposures();
-    deleteSeries();
-    CPostProcessing::FreeBuffers();
+    {
+        // A preset preview's chain may still be running on its thread: it
+        // looks at its stop only between operators, and the stop's wait
+        // gives up after a while. The series and the engine's buffers go
+        // once that run has left the engine.
+        const CEngineRunGuard engine(&engineRunLock());
+        w.m_pExposureSeriesDock->releaseExposures();
+        deleteSeries();
+        CPostProcessing::FreeBuffers();
+    }
     w.editExposureLatitude();
     w.updateExposureView(false, true, false);
     w.hideWorkspaceDocks();
-    MP_FreeScratchBuffer();
+    {
+        const CEngineRunGuard engine(&engineRunLock());
+        MP_FreeScratchBuffer();
+    }
     CSessionState::instance()->reset();
     w.m_pImagePreview->resetModeButtons();
     w.frameColorAct->setEnabled(false);

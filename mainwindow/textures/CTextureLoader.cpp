@@ -5,6 +5,7 @@
 #include "engine/MP_Timer.h"
 #include "engine/analysis/views/MP_Display.h"
 #include "engine/image/MP_Resample.h"
+#include "model/EngineRunLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,8 +123,11 @@ bool CTextureLoader::loadTextureFile(const QString& fileName, int slot, int widt
     return true;
 }
 
+// The slots change only while no chain runs: a preset preview may be
+// running one on its thread.
 void CTextureLoader::LoadAllTextures(const STextureGroups& requested)
 {
+    const CEngineRunGuard engine(&engineRunLock());
     const double start = MP_GetPerfCounter();
     for (int g = 0; g < kTextureGroupCount; ++g) {
         if (!requested[size_t(g)]) {
@@ -150,6 +154,7 @@ void CTextureLoader::LoadAllTextures(const STextureGroups& requested)
 
 void CTextureLoader::FreeAllTextures()
 {
+    const CEngineRunGuard engine(&engineRunLock());
     MP_FreeAllTextures();
     m_bTexturesLoaded = false;
     log() << "FreeAllTextures - Texture Memory: " << MP_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
