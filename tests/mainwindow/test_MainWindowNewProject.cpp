@@ -16,6 +16,7 @@
 #include "mainwindow/documents/ProjectPaths.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
+#include "model/EngineRunLock.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/operators/HDROperatorDockWidget.h"
@@ -48,12 +49,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -152,6 +157,39 @@ TEST_F(MainWindowDocumentLife, ANewProjectLeavesNothingOfTheOldPhoto)
     EXPECT_FALSE(m_window.getUndoAct->isEnabled());
     // The level search ran again for B.
     EXPECT_FALSE(dock->m_bDeNoiseAutoLevelSearch);
+}
+
+// A preset preview whose stop came too late is still inside its chain and
+// holds the engine: New project frees the scratch buffer and the textures
+// only once that run has let go.
+TEST_F(MainWindowDocumentLife, ANewProjectFreesTheEngineOnlyOnceARunningPreviewLetsGo)
+{
+    constexpr uint64_t kScratch = 1u << 20;
+    ASSERT_NE(MP_GetScratchBuffer(kScratch), nullptr);
+    MP_AllocTexture(7, 4, 4, 3, 0);
+    ASSERT_NE(MP_GetTextureData(7), nullptr);
+    std::atomic<bool> holding{false};
+    std::atomic<bool> freedUnderTheRun{false};
+    std::thread preview([&] {
+        const CEngineRunGuard engine(&engineRunLock());
+        holding = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < end) {
+            if (MP_GetScratchBufferCapacity() < kScratch || MP_GetTextureData(7) == nullptr)
+                freedUnderTheRun = true;
+            QThread::msleep(5);
+        }
+    });
+    while (!holding)
+        QThread::yieldCurrentThread();
+
+    ASSERT_TRUE(documents().newProject());
+    preview.join();
+
+    EXPECT_FALSE(freedUnderTheRun);
+    EXPECT_EQ(MP_GetScratchBufferCapacity(), 0u);
+    EXPECT_EQ(MP_GetTextureData(7), nullptr);
+    EXPECT_EQ(m_window.m_pExposureSeries, nullptr);
 }
 
 TEST_F(MainWindowDocumentLife, EditsAreCountedAndTheTimelineKeepsThemBeforeLoadingAnOlderPoint)
