@@ -13,10 +13,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 
@@ -90,9 +93,43 @@ struct SShortcutText {
     Q_DECLARE_TR_FUNCTIONS(HDRShortcutWindow)
 };
 
-void replaceAll(QString& text, const QString& from, const QString& to)
+// The key names of the portable text with the translation key of the name
+// shown for them; a name without one ("Cmd") is shown as it is.
+const char* const kKeyNames[][2] = {{"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
+                                    {"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift")},
+                                    {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt")},
+                                    {"Cmd", nullptr},
+                                    {"PgUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
+                                    {"PgDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
+                                    {"Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
+                                    {"Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
+                                    {"Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
+                                    {"Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")},
+                                    {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del")},
+                                    {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space")},
+                                    {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter")},
+                                    {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home")},
+                                    {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End")}};
+
+// The first four names are the modifiers.
+const int kModifierNames = 4;
+
+// A whole key name of kKeyNames, then the plus sign that may follow it.
+QString keyNamePattern()
 {
-    text.replace(from, to, Qt::CaseInsensitive);
+    QStringList alternatives;
+    for (const auto& pair : kKeyNames)
+        alternatives << QLatin1String(pair[0]);
+    return QStringLiteral("\\b(") + alternatives.join(QLatin1Char('|')) + QStringLiteral(")\\b(\\+?)");
+}
+
+// The place of a name in kKeyNames, whatever its case; -1 for none.
+int keyNameIndex(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kKeyNames)); ++i)
+        if (name.compare(QLatin1String(kKeyNames[i][0]), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 }  // namespace
@@ -142,34 +179,30 @@ QSize HDRShortcutWindow::pageSize(const QSize& screen)
     return QSize(width, height);
 }
 
+// Each key or modifier name of the portable text is replaced whole by its
+// shown name, in one pass: a shown name is never read again as another
+// ("Umschalt" holds "Alt"), nor is a name inside a longer one ("Backspace").
 QString HDRShortcutWindow::keyText(const QKeySequence& sequence)
 {
-    QString text = sequence.toString(QKeySequence::PortableText);
-    const char* const plain[][2] = {{"Ctrl+", "Ctrl "},
-                                    {"Shift+", "Shift "},
-                                    {"Alt+", "Alt "},
-                                    {"Cmd+", "Cmd "},
-                                    {"PgUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
-                                    {"PgDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
-                                    {"Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
-                                    {"Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
-                                    {"Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
-                                    {"Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")}};
-    for (const auto& pair : plain)
-        replaceAll(text, QLatin1String(pair[0]), QLatin1String(pair[1]));
-    for (const char* key : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
-        replaceAll(text, QLatin1String(key), SShortcutText::tr(key));
-    const char* const named[][2] = {{"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift")},
-                                    {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt")},
-                                    {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
-                                    {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del")},
-                                    {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space")},
-                                    {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter")},
-                                    {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home")},
-                                    {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End")}};
-    for (const auto& pair : named)
-        replaceAll(text, QLatin1String(pair[0]), SShortcutText::tr(pair[1]));
-    return text;
+    static const QRegularExpression names(keyNamePattern(), QRegularExpression::CaseInsensitiveOption);
+    const QString text = sequence.toString(QKeySequence::PortableText);
+    QString shown;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = names.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shown += QStringView(text).mid(done, match.capturedStart() - done);
+        const int index = keyNameIndex(match.captured(1));
+        const char* key = kKeyNames[index][1];
+        shown += key ? SShortcutText::tr(key) : QString::fromLatin1(kKeyNames[index][0]);
+        const bool modifier = index < kModifierNames;
+        // A modifier's plus sign becomes a blank.
+        if (modifier && !match.captured(2).isEmpty())
+            shown += QLatin1Char(' ');
+        else
+            shown += match.captured(2);
+        done = match.capturedEnd();
+    }
+    return shown + text.mid(done);
 }
 
 QString HDRShortcutWindow::htmlFilePath()

@@ -11,6 +11,7 @@
 #include "GUI/HDRCollapsible.h"
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
+#include "app/windows/HDRShortcutWindow.h"
 #include "batch/benchmark/HDRBenchmarkWindow.h"
 #include "engine/MP_State.h"
 #include "mainwindow/documents/CDocuments.h"
@@ -26,7 +27,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -336,6 +339,62 @@ TEST_P(ScreenTexts, TheBenchmarkReportInTheWindowsLanguage)
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const QString& l) { return l.endsWith(QLatin1String(" - ") + cores); }))
             << cores.toStdString() << " in " << report.toStdString();
+    }
+}
+
+// Help > Shortcuts in each window language lists every key of the keys file
+// by its whole name: a shown name is not read again as another key's
+// ("Umschalt" holds "Alt"), nor a name inside a longer one ("Backspace").
+TEST_P(ScreenTexts, TheShortcutListNamesEachKeyWhole)
+{
+    const struct {
+        const char* action;
+        const char* key;
+        const char* de_DE;
+        const char* en_GB;
+    } rows[] = {
+        {"newProjectAct", "Ctrl+Shift+R", "Strg Umschalt R", "Ctrl Shift R"},
+        {"openProjectAct", "Alt+Shift+Left", "Alt Umschalt Pfeil links", "Alt Shift Arrow left"},
+        {"saveProjectAct", "Shift+End", "Umschalt Ende", "Shift End"},
+        {"saveProjectAsAct", "Ctrl+Backspace", "Strg Backspace", "Ctrl Backspace"},
+        {"loadImageAct", "PgUp", "Bild auf", "Page Up"},
+        {"exitAct", "Ctrl+Alt+Del", "Strg Alt Entf", "Ctrl Alt Delete"},
+        {"aboutAct", "Shift+Space", "Umschalt Leertaste", "Shift Space"},
+    };
+    const bool german = QLatin1String(GetParam()) == QLatin1String("de_DE");
+    QTemporaryDir folder;
+    const QString kept = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QDir().mkpath(QStringLiteral("settings"));
+    QByteArray keys("[Menu]\n");
+    for (const auto& row : rows)
+        keys += QByteArray(row.action) + '=' + row.key + '\n';
+    QFile file(QStringLiteral("settings/shortcuts.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(keys) == keys.size() && file.flush());
+    file.close();
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral(MP_PROGRAM_QM_DIR "/talvorn_") + GetParam()));
+    QCoreApplication::installTranslator(&translation);
+    QString page;
+    {
+        CTestMainWindow window;
+        window.show();
+        QTimer::singleShot(0, [&page] {
+            if (auto* shown = qobject_cast<HDRShortcutWindow*>(QApplication::activeModalWidget())) {
+                page = shown->findChild<QTextBrowser*>()->toPlainText();
+                shown->reject();
+            }
+        });
+        window.shortcut();
+    }
+    QCoreApplication::removeTranslator(&translation);
+    QDir::setCurrent(kept);
+    ASSERT_FALSE(page.isEmpty()) << "no shortcut window opened";
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    for (const auto& row : rows) {
+        const QString expected = QString::fromUtf8(german ? row.de_DE : row.en_GB);
+        EXPECT_TRUE(lines.contains(expected)) << row.key << " as " << expected.toStdString() << " in\n"
+                                              << page.toStdString();
     }
 }
 
