@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Dadazuzuwerte zurückgesetzt werden?</source>
-        <translation>Sollen alle Einstellungen auf Dadazuzuwerte zurückgesetzt werden?</translation>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte zurückgesetzt werden?</source>
-        <translation>Sollen die Einstellungen von diesem Bereich auf Dadazuzuwerte zurückgesetzt werden?</translation>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+        <translation>Das Addon wurde erfolgreich importiert.</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
@@ -2474,7 +2474,7 @@
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+        <translation>Das Addon wurde erfolgreich entfernt.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
@@ -4079,7 +4079,7 @@
     </message>
     <message>
         <source>Einstellungen auf Dadazuzuwerte zurücksetzen</source>
-        <translation>Einstellungen auf Dadazuzuwerte zurücksetzen</translation>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5562,7 +5562,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Vergeben sie einen Namen:</translation>
+        <translation>Vergeben Sie einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5629,7 +5629,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Vergeben sie einen Namen:</translation>
+        <translation>Vergeben Sie einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5645,7 +5645,7 @@
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation>Vergeben sie einen neuen Namen:</translation>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>

@@ -67,6 +67,28 @@ class SourceScan(unittest.TestCase):
                              ["unmarked: mainwindow/Info.cpp:3: Aktivierung"])
 
 
+class Misspellings(unittest.TestCase):
+    def test_a_translation_holding_a_misspelt_source_word_is_a_problem(self):
+        ts = ('<?xml version="1.0" encoding="utf-8"?>\n<TS version="2.1" language="de_DE">'
+              "<context><name>W</name>"
+              "<message><source>Auf Dadazuzuwerte setzen</source>"
+              "<translation>Auf Dadazuzuwerte setzen</translation></message>"
+              "<message><source>Dadazuzupfade</source><translation>Standardordner</translation></message>"
+              "<message><source>Vergeben sie einen Namen:</source>"
+              "<translation>Vergeben Sie einen Namen:</translation></message>"
+              "<message><source>Das Addon wurde erfolgtreich entfernt.</source>"
+              "<translation>Das Addon wurde erfolgtreich entfernt.</translation></message>"
+              "</context></TS>")
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "de.ts")
+            write(path, ts)
+            texts = [("W", "Auf Dadazuzuwerte setzen"), ("W", "Dadazuzupfade"),
+                     ("W", "Vergeben sie einen Namen:"), ("W", "Das Addon wurde erfolgtreich entfernt.")]
+            found = ts_tool.problems(texts, set(), path)
+        self.assertEqual([line.split(":")[0] for line in found],
+                         ["misspelt Dadazuzu", "misspelt erfolgtreich"])
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:

@@ -7,7 +7,8 @@
       operator catalogue, presets) feed to translate()) and fails
       when one has no finished translation in a file, when a translation
       loses a placeholder (%1, %n), a tag or the accelerator of its source,
-      when a file holds a message no longer in the program, or when a German
+      when a file holds a message no longer in the program, when a
+      translation holds a word of the sources' known misspellings, or when a German
       literal of the sources is no text lupdate finds (it would reach the
       English window untranslated); literals written to the log are exempt.
 
@@ -45,6 +46,9 @@ ESCAPES = {"n": "\n", "r": "\r", "t": "\t"}
 GERMAN = re.compile(r"[äöüÄÖÜß]|\b(?:und|oder|nicht|bitte|Bitte|Sie|das|die|der|ist|wird|wurde|"
                     r"werden|konnte|kann|ein|eine|mit|für|bei|Datei)\b|"
                     r"\b[A-Z][a-z]{3,}(?:ung|keit|heit|schaft)(?:en)?\b|\b[a-z]{3,}(?:iert|lich)\b")
+# Misspellings in the (German) source texts that stay in the sources; no
+# translation the window shows may hold them.
+MISSPELT = ["Dadazuzu", "erfolgtreich", "Vergeben sie"]
 # Names that only look German.
 NOT_GERMAN = re.compile(r"\bSamsung\b")
 # A statement that writes to the log or a stream, up to the literal.
@@ -280,6 +284,11 @@ def lost_marks(source, translation):
     return lost
 
 
+def misspelt(text):
+    """The known misspellings a translation holds."""
+    return [word for word in MISSPELT if word in text]
+
+
 def problems(texts, plural, path):
     messages, _ = read_ts(path)
     found = []
@@ -296,6 +305,8 @@ def problems(texts, plural, path):
             lost = lost_marks(key[1], form)
             if lost:
                 found.append("lost %s: %s | %s -> %s" % ((", ".join(lost),) + key + (form,)))
+            for word in misspelt(form):
+                found.append("misspelt %s: %s | %s -> %s" % ((word,) + key + (form,)))
     wanted = set(texts)
     for key in messages:
         if key not in wanted:
