@@ -172,6 +172,9 @@ private:
     // them, and drops those that cannot be read, telling why in a progress
     // window. False when none is left: nothing to open.
     bool decodeImages(VecSExp& images);
+    // Runs the image browser with the engine held; whether the user chose
+    // pictures in it.
+    bool browseImages(VecSExp* chosen);
     // writeProjectFile, and on a failure the warning that names the file.
     bool saveProjectFile();
     bool writeProjectStaged(QString* unwritten);

@@ -203,18 +203,18 @@ void CDocuments::afterImagesLoaded(bool fromProject, bool postProcessingStage, b
     m_pHost->enterStage(mergeStage);
 }
 
+// The browser holds the engine while it is open (its previews run the
+// chain); the open of its choice asks its save question without it, as the
+// other opens do.
 void CDocuments::exposureSeriesBrowse()
 {
-    const CEngineRunGuard engine(&engineRunLock());
     if (m_pHost->isFilterPluginMode()) {
         m_pHost->showPluginModeMessage(3);
         return;
     }
     m_pHost->countUsage("m_iImageBrowserOpened");
     VecSExp chosen;
-    const bool open = m_pHost->runImageBrowser(&chosen);
-    MP_FreeScratchBuffer();
-    if (!open || chosen.empty()) {
+    if (!browseImages(&chosen)) {
         // Nothing chosen: an open document stays as it was.
         if (!m_pHost->hasSeries()) {
             m_pHost->setProjectSaveEnabled(false);
@@ -230,6 +230,16 @@ void CDocuments::exposureSeriesBrowse()
         return;
     }
     loadExposureLatitudeVecSExp(chosen, true);
+}
+
+// Runs the image browser with the engine held; whether it closed with a
+// choice.
+bool CDocuments::browseImages(VecSExp* chosen)
+{
+    const CEngineRunGuard engine(&engineRunLock());
+    const bool open = m_pHost->runImageBrowser(chosen);
+    MP_FreeScratchBuffer();
+    return open && !chosen->empty();
 }
 
 void CDocuments::realTimeModeToggled(bool on)

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 enum class EAnswer { Ja, Nein, Abbrechen, CloseButton };
 
 inline const char* const kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
@@ -43,6 +45,8 @@ public:
     }
     QStringList saveQuestions;  // the boxes of the question
     QStringList otherBoxes;
+    // Runs while the save question is open, before it is answered.
+    std::function<void()> whileAsked;
 
 private:
     void answerBox()
@@ -59,6 +63,8 @@ private:
             return;
         }
         saveQuestions << said;
+        if (whileAsked)
+            whileAsked();
         if (m_Answer == EAnswer::CloseButton) {
             box->close();
             return;

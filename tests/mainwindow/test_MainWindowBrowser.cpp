@@ -6,6 +6,7 @@
 #include "app/SessionState.h"
 #include "batch/browser/HDRBatchExposureWidget.h"
 #include "batch/browser/HDRBatchWindow.h"
+#include "model/EngineRunLock.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "GUI/Controls.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -160,6 +162,33 @@ TEST(MainWindowBrowser, AnEditedPhotoGivesWayOnlyToAChosenSeriesAndTheSaveQuesti
             EXPECT_TRUE(CSessionState::instance()->m_bPreviewMode);
         }
     }
+}
+
+// The save question after a choice in the browser leaves the engine free:
+// a preset preview's chain run (another thread) takes it while the user
+// answers, as it does during the other opens' question.
+TEST(MainWindowBrowser, ThePresetPreviewsRunWhileTheSaveQuestionIsOpen)
+{
+    HDRMainWindow::setQuestionSeam(nullptr);
+    SPhotoFolder photos;
+    CTestMainWindow window;
+    openEditedPhoto(window, photos.first, photos.project);
+    HDRBatchWindow* browser = window.m_pBatchWindow;
+    CBoxAnswerer boxes(EAnswer::Nein);
+    bool engineFree = false;
+    boxes.whileAsked = [&engineFree] {
+        std::thread preview([&engineFree] {
+            engineFree = engineRunLock().tryLock(2000);
+            if (engineFree)
+                engineRunLock().unlock();
+        });
+        preview.join();
+    };
+    CBrowserAnswer answer(browser, [&] { browser->m_ProjectFiles = {SExp{photos.other}}; });
+    window.exposureSeriesBrowse();
+    ASSERT_EQ(boxes.saveQuestions.size(), 1);
+    EXPECT_TRUE(engineFree) << "the engine was held while the save question was open";
+    EXPECT_EQ(documentState(window).master, photos.other);
 }
 
 TEST(MainWindowBrowser, ADroppedFolderOpensTheBrowserOnIt)
