@@ -12,6 +12,7 @@
 #include "app/windows/CTextureSelector.h"
 #include "views/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"
+#include "views/PreviewLabel.h"
 #include "views/ViewsHost.h"
 #include "views/tools/CStencilPainter.h"
 
@@ -143,6 +144,11 @@ void CMainWindowPostProcessingDockHost::scrollPresetsToSelected()
 
 void CMainWindowPostProcessingDockHost::holdResultDisplay(bool on) { m_pWindow->holdResultDisplay(on); }
 void CMainWindowPostProcessingDockHost::showHeldResult() { m_pWindow->showHeldResult(); }
+void CMainWindowPostProcessingDockHost::repaintPreview()
+{
+    if (m_pWindow->m_pImagePreview)
+        m_pWindow->m_pImagePreview->label()->update();
+}
 
 void CMainWindowPostProcessingDockHost::clickPresetFilterButton(int filterButton)
 {

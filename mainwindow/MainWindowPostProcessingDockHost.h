@@ -37,6 +37,7 @@ public:
     void scrollPresetsToSelected() override;
     void holdResultDisplay(bool on) override;
     void showHeldResult() override;
+    void repaintPreview() override;
     void clickPresetFilterButton(int filterButton) override;
     bool isPresetFilterButtonChecked(int filterButton) override;
     void activateFirstVisiblePreset() override;

@@ -452,7 +452,9 @@ void HDRPostProcessingDockWidget::runLevelSearch()
         if (reversals >= 1 || iterations >= 28)
             break;
     }
+    // The busy text goes whether or not a tile is applied below.
     MP_SetDeNoiseAutoStep(0);
+    postProcessingDockHost().repaintPreview();
     if (best >= 0 && best <= kIsoSteps - 2) {
         m_fDeNoiseBeforeIso = float(isoStep(best).iso);
         applyIsoTile(2, m_fDeNoiseBeforeIso, true);

@@ -84,6 +84,9 @@ public:
     // While held back: draws the last run's result now (nothing after a
     // failed run). Releasing does not draw that chain's result again.
     virtual void showHeldResult() {}
+    // Paints the preview again: the level search's busy text goes with it
+    // once the search has ended.
+    virtual void repaintPreview() {}
     virtual void clickPresetFilterButton(int) {}
     virtual bool isPresetFilterButtonChecked(int) { return false; }
     virtual void activateFirstVisiblePreset() {}

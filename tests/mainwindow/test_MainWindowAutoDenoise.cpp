@@ -21,10 +21,12 @@
 #include "views/PreviewLabel.h"
 
 #include <QEvent>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -125,6 +127,22 @@ private:
     int m_iRuns = 0;
     bool m_bWatching = false;
     bool m_bPaintedWhileSearching = false;
+};
+
+// The search's step counter each time the preview was painted while
+// watching: the busy text shows in a paint with a counter above 0.
+class CPaintSteps : public QObject {
+public:
+    explicit CPaintSteps(QWidget* preview) { preview->installEventFilter(this); }
+    std::vector<int> steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            steps.push_back(MP_GetDeNoiseAutoStep());
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 class MainWindowAutoDenoise : public ::testing::Test {
@@ -294,4 +312,49 @@ TEST_F(MainWindowAutoDenoise, FailedRunsDrawNothing)
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     EXPECT_TRUE(watch.draws().empty());
     EXPECT_EQ(previewPicture(m_pWindow.get()), m_pWindow->m_pExposureSeries->Pixmap(-1, -1).toImage());
+}
+
+// Opening a photo draws its first tile's result under the busy text while
+// the search goes on. However the search ends (at once at the lowest ISO
+// step on a smooth ramp, at the highest step on a photo of nothing but
+// noise, or back at its first tile, which is then not drawn again), the
+// preview is painted once more without the text.
+TEST_F(MainWindowAutoDenoise, TheBusyTextGoesHoweverTheSearchEnds)
+{
+    // A smooth ramp, or every sample black or white.
+    const auto photo = [this](bool noise) {
+        QImage image(300, 200, QImage::Format_RGB888);
+        uint32_t state = 99;
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* line = image.scanLine(y);
+            for (int i = 0; i < image.width() * 3; ++i) {
+                state = state * 1664525u + 1013904223u;
+                line[i] = noise ? ((state >> 16) & 1 ? 255 : 0) : uchar(64 + i / 12);
+            }
+        }
+        const QString path = m_Folder.filePath(noise ? QStringLiteral("noise.png") : QStringLiteral("ramp.png"));
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    struct Case {
+        const char* name;
+        QString photo;
+        int endStep;  // -1: the first tile's
+    };
+    const Case cases[] = {{"back at the first tile", noisyCoffee(40), -1},
+                          {"at once at the lowest step", photo(false), 0},
+                          {"at the highest step", photo(true), kIsoSteps - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPaintSteps paints(m_pWindow->m_pImagePreview->label());
+        m_pWindow->documents()->loadImage(c.photo, true);
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        const int endStep = c.endStep >= 0 ? c.endStep : isoStepOfLevel(m_pDock->m_fSourceNoiseLevel);
+        EXPECT_EQ(m_pWindow->m_pPresetsDockWidget->selectedPresetGroupBox(), isoTile(endStep));
+        EXPECT_EQ(MP_GetDeNoiseAutoStep(), 0);
+        QTest::qWait(50);
+        ASSERT_FALSE(paints.steps.empty());
+        EXPECT_GT(*std::max_element(paints.steps.begin(), paints.steps.end()), 0) << "the busy text never showed";
+        EXPECT_EQ(paints.steps.back(), 0) << "the busy text stayed on the preview";
+    }
 }
