@@ -1,5 +1,7 @@
 #include "ImageLibraryMessages.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The innermost listener of each thread.
@@ -31,4 +33,16 @@ bool meansLostPictureData(const QString& message)
         if (message.contains(QLatin1String(lost), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+bool mayMeanLostJpegData(const QString& message)
+{
+    // The decoder's words for bytes it skipped before the end marker (0xd9);
+    // before any other marker they may come ahead of lost data.
+    static const QRegularExpression strayBeforeEnd(
+        QStringLiteral("^Corrupt JPEG data: \\d+ extraneous bytes before marker 0xd9$"));
+    // FreeImage's own note while it reads a JFXX thumbnail segment of a file
+    // without the JFIF revision that defines it.
+    static const QLatin1String thumbnailNote("Warning: non-standard JFXX segment");
+    return message != thumbnailNote && !strayBeforeEnd.match(message).hasMatch();
 }

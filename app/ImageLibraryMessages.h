@@ -33,3 +33,11 @@ void noteImageLibraryMessage(const char* message);
 // coded data did not decode. A warning on a whole file (stray bytes before a
 // marker, an unknown marker or revision) says nothing of the kind.
 bool meansLostPictureData(const QString& message);
+
+// Whether a message sent while a JPEG was decoded leaves it open that picture
+// data was lost. The JPEG decoder passes on only the first warning of a file,
+// so any of its messages may hide a later one (the file ends early); only
+// stray bytes found before the end marker, once all picture data was read,
+// hide nothing. The library's own note on a thumbnail segment is no message
+// of the decoder.
+bool mayMeanLostJpegData(const QString& message);

@@ -39,13 +39,14 @@ float rawPreviewLuminance(const QByteArray& name)
     return luminance;
 }
 
-// The messages that tell of picture data the library could not read, joined;
-// the others (warnings on a whole file) stand in the library's log only.
-QString lostDataMessages(const QStringList& messages)
+// The messages that tell of picture data the library may not have read,
+// joined; the others (warnings on a whole file) stand in its log only.
+QString lostDataMessages(FREE_IMAGE_FORMAT format, const QStringList& messages)
 {
+    const auto tells = format == FIF_JPEG ? mayMeanLostJpegData : meansLostPictureData;
     QStringList lost;
     for (const QString& message : messages)
-        if (meansLostPictureData(message))
+        if (tells(message))
             lost << message;
     return lost.join(QStringLiteral(" "));
 }
@@ -80,7 +81,7 @@ FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, floa
     if (MP_GetTimingLog())
         std::printf("%6.2f ms Load: %s\n", double(clock.nsecsElapsed()) / 1e6, name.constData());
     if (bitmap && complaint)
-        *complaint = lostDataMessages(listener.messages());
+        *complaint = lostDataMessages(format, listener.messages());
     return bitmap;
 }
 

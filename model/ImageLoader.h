@@ -18,9 +18,9 @@ FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
 // embedded preview went to *rawPreviewLuminance, which stays as it was when
 // the preview cannot be had). Null when decoding fails. When complaint is
 // given it receives what the image library said of picture data it could not
-// read while it decoded a picture it did hand back (empty when it read it
-// all): such a picture was read only in part. Its warnings on a whole file
-// go to its log only.
+// read, or may not have read, while it decoded a picture it did hand back
+// (empty when it read it all): such a picture may be read only in part. Its
+// warnings on a whole file go to its log only.
 FIBITMAP* loadImageByType(const QByteArray& name, FREE_IMAGE_FORMAT format, float* rawPreviewLuminance,
                           QString* complaint = nullptr);
 
