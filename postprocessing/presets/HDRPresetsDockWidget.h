@@ -187,6 +187,7 @@ private:
     void showPreviewFailed(HDRPresetGroupBox* tile, int32_t error);
     void applyTile(HDRPresetGroupBox* tile);
     QString startFolder() const;
+    int importPresetFile(const QString& path, QString* unwritten);
     // Gallery.
     void writeGalleryPage(const QString& path, const QString& caption,
                           const QStringList& files);
