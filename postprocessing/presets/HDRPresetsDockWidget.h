@@ -175,6 +175,8 @@ private:
     HDRPresetGroupBox* restoreGonePreset(const QString& copyPath, int timeStamp, QString* unwritten,
                                          QString* why);
     HDRPresetGroupBox* earlierRestore(const CPostProcessing& copy) const;
+    void keepGoneChain(const CPostProcessing& chain);
+    CPostProcessing* shownGoneChain() const;
     void restoreFilterState(QSettings* settings);
     // A preset applied by the user's hand: the project no longer shows a
     // preset it kept while that was not installed.
@@ -185,8 +187,12 @@ private:
     void thumbnailReady(int generation, QPointer<HDRPresetGroupBox> tile,
                         std::shared_ptr<SThumbnail> thumbnail);
     void showPreviewFailed(HDRPresetGroupBox* tile, int32_t error);
+    // Every tile's chain and the kept chain of the project's preset.
+    template <typename F>
+    void forEachChain(F change);
     void applyTile(HDRPresetGroupBox* tile);
     QString startFolder() const;
+    int importPresetFile(const QString& path, QString* unwritten);
     // Gallery.
     void writeGalleryPage(const QString& path, const QString& caption,
                           const QStringList& files);
@@ -225,6 +231,13 @@ private:
         bool shown = true;
     };
     std::optional<SGonePreset> m_gonePreset;
+    // The chain the project's preset not installed here would have come
+    // back with, while its user preset cannot be written (kept when set):
+    // the window shows it in place of a tile's, as it would have shown the
+    // restored preset. Made once and reused, as the window and the expert
+    // dock may still hold it when the next project is read.
+    std::unique_ptr<CPostProcessing> m_pGoneChain;
+    bool m_bGoneChainKept = false;
     // What the last loaded project's preset note says (read once).
     QString m_sProjectPresetNote;
     int m_iPreviewGeneration = 0;

@@ -118,6 +118,32 @@ QString HDRPresetsDockWidget::startFolder() const
     return folder.isEmpty() ? host.readLastSaveSetting(QStringLiteral("lastDialogPath")) : folder;
 }
 
+// The report section of a chosen file (0 imported, 1 already present, 2
+// incompatible, 3 faulty, 4 add-on), a good one copied into the user's
+// presets first; -1 for a good file whose copy the folder did not take,
+// which is no section's: the first such copy and why go into *unwritten.
+int HDRPresetsDockWidget::importPresetFile(const QString& path, QString* unwritten)
+{
+    switch (checkPresetFile(path)) {
+    case kImported: break;
+    case kPresent: return 1;
+    case kIncompatible: return 2;
+    case kAddon: return 4;
+    default: return 3;
+    }
+    const QString target = createNewPresetFilePath();
+    QString why;
+    if (!MP_CopyFileWhole(path, target, &why)) {
+        if (unwritten->isEmpty())
+            *unwritten = tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                             .arg(target.toHtmlEscaped(), why.toHtmlEscaped());
+        return -1;
+    }
+    presetsHost().countUsage("m_iPresetsImported");
+    createNewPresetFromFilePath(target);
+    return 0;
+}
+
 void HDRPresetsDockWidget::importButtonClicked()
 {
     IPresetsHost& host = presetsHost();
@@ -136,28 +162,11 @@ void HDRPresetsDockWidget::importButtonClicked()
     QString unwritten;
     for (QString path : paths) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const int section = importPresetFile(path, &unwritten);
+        if (section < 0)
+            continue;
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toHtmlEscaped();
-        int code = checkPresetFile(path);
-        int section = 3;
-        QString bullet = QStringLiteral("<br/> - ");
-        if (code == kImported) {
-            const QString target = createNewPresetFilePath();
-            if (MP_CopyFileWhole(path, target)) {
-                host.countUsage("m_iPresetsImported");
-                createNewPresetFromFilePath(target);
-                section = 0;
-            } else if (unwritten.isEmpty()) {
-                unwritten = target;
-            }
-        } else if (code == kIncompatible) {
-            section = 2;
-            bullet = QStringLiteral("<br/> -  ");
-        } else if (code == kPresent) {
-            section = 1;
-        } else if (code == kAddon) {
-            section = 4;
-        }
-        sections[section] += bullet + name;
+        sections[section] += QLatin1String(section == 2 ? "<br/> -  " : "<br/> - ") + name;
         ++counts[section];
     }
     QStringList shown;
@@ -165,12 +174,14 @@ void HDRPresetsDockWidget::importButtonClicked()
         if (counts[k] > 0)
             shown.append(sections[k] + QStringLiteral("</font>"));
     FillFilterTagComboBoxFromPresets();
-    host.showInformation(this, tr("Preset Import Messagetitle"),
-                         shown.join(QStringLiteral("<br/><br/>")), tr("Ok"),
-                         QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    // Nothing to report when no chosen file could be copied: the box below
+    // tells why.
+    if (!shown.isEmpty())
+        host.showInformation(this, tr("Preset Import Messagetitle"),
+                             shown.join(QStringLiteral("<br/><br/>")), tr("Ok"),
+                             QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     if (!unwritten.isEmpty())
-        reportFileError(tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
-                            .arg(unwritten.toHtmlEscaped()));
+        reportFileError(unwritten);
 }
 
 void HDRPresetsDockWidget::exportButtonClicked()

@@ -175,7 +175,11 @@ void HDRPresetsDockWidget::updatePresetPreviews(bool)
             (*it)->setHighlighted(true);
             applied = true;
         }
-    if (!applied)
+    // Without an applied tile, the project's preset that could not be
+    // written back shows as its restored tile would have, with no tile
+    // highlighted; otherwise the first visible tile is applied.
+    CPostProcessing* gone = applied ? nullptr : shownGoneChain();
+    if (!applied && !gone)
         for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes)
             if (tile->m_bVisible) {
                 tile->setHighlighted(true);
@@ -184,9 +188,11 @@ void HDRPresetsDockWidget::updatePresetPreviews(bool)
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes)
         tile->m_bPreviewCalculated = false;
     HDRPresetGroupBox* selected = lastHighlightedTile();
-    if (!selected)
+    if (!selected && !gone)
         selected = m_lPresetGroupBoxes.value(0, nullptr);
-    if (selected) {
+    if (gone) {
+        emit updatePostProcessing(gone, nullptr, false);
+    } else if (selected) {
         emit updatePostProcessing(selected->m_pPostProcessing.get(), selected, true);
         selected->m_bPreviewCalculated = true;
         emit updatePostProcessing(selected->m_pPostProcessing.get(), selected, false);
@@ -210,25 +216,34 @@ void HDRPresetsDockWidget::clearPreviews()
         tile->clearPreview();
 }
 
+template <typename F>
+void HDRPresetsDockWidget::forEachChain(F change)
+{
+    for (auto it = m_lPresetGroupBoxes.rbegin(); it != m_lPresetGroupBoxes.rend(); ++it)
+        change(*(*it)->m_pPostProcessing);
+    if (m_pGoneChain)
+        change(*m_pGoneChain);
+}
+
 void HDRPresetsDockWidget::setGreyScaleForAll(float colour, float saturation)
 {
-    for (auto it = m_lPresetGroupBoxes.rbegin(); it != m_lPresetGroupBoxes.rend(); ++it) {
-        (*it)->m_pPostProcessing->setGreyScaleColor(colour);
-        (*it)->m_pPostProcessing->setGreyScaleSaturation(saturation);
-    }
+    forEachChain([&](CPostProcessing& chain) {
+        chain.setGreyScaleColor(colour);
+        chain.setGreyScaleSaturation(saturation);
+    });
 }
 
 void HDRPresetsDockWidget::setFilmTypeForAll(int filmType)
 {
-    for (auto it = m_lPresetGroupBoxes.rbegin(); it != m_lPresetGroupBoxes.rend(); ++it)
-        (*it)->m_pPostProcessing->setFilmType(filmType);
+    forEachChain([&](CPostProcessing& chain) { chain.setFilmType(filmType); });
 }
 
 void HDRPresetsDockWidget::setStructureForAll(int type, float a, float b, float c, float d,
                                               float e, bool flag, int i, int j, int k, int l)
 {
-    for (auto it = m_lPresetGroupBoxes.rbegin(); it != m_lPresetGroupBoxes.rend(); ++it)
-        (*it)->m_pPostProcessing->setTileValues(type, a, b, c, d, e, flag, i, j, k, l);
+    forEachChain([&](CPostProcessing& chain) {
+        chain.setTileValues(type, a, b, c, d, e, flag, i, j, k, l);
+    });
 }
 
 void HDRPresetsDockWidget::scrollToTop()

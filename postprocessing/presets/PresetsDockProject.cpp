@@ -211,6 +211,7 @@ bool HDRPresetsDockWidget::writeGonePresetCopy(const QString& dataFolder, QStrin
 void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataFolder)
 {
     m_gonePreset.reset();
+    m_bGoneChainKept = false;
     m_sProjectPresetNote.clear();
     for (HDRPresetGroupBox* tile : m_lPresetGroupBoxes) {
         tile->m_bApplied = false;
@@ -291,8 +292,8 @@ HDRPresetGroupBox* HDRPresetsDockWidget::projectPresetTile(QSettings* settings,
 // with its operators, name and time stamp (a new one for a stamp of 0),
 // which remembers the preset it stands for; null when there is no copy, an
 // operator of it is unknown here or the file cannot be written (named in
-// *unwritten, why in *why). A preset restored before from this copy is
-// taken again.
+// *unwritten, why in *why; the chain it would have held is kept to be
+// shown). A preset restored before from this copy is taken again.
 HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPath, int timeStamp,
                                                            QString* unwritten, QString* why)
 {
@@ -318,6 +319,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPa
     if (!chain.writePresetTo(path, false, why)) {
         logUnwrittenFile(path, *why);
         *unwritten = path;
+        keepGoneChain(chain);
         return nullptr;
     }
     HDRPresetGroupBox* tile = createPresetGroupBox(path, true);
@@ -337,6 +339,21 @@ HDRPresetGroupBox* HDRPresetsDockWidget::earlierRestore(const CPostProcessing& c
             tile->m_pPostProcessing->displayName == copy.displayName)
             return tile;
     return nullptr;
+}
+
+void HDRPresetsDockWidget::keepGoneChain(const CPostProcessing& chain)
+{
+    if (!m_pGoneChain)
+        m_pGoneChain = std::make_unique<CPostProcessing>();
+    *m_pGoneChain = chain;
+    m_bGoneChainKept = true;
+}
+
+// The kept chain while the project still shows its preset; null once the
+// user applied another or a new document began.
+CPostProcessing* HDRPresetsDockWidget::shownGoneChain() const
+{
+    return m_bGoneChainKept && m_gonePreset && m_gonePreset->shown ? m_pGoneChain.get() : nullptr;
 }
 
 QString HDRPresetsDockWidget::takeProjectPresetNote() { return std::exchange(m_sProjectPresetNote, QString()); }

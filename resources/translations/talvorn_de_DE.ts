@@ -5811,6 +5811,10 @@
         <translation>Preset exportieren</translation>
     </message>
     <message>
+        <source>Die Datei "%1" konnte nicht geschrieben werden: %2</source>
+        <translation>Die Datei "%1" konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
         <translation>Die Datei "%1" konnte nicht geschrieben werden.</translation>
     </message>

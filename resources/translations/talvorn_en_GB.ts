@@ -5811,6 +5811,10 @@
         <translation>Export preset</translation>
     </message>
     <message>
+        <source>Die Datei "%1" konnte nicht geschrieben werden: %2</source>
+        <translation>The file "%1" could not be written: %2</translation>
+    </message>
+    <message>
         <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
         <translation>The file "%1" could not be written.</translation>
     </message>

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -341,6 +342,44 @@ TEST_F(MainWindowPresetLibrary, TheFileCommandsCountOnlyWhatTookPlace)
         }
         EXPECT_EQ(m_pWindow->hdrStatistic()->value(c.counter) - before, c.counted);
     }
+}
+
+// A good preset the user preset folder has no room for is neither imported
+// nor called faulty: the one box names the copy that could not be written
+// and the system's reason. With room again the same file is imported.
+TEST_F(MainWindowPresetLibrary, AnImportIntoAFullFolderSaysWhyAndCallsNoFileFaulty)
+{
+    loadPhoto();
+    m_pDock->selectPresetGroupBox(tileNamed("percent", "Standard"));
+    const QString chosen = exportedFile();
+    const int tiles = m_pDock->presetGroupBoxCount();
+    const QString target = m_pDock->createNewPresetFilePath();
+    const auto import = [&](bool full) {
+        const CFileDialogAnswerer dialog(chosen);
+        const CBoxAnswerer boxes(EAnswer::Nein);
+        std::unique_ptr<CFailingWrite> failing;
+        if (full)
+            failing = std::make_unique<CFailingWrite>(
+                [](const QString& path) { return path.contains("mirevalpp_vu_"); });
+        m_pDock->importButtonClicked();
+        if (failing) {
+            EXPECT_GT(failing->refused(), 0);
+        }
+        return boxes.otherBoxes;
+    };
+    QStringList boxes = import(true);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join("\n").toStdString();
+    EXPECT_EQ(boxes[0], QString("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                            .arg(target, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles);
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    boxes = import(false);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join("\n").toStdString();
+    EXPECT_EQ(boxes[0], "<font color=\"#5fbf5f\">Importierte Presets:<br/> - " + QFileInfo(chosen).fileName() +
+                            "</font>");
+    EXPECT_EQ(m_pDock->presetGroupBoxCount(), tiles + 1);
+    EXPECT_EQ(fileBytes(target), fileBytes(chosen));
 }
 
 namespace {

@@ -407,8 +407,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SGoneCase>& info) { return std::string(info.param.name); });
 
 // The user preset folder full when the project opens: the preset is not
-// lost. The note names the file and why; a save with room again keeps the
-// copy and names the preset, and the next opening brings it back.
+// lost. The window shows the project's picture, the one its restore shows,
+// with no tile standing for it; the note names the file and why; a save
+// with room again keeps the copy and names the preset, until the user
+// applies another, and the next opening brings it back.
 TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
 {
     saveAndDelete(0);
@@ -425,6 +427,16 @@ TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
         openProject();
         EXPECT_GT(full.refused(), 0);
     }
+    const QString shown = resultDigest();
+    EXPECT_EQ(shown, m_sPicture);
+    EXPECT_EQ(appliedTitle(), "no tile");
+    // The film type every preset shares reaches its chain as it reaches the tiles'.
+    CPostProcessing* chain = m_pWindow->currentPostProcessing();
+    ASSERT_NE(chain, nullptr);
+    const int filmType = chain->filmTypeId;
+    dock().setFilmTypeForAll(filmType + 1);
+    EXPECT_EQ(chain->filmTypeId, filmType + 1);
+    dock().setFilmTypeForAll(filmType);
     const QString note = QString::fromStdString(output());
     EXPECT_TRUE(note.contains("konnte nicht als Benutzer-Voreinstellung wiederhergestellt werden")) << output();
     EXPECT_TRUE(note.contains(QDir::toNativeSeparators(folder + "/mirevalpp_vu_000000.ini"))) << output();
@@ -442,11 +454,25 @@ TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
         EXPECT_EQ(keys.value("PresetsDock/SelectedTimeStamp").toInt(), 0);
         EXPECT_EQ(keys.value("PresetsDock/SelectedName").toString(), "Eigene");
         EXPECT_EQ(keys.value("PresetsDock/SelectedCategory").toString(), "user");
+        EXPECT_EQ(keys.value("PresetsDock/Selected").toInt(), -1);
     }
+    // A preset the user applies replaces it, also when the presets are
+    // shown again.
+    HDRPresetGroupBox* standardTile = tileNamed("Standard");
+    ASSERT_NE(standardTile, nullptr);
+    dock().selectPresetGroupBox(standardTile);
+    settle();
+    const QString standard = resultDigest();
+    EXPECT_NE(standard, shown);
+    dock().updatePresetPreviews(true);
+    settle();
+    EXPECT_EQ(appliedTitle(), standardTile->title());
+    EXPECT_EQ(resultDigest(), standard);
+
     start();
     openProject();
     EXPECT_EQ(appliedTitle(), m_sTitle);
-    EXPECT_EQ(resultDigest(), m_sPicture);
+    EXPECT_EQ(resultDigest(), shown) << "the restored preset's picture";
     EXPECT_EQ(userPresetFiles().size(), 1);
     EXPECT_EQ(dock().presetGroupBoxCount(), tiles + 1);
 }

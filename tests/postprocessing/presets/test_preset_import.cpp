@@ -3,6 +3,9 @@
 
 #include "FileSizeLimit.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class PresetImport : public DockFixture {
@@ -97,26 +100,42 @@ TEST_F(PresetImport, ReportListsEachSectionOnceWithEscapedNames)
     EXPECT_EQ(appliedTitles(), QStringList({"web new"}));
 }
 
-TEST_F(PresetImport, OnlyFaultyFilesGiveOnlyThatSectionAndAFailedCopyNoTile)
+TEST_F(PresetImport, OnlyFaultyFilesGiveOnlyThatSection)
+{
+    HDRPresetsDockWidget& dock = makeDock();
+    m_host.m_openFiles = {make("broken.ini", {"-TimeStamp"})};
+    dock.importButtonClicked();
+    EXPECT_EQ(dock.presetGroupBoxCount(), 2);
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_EQ(m_host.m_messages[0].toStdString(),
+              "Preset Import Messagetitle|<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - broken.ini</font>");
+    m_host.m_openFiles.clear();
+    dock.importButtonClicked();  // cancelled: nothing shown
+    EXPECT_EQ(m_host.m_messages.size(), 1);
+}
+
+// A good file whose copy the user preset folder does not take is no preset
+// and not faulty: it is left out of the report, and the box after it names
+// the copy and the system's reason.
+TEST_F(PresetImport, AGoodFileWithoutRoomForItsCopyIsToldWithTheReasonNotCalledFaulty)
 {
     HDRPresetsDockWidget& dock = makeDock();
     QFile(m_host.path("blocked")).open(QIODevice::WriteOnly);
     m_host.m_sUserOverride = m_host.path("blocked/sub") + "/";  // cannot hold files
-    m_host.m_openFiles = {make("fine.ini")};
+    m_host.m_openFiles = {make("fine.ini"), make("broken.ini", {"-TimeStamp"})};
     dock.importButtonClicked();
     EXPECT_EQ(dock.presetGroupBoxCount(), 2);
     ASSERT_EQ(m_host.m_messages.size(), 2);
     EXPECT_EQ(m_host.m_messages[0].toStdString(),
-              "Preset Import Messagetitle|<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - fine.ini</font>");
-    // The copy that was not made is named.
-    EXPECT_TRUE(m_host.m_messages[1].contains("konnte nicht geschrieben werden"));
-    EXPECT_TRUE(m_host.m_messages[1].contains(m_host.path("blocked/sub/mirevalpp_vu_")));
-    m_host.m_openFiles.clear();
-    dock.importButtonClicked();  // cancelled: nothing shown
-    EXPECT_EQ(m_host.m_messages.size(), 2);
+              "Preset Import Messagetitle|<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - broken.ini</font>");
+    EXPECT_EQ(m_host.m_messages[1].toStdString(),
+              ("Voreinstellungen|Die Datei \"" + m_host.path("blocked/sub/mirevalpp_vu_000000.ini") +
+               "\" konnte nicht geschrieben werden: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)))
+                  .toStdString());
 }
 
-// A copy the disk cuts short leaves no user preset behind.
+// A copy the disk cuts short leaves no user preset behind, and only the
+// box that says why.
 TEST_F(PresetImport, ACopyTheDiskCutsShortLeavesNoPreset)
 {
     HDRPresetsDockWidget& dock = makeDock();
@@ -129,8 +148,11 @@ TEST_F(PresetImport, ACopyTheDiskCutsShortLeavesNoPreset)
     EXPECT_EQ(dock.presetGroupBoxCount(), 2);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_EQ(QDir(m_host.user()).entryList({"mirevalpp_vu_000001*"}, QDir::Files | QDir::Hidden), QStringList());
-    ASSERT_EQ(m_host.m_messages.size(), 2);
-    EXPECT_TRUE(m_host.m_messages[1].contains(target)) << m_host.m_messages[1].toStdString();
+    ASSERT_EQ(m_host.m_messages.size(), 1);
+    EXPECT_EQ(m_host.m_messages[0].toStdString(),
+              ("Voreinstellungen|Die Datei \"" + target + "\" konnte nicht geschrieben werden: " +
+               QString::fromLocal8Bit(std::strerror(EFBIG)))
+                  .toStdString());
 }
 
 TEST_F(PresetImport, ExportWritesAUserPresetWithANewStampAndKeepsTheChain)
