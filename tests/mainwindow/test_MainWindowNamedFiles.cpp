@@ -5,7 +5,8 @@
 // generation, its timeline or an undo point's files, or where it names its
 // photo. The open never waits on a pipe: a side file or the generation that
 // cannot be read is told as a missing one and the photo stays open; the
-// other files are passed over as missing ones and the project opens.
+// other files are passed over as missing ones and the project opens. A
+// filter job's picture is held to the same rule.
 #include "EditedPhoto.h"
 #include "WatchedPipe.h"
 
@@ -39,9 +40,10 @@ struct SDamage {
     // A link at the path to a pipe outside the data folder.
     void linkToPipeOutside(const QString& path)
     {
-        pipeAt(outside + "/pipe");
+        const QString pipe = outside + "/pipe" + QString::number(pipes.size());
+        pipeAt(pipe);
         QFile::remove(path);
-        EXPECT_TRUE(QFile::link(outside + "/pipe", path));
+        EXPECT_TRUE(QFile::link(pipe, path));
     }
     int readers() const
     {
@@ -116,12 +118,13 @@ TEST_F(MainWindowNamedFiles, TheOpenNeverWaitsOnWhatAProjectNames)
          },
          ""},
         {"the timeline a pipe", [](SDamage& d) { d.pipeAt(d.data + "/timeline.ini"); }, ""},
-        {"an undo point's thumbnail and date pipes",
+        {"an undo point's thumbnail, date and picture pipes",
          [](SDamage& d) {
              writeText(d.data + "/timeline.ini", "[General]\nundolevel=0\n");
              ASSERT_TRUE(QDir().mkpath(d.data + "/temp0"));
              d.pipeAt(d.data + "/temp0/undo.dat");
              d.linkToPipeOutside(d.data + "/temp0/datetime.ini");
+             d.linkToPipeOutside(d.data + "/temp0/undo.png");
          },
          "", 1},
     };
@@ -143,8 +146,8 @@ TEST_F(MainWindowNamedFiles, TheOpenNeverWaitsOnWhatAProjectNames)
         EXPECT_EQ(damage.readers(), 0) << "the open waited on a pipe";
         const SDocumentState after = documentState(window);
         if (!c.warning.isEmpty()) {
-            ASSERT_EQ(boxes.otherBoxes.size(), 1) << boxes.otherBoxes.join('\n').toStdString();
-            EXPECT_TRUE(boxes.otherBoxes.first().contains(c.warning)) << boxes.otherBoxes.first().toStdString();
+            EXPECT_EQ(boxes.otherBoxes.size(), 1) << boxes.otherBoxes.join('\n').toStdString();
+            EXPECT_TRUE(boxes.otherBoxes.join('\n').contains(c.warning)) << boxes.otherBoxes.join('\n').toStdString();
             EXPECT_TRUE(after == before) << "the open photo gave way";
             continue;
         }
@@ -152,5 +155,71 @@ TEST_F(MainWindowNamedFiles, TheOpenNeverWaitsOnWhatAProjectNames)
         EXPECT_EQ(after.projectPath, damage.project);
         EXPECT_EQ(after.width, 320) << "the project's picture";
         EXPECT_EQ(window.m_pTimelineDock->entryCount(), c.undoPoints);
+        for (int i = 0; i < c.undoPoints; ++i)
+            EXPECT_FALSE(window.m_pTimelineDock->hoverText(i).contains("<img")) << "the tool tip would read it";
+    }
+}
+
+// Without a photo open the project is read at once: its side file that is
+// no file to read fails the read as a missing one would, the progress window
+// tells it, and the window is left empty.
+TEST_F(MainWindowNamedFiles, ASideFileThatIsNoFileToReadFailsTheOpenOfAnEmptyWindow)
+{
+    const std::function<void(SDamage&)> damages[] = {
+        [](SDamage& d) { d.pipeAt(d.data + kSide); },
+        [](SDamage& d) { d.linkToPipeOutside(d.data + kSide); },
+        [](SDamage& d) { ASSERT_TRUE(QFile::resize(d.data + kSide, sideFileBound(320 * 256 * 6) + 1)); },
+    };
+    {
+        CTestMainWindow window;
+        openEditedPhoto(window, m_photos.first, m_photos.project);
+    }
+    for (const auto& damage : damages) {
+        SDamage d;
+        copyProject(d);
+        damage(d);
+        if (HasFatalFailure())
+            return;
+        CTestMainWindow window;
+        window.show();
+        CCapturedOutput log;
+        const int clicks = m_continue.clicks();
+        EXPECT_FALSE(window.documents()->openProject(d.project));
+        EXPECT_EQ(d.readers(), 0) << "the open waited on a pipe";
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_NE(log.text().find("File passed over: " + QDir::toNativeSeparators(d.data + kSide).toStdString()),
+                  std::string::npos)
+            << log.text();
+        EXPECT_GT(m_continue.clicks(), clicks) << "the progress window told nothing";
+        EXPECT_TRUE(m_continue.log().contains("Projekt could not be loaded")) << m_continue.log().toStdString();
+    }
+}
+
+// The filter plug-in's job names its picture in its own folder: a pipe
+// there, or a link to a picture elsewhere, is told as a missing picture
+// and nothing opens.
+TEST_F(MainWindowNamedFiles, AJobsPictureThatIsNoFileInItsFolderIsToldAsMissing)
+{
+    const std::function<void(const QString& picture, SDamage&)> standIns[] = {
+        [](const QString& picture, SDamage& d) { d.pipeAt(picture); },
+        [this](const QString& picture, SDamage&) { ASSERT_TRUE(QFile::link(m_photos.first, picture)); },
+    };
+    for (const auto& standIn : standIns) {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).canonicalPath();
+        const QString picture = folder + "/Unknown.png";
+        SDamage d;
+        standIn(picture, d);
+        writeFilterJob(folder, "Unknown.png", "Unknown_Processed.ppm");
+        if (HasFatalFailure())
+            return;
+        CTestMainWindow window;
+        window.show();
+        CBoxAnswerer boxes(EAnswer::Nein);
+        window.documents()->interpretReceivedMessage(folder + "/Data.lif", true);
+        EXPECT_EQ(d.readers(), 0) << "the job's open waited on a pipe";
+        EXPECT_EQ(boxes.otherBoxes, QStringList{"Die Datei \"" + picture +
+                                                "\" existiert nicht oder kann nicht gelesen werden."});
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
     }
 }
