@@ -4,6 +4,7 @@
 
 #include "ExifText.h"
 #include "ExposureTexts.h"
+#include "ImageLoader.h"
 #include "ModelTiming.h"
 
 #include <QFile>
@@ -49,10 +50,8 @@ void CExposure::LoadExif()
 {
     const CTimingLine timing;
     const QByteArray name = QFile::encodeName(m_sFilePath);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format != FIF_UNKNOWN && isExifReadable(format) && FreeImage_FIFSupportsReading(format)) {
+    const FREE_IMAGE_FORMAT format = readableImageType(name);
+    if (isExifReadable(format)) {
         FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), exifLoadFlags(format));
         if (bitmap) {
             ExifSectionsHtml(bitmap);

@@ -9,6 +9,7 @@
 #include "GUI/Progress.h"
 #include "app/ImageLibraryMessages.h"
 #include "app/StartupLog.h"
+#include "MP_NamedFile.h"
 #include "MP_State.h"
 #include "image/MP_Statistics.h"
 
@@ -55,6 +56,9 @@ QString lostDataMessages(FREE_IMAGE_FORMAT format, const QStringList& messages)
 
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
 {
+    // The library opens what it is given and would wait on a pipe.
+    if (!MP_IsRegularFile(QFile::decodeName(name)))
+        return FIF_UNKNOWN;
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());

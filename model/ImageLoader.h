@@ -11,7 +11,8 @@
 #include <vector>
 
 // The file's type by its content, then by its name; FIF_UNKNOWN when it is
-// no image FreeImage can read. The name is in the file system's encoding.
+// no image FreeImage can read, or no regular file (a named pipe, a device),
+// which is never opened. The name is in the file system's encoding.
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name);
 // Decodes a file of a known type (JPEG accurate and as stored, whatever its
 // EXIF orientation; RAW developed in full after the average luminance of its

@@ -1,6 +1,7 @@
 #include "SideFiles.h"
 
 #include "MP_Core.h"
+#include "MP_NamedFile.h"
 #include "MP_State.h"
 #include "MP_WholeFile.h"
 #include "analysis/sidefile/MP_SideFileFilter.h"
@@ -20,18 +21,26 @@ bool fitsCompressed(int64_t size) { return size >= 0 && size <= int64_t(std::num
 
 int writeWhole(const QByteArray& data, const QString& path) { return MP_WriteFileWhole(path, data) ? 0 : 1; }
 
-bool readWhole(const QString& path, QByteArray* data)
+// zlib adds at most a few bytes per 16 KiB and a few more per stream; the
+// count before the stream is 4 bytes.
+constexpr int64_t kCompressionGrowthDivisor = 256;
+constexpr int64_t kCompressionSlackBytes = 64 * 1024;
+
+bool readWhole(const QString& path, int64_t bytes, QByteArray* data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return MP_ReadNamedFile(path, sideFileBound(bytes), data);
 }
 
 int64_t imageBytes(int width, int height) { return int64_t(width) * int64_t(height) * 6; }
 
 }  // namespace
+
+int64_t sideFileBound(int64_t bytes)
+{
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    const int64_t growth = bytes / kCompressionGrowthDivisor + kCompressionSlackBytes;
+    return bytes < 0 ? 0 : (bytes > kMost - growth ? kMost : bytes + growth);
+}
 
 int writeCompressedFile(const void* buffer, int64_t size, const QString& path)
 {
@@ -51,7 +60,7 @@ int readCompressedFile(void* buffer, int64_t size, const QString& path)
     if (!buffer || size < 0)
         return 1;
     QByteArray data;
-    if (!readWhole(path, &data))
+    if (!readWhole(path, size, &data))
         return 1;
     if (MP_GetSideFileCompression() != 0) {
         if (data.size() < 4)
@@ -68,8 +77,8 @@ int readCompressedFile(void* buffer, int64_t size, const QString& path)
 
 bool sideFileAnnounces(const QString& path, int64_t bytes)
 {
-    QFile file(path);
-    if (bytes < 0 || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (bytes < 0 || !MP_OpenNamedFile(path, sideFileBound(bytes), &file))
         return false;
     if (MP_GetSideFileCompression() == 0)
         return file.size() == bytes;
@@ -95,7 +104,7 @@ int readSideFileImage(uint16_t* image, int width, int height, int flags, const Q
     if (MP_GetSideFileCompression() == 0)
         return readCompressedFile(image, image ? imageBytes(width, height) : -1, path);
     QByteArray payload;
-    if (!readWhole(path, &payload))
+    if (!readWhole(path, imageBytes(width, height), &payload))
         return 1;
     return MP_UnpackSideFileImage(payload, image, width, height, flags) == MP_SUCCESS ? 0 : 1;
 }

@@ -12,9 +12,15 @@
 // the file cannot be written completely (the previous file then stays).
 int writeCompressedFile(const void* buffer, int64_t size, const QString& path);
 
+// The largest a side file of a buffer of `bytes` bytes can be: the buffer
+// as it is, or its compressed form, which zlib may make a little larger
+// than the buffer. A larger file is not read (engine/MP_NamedFile.h).
+int64_t sideFileBound(int64_t bytes);
+
 // Fills the buffer with exactly size bytes from the file: 0 on success, 1
-// when the file is missing or unreadable, does not decompress, or holds
-// another number of bytes; the buffer is then left untouched.
+// when the file is missing, unreadable or not to be read (sideFileBound),
+// does not decompress, or holds another number of bytes; the buffer is then
+// left untouched.
 int readCompressedFile(void* buffer, int64_t size, const QString& path);
 
 // Whether the file is there and holds a side file of exactly `bytes` bytes,

@@ -26,10 +26,13 @@ constexpr int kUndoThumbWidth = 160;
 constexpr int kUndoThumbHeight = 120;
 constexpr int kUndoThumbnailBytes = kUndoThumbWidth * kUndoThumbHeight * 6;
 
-// undo.dat of an undo folder; mid grey when missing or short.
+// undo.dat of an undo folder; mid grey when missing, short or not to be read
+// (engine/MP_NamedFile.h).
 QByteArray undoThumbnail(const QString& undoFolder);
-// "datetime" of the folder's datetime.ini ("" when missing).
+// "datetime" of the folder's datetime.ini ("" when missing or not to be read).
 QString undoDateTime(const QString& undoFolder);
+// Whether the data folder holds a timeline.ini to be read.
+bool hasStoredTimeline(const QString& dataFolder);
 
 class CDocuments
 {

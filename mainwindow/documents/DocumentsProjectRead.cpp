@@ -79,7 +79,7 @@ bool CDocuments::readProjectFile()
     afterImagesLoaded(true, settings.value("PostProcessing", false).toBool(), false);
     m_pHost->setProjectSaveEnabled(false);
     tellGoneProjectPreset();
-    if (QFileInfo::exists(data + "/timeline.ini")) {
+    if (hasStoredTimeline(data)) {
         recoverUndo(data);
     }
     m_sProjectPath.replace(QLatin1String(kLegacyProjectEnding), QLatin1String(".mirevalProject"));

@@ -65,12 +65,12 @@ QString carryUndoPoints(const QString& staging, const QString& previous)
     const int last = lastConsecutiveUndoFolder(previous, kMaxUndoFolders - 1);
     for (int i = 0; i <= last; ++i) {
         QString failed;
-        if (!copyDir(undoFolderIn(previous, i), undoFolderIn(staging, i), true, &failed)) {
+        if (!copyDir(undoFolderIn(previous, i), undoFolderIn(staging, i), true, &failed, largestUndoFileBytes())) {
             return failed;
         }
     }
     const QString timeline = previous + "/timeline.ini";
-    if (QFileInfo::exists(timeline) && !MP_CopyFileWhole(timeline, staging + "/timeline.ini")) {
+    if (hasStoredTimeline(previous) && !MP_CopyFileWhole(timeline, staging + "/timeline.ini")) {
         return staging + "/timeline.ini";
     }
     return QString();

@@ -7,6 +7,7 @@
 #include "ProjectPaths.h"
 
 #include "GUI/Progress.h"
+#include "engine/MP_NamedFile.h"
 #include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,8 @@
 
 QByteArray undoThumbnail(const QString& undoFolder)
 {
-    QFile file(undoFolder + "/undo.dat");
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.read(kUndoThumbnailBytes);
-    }
+    MP_ReadNamedFile(undoFolder + "/undo.dat", kUndoThumbnailBytes, &bytes);
     if (bytes.size() != kUndoThumbnailBytes) {
         // no or a short thumbnail: mid grey
         QByteArray grey(kUndoThumbnailBytes, 0);
@@ -36,8 +34,12 @@ QByteArray undoThumbnail(const QString& undoFolder)
 
 QString undoDateTime(const QString& undoFolder)
 {
-    return QSettings(undoFolder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+    const QString file = undoFolder + "/datetime.ini";
+    return isReadableStateFile(file) ? QSettings(file, QSettings::IniFormat).value("datetime").toString()
+                                     : QString();
 }
+
+bool hasStoredTimeline(const QString& data) { return isReadableStateFile(data + "/timeline.ini"); }
 
 namespace {
 
@@ -50,7 +52,8 @@ int copyBackUndoPoints(const QString& data, int level, QString* failed)
     const float count = float(level + 1);
     for (int i = 0; i <= level; ++i) {
         std::printf("copyDir: %s -> %s\n", qPrintable(undoFolderIn(data, i)), qPrintable(userUndoFolder(i)));
-        if (!removeDir(userUndoFolder(i)) || !copyDir(undoFolderIn(data, i), userUndoFolder(i), true)) {
+        if (!removeDir(userUndoFolder(i)) ||
+            !copyDir(undoFolderIn(data, i), userUndoFolder(i), true, nullptr, largestUndoFileBytes())) {
             removeDir(userUndoFolder(i));
             *failed = undoFolderIn(data, i);
             return i;
@@ -65,7 +68,9 @@ int copyBackUndoPoints(const QString& data, int level, QString* failed)
 void CDocuments::recoverUndo(const QString& data)
 {
     m_pHost->stopPresetPreviews();
-    const int stored = QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
+    const int stored = hasStoredTimeline(data)
+                           ? QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt()
+                           : -1;
     setUndoLevel(lastConsecutiveUndoFolder(data, std::max(stored, -1)));
     if (m_iUndoLevel >= 0) {
         m_pHost->openTimeline();

@@ -6,6 +6,7 @@
 #include "model/ImportScaling.h"
 
 #include "engine/MP_Core.h"
+#include "engine/MP_NamedFile.h"
 #include "engine/image/MP_FreeImage.h"
 
 #include <QFile>
@@ -13,9 +14,11 @@
 
 bool imageFileSize(const QString& path, int* width, int* height)
 {
+    if (!MP_IsRegularFile(path))
+        return false;
     const QByteArray name = QFile::encodeName(path);
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (path.isEmpty() || format == FIF_UNKNOWN)
+    if (format == FIF_UNKNOWN)
         return false;
     const BitmapPtr header(FreeImage_Load(format, name.constData(), FIF_LOAD_NOPIXELS));
     if (!header)

@@ -42,18 +42,24 @@ bool copyFile(const QFileInfo& entry, const QString& target, bool overwrite)
     return MP_CopyFileWhole(entry.filePath(), target);
 }
 
-bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite, QString* failed)
+bool copyEntry(const QFileInfo& entry, const QString& target, bool overwrite, QString* failed,
+               int64_t maxFileBytes)
 {
     if (entry.isDir() && !entry.isSymLink()) {
-        return copyDir(entry.filePath(), target, overwrite, failed);
+        return copyDir(entry.filePath(), target, overwrite, failed, maxFileBytes);
     }
-    const bool ok = entry.isSymLink() ? copyLink(entry, target, overwrite) : copyFile(entry, target, overwrite);
-    return noted(ok, target, failed);
+    if (entry.isSymLink()) {
+        return noted(copyLink(entry, target, overwrite), target, failed);
+    }
+    if (MP_IsRefusedNamedFile(entry.filePath(), maxFileBytes)) {
+        return true;  // passed over, as if it were not there
+    }
+    return noted(copyFile(entry, target, overwrite), target, failed);
 }
 
 }  // namespace
 
-bool copyDir(const QString& source, const QString& target, bool overwrite, QString* failed)
+bool copyDir(const QString& source, const QString& target, bool overwrite, QString* failed, int64_t maxFileBytes)
 {
     const QFileInfo info(source);
     if (!info.isDir() || info.isSymLink() || !QDir().mkpath(target)) {
@@ -62,7 +68,7 @@ bool copyDir(const QString& source, const QString& target, bool overwrite, QStri
     bool ok = true;
     const QFileInfoList entries = QDir(source).entryInfoList(kAll, QDir::DirsFirst | QDir::Name);
     for (const QFileInfo& entry : entries) {
-        ok = copyEntry(entry, target + "/" + entry.fileName(), overwrite, failed) && ok;
+        ok = copyEntry(entry, target + "/" + entry.fileName(), overwrite, failed, maxFileBytes) && ok;
     }
     return ok;
 }

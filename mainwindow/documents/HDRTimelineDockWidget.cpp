@@ -2,11 +2,13 @@
 
 #include "ITimelineHost.h"
 #include "ProjectPaths.h"
+#include "UndoCanvas.h"
 #include "UndoFolders.h"
 
 #include "GUI/CThreadSafePixmap.h"
 #include "GUI/HDRExposureLabel.h"
 #include "GUI/Progress.h"
+#include "engine/MP_NamedFile.h"
 #include "engine/analysis/views/MP_Display.h"
 
 #include <QCloseEvent>
@@ -307,8 +309,12 @@ QString HDRTimelineDockWidget::hoverText(int index) const
     if (!QFileInfo::exists(picture)) {
         picture = folder + "/undo.jpg";
     }
-    return "<H3>" + entryText(index).toHtmlEscaped() + "<br/>" + "</H3>" + "<img src = '" +
-           picture.toHtmlEscaped().replace('\'', "&#39;") + "'" + ">";
+    const QString title = "<H3>" + entryText(index).toHtmlEscaped() + "<br/>" + "</H3>";
+    // The tool tip reads the picture it names; one not to be read is left out.
+    if (MP_IsRefusedNamedFile(picture, kMaxUndoPictureBytes)) {
+        return title;
+    }
+    return title + "<img src = '" + picture.toHtmlEscaped().replace('\'', "&#39;") + "'" + ">";
 }
 
 void HDRTimelineDockWidget::labelEntered()

@@ -1,4 +1,8 @@
 #include "JobFileReader.h"
+
+#include "OpenablePaths.h"
+
+#include "engine/MP_NamedFile.h"
 #include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
@@ -15,6 +19,9 @@
 namespace {
 
 constexpr int kMaxJobImages = 9999;
+// The largest a job file can be: 9999 image names of 255 bytes, each
+// character escaped as "&amp;" at the most, beside the folders.
+constexpr qint64 kMaxJobFileBytes = 16 * 1024 * 1024;
 const char* const kNeutralHost = "ImageEditorHost";
 
 void readElement(QXmlStreamReader& xml, SJobFile* job)
@@ -102,11 +109,8 @@ QString hostApplicationName(const QString& sourceApplication)
 bool readJobFile(const QString& path, SJobFile* job, QString* error)
 {
     *job = SJobFile{};
-    QFile file(path);
     QByteArray text;
-    if (file.open(QIODevice::ReadOnly)) {
-        text = file.readAll();
-    }
+    MP_ReadNamedFile(path, kMaxJobFileBytes, &text);
     QXmlStreamReader xml(text);
     while (!xml.atEnd() && !xml.hasError()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
@@ -125,6 +129,12 @@ bool readJobFile(const QString& path, SJobFile* job, QString* error)
     }
     for (QString& name : job->images) {
         name = job->importPath + "/" + name;
+        // Something else than a picture file inside the job's folder is
+        // told as a missing one.
+        if (MP_IsRefusedNamedFile(name, MP_kAnyFileSize)) {
+            *error = unreadableFileText(name);
+            return false;
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ImageMetadata.h"
 
 #include "engine/MP_State.h"
+#include "model/ImageLoader.h"
 
 #include <QFile>
 
@@ -15,11 +16,8 @@ FIBITMAP* loadMasterBitmap(const QString& masterPath)
         return nullptr;
     }
     const QByteArray name = QFile::encodeName(masterPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    const FREE_IMAGE_FORMAT fif = readableImageType(name);
     if (fif == FIF_UNKNOWN) {
-        fif = FreeImage_GetFIFFromFilename(name.constData());
-    }
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
         return nullptr;
     }
     if (MP_GetTimingLog()) {

@@ -43,6 +43,11 @@ bool isReadableImage(const QString& path)
 
 }  // namespace
 
+QString unreadableFileText(const QString& path)
+{
+    return SMainWindowText::tr("Die Datei \"%1\" existiert nicht oder kann nicht gelesen werden.").arg(path);
+}
+
 QString unopenableFileText(const QString& path)
 {
     if (path.isEmpty()) {
@@ -54,8 +59,7 @@ QString unopenableFileText(const QString& path)
             .arg(path);
     }
     if (!info.isFile() || !info.isReadable()) {
-        return SMainWindowText::tr("Die Datei \"%1\" existiert nicht oder kann nicht gelesen werden.")
-            .arg(path);
+        return unreadableFileText(path);
     }
     return QString();
 }
@@ -122,6 +126,9 @@ QString unreadableStagedTimeline(const QString& staging)
     const QString timeline = staging + "/timeline.ini";
     if (!QFileInfo::exists(timeline)) {
         return QString();
+    }
+    if (!isReadableStateFile(timeline)) {
+        return timeline;
     }
     bool ok = false;
     const int level = QSettings(timeline, QSettings::IniFormat).value("undolevel").toInt(&ok);

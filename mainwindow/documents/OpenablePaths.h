@@ -9,6 +9,8 @@
 class QSettings;
 struct SProjectPaths;
 
+// "The file does not exist or cannot be read", naming it.
+QString unreadableFileText(const QString& path);
 // Why the file cannot be opened: a folder, or missing or unreadable; empty
 // when it can. Empty paths are skipped.
 QString unopenableFileText(const QString& path);

@@ -1,11 +1,16 @@
 #include "ProjectPaths.h"
 
 #include "app/ProgramInfo.h"
+#include "engine/MP_NamedFile.h"
 #include "model/IProject.h"
+#include "model/PictureSizeLimit.h"
+#include "model/SideFiles.h"
 
 #include <QFileInfo>
 #include <QSettings>
 #include <QUuid>
+
+#include <limits>
 
 const char* const kLegacyProjectEnding = IProject::kLegacyDataFolderEnding;
 const char* const kSaveGenerationKey = "SaveGeneration";
@@ -39,7 +44,17 @@ QString fileGeneration(const QString& projectFile)
 
 QString folderGeneration(const QString& dataFolder)
 {
-    return fileGeneration(dataFolder + "/" + kGenerationFileName);
+    const QString file = dataFolder + "/" + kGenerationFileName;
+    return isReadableStateFile(file) ? fileGeneration(file) : QString();
+}
+
+bool isReadableStateFile(const QString& path) { return MP_IsReadableNamedFile(path, kMaxStateFileBytes); }
+
+int64_t largestUndoFileBytes()
+{
+    const int64_t pixels = maxPicturePixels();
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    return sideFileBound(pixels > kMost / 6 ? kMost : pixels * 6);
 }
 
 // A staging folder is never a candidate: its project file is the staged one

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct SProjectPaths
 {
     QString file;        // the project file
@@ -36,6 +38,15 @@ QString folderGeneration(const QString& dataFolder);
 // The project file's key and the data folder's file holding the generation.
 extern const char* const kSaveGenerationKey;
 extern const char* const kGenerationFileName;
+
+// The small settings files of a data folder and of an undo folder
+// (generation.ini, timeline.ini, datetime.ini) hold a key or two; a file
+// larger than this is none of them.
+constexpr int64_t kMaxStateFileBytes = 64 * 1024;
+// Whether such a file may be read (engine/MP_NamedFile.h).
+bool isReadableStateFile(const QString& path);
+// The largest file an undo folder holds: a side file of the largest picture.
+int64_t largestUndoFileBytes();
 
 // The data folder the project file was saved with: the data folder, or the
 // one set aside by a save that was interrupted before its project file took

@@ -12,6 +12,10 @@ struct SUndoCanvas
     int left = 0, top = 0;            // its place on the canvas
 };
 
+// The largest undo picture file: the canvas of a 16K screen (3072 x 2304)
+// at 16 bits per channel, with room for the format's own bytes.
+constexpr int64_t kMaxUndoPictureBytes = 64 * 1024 * 1024;
+
 // W = screen / 5, H = W * 3 / 4; the image shrinks by 0.9999 steps until it
 // fits, then rounds; a fitting image keeps its size.
 SUndoCanvas undoCanvasLayout(int screenWidth, int width, int height);

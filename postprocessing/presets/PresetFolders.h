@@ -10,6 +10,13 @@
 QString systemPresetPattern();
 inline const char* const kUserPresetPattern = "mirevalpp_vu_*.ini";
 
+// The largest a preset file can be: an operator holds at most 16 parameter
+// groups, a geometry group 256 values, each in one or two keys of some 45
+// bytes; 16 MiB holds a chain of 45 operators with every group a full
+// geometry group, or hundreds as the operators have them. A project's copy
+// of a preset that is larger is not read (engine/MP_NamedFile.h).
+constexpr qint64 kMaxPresetFileBytes = 16 * 1024 * 1024;
+
 // The names of the regular files in the folder that match the pattern,
 // sorted by name.
 QStringList presetFilesIn(const QString& folder, const QString& pattern);

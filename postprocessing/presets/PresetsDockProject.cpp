@@ -6,6 +6,7 @@
 #include "PresetFolders.h"
 
 #include "GUI/UnwrittenFile.h"
+#include "engine/MP_NamedFile.h"
 #include "engine/MP_WholeFile.h"
 #include "model/IProject.h"
 
@@ -236,6 +237,8 @@ void HDRPresetsDockWidget::readPresetCopies(const QString& dataFolder)
                          QDir::Files, QDir::Name);
     for (const QString& name : files) {
         const QString path = folder.filePath(name);
+        if (!MP_IsReadableNamedFile(path, kMaxPresetFileBytes))
+            continue;
         const int timeStamp = storedTimeStamp(path);
         HDRPresetGroupBox* tile = tileForPreset(name, timeStamp);
         if (!tile)
@@ -281,9 +284,8 @@ HDRPresetGroupBox* HDRPresetsDockWidget::projectPresetTile(QSettings* settings,
     m_sProjectPresetNote = gonePresetNote(presetTitle(gone.name, gone.category), restored, unwritten, why);
     if (restored)
         return restored;
-    QFile file(copy);
-    if (!copy.isEmpty() && file.open(QIODevice::ReadOnly))
-        gone.copy = file.readAll();
+    if (!copy.isEmpty())
+        MP_ReadNamedFile(copy, kMaxPresetFileBytes, &gone.copy);
     m_gonePreset = gone;
     return nullptr;
 }
@@ -297,7 +299,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::projectPresetTile(QSettings* settings,
 HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPath, int timeStamp,
                                                            QString* unwritten, QString* why)
 {
-    if (copyPath.isEmpty() || !QFileInfo(copyPath).isFile())
+    if (copyPath.isEmpty() || !MP_IsReadableNamedFile(copyPath, kMaxPresetFileBytes))
         return nullptr;
     CPostProcessing chain;
     chain.setFilePath(copyPath);

@@ -10,6 +10,7 @@
 #include "FileContents.h"
 #include "FailingWrite.h"
 #include "MainWindowFixture.h"
+#include "WatchedPipe.h"
 #include "addons/AddonTestSupport.h"
 
 #include "GUI/HDRSlider.h"
@@ -23,6 +24,7 @@
 #include "postprocessing/options/HDROptionsWindow.h"
 #include "postprocessing/presets/HDRPresetGroupBox.h"
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
+#include "postprocessing/presets/PresetFolders.h"
 #include "views/HDRImagePreview.h"
 
 #include <QAction>
@@ -476,6 +478,83 @@ TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
     EXPECT_EQ(userPresetFiles().size(), 1);
     EXPECT_EQ(dock().presetGroupBoxCount(), tiles + 1);
 }
+
+// ---- a copy that is no file to read: passed over as a missing one
+
+// What stands in the data folder in place of the project's copy.
+enum class ECopyStandIn { ePipe, eLinkToPipeOutside, eTooLarge, eLinkToCopyOutside };
+
+struct SStandInCase {
+    const char* name;
+    ECopyStandIn standIn;
+};
+
+void PrintTo(const SStandInCase& c, std::ostream* out) { *out << c.name; }
+
+class MainWindowRefusedPresetCopy : public MainWindowGonePreset,
+                                    public ::testing::WithParamInterface<SStandInCase> {
+protected:
+    // The copy at `copy` replaced as the case says; the pipe it names, if any.
+    std::unique_ptr<CWatchedPipe> replaceCopy(const QString& copy) const
+    {
+        const QString outside = m_Folder.filePath("outside");
+        EXPECT_TRUE(QDir().mkpath(outside));
+        std::unique_ptr<CWatchedPipe> pipe;
+        const ECopyStandIn standIn = GetParam().standIn;
+        if (standIn == ECopyStandIn::eTooLarge) {
+            EXPECT_TRUE(QFile::resize(copy, kMaxPresetFileBytes + 1));
+            return pipe;
+        }
+        if (standIn == ECopyStandIn::eLinkToCopyOutside) {
+            EXPECT_TRUE(QFile::rename(copy, outside + "/copy.ini"));
+            EXPECT_TRUE(QFile::link(outside + "/copy.ini", copy));
+            return pipe;
+        }
+        EXPECT_TRUE(QFile::remove(copy));
+        const bool inside = standIn == ECopyStandIn::ePipe;
+        pipe = std::make_unique<CWatchedPipe>(inside ? copy : outside + "/pipe");
+        EXPECT_TRUE(pipe->made());
+        if (!inside)
+            EXPECT_TRUE(QFile::link(outside + "/pipe", copy));
+        return pipe;
+    }
+};
+
+// The open goes on without waiting on what stands there and tells that the
+// preset is missing; nothing is made of the stand-in.
+TEST_P(MainWindowRefusedPresetCopy, OpensAndTellsThePresetAsMissing)
+{
+    saveAndDelete(0);
+    if (HasFatalFailure())
+        return;
+    const QString copy = m_Folder.filePath("look.mirevaldata/mirevalpp_vu_000003.ini");
+    const std::unique_ptr<CWatchedPipe> pipe = replaceCopy(copy);
+    start();
+    const int tiles = dock().presetGroupBoxCount();
+    openProject();
+    if (pipe)
+        EXPECT_EQ(pipe->readers(), 0) << "the open waited on the pipe";
+    const std::string said = output();
+    EXPECT_NE(said.find("Hinweis: Die Voreinstellung \"user Eigene\", mit der dieses Projekt gespeichert wurde, "
+                        "ist nicht mehr vorhanden (etwa, weil ihr Addon entfernt wurde)"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+    EXPECT_NE(said.find("File passed over: " + QDir::toNativeSeparators(copy).toStdString()), std::string::npos)
+        << said;
+    EXPECT_NE(appliedTitle(), m_sTitle);
+    EXPECT_EQ(dock().presetGroupBoxCount(), tiles);
+    EXPECT_TRUE(userPresetFiles().isEmpty());
+    EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document counts as changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandIns, MainWindowRefusedPresetCopy,
+    ::testing::Values(SStandInCase{"APipe", ECopyStandIn::ePipe},
+                      SStandInCase{"ALinkToAPipeOutside", ECopyStandIn::eLinkToPipeOutside},
+                      SStandInCase{"AFileLargerThanAnyPreset", ECopyStandIn::eTooLarge},
+                      SStandInCase{"ALinkToTheCopyOutside", ECopyStandIn::eLinkToCopyOutside}),
+    [](const ::testing::TestParamInfo<SStandInCase>& info) { return std::string(info.param.name); });
 
 // ---- preset names in the window's language
 
