@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,8 +57,10 @@ QString lostDataMessages(FREE_IMAGE_FORMAT format, const QStringList& messages)
 
 FREE_IMAGE_FORMAT readableImageType(const QByteArray& name)
 {
-    // The library opens what it is given and would wait on a pipe.
-    if (!MP_IsRegularFile(QFile::decodeName(name)))
+    // The library opens what it is given and would wait on a pipe; a file
+    // that is missing fails to load as before.
+    const QString path = QFile::decodeName(name);
+    if (QFileInfo::exists(path) && !MP_IsRegularFile(path))
         return FIF_UNKNOWN;
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
