@@ -191,6 +191,9 @@ private:
     template <typename F>
     void forEachChain(F change);
     void applyTile(HDRPresetGroupBox* tile);
+    // What the window showed before the gallery or the browser applied
+    // tile after tile: the noted tile, else the project's kept preset.
+    void showAgain(HDRPresetGroupBox* noted);
     QString startFolder() const;
     int importPresetFile(const QString& path, QString* unwritten);
     // Gallery.
