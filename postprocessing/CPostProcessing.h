@@ -135,3 +135,6 @@ public:
 int currentUtcTimeT();
 // "Parameter_0".."Parameter_9", "Parameter_a".."Parameter_f", then empty.
 QString presetParameterGroupName(int j);
+// Whether two operator lists are stored as the same keys of a preset file.
+bool sameStoredOperators(const QVector<SPostProcessingOperator>& a,
+                         const QVector<SPostProcessingOperator>& b);

@@ -55,6 +55,9 @@ private:
 
 QString operatorGroupName(int k) { return QString::asprintf("Operator_%06i", k); }
 
+// An operator's parameters beyond these have no group in the file.
+constexpr int kParameterGroups = 16;
+
 // The value in thousandths, rounded to the nearest, as an unsigned number;
 // a value outside what the encoding holds (negative, not a number, too
 // large) is stored at its limit. Rounding (not cutting off) keeps a value
@@ -153,6 +156,11 @@ void writeParameter(QSettings& settings, const SPostProcessingParameter& paramet
     settings.endArray();
 }
 
+int writtenParameterCount(const SPostProcessingOperator& op)
+{
+    return std::min(int(op.parameters.size()), kParameterGroups);
+}
+
 void writeOperator(QSettings& settings, const SPostProcessingOperator& op)
 {
     settings.setValue(QStringLiteral("Kernel"), op.kernel);
@@ -162,14 +170,42 @@ void writeOperator(QSettings& settings, const SPostProcessingOperator& op)
     settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
     settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
     settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
-    for (int j = 0; j < op.parameters.size(); ++j) {
-        const QString group = presetParameterGroupName(j);
-        if (group.isEmpty())
-            break;
-        settings.beginGroup(group);
+    for (int j = 0; j < writtenParameterCount(op); ++j) {
+        settings.beginGroup(presetParameterGroupName(j));
         writeParameter(settings, op.parameters[j]);
         settings.endGroup();
     }
+}
+
+// Whether two values are stored alike: the same thousandths and, where
+// those do not give a value back, the same value.
+bool sameStoredValue(float a, float b)
+{
+    const bool exact = needsExactKey(a);
+    return encodeValue(a) == encodeValue(b) && exact == needsExactKey(b) && (!exact || a == b);
+}
+
+bool sameStoredParameter(const SPostProcessingParameter& a, const SPostProcessingParameter& b)
+{
+    if (a.eType != b.eType)
+        return false;
+    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
+        if (!sameStoredValue(a.pfValues[i], b.pfValues[i]))
+            return false;
+    return true;
+}
+
+bool sameStoredOperator(const SPostProcessingOperator& a, const SPostProcessingOperator& b)
+{
+    if (a.kernel != b.kernel || a.eType != b.eType || a.bActive != b.bActive ||
+        a.iprecalcSmooth != b.iprecalcSmooth || a.bReadBWPoint != b.bReadBWPoint ||
+        a.bCalcBW != b.bCalcBW || a.bCalcGradation != b.bCalcGradation ||
+        writtenParameterCount(a) != writtenParameterCount(b))
+        return false;
+    for (int j = 0; j < writtenParameterCount(a); ++j)
+        if (!sameStoredParameter(a.parameters[j], b.parameters[j]))
+            return false;
+    return true;
 }
 
 // Reads one parameter subgroup; false for a kind that names none.
@@ -216,9 +252,15 @@ void readParameters(const CIniView& ini, const QString& prefix, SPostProcessingO
 
 QString presetParameterGroupName(int j)
 {
-    if (j < 0 || j > 15)
+    if (j < 0 || j >= kParameterGroups)
         return QString();
     return QStringLiteral("Parameter_") + QString::number(j, 16);
+}
+
+bool sameStoredOperators(const QVector<SPostProcessingOperator>& a,
+                         const QVector<SPostProcessingOperator>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), sameStoredOperator);
 }
 
 bool CPostProcessing::writePreset(bool asUserPreset, QString* error)

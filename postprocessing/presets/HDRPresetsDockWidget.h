@@ -172,10 +172,11 @@ private:
     HDRPresetGroupBox* projectPresetTile(QSettings* settings, const QString& dataFolder);
     void writeSelectedPreset(QSettings* settings) const;
     bool writeGonePresetCopy(const QString& dataFolder, QString* unwritten) const;
+    bool writeGoneCopyFile(const QString& path, QString* why) const;
     HDRPresetGroupBox* restoreGonePreset(const QString& copyPath, int timeStamp, QString* unwritten,
                                          QString* why);
     HDRPresetGroupBox* earlierRestore(const CPostProcessing& copy) const;
-    void keepGoneChain(const CPostProcessing& chain);
+    void keepGoneChain(const CPostProcessing& copy, const CPostProcessing& chain);
     CPostProcessing* shownGoneChain() const;
     void restoreFilterState(QSettings* settings);
     // A preset applied by the user's hand: the project no longer shows a
@@ -191,6 +192,9 @@ private:
     template <typename F>
     void forEachChain(F change);
     void applyTile(HDRPresetGroupBox* tile);
+    // What the window showed before the gallery or the browser applied
+    // tile after tile: the noted tile, else the project's kept preset.
+    void showAgain(HDRPresetGroupBox* noted);
     QString startFolder() const;
     int importPresetFile(const QString& path, QString* unwritten);
     // Gallery.
@@ -220,8 +224,9 @@ private:
     // The preset the last loaded project names while it is not installed
     // and could not be restored: the project's keys of it and its copy in
     // the project, byte for byte (empty without one). Every save keeps the
-    // copy, and names the preset until the user applies another; a new
-    // project or the next project loaded ends it.
+    // copy, with the user's changes to its shown chain, and names the
+    // preset until the user applies another; a new project or the next
+    // project loaded ends it.
     struct SGonePreset {
         QString file;
         int timeStamp = 0;
@@ -237,6 +242,9 @@ private:
     // restored preset. Made once and reused, as the window and the expert
     // dock may still hold it when the next project is read.
     std::unique_ptr<CPostProcessing> m_pGoneChain;
+    // The project's copy as it was read, header and operators: a save
+    // writes the kept chain's operators under its header once they differ.
+    std::unique_ptr<CPostProcessing> m_pGoneCopy;
     bool m_bGoneChainKept = false;
     // What the last loaded project's preset note says (read once).
     QString m_sProjectPresetNote;

@@ -67,6 +67,20 @@ void HDRPresetsDockWidget::applyTile(HDRPresetGroupBox* tile)
     scrollToSelected();
 }
 
+void HDRPresetsDockWidget::showAgain(HDRPresetGroupBox* noted)
+{
+    if (noted) {
+        applyTile(noted);
+        return;
+    }
+    CPostProcessing* kept = shownGoneChain();
+    if (!kept)
+        return;
+    resetLabelHighlights();
+    resetCalculatedStates();
+    emit updatePostProcessing(kept, nullptr);
+}
+
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
     IPresetsHost& host = presetsHost();
@@ -130,8 +144,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         paused += host.elapsedMs() - asked;
     }
     host.setThumbnailMode(0);
-    if (selected)
-        applyTile(selected);
+    showAgain(selected);
     restorePreviewMode(preview);
     updatePresetPreviews(true);
     const QString page = folder + QLatin1Char('/') + caption + QStringLiteral(".html");
@@ -247,9 +260,12 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     pictures.clear();
     if (chosen == -2)
         return;
-    HDRPresetGroupBox* apply = chosen >= 0 && chosen < tiles.size() ? tiles[chosen] : selected;
-    if (apply)
-        applyTile(apply);
+    if (chosen >= 0 && chosen < tiles.size()) {
+        presetChosen();
+        applyTile(tiles[chosen]);
+    } else {
+        showAgain(selected);
+    }
     restorePreviewMode(preview);
     if (isVisible())
         updatePresetPreviews(true);

@@ -188,7 +188,8 @@ QString HDRPresetsDockWidget::writePresetCopies(const QString& dataFolder)
     return writeGonePresetCopy(dataFolder, &unwritten) ? QString() : unwritten;
 }
 
-// The project's copy of its preset not installed here, as it was read.
+// The project's copy of its preset not installed here, as it was read or
+// with the user's changes to its shown chain.
 bool HDRPresetsDockWidget::writeGonePresetCopy(const QString& dataFolder, QString* unwritten) const
 {
     if (!m_gonePreset || m_gonePreset->copy.isEmpty())
@@ -201,12 +202,26 @@ bool HDRPresetsDockWidget::writeGonePresetCopy(const QString& dataFolder, QStrin
             return true;
         }
     QString why;
-    if (MP_WriteFileWhole(copy, m_gonePreset->copy, &why) &&
-        IProject::isWritten(copy, m_gonePreset->copy.size()))
+    if (writeGoneCopyFile(copy, &why))
         return true;
     logUnwrittenFile(copy, why);
     *unwritten = copy;
     return false;
+}
+
+// The copy byte for byte, unless the window shows its chain and the user
+// changed the operators: then those operators under the copy's own header
+// (file name, name, category, time stamp, the preset a restored one stands
+// for), so that the next opening restores or keeps it as before.
+bool HDRPresetsDockWidget::writeGoneCopyFile(const QString& path, QString* why) const
+{
+    const CPostProcessing* shown = shownGoneChain();
+    if (!shown || !m_pGoneCopy || sameStoredOperators(shown->operators, m_pGoneCopy->operators))
+        return MP_WriteFileWhole(path, m_gonePreset->copy, why) &&
+               IProject::isWritten(path, m_gonePreset->copy.size());
+    CPostProcessing edited(*m_pGoneCopy);
+    edited.operators = shown->operators;
+    return edited.writePresetTo(path, false, why) && IProject::isWritten(path);
 }
 
 void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataFolder)
@@ -311,6 +326,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPa
         tile->setSaveEnabled(true);
         return tile;
     }
+    const CPostProcessing copy = chain;
     chain.restoredFrom = fileNameOf(copyPath);
     chain.restoredFromTimeStamp = timeStamp;
     if (chain.timeStamp == 0)
@@ -321,7 +337,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::restoreGonePreset(const QString& copyPa
     if (!chain.writePresetTo(path, false, why)) {
         logUnwrittenFile(path, *why);
         *unwritten = path;
-        keepGoneChain(chain);
+        keepGoneChain(copy, chain);
         return nullptr;
     }
     HDRPresetGroupBox* tile = createPresetGroupBox(path, true);
@@ -343,11 +359,12 @@ HDRPresetGroupBox* HDRPresetsDockWidget::earlierRestore(const CPostProcessing& c
     return nullptr;
 }
 
-void HDRPresetsDockWidget::keepGoneChain(const CPostProcessing& chain)
+void HDRPresetsDockWidget::keepGoneChain(const CPostProcessing& copy, const CPostProcessing& chain)
 {
     if (!m_pGoneChain)
         m_pGoneChain = std::make_unique<CPostProcessing>();
     *m_pGoneChain = chain;
+    m_pGoneCopy = std::make_unique<CPostProcessing>(copy);
     m_bGoneChainKept = true;
 }
 

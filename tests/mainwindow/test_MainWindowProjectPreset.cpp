@@ -13,11 +13,14 @@
 #include "WatchedPipe.h"
 #include "addons/AddonTestSupport.h"
 
+#include "GUI/Controls.h"
 #include "GUI/HDRSlider.h"
 #include "app/ProgramInfo.h"
 #include "app/SessionState.h"
+#include "app/UrlOpener.h"
 #include "engine/MP_Textures.h"
 #include "mainwindow/documents/CDocuments.h"
+#include "postprocessing/CPostProcessing.h"
 #include "postprocessing/OperatorPages.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/OperatorListWidgets.h"
@@ -26,13 +29,16 @@
 #include "postprocessing/presets/HDRPresetsDockWidget.h"
 #include "postprocessing/presets/PresetFolders.h"
 #include "views/HDRImagePreview.h"
+#include "views/tools/HDRAlgorithmBrowser.h"
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -102,13 +108,21 @@ protected:
         settle();
         ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     }
-    // The tile applied, then a slider of its first operator moved to its
-    // far end in the expert view, as a user drags it.
+    // The tile applied, then a slider of its first operator moved.
     void applyAndChange(HDRPresetGroupBox* tile, int sliderIndex = 0)
     {
         ASSERT_NE(tile, nullptr);
         dock().selectPresetGroupBox(tile);
         settle();
+        moveSlider(sliderIndex);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(tile->isResetEnabled()) << "the preset does not show as changed";
+    }
+    // A slider of the shown chain's first operator moved to its far end in
+    // the expert view, as a user drags it.
+    void moveSlider(int sliderIndex)
+    {
         HDRPostProcessingDockWidget& expert = *m_pWindow->m_pPostProcessingDockWidget;
         ASSERT_GT(expert.m_pChosenFilterList->count(), 0);
         expert.m_pChosenFilterList->setCurrentRow(0);
@@ -119,7 +133,6 @@ protected:
         ASSERT_NE(bar, nullptr);
         bar->setValue(bar->value() > (bar->minimum() + bar->maximum()) / 2 ? bar->minimum() : bar->maximum());
         settle();
-        ASSERT_TRUE(tile->isResetEnabled()) << "the preset does not show as changed";
     }
     // The shown result, to the byte, and the applied tile's title.
     QString resultDigest() const
@@ -340,6 +353,26 @@ protected:
         m_sCopy = fileBytes(m_Folder.filePath("look.mirevaldata/" + file));
         ASSERT_FALSE(m_sCopy.isEmpty());
     }
+    static QString userFolder() { return QDir::cleanPath(Program::settingsFolderPath()); }
+    // The user preset saved in the project and deleted, then the project
+    // opened on a new start while the user preset folder takes no preset
+    // file: the project keeps its preset and shows its chain. The number of
+    // tiles before it opened.
+    int openKeepingThePreset()
+    {
+        saveAndDelete(0);
+        if (HasFatalFailure())
+            return 0;
+        start();
+        const int tiles = dock().presetGroupBoxCount();
+        const CFailingWrite full([folder = userFolder()](const QString& path) {
+            const QFileInfo file(path);
+            return file.absolutePath() == folder && file.fileName().contains("mirevalpp_vu_");
+        });
+        openProject();
+        EXPECT_GT(full.refused(), 0);
+        return tiles;
+    }
     QString m_sTitle, m_sPicture;
     QByteArray m_sCopy;
 };
@@ -415,20 +448,10 @@ INSTANTIATE_TEST_SUITE_P(
 // applies another, and the next opening brings it back.
 TEST_F(MainWindowGonePreset, APresetThatCannotBeWrittenBackStaysInTheProject)
 {
-    saveAndDelete(0);
+    const int tiles = openKeepingThePreset();
     if (HasFatalFailure())
         return;
-    start();
-    const int tiles = dock().presetGroupBoxCount();
-    const QString folder = QDir::cleanPath(Program::settingsFolderPath());
-    {
-        const CFailingWrite full([folder](const QString& path) {
-            const QFileInfo file(path);
-            return file.absolutePath() == folder && file.fileName().contains("mirevalpp_vu_");
-        });
-        openProject();
-        EXPECT_GT(full.refused(), 0);
-    }
+    const QString folder = userFolder();
     const QString shown = resultDigest();
     EXPECT_EQ(shown, m_sPicture);
     EXPECT_EQ(appliedTitle(), "no tile");
@@ -555,6 +578,155 @@ INSTANTIATE_TEST_SUITE_P(
                       SStandInCase{"AFileLargerThanAnyPreset", ECopyStandIn::eTooLarge},
                       SStandInCase{"ALinkToTheCopyOutside", ECopyStandIn::eLinkToCopyOutside}),
     [](const ::testing::TestParamInfo<SStandInCase>& info) { return std::string(info.param.name); });
+
+// ---- the kept preset's chain changed, or another preset applied
+
+// A value of the kept preset's chain changed in the expert view: a save
+// writes the copy with it under the copy's own header, an undo point too;
+// the next opening with room restores the preset with the changed chain
+// and its picture, and the undo point brings back the chain it was set on.
+TEST_F(MainWindowGonePreset, ChangesToTheKeptPresetsChainAreSavedWithIt)
+{
+    openKeepingThePreset();
+    if (HasFatalFailure())
+        return;
+    CPostProcessing* chain = m_pWindow->currentPostProcessing();
+    ASSERT_NE(chain, nullptr);
+    const QVector<SPostProcessingOperator> read = chain->operators;
+    moveSlider(0);
+    ASSERT_FALSE(HasFatalFailure());
+    const QVector<SPostProcessingOperator> atUndoPoint = chain->operators;
+    const QString undonePicture = resultDigest();
+    ASSERT_FALSE(sameStoredOperators(atUndoPoint, read)) << "the slider changed nothing";
+    ASSERT_NE(undonePicture, m_sPicture);
+    m_pWindow->setUndoAct->trigger();
+    moveSlider(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QVector<SPostProcessingOperator> edited = chain->operators;
+    const QString editedPicture = resultDigest();
+    ASSERT_FALSE(sameStoredOperators(edited, atUndoPoint));
+    saveProject();
+    {
+        const QSettings copy(m_Folder.filePath("look.mirevaldata/mirevalpp_vu_000003.ini"), QSettings::IniFormat);
+        EXPECT_EQ(copy.value("DisplayName").toString(), "Eigene");
+        EXPECT_EQ(copy.value("Category").toString(), "user");
+        EXPECT_EQ(copy.value("TimeStamp").toInt(), 0);
+        EXPECT_FALSE(copy.contains("RestoredFrom"));
+    }
+
+    start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), m_sTitle);
+    EXPECT_EQ(resultDigest(), editedPicture);
+    HDRPresetGroupBox* restored = dock().selectedPresetGroupBox();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(sameStoredOperators(restored->m_pPostProcessing->operators, edited));
+    EXPECT_EQ(userPresetFiles().size(), 1);
+
+    m_pWindow->getUndoAct->trigger();
+    settle();
+    EXPECT_EQ(appliedTitle(), m_sTitle);
+    EXPECT_EQ(resultDigest(), undonePicture);
+    EXPECT_TRUE(sameStoredOperators(restored->m_pPostProcessing->operators, atUndoPoint));
+    EXPECT_EQ(userPresetFiles().size(), 1);
+}
+
+enum class EManyPresets { eBrowserChoice, eBrowserClosed, eGallery };
+
+struct SManyPresetsCase {
+    const char* name;
+    EManyPresets run;
+};
+
+void PrintTo(const SManyPresetsCase& c, std::ostream* out) { *out << c.name; }
+
+class MainWindowGonePresetBrowsed : public MainWindowGonePreset,
+                                    public ::testing::WithParamInterface<SManyPresetsCase> {
+protected:
+    // The preset browser closed with the choice (-1: none) once it shows.
+    void runBrowser(int choice)
+    {
+        auto* browser = m_pWindow->findChild<HDRAlgorithmBrowser*>("HDRalgorithmbrowser");
+        ASSERT_NE(browser, nullptr);
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (!browser->isVisible())
+                return;
+            watcher.stop();
+            browser->m_iChosenIndex = choice;
+            browser->close();
+        });
+        watcher.start(5);
+        dock().presetBrowserButtonClicked();
+        EXPECT_FALSE(watcher.isActive()) << "the browser did not show";
+    }
+    // A gallery of the shown presets into the test's folder; the number of
+    // pictures it wrote.
+    int runGallery()
+    {
+        setUrlOpenHook([](const QUrl&) {});
+        {
+            const CFileDialogAnswerer folder(m_Folder.path());
+            dock().galleryButtonClicked();
+        }
+        setUrlOpenHook(nullptr);
+        int pictures = 0;
+        for (QDirIterator it(m_Folder.path(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+             it.next())
+            ++pictures;
+        return pictures;
+    }
+};
+
+// While the project keeps its preset, the preset browser's choice replaces
+// it as a click on a tile does; the browser closed without a choice and the
+// gallery, which apply tile after tile, show it again as they found it.
+// A save and the next opening with room keep what the window showed: its
+// picture and its preset, the kept one restored only where it stayed.
+TEST_P(MainWindowGonePresetBrowsed, TheProjectKeepsThePresetTheWindowShows)
+{
+    const SManyPresetsCase c = GetParam();
+    const int tiles = openKeepingThePreset();
+    if (HasFatalFailure())
+        return;
+    const QString kept = resultDigest();
+    ASSERT_EQ(kept, m_sPicture);
+    dock().searchLineEdit()->setText("Web");
+    QVector<HDRPresetGroupBox*> shown;
+    for (HDRPresetGroupBox* tile : dock().m_lPresetGroupBoxes)
+        if (tile->m_bVisible)
+            shown.append(tile);
+    ASSERT_EQ(shown.size(), 2);
+    ASSERT_TRUE(dock().isVisible());
+    if (c.run == EManyPresets::eGallery)
+        EXPECT_EQ(runGallery(), 3) << "the source image and both presets";
+    else
+        runBrowser(c.run == EManyPresets::eBrowserChoice ? 0 : -1);
+    settle();
+    const HDRPresetGroupBox* chosen = c.run == EManyPresets::eBrowserChoice ? shown[0] : nullptr;
+    const QString title = chosen ? chosen->title() : QStringLiteral("no tile");
+    const QString file = chosen ? QFileInfo(chosen->m_pPostProcessing->filePath).fileName()
+                                : QStringLiteral("mirevalpp_vu_000003.ini");
+    const QString picture = resultDigest();
+    EXPECT_EQ(appliedTitle(), title);
+    EXPECT_EQ(picture == kept, chosen == nullptr);
+    saveProject();
+    EXPECT_EQ(QSettings(project(), QSettings::IniFormat).value("PresetsDock/SelectedFile").toString(), file);
+
+    start();
+    openProject();
+    EXPECT_EQ(appliedTitle(), chosen ? title : m_sTitle);
+    EXPECT_EQ(resultDigest(), picture);
+    EXPECT_EQ(userPresetFiles().size(), chosen ? 0 : 1);
+    EXPECT_EQ(dock().presetGroupBoxCount(), chosen ? tiles : tiles + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MainWindowGonePresetBrowsed,
+    ::testing::Values(SManyPresetsCase{"BrowserChoice", EManyPresets::eBrowserChoice},
+                      SManyPresetsCase{"BrowserClosedWithoutChoice", EManyPresets::eBrowserClosed},
+                      SManyPresetsCase{"Gallery", EManyPresets::eGallery}),
+    [](const ::testing::TestParamInfo<SManyPresetsCase>& info) { return std::string(info.param.name); });
 
 // ---- preset names in the window's language
 

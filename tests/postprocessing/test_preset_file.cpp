@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -481,6 +482,58 @@ TEST_F(PresetFile, AFileOfWholeThousandthsKeepsItsBytes)
     ASSERT_TRUE(read.readPreset());
     ASSERT_TRUE(read.writePresetTo(path("again.ini"), false));
     EXPECT_EQ(fileBytes(path("again.ini")).toStdString(), fixture.toStdString());
+}
+
+// Two chains' operators count as the same exactly when their files are the
+// same: what the file does not hold (display names, hashes, parameters past
+// the sixteenth) makes no difference; any stored change does.
+TEST_F(PresetFile, SameStoredOperatorsWhereTheFilesAreTheSame)
+{
+    using FChange = std::function<void(QVector<SPostProcessingOperator>&)>;
+    const struct {
+        const char* name;
+        FChange change;
+        bool same;
+    } cases[] = {
+        {"nothing", [](auto&) {}, true},
+        {"display name and hash",
+         [](auto& ops) {
+             ops[0].name = "Schärfen";
+             ops[0].kernelHash = 7;
+             ops[0].bPano = true;
+         },
+         true},
+        {"a seventeenth parameter",
+         [](auto& ops) {
+             ops[1].parameters.append(SPostProcessingParameter());
+             ops[1].parameters.last().pfValues[0] = 0.5f;
+         },
+         true},
+        {"a value by a thousandth", [](auto& ops) { ops[0].parameters[0].pfValues[0] += 0.001f; },
+         false},
+        {"a value finer than a thousandth",
+         [](auto& ops) { ops[0].parameters[0].pfValues[0] = 0.3002f; }, false},
+        {"a parameter's kind", [](auto& ops) { ops[1].parameters[6].eType = ePOS; }, false},
+        {"an operator switched off", [](auto& ops) { ops[0].bActive = false; }, false},
+        {"an operator's smoothing", [](auto& ops) { ops[1].iprecalcSmooth = 0; }, false},
+        {"an operator removed", [](auto& ops) { ops.removeLast(); }, false},
+        {"an operator added", [](auto& ops) { ops.append(sharpenOperator()); }, false},
+        {"two operators swapped", [](auto& ops) { std::swap(ops[0], ops[1]); }, false},
+    };
+    // The second operator with a parameter in each of the file's groups.
+    CPostProcessing chain = wholeThousandthsChain();
+    while (chain.operators[1].parameters.size() < 16)
+        chain.operators[1].parameters.append(SPostProcessingParameter());
+    ASSERT_TRUE(chain.writePresetTo(path("before.ini"), false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPostProcessing changed = chain;
+        c.change(changed.operators);
+        EXPECT_EQ(sameStoredOperators(chain.operators, changed.operators), c.same);
+        EXPECT_EQ(sameStoredOperators(changed.operators, chain.operators), c.same);
+        ASSERT_TRUE(changed.writePresetTo(path("after.ini"), false));
+        EXPECT_EQ(fileBytes(path("after.ini")) == fileBytes(path("before.ini")), c.same);
+    }
 }
 
 // What the file holds for values finer than a thousandth: the nearest
