@@ -103,9 +103,11 @@ bool MP_ReadNamedFile(const QString& path, int64_t maxBytes, QByteArray* bytes)
     QFile file;
     if (!MP_OpenNamedFile(path, maxBytes, &file))
         return false;
-    *bytes = file.readAll();
-    // A file that grew since it was opened is not taken either.
-    if (file.error() == QFileDevice::NoError && int64_t(bytes->size()) <= maxBytes)
+    // At most one byte more than the size checked when it was opened: a file
+    // that grew since is not taken, and is not read on and on.
+    const qint64 size = file.size();
+    *bytes = file.read(size + 1);
+    if (file.error() == QFileDevice::NoError && bytes->size() <= size)
         return true;
     bytes->clear();
     return false;

@@ -200,6 +200,8 @@ private:
     bool closeWithoutExport();
     bool writeUndoPictures(int level, QString* unwritten);
     void dropUnwrittenUndoPoint(const QString& unwritten);
+    // Takes the project's undo points back; its timeline.ini is there to be
+    // read (hasStoredTimeline).
     void recoverUndo(const QString& dataFolder);
     void tellUndoPointsLeftOut(int copied, int points, const QString& failed);
     struct SUndoRead;

@@ -68,9 +68,8 @@ int copyBackUndoPoints(const QString& data, int level, QString* failed)
 void CDocuments::recoverUndo(const QString& data)
 {
     m_pHost->stopPresetPreviews();
-    const int stored = hasStoredTimeline(data)
-                           ? QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt()
-                           : -1;
+    // The caller found timeline.ini there to be read.
+    const int stored = QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
     setUndoLevel(lastConsecutiveUndoFolder(data, std::max(stored, -1)));
     if (m_iUndoLevel >= 0) {
         m_pHost->openTimeline();
