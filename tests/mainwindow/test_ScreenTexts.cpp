@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -363,7 +364,9 @@ TEST_P(ScreenTexts, TheShortcutListNamesEachKeyWhole)
     };
     const bool german = QLatin1String(GetParam()) == QLatin1String("de_DE");
     QTemporaryDir folder;
-    const QString kept = QDir::currentPath();
+    // The keys file is read from the current folder; it is set back however
+    // the test ends.
+    const auto back = qScopeGuard([kept = QDir::currentPath()] { QDir::setCurrent(kept); });
     QDir::setCurrent(folder.path());
     QDir().mkpath(QStringLiteral("settings"));
     QByteArray keys("[Menu]\n");
@@ -388,7 +391,6 @@ TEST_P(ScreenTexts, TheShortcutListNamesEachKeyWhole)
         window.shortcut();
     }
     QCoreApplication::removeTranslator(&translation);
-    QDir::setCurrent(kept);
     ASSERT_FALSE(page.isEmpty()) << "no shortcut window opened";
     const QStringList lines = page.split(QLatin1Char('\n'));
     for (const auto& row : rows) {
